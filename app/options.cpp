@@ -1,0 +1,136 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parse_integer(std::string_view text, T lo, T hi, T& out) {
+  T v{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || ptr != end || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+std::string usage_text() {
+  return "usage: game [options]\n"
+         "  --headless               run without a window (needs --frames)\n"
+         "  --frames N               quit after N frames\n"
+         "  --script FILE            feed input events from FILE (one per line: <frame> key\n"
+         "                           <name> down|up, <frame> mouse <x> <y>, <frame> button\n"
+         "                           <1-3> down|up, <frame> touch <x> <y> down|up [finger],\n"
+         "                           <frame> pad <button|axis> <value>)\n"
+         "  --screenshot FILE        write the last frame as a PNG at exit\n"
+         "  --screenshot-every K DIR write DIR/frame_NNNNNN.png every K frames\n"
+         "  --dump-state FILE        write the runtime's state as JSON at exit\n"
+         "  --save-dir DIR           keep the save files in DIR\n"
+         "  --seed N                 seed the random generator (runs repeat exactly)\n"
+         "  --log FILE               write the debug log to FILE\n"
+         "  --room NAME              start in the room NAME\n"
+         "  --room-file FILE         load a Tiled map (.tmj) as an extra room and start in it\n"
+         "  --assets DIR             search DIR for assets before the game's own\n"
+         "  --scale N                window scale (the picture is 320x180; default 4)\n"
+         "  --help                   show this text\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  size_t i = 0;
+  // The value after an option, or an error naming the option that lacks it.
+  auto value = [&](const std::string& opt, std::string& out) {
+    if (i + 1 >= args.size()) {
+      error = opt + " needs a value";
+      return false;
+    }
+    out = args[++i];
+    return true;
+  };
+  auto number = [&](const std::string& opt, long lo, long hi, long& out) {
+    std::string v;
+    if (!value(opt, v)) return false;
+    if (!parse_integer<long>(v, lo, hi, out)) {
+      error = opt + " needs a whole number from " + std::to_string(lo) + " to " +
+              std::to_string(hi) + ", not '" + v + "'";
+      return false;
+    }
+    return true;
+  };
+
+  constexpr long kMaxLong = std::numeric_limits<long>::max();
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      if (!number(a, 1, kMaxLong, o.frames)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(a, v)) return std::nullopt;
+      o.screenshot = v;
+    } else if (a == "--screenshot-every") {
+      if (!number(a, 1, kMaxLong, o.screenshot_every)) return std::nullopt;
+      if (!value(a, v)) return std::nullopt;
+      o.screenshot_dir = v;
+    } else if (a == "--save-dir") {
+      if (!value(a, v)) return std::nullopt;
+      o.save_dir = v;
+    } else if (a == "--seed") {
+      if (!value(a, v)) return std::nullopt;
+      std::uint64_t seed = 0;
+      if (!parse_integer<std::uint64_t>(v, 0, std::numeric_limits<std::uint64_t>::max(), seed)) {
+        error = "--seed needs a non-negative whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (a == "--log") {
+      if (!value(a, v)) return std::nullopt;
+      o.log_file = v;
+    } else if (a == "--script") {
+      if (!value(a, v)) return std::nullopt;
+      o.script = v;
+    } else if (a == "--dump-state") {
+      if (!value(a, v)) return std::nullopt;
+      o.dump_state = v;
+    } else if (a == "--room") {
+      if (!value(a, v)) return std::nullopt;
+      o.room = v;
+    } else if (a == "--room-file") {
+      if (!value(a, v)) return std::nullopt;
+      o.room_file = v;
+    } else if (a == "--assets") {
+      if (!value(a, v)) return std::nullopt;
+      o.assets = v;
+    } else if (a == "--scale") {
+      long s = 0;
+      if (!number(a, 1, 16, s)) return std::nullopt;
+      o.scale = static_cast<int>(s);
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+
+  if (o.help) return o;
+  // A headless run has no window to close, so without a frame count it would never end.
+  if (o.headless && o.frames < 0) {
+    error = "--headless needs --frames N (a headless run has no window to close)";
+    return std::nullopt;
+  }
+  if (!o.room.empty() && !o.room_file.empty()) {
+    error = "--room and --room-file both name the first room; give one of them";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// The command line of `game`: the windowed game, and the headless runner for tests, scripted
+// reproductions and bug reports.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  long frames = -1;                      // -1: until the game ends or the window closes
+  std::filesystem::path screenshot;      // PNG of the last frame, written at exit
+  long screenshot_every = 0;             // 0: off
+  std::filesystem::path screenshot_dir;  // where the every-K-frames PNGs go
+  std::filesystem::path save_dir;        // empty: the platform's preference directory
+  std::optional<std::uint64_t> seed;
+  std::filesystem::path log_file;
+  std::filesystem::path script;
+  std::filesystem::path dump_state;
+  std::string room;
+  std::filesystem::path room_file;
+  std::filesystem::path assets;
+  int scale = 4;
+};
+
+/// Parses the arguments after the program name; nullopt with a one-line reason on a bad command.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+
+/// The --help text.
+std::string usage_text();
+
+}  // namespace app

@@ -1,0 +1,86 @@
+// Asset tables: sprites and fonts, referred to in code by the names the manifests declare.
+//
+// The build turns the manifests under assets/ into a header of named constants (sHand, fntMain,
+// lvGarden, ...), so a mistyped name does not compile. At run time the manifests are loaded in the
+// same order, so the constants index these tables.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/surface.h"
+#include "runtime/types.h"
+
+namespace rt {
+
+enum class MaskKind { Box, Ellipse, Precise };
+
+struct SpriteDef {
+  std::string name;
+  int width = 16, height = 16;
+  int frames = 1;
+  int xorigin = 0, yorigin = 0;
+  MaskKind mask = MaskKind::Box;
+  /// Collision box relative to the frame's top-left (defaults to the whole frame).
+  int bbox_left = 0, bbox_top = 0, bbox_right = -1, bbox_bottom = -1;
+  /// Frames per game frame at image_speed 1.
+  double speed = 1;
+  /// PNG strip (frames side by side) relative to an asset root; empty: generated placeholder.
+  std::string file;
+};
+
+struct SpriteData {
+  SpriteDef def;
+  std::vector<Image> frames;  // one image per frame
+  bool placeholder = false;
+};
+
+/// Adds a sprite; loads its PNG strip if it has one, else makes a placeholder (logged once).
+Sprite sprite_add(const SpriteDef& def);
+Sprite sprite_find(std::string_view name);
+const SpriteData* sprite_data(Sprite s);
+const std::string& sprite_get_name(Sprite s);
+int sprite_get_number(Sprite s);
+int sprite_get_width(Sprite s);
+int sprite_get_height(Sprite s);
+int sprite_get_xoffset(Sprite s);
+int sprite_get_yoffset(Sprite s);
+int sprite_count();
+
+/// Loads a sprite manifest (JSON object: name -> definition); entries are added in name order.
+/// A missing or malformed file or entry is logged with the file name and what is wrong.
+bool sprite_manifest_load(const std::filesystem::path& file);
+
+struct Glyph {
+  int advance = 0;
+  int xoff = 0, yoff = 0;  // offset of the bitmap from the pen position (yoff from the line top)
+  Image bitmap;            // white pixels with alpha coverage
+};
+
+struct FontData {
+  std::string name;
+  int line_height = 12;
+  int ascent = 10;
+  /// Glyph lookup; returns null for a code point the font lacks.
+  const Glyph* glyph(char32_t cp) const;
+  std::vector<std::pair<char32_t, Glyph>> glyphs;  // sorted by code point
+};
+
+/// Loads a font manifest (JSON object: font name -> {file, ...}); fonts are added in name order.
+bool font_manifest_load(const std::filesystem::path& file);
+Font font_find(std::string_view name);
+const FontData* font_data(Font f);
+const std::string& font_get_name(Font f);
+int font_count();
+/// Adds a font built in code (tests, sprite fonts); returns its id.
+Font font_add(FontData data);
+
+/// Directories searched, in order, for asset files named relative to an asset root.
+void asset_roots_set(std::vector<std::filesystem::path> roots);
+const std::vector<std::filesystem::path>& asset_roots();
+/// First existing path for a relative asset name, or empty.
+std::filesystem::path asset_path(std::string_view relative);
+
+}  // namespace rt

@@ -1,0 +1,154 @@
+// Drawing: a software rasteriser into RGBA surfaces.
+//
+// Inside a world draw handler coordinates are room coordinates, mapped through the view onto the
+// application surface. Inside on_draw_gui they are in the 320x180 screen space. While a surface is
+// the target, coordinates are that surface's pixels.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/surface.h"
+#include "runtime/types.h"
+
+namespace rt {
+
+// --- Draw state -------------------------------------------------------------------------------
+
+void draw_set_colour(Colour c);
+Colour draw_get_colour();
+/// Alpha for primitives and text; clamped to 0..1 when drawing.
+void draw_set_alpha(double a);
+double draw_get_alpha();
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+void draw_set_font(Font f);
+Font draw_get_font();
+void draw_set_halign(HAlign h);
+void draw_set_valign(VAlign v);
+
+enum class BlendMode {
+  Normal,      // source over
+  Add,         // dest + src * src_alpha
+  Subtract,    // dest - src * src_alpha
+  Multiply,    // dest * src (factors dest colour, zero)
+  Max,         // max(dest, src * src_alpha)
+};
+void gpu_set_blendmode(BlendMode m);
+BlendMode gpu_get_blendmode();
+
+/// Extra translation applied to world and surface drawing (a world matrix of pure translation).
+void matrix_set_world_translation(double dx, double dy);
+void matrix_reset_world();
+
+// --- Shaders: per-pixel passes on the CPU -----------------------------------------------------
+
+enum class Shader {
+  None,
+  Brightness,  // uniform "gamma": 1 unchanged, above 1 brighter
+  Outline,     // uniform colour; draws a one-pixel outline around opaque pixels of sprites
+  FlatColour,  // every opaque pixel becomes the uniform colour, alpha kept
+  Colourise,   // mixes toward the uniform colour by "intensity"
+};
+void shader_set(Shader s);
+void shader_reset();
+Shader shader_current();
+/// Sets a float uniform of the current shader by name ("gamma", "intensity").
+void shader_set_uniform_f(std::string_view name, double value);
+/// Sets the colour uniform of the current shader.
+void shader_set_uniform_colour(Colour c);
+
+// --- Clearing ---------------------------------------------------------------------------------
+
+void draw_clear(Colour c);
+void draw_clear_alpha(Colour c, double alpha);
+
+// --- Sprites ----------------------------------------------------------------------------------
+
+void draw_sprite(Sprite s, double frame, double x, double y);
+void draw_sprite_ext(Sprite s, double frame, double x, double y, double xscale, double yscale,
+                     double angle, Colour blend, double alpha);
+/// Draws the sprite scaled to exactly w x h pixels.
+void draw_sprite_stretched_ext(Sprite s, double frame, double x, double y, double w, double h,
+                               Colour blend, double alpha);
+/// Draws the part (left, top, width, height) of a frame at (x, y), ignoring the origin.
+void draw_sprite_part_ext(Sprite s, double frame, int left, int top, int width, int height,
+                          double x, double y, double xscale, double yscale, Colour blend,
+                          double alpha);
+/// Tiles the sprite over the whole target (background layers).
+void draw_sprite_tiled_ext(Sprite s, double frame, double x, double y, double xscale,
+                           double yscale, Colour blend, double alpha);
+
+// --- Primitives -------------------------------------------------------------------------------
+
+void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
+void draw_rectangle_colour(double x1, double y1, double x2, double y2, Colour c1, Colour c2,
+                           Colour c3, Colour c4, bool outline);
+void draw_line(double x1, double y1, double x2, double y2);
+void draw_line_width(double x1, double y1, double x2, double y2, double width);
+void draw_line_width_colour(double x1, double y1, double x2, double y2, double width, Colour c1,
+                            Colour c2);
+void draw_circle(double x, double y, double r, bool outline);
+void draw_circle_colour(double x, double y, double r, Colour centre, Colour edge, bool outline);
+void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
+void draw_point(double x, double y);
+/// A bar filled to amount percent (0..100) from the left, back colour behind it.
+void draw_healthbar(double x1, double y1, double x2, double y2, double amount, Colour back,
+                    Colour min_col, Colour max_col, bool show_back);
+
+enum class PrimitiveKind { PointList, LineList, LineStrip, TriangleList, TriangleStrip, TriangleFan };
+void draw_primitive_begin(PrimitiveKind kind);
+void draw_vertex(double x, double y);
+void draw_vertex_colour(double x, double y, Colour c, double alpha);
+void draw_primitive_end();
+
+// --- Text -------------------------------------------------------------------------------------
+
+/// Draws UTF-8 text; "\n" breaks lines.
+void draw_text(double x, double y, std::string_view text);
+void draw_text_colour(double x, double y, std::string_view text, Colour c1, Colour c2, Colour c3,
+                      Colour c4, double alpha);
+/// Draws text wrapped at width pixels (-1: no wrap) with line separation sep (-1: font height).
+void draw_text_ext(double x, double y, std::string_view text, double sep, double width);
+void draw_text_transformed(double x, double y, std::string_view text, double xscale,
+                           double yscale, double angle);
+void draw_text_ext_transformed(double x, double y, std::string_view text, double sep, double width,
+                               double xscale, double yscale, double angle);
+double string_width(std::string_view text);
+double string_height(std::string_view text);
+double string_width_ext(std::string_view text, double sep, double width);
+double string_height_ext(std::string_view text, double sep, double width);
+
+// --- Surfaces ---------------------------------------------------------------------------------
+
+/// Id of an off-screen surface; -1 is none.
+struct SurfaceId {
+  int index = -1;
+  bool valid() const { return index >= 0; }
+  friend bool operator==(SurfaceId a, SurfaceId b) { return a.index == b.index; }
+};
+
+SurfaceId surface_create(int w, int h);
+/// False for a freed surface (code recreates a surface it finds gone).
+bool surface_exists(SurfaceId s);
+void surface_free(SurfaceId s);
+int surface_get_width(SurfaceId s);
+int surface_get_height(SurfaceId s);
+/// Makes the surface the drawing target until surface_reset_target (targets nest).
+bool surface_set_target(SurfaceId s);
+void surface_reset_target();
+void draw_surface(SurfaceId s, double x, double y);
+void draw_surface_ext(SurfaceId s, double x, double y, double xscale, double yscale, double angle,
+                      Colour blend, double alpha);
+void draw_surface_stretched(SurfaceId s, double x, double y, double w, double h);
+/// Pixels of a surface (tests and screenshots).
+const Image* surface_image(SurfaceId s);
+
+/// The surface the world is drawn into (the size of the view port, 320x180).
+SurfaceId application_surface();
+/// Whether the runtime presents the application surface itself (off: code draws it in the GUI pass).
+void application_surface_draw_enable(bool enable);
+bool application_surface_is_enabled();
+
+}  // namespace rt

@@ -1,0 +1,382 @@
+// The sprite table and the asset roots.
+//
+// Art arrives late and piecemeal, so any sprite without a usable PNG strip still gets pixels: a
+// tinted, framed box with its name on it. A screenshot of an unfinished room then shows what
+// stands where, and the game never has to check whether a sprite has art.
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+
+#include "gfx/context.h"
+#include "runtime/assets.h"
+#include "runtime/log.h"
+#include "runtime/surface.h"
+#include "runtime/types.h"
+
+namespace rt {
+namespace {
+
+// A deque keeps SpriteData addresses stable while sprites are added (sprite_data hands out
+// pointers that draw calls hold on to within a frame).
+std::deque<SpriteData>& sprites() {
+  static std::deque<SpriteData> table;
+  return table;
+}
+
+std::map<std::string, int, std::less<>>& sprite_index_by_name() {
+  static std::map<std::string, int, std::less<>> index;
+  return index;
+}
+
+std::vector<std::filesystem::path>& roots() {
+  static std::vector<std::filesystem::path> r;
+  return r;
+}
+
+const SpriteData* get(Sprite s) {
+  if (s.index < 0 || s.index >= static_cast<int>(sprites().size())) return nullptr;
+  return &sprites()[static_cast<size_t>(s.index)];
+}
+
+// FNV-1a: the tint must not change between runs or machines, or screenshots would drift.
+std::uint32_t name_hash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+constexpr int kGlyphHeight = 7;
+constexpr int kTextPad = 2;  // one pixel of frame plus one of air
+
+// Draws text at (x, y) but only inside the rectangle [x0, x1) x [y0, y1) of img. The text goes
+// through a scratch image first so that clipping never depends on how the font treats edges.
+void draw_clipped_text(Image& img, int x, int y, const std::string& text, Pixel colour, int x0,
+                       int y0, int x1, int y1) {
+  const int tw = gfx::builtin_text_width(text.c_str());
+  if (tw <= 0) return;
+  Image scratch(tw, kGlyphHeight + 2);
+  gfx::draw_builtin_text(scratch, 0, 0, text.c_str(), colour);
+  for (int sy = 0; sy < scratch.height; ++sy) {
+    const int dy = y + sy;
+    if (dy < y0 || dy >= y1) continue;
+    for (int sx = 0; sx < scratch.width; ++sx) {
+      const int dx = x + sx;
+      if (dx < x0 || dx >= x1) continue;
+      const Pixel p = scratch.at(sx, sy);
+      if (pixel_alpha(p) > 0) img.at(dx, dy) = p;
+    }
+  }
+}
+
+Image make_placeholder_frame(const SpriteDef& def, int frame) {
+  const int w = def.width, h = def.height;
+  const double hue = static_cast<double>(name_hash(def.name) % 256u);
+  const Pixel fill = make_pixel(make_colour_hsv(hue, 170, 110), 200);
+  const Pixel border = make_pixel(make_colour_hsv(hue, 120, 245), 255);
+  const Pixel ink = make_pixel(c_white, 255);
+  Image img(w, h, fill);
+  for (int x = 0; x < w; ++x) {
+    img.at(x, 0) = border;
+    img.at(x, h - 1) = border;
+  }
+  for (int y = 0; y < h; ++y) {
+    img.at(0, y) = border;
+    img.at(w - 1, y) = border;
+  }
+  // Text only where a whole row of glyphs fits inside the frame; tiny sprites keep just the box.
+  const int x0 = kTextPad, y0 = kTextPad, x1 = w - kTextPad, y1 = h - kTextPad;
+  if (x1 - x0 < 3 || y1 - y0 < kGlyphHeight) return img;
+  const bool two_rows = y1 - y0 >= 2 * kGlyphHeight + 1;
+  int name_x1 = x1;
+  if (def.frames > 1) {
+    const std::string number = std::to_string(frame);
+    const int nw = gfx::builtin_text_width(number.c_str());
+    const int ny = two_rows ? y1 - kGlyphHeight : y0;
+    const int nx = std::max(x0, x1 - nw);
+    draw_clipped_text(img, nx, ny, number, ink, x0, y0, x1, y1);
+    // On a single row the number keeps its place at the right and the name gives way.
+    if (!two_rows) name_x1 = nx - 1;
+  }
+  draw_clipped_text(img, x0, y0, def.name, ink, x0, y0, name_x1, y1);
+  return img;
+}
+
+void make_placeholder(SpriteData& sd) {
+  sd.frames.clear();
+  for (int f = 0; f < sd.def.frames; ++f) sd.frames.push_back(make_placeholder_frame(sd.def, f));
+  sd.placeholder = true;
+}
+
+// Splits a strip into frames; false (with the reason) when its size does not fit the definition.
+bool load_strip(SpriteData& sd, std::string& problem) {
+  const std::filesystem::path file = asset_path(sd.def.file);
+  if (file.empty()) {
+    problem = "not found in the asset roots";
+    return false;
+  }
+  Image strip;
+  if (!image_load_png(file, strip)) {
+    problem = "not a readable PNG";
+    return false;
+  }
+  SpriteDef& d = sd.def;
+  // A definition may leave the size to the art: frames side by side fill the strip.
+  if (d.width <= 0) d.width = strip.width / std::max(1, d.frames);
+  if (d.height <= 0) d.height = strip.height;
+  if (d.width <= 0 || d.height <= 0 || strip.width != d.width * d.frames ||
+      strip.height != d.height) {
+    problem = "is " + std::to_string(strip.width) + "x" + std::to_string(strip.height) +
+              ", expected " + std::to_string(d.frames) + " frames of " + std::to_string(d.width) +
+              "x" + std::to_string(d.height) + " side by side (" +
+              std::to_string(d.width * d.frames) + "x" + std::to_string(d.height) + ")";
+    return false;
+  }
+  sd.frames.clear();
+  for (int f = 0; f < d.frames; ++f) {
+    Image img(d.width, d.height);
+    for (int y = 0; y < d.height; ++y)
+      for (int x = 0; x < d.width; ++x) img.at(x, y) = strip.at(f * d.width + x, y);
+    sd.frames.push_back(std::move(img));
+  }
+  sd.placeholder = false;
+  return true;
+}
+
+// Makes a definition usable: sizes at least 1 and a collision box (whole frame by default).
+void settle(SpriteDef& d) {
+  if (d.width <= 0 || d.height <= 0) {
+    log("sprite " + d.name + ": size " + std::to_string(d.width) + "x" + std::to_string(d.height) +
+        " is not positive, using 16x16");
+    d.width = d.width > 0 ? d.width : 16;
+    d.height = d.height > 0 ? d.height : 16;
+  }
+  if (d.bbox_right < 0) d.bbox_right = d.width - 1;
+  if (d.bbox_bottom < 0) d.bbox_bottom = d.height - 1;
+}
+
+}  // namespace
+
+Sprite sprite_add(const SpriteDef& def) {
+  SpriteData sd;
+  sd.def = def;
+  const bool size_from_art = !def.file.empty() && (def.width <= 0 || def.height <= 0);
+  if (sd.def.frames < 1) {
+    log("sprite " + def.name + ": frames " + std::to_string(def.frames) +
+        " is not positive, using 1");
+    sd.def.frames = 1;
+  }
+  if (!def.file.empty()) {
+    std::string problem;
+    if (!load_strip(sd, problem)) {
+      log("sprite " + def.name + ": " + def.file + " " + problem + "; using a placeholder");
+      if (size_from_art) {
+        sd.def.width = def.width > 0 ? def.width : 16;
+        sd.def.height = def.height > 0 ? def.height : 16;
+      }
+    }
+  }
+  settle(sd.def);
+  if (sd.frames.empty()) {
+    make_placeholder(sd);
+    log_once("placeholder sprite " + sd.def.name);
+  }
+
+  // A sprite added again under its name replaces the old one and keeps its id, so reloading a
+  // manifest does not shift the ids the generated names refer to.
+  auto& index = sprite_index_by_name();
+  if (auto it = index.find(sd.def.name); it != index.end() && !sd.def.name.empty()) {
+    sprites()[static_cast<size_t>(it->second)] = std::move(sd);
+    return Sprite{it->second};
+  }
+  const int id = static_cast<int>(sprites().size());
+  if (!sd.def.name.empty()) index.emplace(sd.def.name, id);
+  sprites().push_back(std::move(sd));
+  return Sprite{id};
+}
+
+Sprite sprite_find(std::string_view name) {
+  auto& index = sprite_index_by_name();
+  auto it = index.find(name);
+  return it == index.end() ? Sprite{} : Sprite{it->second};
+}
+
+const SpriteData* sprite_data(Sprite s) {
+  return get(s);
+}
+
+const std::string& sprite_get_name(Sprite s) {
+  static const std::string none = "<undefined>";
+  const SpriteData* d = get(s);
+  return d ? d->def.name : none;
+}
+
+int sprite_get_number(Sprite s) {
+  const SpriteData* d = get(s);
+  return d ? d->def.frames : 0;
+}
+int sprite_get_width(Sprite s) {
+  const SpriteData* d = get(s);
+  return d ? d->def.width : 0;
+}
+int sprite_get_height(Sprite s) {
+  const SpriteData* d = get(s);
+  return d ? d->def.height : 0;
+}
+int sprite_get_xoffset(Sprite s) {
+  const SpriteData* d = get(s);
+  return d ? d->def.xorigin : 0;
+}
+int sprite_get_yoffset(Sprite s) {
+  const SpriteData* d = get(s);
+  return d ? d->def.yorigin : 0;
+}
+int sprite_count() {
+  return static_cast<int>(sprites().size());
+}
+
+// --- The manifest --------------------------------------------------------------------------------
+
+namespace {
+
+// Reads one manifest entry; every problem is logged and the field keeps its default.
+SpriteDef parse_entry(const std::string& file, const std::string& name, const nlohmann::json& e) {
+  SpriteDef d;
+  d.name = name;
+  const std::string where = file + ": sprite " + name + ": ";
+  if (!e.is_object()) {
+    log(where + "entry is not an object; using defaults");
+    return d;
+  }
+  auto read_int = [&](const char* key, int& out) {
+    auto it = e.find(key);
+    if (it == e.end()) return false;
+    if (it->is_number_integer()) {
+      out = it->get<int>();
+      return true;
+    }
+    log(where + "\"" + key + "\" should be an integer, got " + it->dump());
+    return false;
+  };
+  const bool width_given = read_int("w", d.width);
+  const bool height_given = read_int("h", d.height);
+  if (read_int("frames", d.frames) && d.frames < 1) {
+    log(where + "\"frames\" should be at least 1, got " + std::to_string(d.frames));
+    d.frames = 1;
+  }
+  if (width_given && d.width < 1) {
+    log(where + "\"w\" should be at least 1, got " + std::to_string(d.width));
+    d.width = 16;
+  }
+  if (height_given && d.height < 1) {
+    log(where + "\"h\" should be at least 1, got " + std::to_string(d.height));
+    d.height = 16;
+  }
+  read_int("xorig", d.xorigin);
+  read_int("yorig", d.yorigin);
+  if (auto it = e.find("mask"); it != e.end()) {
+    const std::string m = it->is_string() ? it->get<std::string>() : std::string();
+    if (m == "box")
+      d.mask = MaskKind::Box;
+    else if (m == "ellipse")
+      d.mask = MaskKind::Ellipse;
+    else if (m == "precise")
+      d.mask = MaskKind::Precise;
+    else
+      log(where + "\"mask\" should be \"box\", \"ellipse\" or \"precise\", got " + it->dump());
+  }
+  if (auto it = e.find("bbox"); it != e.end()) {
+    bool ok = it->is_array() && it->size() == 4;
+    if (ok)
+      for (const auto& v : *it) ok = ok && v.is_number();
+    if (ok) {
+      d.bbox_left = static_cast<int>((*it)[0].get<double>());
+      d.bbox_top = static_cast<int>((*it)[1].get<double>());
+      d.bbox_right = static_cast<int>((*it)[2].get<double>());
+      d.bbox_bottom = static_cast<int>((*it)[3].get<double>());
+    } else {
+      log(where + "\"bbox\" should be [left, top, right, bottom], got " + it->dump());
+    }
+  }
+  if (auto it = e.find("speed"); it != e.end()) {
+    if (it->is_number())
+      d.speed = it->get<double>();
+    else
+      log(where + "\"speed\" should be a number, got " + it->dump());
+  }
+  if (auto it = e.find("file"); it != e.end()) {
+    if (it->is_string())
+      d.file = it->get<std::string>();
+    else
+      log(where + "\"file\" should be a string, got " + it->dump());
+  }
+  for (const auto& [key, value] : e.items()) {
+    static const char* const known[] = {"w",    "h",    "frames", "xorig", "yorig",
+                                        "mask", "bbox", "speed",  "file"};
+    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+      log(where + "unknown key \"" + key + "\"");
+  }
+  // With art but no size, the strip decides (see load_strip).
+  if (!d.file.empty()) {
+    if (!width_given) d.width = 0;
+    if (!height_given) d.height = 0;
+  }
+  return d;
+}
+
+}  // namespace
+
+bool sprite_manifest_load(const std::filesystem::path& file) {
+  const std::string fname = file.string();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log(fname + ": cannot open the sprite manifest");
+    return false;
+  }
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    log(fname + ": not valid JSON: " + e.what());
+    return false;
+  }
+  if (!doc.is_object()) {
+    log(fname + ": the sprite manifest should be a JSON object of name -> sprite");
+    return false;
+  }
+  // nlohmann's object is a std::map, so this walk is in name order: the order assetgen numbers.
+  for (const auto& [name, entry] : doc.items()) sprite_add(parse_entry(fname, name, entry));
+  return true;
+}
+
+// --- Asset roots ---------------------------------------------------------------------------------
+
+void asset_roots_set(std::vector<std::filesystem::path> r) {
+  roots() = std::move(r);
+}
+
+const std::vector<std::filesystem::path>& asset_roots() {
+  return roots();
+}
+
+std::filesystem::path asset_path(std::string_view relative) {
+  if (relative.empty()) return {};
+  const std::filesystem::path rel{std::string(relative)};
+  std::error_code ec;
+  if (rel.is_absolute() || roots().empty())
+    return std::filesystem::is_regular_file(rel, ec) ? rel : std::filesystem::path{};
+  for (const auto& root : roots()) {
+    std::filesystem::path p = root / rel;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return {};
+}
+
+}  // namespace rt

@@ -1,0 +1,253 @@
+// Collision queries over instance masks.
+//
+// A mask is the sprite's collision box, placed at the instance's origin, scaled (a negative scale
+// mirrors it) and turned with image_angle: an oriented box in room space. Boxes are half-open
+// like pixel ranges: a 16-wide box at x = 0 covers [0, 16), so an instance at x = 16 touches it
+// without colliding, and its bbox_right is 15.
+#include "runtime/collision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/assets.h"
+#include "runtime/math.h"
+#include "runtime/object.h"
+
+namespace rt {
+namespace {
+
+// Boxes that meet within this much are touching, not overlapping: positions reached by adding
+// fractional speeds should not collide through rounding noise.
+constexpr double kTouchEpsilon = 1e-9;
+
+struct Box {
+  bool solid = false;             // false: no mask (or a zero-size one), never collides
+  bool aligned = true;            // edges parallel to the axes (angle a multiple of 90)
+  double px[4] = {}, py[4] = {};  // corners in room space
+  double minx = 0, miny = 0, maxx = 0, maxy = 0;
+};
+
+const SpriteData* mask_of(const Instance& inst) {
+  if (inst.mask_index) {
+    if (const SpriteData* d = sprite_data(inst.mask_index)) return d;
+  }
+  return sprite_data(inst.sprite_index);
+}
+
+// cos and sin of an angle in degrees, exact at multiples of 90 so that turned boxes stay aligned.
+void turn(double angle, double& c, double& s) {
+  const double a = angle_wrap(angle);
+  if (a == 0)
+    c = 1, s = 0;
+  else if (a == 90)
+    c = 0, s = 1;
+  else if (a == 180)
+    c = -1, s = 0;
+  else if (a == 270)
+    c = 0, s = -1;
+  else
+    c = dcos(a), s = dsin(a);
+}
+
+// The mask's corners relative to the origin, scaled: [x0, x1) x [y0, y1) before turning.
+void local_extent(const SpriteDef& d, const Instance& inst, double& x0, double& y0, double& x1,
+                  double& y1) {
+  const double l = d.bbox_left - d.xorigin, r = d.bbox_right + 1 - d.xorigin;
+  const double t = d.bbox_top - d.yorigin, b = d.bbox_bottom + 1 - d.yorigin;
+  x0 = std::min(l * inst.image_xscale, r * inst.image_xscale);
+  x1 = std::max(l * inst.image_xscale, r * inst.image_xscale);
+  y0 = std::min(t * inst.image_yscale, b * inst.image_yscale);
+  y1 = std::max(t * inst.image_yscale, b * inst.image_yscale);
+}
+
+Box box_at(const Instance& inst, double x, double y) {
+  Box box;
+  box.minx = box.maxx = x;
+  box.miny = box.maxy = y;
+  const SpriteData* sd = mask_of(inst);
+  if (!sd) return box;
+  double x0, y0, x1, y1;
+  local_extent(sd->def, inst, x0, y0, x1, y1);
+  if (!(x1 - x0 > 0) || !(y1 - y0 > 0)) return box;
+  double c, s;
+  turn(inst.image_angle, c, s);
+  box.aligned = (c == 0 || s == 0);
+  const double lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
+  // Counter-clockwise on screen with y pointing down.
+  for (int i = 0; i < 4; ++i) {
+    box.px[i] = x + lx[i] * c + ly[i] * s;
+    box.py[i] = y - lx[i] * s + ly[i] * c;
+  }
+  box.minx = *std::min_element(box.px, box.px + 4);
+  box.maxx = *std::max_element(box.px, box.px + 4);
+  box.miny = *std::min_element(box.py, box.py + 4);
+  box.maxy = *std::max_element(box.py, box.py + 4);
+  box.solid = true;
+  return box;
+}
+
+Box rect_box(double x1, double y1, double x2, double y2) {
+  // The rectangle's corners are pixels, both included, like a box's bbox values.
+  Box box;
+  box.solid = true;
+  box.minx = std::min(x1, x2);
+  box.maxx = std::max(x1, x2) + 1;
+  box.miny = std::min(y1, y2);
+  box.maxy = std::max(y1, y2) + 1;
+  const double px[4] = {box.minx, box.maxx, box.maxx, box.minx};
+  const double py[4] = {box.miny, box.miny, box.maxy, box.maxy};
+  std::copy(px, px + 4, box.px);
+  std::copy(py, py + 4, box.py);
+  return box;
+}
+
+// True when the projections of both boxes onto the axis (ax, ay) leave a gap.
+bool separated_on(const Box& a, const Box& b, double ax, double ay) {
+  double amin = INFINITY, amax = -INFINITY, bmin = INFINITY, bmax = -INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    const double pa = a.px[i] * ax + a.py[i] * ay, pb = b.px[i] * ax + b.py[i] * ay;
+    amin = std::min(amin, pa), amax = std::max(amax, pa);
+    bmin = std::min(bmin, pb), bmax = std::max(bmax, pb);
+  }
+  const double scale = std::hypot(ax, ay);
+  return amax <= bmin + kTouchEpsilon * scale || bmax <= amin + kTouchEpsilon * scale;
+}
+
+bool overlap(const Box& a, const Box& b) {
+  if (!a.solid || !b.solid) return false;
+  const bool bounds_apart = a.maxx <= b.minx + kTouchEpsilon || b.maxx <= a.minx + kTouchEpsilon ||
+                            a.maxy <= b.miny + kTouchEpsilon || b.maxy <= a.miny + kTouchEpsilon;
+  if (bounds_apart) return false;
+  if (a.aligned && b.aligned) return true;
+  // Separating axes: the two edge directions of each box.
+  for (const Box* box : {&a, &b}) {
+    for (int e = 0; e < 2; ++e) {
+      const double ax = box->px[e + 1] - box->px[e], ay = box->py[e + 1] - box->py[e];
+      if (separated_on(a, b, ax, ay)) return false;
+    }
+  }
+  return true;
+}
+
+bool contains(const Instance& inst, double px, double py) {
+  const SpriteData* sd = mask_of(inst);
+  if (!sd) return false;
+  const SpriteDef& d = sd->def;
+  double x0, y0, x1, y1;
+  local_extent(d, inst, x0, y0, x1, y1);
+  if (!(x1 - x0 > 0) || !(y1 - y0 > 0)) return false;
+  double c, s;
+  turn(inst.image_angle, c, s);
+  const double dx = px - inst.x, dy = py - inst.y;
+  const double lx = c * dx - s * dy, ly = s * dx + c * dy;  // undo the turn
+  if (lx < x0 || lx >= x1 || ly < y0 || ly >= y1) return false;
+  switch (d.mask) {
+    case MaskKind::Box:
+      return true;
+    case MaskKind::Ellipse: {
+      const double rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
+      const double ex = (lx - (x0 + rx)) / rx, ey = (ly - (y0 + ry)) / ry;
+      return ex * ex + ey * ey <= 1;
+    }
+    case MaskKind::Precise: {
+      if (sd->frames.empty()) return true;
+      const int n = static_cast<int>(sd->frames.size());
+      int f = static_cast<int>(std::floor(inst.image_index)) % n;
+      if (f < 0) f += n;
+      const Image& img = sd->frames[static_cast<size_t>(f)];
+      const int ix = static_cast<int>(std::floor(lx / inst.image_xscale + d.xorigin));
+      const int iy = static_cast<int>(std::floor(ly / inst.image_yscale + d.yorigin));
+      if (ix < 0 || iy < 0 || ix >= img.width || iy >= img.height) return false;
+      return pixel_alpha(img.at(ix, iy)) > 0;
+    }
+  }
+  return false;
+}
+
+// Axis-aligned bounds as continuous edges [minx, maxx] (no mask: the point x, y).
+Box bounds(const Instance& inst) {
+  return box_at(inst, inst.x, inst.y);
+}
+
+}  // namespace
+
+bool instance_overlaps(const Instance& a, const Instance& b) {
+  return overlap(box_at(a, a.x, a.y), box_at(b, b.x, b.y));
+}
+
+bool place_meeting(const Instance& self, double x, double y, const ObjectType& type) {
+  return instance_place(self, x, y, type) != nullptr;
+}
+
+Instance* instance_place(const Instance& self, double x, double y, const ObjectType& type) {
+  const Box me = box_at(self, x, y);
+  if (!me.solid) return nullptr;
+  Instance* found = nullptr;
+  for_each_instance(type, [&](Instance& other) {
+    if (found || &other == &self) return;
+    if (overlap(me, box_at(other, other.x, other.y))) found = &other;
+  });
+  return found;
+}
+
+Instance* instance_position(double x, double y, const ObjectType& type) {
+  Instance* found = nullptr;
+  for_each_instance(type, [&](Instance& inst) {
+    if (!found && contains(inst, x, y)) found = &inst;
+  });
+  return found;
+}
+
+bool point_in_instance(const Instance& inst, double x, double y) {
+  return contains(inst, x, y);
+}
+
+double distance_to_object(const Instance& a, const Instance& b) {
+  const Box ba = bounds(a), bb = bounds(b);
+  const double dx = std::max({0.0, bb.minx - ba.maxx, ba.minx - bb.maxx});
+  const double dy = std::max({0.0, bb.miny - ba.maxy, ba.miny - bb.maxy});
+  return std::hypot(dx, dy);
+}
+
+double distance_to_point(const Instance& a, double x, double y) {
+  const Box ba = bounds(a);
+  const double dx = std::max({0.0, ba.minx - x, x - ba.maxx});
+  const double dy = std::max({0.0, ba.miny - y, y - ba.maxy});
+  return std::hypot(dx, dy);
+}
+
+bool collision_rectangle(const Instance& inst, double x1, double y1, double x2, double y2) {
+  return overlap(box_at(inst, inst.x, inst.y), rect_box(x1, y1, x2, y2));
+}
+
+// --- Fields derived from the sprite and the mask ----------------------------------------------
+
+int Instance::image_number() const {
+  return sprite_get_number(sprite_index);
+}
+
+int Instance::sprite_width() const {
+  return static_cast<int>(std::lround(sprite_get_width(sprite_index) * image_xscale));
+}
+
+int Instance::sprite_height() const {
+  return static_cast<int>(std::lround(sprite_get_height(sprite_index) * image_yscale));
+}
+
+// Right and bottom are the last pixel inside (edge - 1), as game code has always compared them.
+double Instance::bbox_left() const {
+  return bounds(*this).minx;
+}
+double Instance::bbox_top() const {
+  return bounds(*this).miny;
+}
+double Instance::bbox_right() const {
+  const Box b = bounds(*this);
+  return b.solid ? b.maxx - 1 : b.maxx;
+}
+double Instance::bbox_bottom() const {
+  const Box b = bounds(*this);
+  return b.solid ? b.maxy - 1 : b.maxy;
+}
+
+}  // namespace rt

@@ -1,0 +1,141 @@
+// Internal state of the runtime: instances, rooms, input and the frame loop.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/async.h"
+#include "runtime/backend.h"
+#include "runtime/draw.h"
+#include "runtime/input.h"
+#include "runtime/object.h"
+#include "runtime/room.h"
+#include "runtime/runtime.h"
+#include "runtime/view.h"
+
+namespace rt {
+
+/// Device state as the current frame sees it.
+struct InputState {
+  std::array<bool, static_cast<size_t>(Key::Count)> key_held{}, key_pressed{}, key_released{};
+  Key last_key = Key::None;
+  double mouse_x = 0, mouse_y = 0;
+  std::array<bool, 4> mouse_held{}, mouse_pressed{}, mouse_released{};
+  double wheel = 0;
+  struct Touch {
+    bool held = false, pressed = false, released = false;
+    double x = 0, y = 0;
+  };
+  std::array<Touch, kMaxTouches> touches{};
+  struct Pad {
+    bool connected = false;
+    std::array<bool, static_cast<size_t>(PadButton::Count)> held{}, pressed{}, released{};
+    std::array<double, static_cast<size_t>(PadAxis::Count)> axis{};
+  };
+  std::array<Pad, kMaxPads> pads{};
+  std::string text;
+
+  void begin_frame();
+  void apply(const InputEvent& e);
+};
+
+/// A room of the room table and, for a persistent room the player left, what it kept.
+struct RoomEntry {
+  RoomDef def;
+  bool persistent = false;
+  bool kept = false;                 // has kept state to restore
+  bool reset_on_leave = false;       // reset asked while it was the current room
+  std::vector<Instance*> kept_instances;
+  std::vector<Layer> kept_layers;
+  View kept_view;
+};
+
+class RuntimeCore {
+ public:
+  RuntimeCore(Config cfg, std::unique_ptr<Backend> be);
+  ~RuntimeCore();
+
+  // --- instances
+  Instance* create(const ObjectType& type, double x, double y, int layer, double depth);
+  /// Creates a placed instance of room data (editor fields set before its create handler).
+  Instance* create_placed(const ObjectType& type, const PlacedInstance& p, int layer);
+  /// Gives a new instance its slot, id, position and place in the list.
+  void adopt(Instance* inst, double x, double y, int layer, double depth);
+  void destroy(Instance* inst);
+  Instance* resolve(Handle h) const;
+  /// Removes destroyed instances from the list and frees their slots.
+  void sweep();
+  /// Releases an instance's slot and deletes it (its handlers have already run).
+  void release(Instance* inst);
+  /// True for an instance the frame should treat as present.
+  static bool live(const Instance* i) { return i && !i->destroyed_ && i->active_ && i->in_room_; }
+  /// In the current room (possibly deactivated) and not destroyed.
+  static bool present(const Instance* i) { return i && !i->destroyed_ && i->in_room_; }
+  static void set_active(Instance& i, bool on) { i.active_ = on; }
+
+  // --- rooms
+  void enter_room(Room r, bool game_start);
+  void leave_room();
+  void change_room_if_pending();
+  RoomEntry* entry(Room r);
+  int find_layer(std::string_view name) const;
+
+  // --- the frame
+  void frame();
+  void draw_world();
+  void draw_screen();
+  void advance_animation();
+  void run_alarms();
+
+  Config config;
+  std::unique_ptr<Backend> backend;
+
+  struct Slot {
+    Instance* inst = nullptr;
+    std::uint32_t generation = 0;
+  };
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> free_slots;
+  std::vector<Instance*> order;  // creation order; owned (deleted by release)
+  std::int64_t next_id = 100001;
+  bool any_destroyed = false;
+
+  std::vector<RoomEntry> rooms;
+  Room current{};
+  Room pending{};
+  bool change_pending = false;
+  std::vector<Layer> layers;
+  View view;
+  std::vector<std::string> pending_layer_names_;  // layers of persistent instances across a change
+
+  InputState input;
+  std::vector<InputEvent> queued_input;
+
+  struct QueuedAsync {
+    Handle target;
+    bool broadcast = false;
+    AsyncEvent event;
+  };
+  std::vector<QueuedAsync> async_queue;
+
+  std::array<std::vector<std::function<void()>>, 4> hooks;
+  std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpers;
+
+  Image screen;
+  SurfaceId scratch_surface;  // layers drawn with a colour effect
+  std::int64_t frame_count = 0;
+  bool started = false;
+  bool end_requested = false;
+  std::uint64_t effect_rng = 0x9E3779B97F4A7C15ull;  // layer shake, kept apart from the game's RNG
+};
+
+RuntimeCore& core();
+/// Code registered for a room name (null when the room has none).
+const RoomCode* room_code_for(const std::string& name);
+
+}  // namespace rt

@@ -1,0 +1,221 @@
+// Drawing a frame: layers and instances by depth through the view, then the screen pass.
+#include <algorithm>
+#include <cmath>
+
+#include "core.h"
+#include "gfx/context.h"
+#include "runtime/assets.h"
+#include "runtime/draw.h"
+
+namespace rt {
+
+namespace {
+
+struct DrawItem {
+  double depth;
+  int layer;        // >= 0: the layer's content and its member instances
+  Instance* inst;   // a lone instance (on no layer, or moved off its layer's depth)
+};
+
+void draw_layer_content(const Layer& l) {
+  switch (l.kind) {
+    case LayerKind::Background: {
+      if (l.has_colour) {
+        const Colour old = draw_get_colour();
+        const double old_a = draw_get_alpha();
+        draw_set_colour(l.colour);
+        draw_set_alpha(l.alpha);
+        const View& v = view();
+        draw_rectangle(v.x - v.w, v.y - v.h, v.x + 2 * v.w, v.y + 2 * v.h, false);
+        draw_set_colour(old);
+        draw_set_alpha(old_a);
+      }
+      if (l.sprite.valid()) {
+        if (l.htiled || l.vtiled)
+          draw_sprite_tiled_ext(l.sprite, 0, l.x, l.y, 1, 1, c_white, l.alpha);
+        else if (l.stretch)
+          draw_sprite_stretched_ext(l.sprite, 0, l.x, l.y, room_width(), room_height(), c_white,
+                                    l.alpha);
+        else
+          draw_sprite_ext(l.sprite, 0, l.x, l.y, 1, 1, 0, c_white, l.alpha);
+      }
+      break;
+    }
+    case LayerKind::Sprites:
+      for (const LayerSprite& s : l.sprites)
+        draw_sprite_ext(s.sprite, s.image_index, l.x + s.x, l.y + s.y, s.xscale, s.yscale, s.angle,
+                        s.blend, s.alpha);
+      break;
+    case LayerKind::Tiles: {
+      const TileGrid& g = l.tiles;
+      if (!g.tileset.valid() || g.tile_w <= 0 || g.tile_h <= 0) break;
+      // Only the cells the view can show (the view's bounding box when it is rotated).
+      const View& v = view();
+      const double reach = std::max(v.w, v.h);
+      const double cx = v.x + v.w / 2 - l.x, cy = v.y + v.h / 2 - l.y;
+      const int c0 = std::max(0, static_cast<int>(std::floor((cx - reach) / g.tile_w)));
+      const int c1 = std::min(g.columns - 1, static_cast<int>(std::floor((cx + reach) / g.tile_w)));
+      const int r0 = std::max(0, static_cast<int>(std::floor((cy - reach) / g.tile_h)));
+      const int r1 = std::min(g.rows - 1, static_cast<int>(std::floor((cy + reach) / g.tile_h)));
+      for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+          const int cell = g.cells[static_cast<size_t>(r) * g.columns + c];
+          if (cell > 0)
+            draw_sprite(g.tileset, cell - 1, l.x + c * g.tile_w, l.y + r * g.tile_h);
+        }
+      break;
+    }
+    case LayerKind::Instances:
+      break;
+  }
+}
+
+// Mixes each pixel toward the tint, keeping its brightness (intensity 0: unchanged).
+void colourise(Image& img, Colour tint, double intensity) {
+  const double k = std::clamp(intensity, 0.0, 1.0);
+  const double tr = colour_get_red(tint) / 255.0, tg = colour_get_green(tint) / 255.0,
+               tb = colour_get_blue(tint) / 255.0;
+  for (Pixel& p : img.pixels) {
+    if (pixel_alpha(p) == 0) continue;
+    const double r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
+    const double lum = 0.299 * r + 0.587 * g + 0.114 * b;
+    const int nr = static_cast<int>(std::lround(r + (lum * tr - r) * k));
+    const int ng = static_cast<int>(std::lround(g + (lum * tg - g) * k));
+    const int nb = static_cast<int>(std::lround(b + (lum * tb - b) * k));
+    p = make_pixel(make_colour_rgb(nr, ng, nb), pixel_alpha(p));
+  }
+}
+
+void multiply(Image& img, Colour tint) {
+  const int tr = colour_get_red(tint), tg = colour_get_green(tint), tb = colour_get_blue(tint);
+  for (Pixel& p : img.pixels) {
+    const int r = (p & 255) * tr / 255, g = ((p >> 8) & 255) * tg / 255,
+              b = ((p >> 16) & 255) * tb / 255;
+    p = make_pixel(make_colour_rgb(r, g, b), pixel_alpha(p));
+  }
+}
+
+std::vector<DrawItem> g_items;
+std::vector<std::vector<Instance*>> g_members;
+
+}  // namespace
+
+void RuntimeCore::draw_world() {
+  Image& app = gfx::application_image();
+  const gfx::Affine vt = gfx::view_transform(view, app.width, app.height);
+  gfx::push_target(&app, vt);
+  const RoomEntry* e = entry(current);
+  draw_clear(e ? e->def.background : c_black);
+
+  // The draw list: one item per layer (its content and the instances that sit at its depth),
+  // one per lone instance; higher depth first, ties in layer then creation order.
+  g_items.clear();
+  g_members.resize(layers.size());
+  for (auto& m : g_members) m.clear();
+  for (size_t li = 0; li < layers.size(); ++li)
+    g_items.push_back({layers[li].depth, static_cast<int>(li), nullptr});
+  for (Instance* i : order) {
+    if (!live(i) || !i->visible) continue;
+    if (i->layer >= 0 && static_cast<size_t>(i->layer) < layers.size() &&
+        layers[static_cast<size_t>(i->layer)].depth == i->depth)
+      g_members[static_cast<size_t>(i->layer)].push_back(i);
+    else
+      g_items.push_back({i->depth, -1, i});
+  }
+  std::stable_sort(g_items.begin(), g_items.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+
+  // Begin, draw and end run as three passes over the whole list, as handlers expect.
+  auto members_of = [&](const DrawItem& it) -> const std::vector<Instance*>* {
+    if (it.layer < 0) return nullptr;
+    if (!layers[static_cast<size_t>(it.layer)].visible) return nullptr;
+    return &g_members[static_cast<size_t>(it.layer)];
+  };
+  auto pass = [&](auto handler) {
+    for (size_t k = 0; k < g_items.size(); ++k) {
+      const DrawItem& it = g_items[k];
+      if (it.inst) {
+        if (live(it.inst)) handler(*it.inst);
+      } else if (const auto* m = members_of(it)) {
+        for (Instance* i : *m)
+          if (live(i)) handler(*i);
+      }
+    }
+  };
+
+  pass([](Instance& i) { i.on_draw_begin(); });
+
+  for (size_t k = 0; k < g_items.size(); ++k) {
+    const DrawItem& it = g_items[k];
+    if (it.inst) {
+      if (live(it.inst)) it.inst->on_draw();
+      continue;
+    }
+    // Copy what we need: a handler may add layers and move the vector.
+    if (!layers[static_cast<size_t>(it.layer)].visible) continue;
+    const LayerEffect fx = layers[static_cast<size_t>(it.layer)].effect;
+    auto begin_script = layers[static_cast<size_t>(it.layer)].begin_script;
+    auto end_script = layers[static_cast<size_t>(it.layer)].end_script;
+    if (begin_script) begin_script();
+
+    const bool offscreen =
+        fx.kind == LayerEffect::Kind::Colourise || fx.kind == LayerEffect::Kind::Multiply;
+    Image* scratch = nullptr;
+    if (offscreen) {
+      if (!surface_exists(scratch_surface)) scratch_surface = surface_create(app.width, app.height);
+      scratch = const_cast<Image*>(surface_image(scratch_surface));
+      std::fill(scratch->pixels.begin(), scratch->pixels.end(), 0u);
+      gfx::push_target(scratch, vt);
+    }
+    if (fx.kind == LayerEffect::Kind::Shake && fx.shake_magnitude > 0) {
+      auto next = [this] {
+        effect_rng ^= effect_rng << 13;
+        effect_rng ^= effect_rng >> 7;
+        effect_rng ^= effect_rng << 17;
+        return static_cast<double>(effect_rng >> 11) / 9007199254740992.0;
+      };
+      const double m = fx.shake_magnitude;
+      matrix_set_world_translation((next() * 2 - 1) * m, (next() * 2 - 1) * m);
+    }
+    draw_layer_content(layers[static_cast<size_t>(it.layer)]);
+    for (Instance* i : g_members[static_cast<size_t>(it.layer)])
+      if (live(i)) i->on_draw();
+    if (fx.kind == LayerEffect::Kind::Shake) matrix_reset_world();
+    if (offscreen) {
+      gfx::pop_target();
+      if (fx.kind == LayerEffect::Kind::Colourise)
+        colourise(*scratch, fx.tint, fx.intensity);
+      else
+        multiply(*scratch, fx.tint);
+      gfx::push_target(&app, gfx::Affine{});
+      draw_surface(scratch_surface, 0, 0);
+      gfx::pop_target();
+    }
+    if (end_script) end_script();
+  }
+
+  pass([](Instance& i) { i.on_draw_end(); });
+  gfx::pop_target();
+}
+
+void RuntimeCore::draw_screen() {
+  const Image& app = gfx::application_image();
+  if (application_surface_is_enabled() && app.width == screen.width && app.height == screen.height)
+    screen.pixels = app.pixels;
+  else
+    std::fill(screen.pixels.begin(), screen.pixels.end(), make_pixel(c_black, 255));
+  gfx::push_target(&screen, gfx::Affine{});
+  // The screen pass follows the same depth order as the world.
+  for (const DrawItem& it : g_items) {
+    if (it.inst) {
+      if (live(it.inst)) it.inst->on_draw_gui();
+    } else if (static_cast<size_t>(it.layer) < layers.size() &&
+               layers[static_cast<size_t>(it.layer)].visible) {
+      for (Instance* i : g_members[static_cast<size_t>(it.layer)])
+        if (live(i)) i->on_draw_gui();
+    }
+  }
+  gfx::pop_target();
+}
+
+}  // namespace rt

@@ -1,0 +1,145 @@
+// The rasteriser's internals: draw state, the target stack and the pixel pipeline that every
+// draw call (sprites, surfaces, glyphs, primitives) ends in.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "context.h"  // same folder, so tests can include this header too
+#include "runtime/assets.h"
+#include "runtime/draw.h"
+#include "runtime/surface.h"
+
+namespace rt::gfx {
+
+// --- Affine helpers ---------------------------------------------------------------------------
+
+/// m * n: first n, then m.
+Affine compose(const Affine& m, const Affine& n);
+/// The inverse; false when the transform is singular.
+bool invert(const Affine& m, Affine& out);
+Affine translation(double x, double y);
+/// Rotation by deg counter-clockwise as seen on screen (y down), then scale; about the origin.
+Affine rotate_scale(double deg, double sx, double sy);
+/// Rounds entries within a hair of an integer (cos 90 is 6e-17, not 0) so right-angle rotations
+/// take the exact paths.
+Affine snapped(const Affine& m);
+
+// --- State ------------------------------------------------------------------------------------
+
+struct Target {
+  Image* image = nullptr;
+  Affine transform;
+  int surface = -1;  // the surface id when pushed by surface_set_target
+};
+
+struct ShaderUniforms {
+  double gamma = 1;
+  double intensity = 1;
+  Colour colour = c_white;
+};
+
+struct DrawState {
+  Colour colour = c_white;
+  double alpha = 1;
+  Font font;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  BlendMode blend = BlendMode::Normal;
+  double world_dx = 0, world_dy = 0;
+  Shader shader = Shader::None;
+  ShaderUniforms uniforms[5];
+  std::uint8_t gamma_lut[256];
+  double gamma_lut_for = -1;
+  std::vector<Target> targets;
+};
+
+DrawState& state();
+/// The current target, or null outside any pass.
+const Target* current_target();
+/// Drawing coordinates to target pixels: the target's transform after the world translation.
+Affine current_transform();
+/// Resets colours, alignment, blend mode, shader and world translation (init and tests).
+void reset_draw_state();
+
+inline int alpha_byte(double a) {
+  if (!(a > 0)) return 0;  // also NaN
+  if (a >= 1) return 255;
+  return static_cast<int>(a * 255.0 + 0.5);
+}
+
+// --- The pixel pipeline -----------------------------------------------------------------------
+
+/// What happens to each source pixel: tint (blend colour and alpha), the shader, then blending.
+struct Pipe {
+  BlendMode mode = BlendMode::Normal;
+  bool tint = false;  // false when the tint is white and opaque
+  std::uint32_t tr = 255, tg = 255, tb = 255, ta = 255;
+  Shader shader = Shader::None;
+  const std::uint8_t* gamma_lut = nullptr;
+  std::uint32_t ur = 255, ug = 255, ub = 255;  // shader colour
+  std::uint32_t intensity = 256;               // Colourise amount, 0..256
+};
+/// A pipe for the current blend mode and shader, tinted by colour and alpha.
+Pipe make_pipe(Colour tint, double alpha);
+
+/// A row blender for one pipe: dst[i] = blend(dst[i], cols ? src[cols[i]] : src[i]), i < n.
+using SpanFn = void (*)(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p);
+/// The row blender for a pipe (pick it once per draw, then call it per row).
+SpanFn span_function(const Pipe& p, bool indexed);
+/// Allows or forbids the 8-wide AVX2 loops (tests compare them with the 4-wide ones); returns
+/// whether they are now in use.
+bool set_wide_vectors(bool allowed);
+/// Blends n source pixels onto dst. With cols the source of pixel i is src[cols[i]], else src[i].
+void blend_span(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p);
+/// Blends one source pixel onto n destination pixels.
+void fill_span(Pixel* dst, Pixel src, int n, const Pipe& p);
+/// One pixel through the whole pipe.
+Pixel blend_pixel(Pixel dst, Pixel src, const Pipe& p);
+
+// --- Image draws ------------------------------------------------------------------------------
+
+/// A rectangle of an image placed in drawing coordinates: texel (u, v) lands at place(u, v).
+struct ImageDraw {
+  const Image* image = nullptr;
+  int sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle in texels
+  Affine place;
+  Colour tint = c_white;
+  double alpha = 1;
+  bool tiled = false;  // repeat the source rectangle over the whole target
+};
+/// Draws onto the current target through the current transform, blend mode and shader.
+void draw_image(const ImageDraw& d);
+/// Draws onto an explicit image with an explicit pixel transform.
+void draw_image_to(Image& dst, const Affine& to_pixels, const ImageDraw& d, const Pipe& pipe);
+
+// --- Primitives -------------------------------------------------------------------------------
+
+struct Vertex {
+  double x, y;  // target pixels
+  std::uint32_t r, g, b, a;
+};
+/// Fills a convex polygon given in target pixels (pixel-centre rule, top-left ties), with
+/// colours interpolated from the vertices when they differ.
+void fill_convex(Image& dst, const Vertex* v, int n, const Pipe& base);
+
+// --- Surfaces ---------------------------------------------------------------------------------
+
+/// A fresh surface table holding only the application surface, cleared (init).
+void surfaces_reset();
+/// Frees every surface but the application surface (shutdown).
+void surfaces_release();
+/// Called when the last target is popped: surfaces freed while they were targets can go now.
+void surfaces_target_stack_emptied();
+
+// --- Fonts ------------------------------------------------------------------------------------
+
+/// Decodes the next UTF-8 code point at p (advancing it); malformed bytes give U+FFFD.
+char32_t next_code_point(const char*& p, const char* end);
+/// The built-in 5x7 font as a FontData (the fallback of the text path).
+const FontData& builtin_font();
+/// Drops the fonts' lazily loaded files and glyphs; they load again on next use.
+void font_cache_clear();
+
+}  // namespace rt::gfx

@@ -1,0 +1,283 @@
+// Text: UTF-8 laid out in lines (breaks, wrapping, alignment) and drawn glyph by glyph, each
+// glyph's white coverage tinted by the draw colour.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gfx/raster.h"
+#include "runtime/assets.h"
+
+namespace rt::gfx {
+
+namespace {
+
+const FontData& current_font() {
+  const FontData* f = font_data(state().font);
+  return f ? *f : builtin_font();
+}
+
+// The font's glyph, else its '?', else the built-in font's; null only for a control character.
+const Glyph* find_glyph(const FontData& f, char32_t cp) {
+  if (const Glyph* g = f.glyph(cp)) return g;
+  if (cp < 32) return nullptr;
+  if (const Glyph* g = f.glyph(U'?')) return g;
+  const FontData& b = builtin_font();
+  if (const Glyph* g = b.glyph(cp)) return g;
+  return b.glyph(U'?');
+}
+
+struct Line {
+  std::vector<const Glyph*> glyphs;
+  int width = 0;
+};
+
+int advance_of(const Glyph* g) {
+  return g ? g->advance : 0;
+}
+
+// Breaks at "\n" and, with wrap > 0, at the last space that keeps a line within wrap pixels; a
+// word longer than a whole line breaks where it must. Spaces at a wrap point are dropped.
+std::vector<Line> layout(const FontData& f, std::string_view text, double wrap) {
+  std::vector<Line> lines;
+  std::vector<char32_t> cps;
+  std::vector<const Glyph*> glyphs;
+  auto paragraph = [&] {
+    const size_t n = cps.size();
+    auto emit = [&](size_t from, size_t to) {
+      while (to > from && cps[to - 1] == U' ') --to;
+      Line l;
+      l.glyphs.assign(glyphs.begin() + static_cast<long>(from),
+                      glyphs.begin() + static_cast<long>(to));
+      for (const Glyph* g : l.glyphs) l.width += advance_of(g);
+      lines.push_back(std::move(l));
+    };
+    if (wrap <= 0 || n == 0) {
+      Line l;
+      l.glyphs = glyphs;
+      for (const Glyph* g : l.glyphs) l.width += advance_of(g);
+      lines.push_back(std::move(l));
+      return;
+    }
+    size_t i = 0;
+    while (i < n) {
+      const size_t start = i;
+      size_t j = i, last_space = 0;
+      bool has_space = false;
+      int width = 0;
+      for (; j < n; ++j) {
+        const int adv = advance_of(glyphs[j]);
+        if (cps[j] == U' ') {
+          last_space = j;
+          has_space = true;
+        } else if (j > start && width + adv > wrap) {
+          break;
+        }
+        width += adv;
+      }
+      if (j == n) {
+        emit(start, n);
+        i = n;
+      } else if (has_space) {
+        emit(start, last_space);
+        i = last_space + 1;
+      } else {
+        emit(start, j);
+        i = j;
+      }
+      while (i < n && cps[i] == U' ') ++i;
+    }
+  };
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    const char32_t cp = next_code_point(p, end);
+    if (cp == U'\r') continue;
+    if (cp == U'\n') {
+      paragraph();
+      cps.clear();
+      glyphs.clear();
+      continue;
+    }
+    cps.push_back(cp);
+    glyphs.push_back(find_glyph(f, cp));
+  }
+  paragraph();
+  return lines;
+}
+
+double line_step(const FontData& f, double sep) {
+  return sep < 0 ? f.line_height : sep;
+}
+
+struct Colours {
+  Colour c[4];  // top left, top right, bottom right, bottom left
+  bool flat() const { return c[0] == c[1] && c[1] == c[2] && c[2] == c[3]; }
+};
+
+Colour mix(Colour a, Colour b, double t) {
+  auto m = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+  return make_colour_rgb(m(colour_get_red(a), colour_get_red(b)),
+                         m(colour_get_green(a), colour_get_green(b)),
+                         m(colour_get_blue(a), colour_get_blue(b)));
+}
+
+// Blits a glyph at whole target pixels: the path of nearly all text. Bitmap fonts have only
+// clear and solid texels, so opaque text in the normal blend mode is a masked copy.
+void blit_glyph(Image& dst, const Image& bmp, int x, int y, const Pipe& pipe, SpanFn span) {
+  const int x0 = std::max(0, x), x1 = std::min(dst.width, x + bmp.width);
+  const int y0 = std::max(0, y), y1 = std::min(dst.height, y + bmp.height);
+  if (x0 >= x1) return;
+  const bool plain =
+      pipe.mode == BlendMode::Normal && pipe.shader == Shader::None && pipe.ta == 255;
+  const Pixel solid =
+      make_pixel(make_colour_rgb(static_cast<int>(pipe.tr), static_cast<int>(pipe.tg),
+                                 static_cast<int>(pipe.tb)),
+                 255);
+  for (int py = y0; py < y1; ++py) {
+    Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width + x0;
+    const Pixel* in = bmp.pixels.data() + static_cast<size_t>(py - y) * bmp.width + (x0 - x);
+    if (!plain) {
+      span(out, in, nullptr, x1 - x0, pipe);
+      continue;
+    }
+    for (int i = 0; i < x1 - x0; ++i) {
+      const Pixel a = in[i] >> 24;
+      if (a == 255)
+        out[i] = solid;
+      else if (a != 0)
+        out[i] = blend_pixel(out[i], in[i], pipe);
+    }
+  }
+}
+
+void draw_text_core(double x, double y, std::string_view text, double sep, double wrap,
+                    double xscale, double yscale, double angle, const Colours& colours,
+                    double alpha) {
+  const Target* target = current_target();
+  if (!target || !target->image || text.empty()) return;
+  const FontData& f = current_font();
+  const std::vector<Line> lines = layout(f, text, wrap);
+  const double step = line_step(f, sep);
+  const double total_h = step * static_cast<double>(lines.size());
+  int widest = 0;
+  for (const Line& l : lines) widest = std::max(widest, l.width);
+
+  const DrawState& st = state();
+  double top = 0;
+  if (st.valign == VAlign::Middle) top = -total_h / 2;
+  if (st.valign == VAlign::Bottom) top = -total_h;
+  double block_left = 0;
+  if (st.halign == HAlign::Center) block_left = -widest / 2.0;
+  if (st.halign == HAlign::Right) block_left = -widest;
+
+  const Affine place = compose(translation(x, y), rotate_scale(angle, xscale, yscale));
+  const Affine to_px = snapped(compose(current_transform(), place));
+  // Text placed absurdly far away (or at NaN) is nowhere on any target.
+  if (!(std::fabs(to_px.tx) < 1e8 && std::fabs(to_px.ty) < 1e8)) return;
+  const bool whole_pixels = to_px.a == 1 && to_px.d == 1 && to_px.b == 0 && to_px.c == 0;
+  Pipe pipe = make_pipe(colours.c[0], alpha);
+  if (pipe.shader == Shader::Outline) pipe.shader = Shader::None;
+  pipe.tint = true;
+  const SpanFn span = span_function(pipe, false);
+  Image& dst = *target->image;
+
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Line& line = lines[li];
+    double left = 0;
+    if (st.halign == HAlign::Center) left = -line.width / 2.0;
+    if (st.halign == HAlign::Right) left = -line.width;
+    const double line_y = top + step * static_cast<double>(li);
+    double pen = left;
+    for (const Glyph* g : line.glyphs) {
+      if (!g) continue;
+      const double gx = pen + g->xoff, gy = line_y + g->yoff;
+      pen += g->advance;
+      if (g->bitmap.empty()) continue;
+      if (!colours.flat()) {
+        // A gradient over the whole block, sampled at the glyph's centre.
+        const double fx =
+            widest > 0 ? std::clamp((gx + g->bitmap.width / 2.0 - block_left) / widest, 0.0, 1.0)
+                       : 0;
+        const double fy =
+            total_h > 0 ? std::clamp((gy + g->bitmap.height / 2.0 - top) / total_h, 0.0, 1.0) : 0;
+        const Colour c =
+            mix(mix(colours.c[0], colours.c[1], fx), mix(colours.c[3], colours.c[2], fx), fy);
+        pipe.tr = c & 255u;
+        pipe.tg = (c >> 8) & 255u;
+        pipe.tb = (c >> 16) & 255u;
+      }
+      if (whole_pixels) {
+        const int px = static_cast<int>(std::ceil(to_px.tx + gx - 0.5));
+        const int py = static_cast<int>(std::ceil(to_px.ty + gy - 0.5));
+        blit_glyph(dst, g->bitmap, px, py, pipe, span);
+      } else {
+        ImageDraw d;
+        d.image = &g->bitmap;
+        d.sw = g->bitmap.width;
+        d.sh = g->bitmap.height;
+        d.place = translation(gx, gy);
+        draw_image_to(dst, to_px, d, pipe);
+      }
+    }
+  }
+}
+
+Colours flat_colours(Colour c) {
+  return Colours{{c, c, c, c}};
+}
+
+}  // namespace
+
+}  // namespace rt::gfx
+
+namespace rt {
+
+void draw_text(double x, double y, std::string_view text) {
+  gfx::draw_text_core(x, y, text, -1, -1, 1, 1, 0, gfx::flat_colours(draw_get_colour()),
+                      draw_get_alpha());
+}
+
+void draw_text_colour(double x, double y, std::string_view text, Colour c1, Colour c2, Colour c3,
+                      Colour c4, double alpha) {
+  gfx::draw_text_core(x, y, text, -1, -1, 1, 1, 0, gfx::Colours{{c1, c2, c3, c4}}, alpha);
+}
+
+void draw_text_ext(double x, double y, std::string_view text, double sep, double width) {
+  gfx::draw_text_core(x, y, text, sep, width, 1, 1, 0, gfx::flat_colours(draw_get_colour()),
+                      draw_get_alpha());
+}
+
+void draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale,
+                           double angle) {
+  gfx::draw_text_core(x, y, text, -1, -1, xscale, yscale, angle,
+                      gfx::flat_colours(draw_get_colour()), draw_get_alpha());
+}
+
+void draw_text_ext_transformed(double x, double y, std::string_view text, double sep, double width,
+                               double xscale, double yscale, double angle) {
+  gfx::draw_text_core(x, y, text, sep, width, xscale, yscale, angle,
+                      gfx::flat_colours(draw_get_colour()), draw_get_alpha());
+}
+
+double string_width(std::string_view text) {
+  return string_width_ext(text, -1, -1);
+}
+
+double string_height(std::string_view text) {
+  return string_height_ext(text, -1, -1);
+}
+
+double string_width_ext(std::string_view text, double /*sep*/, double width) {
+  int widest = 0;
+  for (const gfx::Line& l : gfx::layout(gfx::current_font(), text, width))
+    widest = std::max(widest, l.width);
+  return widest;
+}
+
+double string_height_ext(std::string_view text, double sep, double width) {
+  const FontData& f = gfx::current_font();
+  return gfx::line_step(f, sep) * static_cast<double>(gfx::layout(f, text, width).size());
+}
+
+}  // namespace rt

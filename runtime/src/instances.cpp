@@ -1,0 +1,219 @@
+// Object classes, instances, handles and the instance queries.
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "core.h"
+#include "physics/physics_system.h"
+#include "runtime/draw.h"
+#include "runtime/log.h"
+
+namespace rt {
+
+// --- Object classes ---------------------------------------------------------------------------
+
+namespace {
+// Function-local so that registration from static initialisers in any order is safe.
+std::map<std::string, const ObjectType*, std::less<>>& registry() {
+  static std::map<std::string, const ObjectType*, std::less<>> r;
+  return r;
+}
+}  // namespace
+
+ObjectType::ObjectType(const char* name, const ObjectType* parent, Factory factory)
+    : name_(name), parent_(parent), factory_(factory) {}
+
+bool ObjectType::is_a(const ObjectType& other) const {
+  for (const ObjectType* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+ObjectRegistrar::ObjectRegistrar(const ObjectType& type) { registry()[type.name()] = &type; }
+
+const ObjectType* object_find(std::string_view name) {
+  auto it = registry().find(name);
+  return it == registry().end() ? nullptr : it->second;
+}
+
+std::vector<const ObjectType*> object_all() {
+  std::vector<const ObjectType*> out;
+  for (auto& [name, type] : registry()) out.push_back(type);
+  return out;
+}
+
+const ObjectType& Instance::object_type() {
+  static const ObjectType t("Instance", nullptr, nullptr);
+  return t;
+}
+
+Instance::~Instance() = default;
+
+void Instance::on_draw() { draw_self(); }
+
+void Instance::draw_self() const {
+  if (!sprite_index.valid()) return;
+  draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                  image_blend, image_alpha);
+}
+
+// --- Creating and destroying ------------------------------------------------------------------
+
+Instance* RuntimeCore::create(const ObjectType& type, double x, double y, int layer_index,
+                              double depth) {
+  Instance* inst = type.make();
+  if (!inst) {
+    log(std::string("cannot create an instance of abstract object ") + type.name());
+    return nullptr;
+  }
+  adopt(inst, x, y, layer_index, depth);
+  inst->on_create();
+  return inst;
+}
+
+void RuntimeCore::adopt(Instance* inst, double x, double y, int layer_index, double depth) {
+  std::uint32_t slot;
+  if (!free_slots.empty()) {
+    slot = free_slots.back();
+    free_slots.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(slots.size());
+    slots.push_back({});
+  }
+  slots[slot].inst = inst;
+  inst->handle_ = Handle{slot, slots[slot].generation};
+  inst->id_ = next_id++;
+  inst->x = inst->xstart = inst->xprevious = x;
+  inst->y = inst->ystart = inst->yprevious = y;
+  inst->layer = layer_index;
+  inst->depth = depth;
+  order.push_back(inst);
+}
+
+void RuntimeCore::destroy(Instance* inst) {
+  if (!inst || inst->destroyed_) return;
+  inst->destroyed_ = true;
+  any_destroyed = true;
+  inst->on_destroy();
+  inst->on_clean_up();
+}
+
+Instance* RuntimeCore::resolve(Handle h) const {
+  if (h.slot >= slots.size()) return nullptr;
+  const Slot& s = slots[h.slot];
+  if (s.generation != h.generation || !live(s.inst)) return nullptr;
+  return s.inst;
+}
+
+void RuntimeCore::release(Instance* inst) {
+  physics_system_instance_gone(inst);
+  Slot& s = slots[inst->handle_.slot];
+  s.inst = nullptr;
+  ++s.generation;  // every handle to the old instance now resolves to none
+  free_slots.push_back(inst->handle_.slot);
+  delete inst;
+}
+
+void RuntimeCore::sweep() {
+  if (!any_destroyed) return;
+  any_destroyed = false;
+  size_t w = 0;
+  for (size_t r = 0; r < order.size(); ++r) {
+    Instance* i = order[r];
+    if (i->destroyed_)
+      release(i);
+    else
+      order[w++] = i;
+  }
+  order.resize(w);
+}
+
+Instance* resolve(Handle h) { return runtime_exists() ? core().resolve(h) : nullptr; }
+
+Instance* instance_create_layer(double x, double y, std::string_view layer, const ObjectType& type) {
+  RuntimeCore& c = core();
+  const int li = c.find_layer(layer);
+  if (li < 0) {
+    log("instance_create_layer: room " + room_get_name(c.current) + " has no layer \"" +
+        std::string(layer) + "\"; " + type.name() + " created at depth 0");
+    return c.create(type, x, y, -1, 0);
+  }
+  return c.create(type, x, y, li, c.layers[static_cast<size_t>(li)].depth);
+}
+
+Instance* instance_create_depth(double x, double y, double depth, const ObjectType& type) {
+  return core().create(type, x, y, -1, depth);
+}
+
+void instance_destroy(Instance* inst) { core().destroy(inst); }
+void instance_destroy(Handle h) { core().destroy(core().resolve(h)); }
+
+void instance_destroy_all(const ObjectType& type) {
+  for_each_instance(type, [](Instance& i) { core().destroy(&i); });
+}
+
+// --- Queries ----------------------------------------------------------------------------------
+
+void for_each_instance(const ObjectType& type, const std::function<void(Instance&)>& fn) {
+  RuntimeCore& c = core();
+  // Index loop over the count at the start: creations append, destructions only flag.
+  const size_t n = c.order.size();
+  for (size_t k = 0; k < n; ++k) {
+    Instance* i = c.order[k];
+    if (RuntimeCore::live(i) && i->type().is_a(type)) fn(*i);
+  }
+}
+
+int instance_number(const ObjectType& type) {
+  int count = 0;
+  for (Instance* i : core().order)
+    if (RuntimeCore::live(i) && i->type().is_a(type)) ++count;
+  return count;
+}
+
+Instance* instance_find(const ObjectType& type, int n) {
+  if (n < 0) return nullptr;
+  for (Instance* i : core().order)
+    if (RuntimeCore::live(i) && i->type().is_a(type) && n-- == 0) return i;
+  return nullptr;
+}
+
+Instance* instance_nearest(double x, double y, const ObjectType& type) {
+  Instance* best = nullptr;
+  double best_d = std::numeric_limits<double>::infinity();
+  for (Instance* i : core().order) {
+    if (!RuntimeCore::live(i) || !i->type().is_a(type)) continue;
+    const double d = std::hypot(i->x - x, i->y - y);
+    if (d < best_d) best_d = d, best = i;
+  }
+  return best;
+}
+
+// --- Activation -------------------------------------------------------------------------------
+
+void instance_deactivate_all_except(std::initializer_list<const ObjectType*> keep,
+                                    const Instance* self) {
+  for (Instance* i : core().order) {
+    if (!RuntimeCore::present(i) || i == self) continue;
+    bool kept = false;
+    for (const ObjectType* t : keep) kept = kept || (t && i->type().is_a(*t));
+    if (!kept) RuntimeCore::set_active(*i, false);
+  }
+}
+
+void instance_deactivate_object(const ObjectType& type) {
+  for (Instance* i : core().order)
+    if (RuntimeCore::present(i) && i->type().is_a(type)) RuntimeCore::set_active(*i, false);
+}
+
+void instance_activate_all() {
+  for (Instance* i : core().order)
+    if (RuntimeCore::present(i)) RuntimeCore::set_active(*i, true);
+}
+
+void instance_activate_object(const ObjectType& type) {
+  for (Instance* i : core().order)
+    if (RuntimeCore::present(i) && i->type().is_a(type)) RuntimeCore::set_active(*i, true);
+}
+
+}  // namespace rt

@@ -1,0 +1,256 @@
+// The real `game` executable, run headless the way bug reports and CI run it: a scripted walk in a
+// test room, the state dump and the screenshot it leaves, and the ways a run is refused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScriptedRoom = fs::path(TEST_DATA_DIR) / "rooms" / "scripted.tmj";
+constexpr double kProbeStartX = 100, kProbeStartY = 80;  // where scripted.tmj places the probe
+
+std::string quote(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+// Width and height from a PNG's header (signature, then the IHDR chunk).
+bool png_size(const fs::path& p, std::uint32_t& w, std::uint32_t& h) {
+  const std::string d = read_file(p);
+  if (d.size() < 24 || d.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || d.compare(12, 4, "IHDR") != 0)
+    return false;
+  auto be32 = [&](size_t at) {
+    return (std::uint32_t(std::uint8_t(d[at])) << 24) |
+           (std::uint32_t(std::uint8_t(d[at + 1])) << 16) |
+           (std::uint32_t(std::uint8_t(d[at + 2])) << 8) | std::uint32_t(std::uint8_t(d[at + 3]));
+  };
+  w = be32(16);
+  h = be32(20);
+  return true;
+}
+
+struct RunResult {
+  int status = -1;
+  std::string err;
+};
+
+class GameRun : public ::testing::Test {
+ protected:
+  fs::path dir() const { return tmp_.path(); }
+
+  // Runs the game with the given arguments (and environment prefix), capturing stderr.
+  RunResult run(const std::string& args, const std::string& env = "") {
+    const fs::path err = dir() / "stderr.txt";
+    const std::string cmd =
+        env + " " + quote(GAME_EXECUTABLE) + " " + args + " >/dev/null 2>" + quote(err);
+    const int rc = std::system(cmd.c_str());
+    RunResult r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.err = read_file(err);
+    return r;
+  }
+
+  // A headless run of the scripted room with a script; returns the state dump.
+  nlohmann::json run_scripted(const std::string& script, long frames) {
+    write_file(dir() / "input.txt", script);
+    const RunResult r =
+        run("--headless --room-file " + quote(kScriptedRoom) + " --script " +
+            quote(dir() / "input.txt") + " --frames " + std::to_string(frames) + " --dump-state " +
+            quote(dir() / "state.json") + " --screenshot " + quote(dir() / "last.png") +
+            " --save-dir " + quote(dir() / "save") + " --seed 7");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  }
+
+  static const nlohmann::json* probe_of(const nlohmann::json& state) {
+    if (!state.contains("instances")) return nullptr;
+    for (const auto& i : state["instances"])
+      if (i.value("class", "") == "oDevProbe") return &i;
+    return nullptr;
+  }
+
+ private:
+  test::TempDir tmp_;
+};
+
+TEST_F(GameRun, ScriptedRunDumpsTheStateAndTheLastFrame) {
+  const nlohmann::json state = run_scripted(
+      "# right for 10 frames, then down for 5\n"
+      "0 key right down\n"
+      "10 key right up\n"
+      "10 key down down\n"
+      "15 key down up\n",
+      20);
+  ASSERT_FALSE(state.is_discarded()) << "the state dump is not JSON";
+  EXPECT_EQ(state["room"], "scripted");
+  EXPECT_EQ(state["frame"], 20);
+  ASSERT_EQ(state["instances"].size(), 1u) << state.dump(2);
+  const nlohmann::json& p = state["instances"][0];
+  EXPECT_EQ(p["class"], "oDevProbe");
+  EXPECT_TRUE(p["id"].is_number_integer());
+  EXPECT_DOUBLE_EQ(p["x"].get<double>(), kProbeStartX + 20);
+  EXPECT_DOUBLE_EQ(p["y"].get<double>(), kProbeStartY + 10);
+  EXPECT_TRUE(p["depth"].is_number());
+  EXPECT_EQ(p["layer"], "Instances");
+  EXPECT_EQ(p["visible"], true);
+  EXPECT_EQ(p["sprite"], "sHand");
+  EXPECT_TRUE(p["frame"].is_number());
+
+  std::uint32_t w = 0, h = 0;
+  ASSERT_TRUE(png_size(dir() / "last.png", w, h)) << "no PNG screenshot";
+  EXPECT_EQ(w, 320u);
+  EXPECT_EQ(h, 180u);
+}
+
+struct WalkCase {
+  const char* name;
+  std::string script;
+  long frames;
+  double x, y;  // the probe's final position
+};
+
+TEST_F(GameRun, TheProbeFollowsTheScriptFrameByFrame) {
+  const std::vector<WalkCase> cases = {
+      {"no input", "", 5, kProbeStartX, kProbeStartY},
+      // An event stamped F is seen by frame F: held from frame 0 to 2 is three frames of walking.
+      {"held three frames", "0 key left down\n3 key left up\n", 10, kProbeStartX - 6, kProbeStartY},
+      {"two keys at once", "0 key left down\n0 key up down\n", 4, kProbeStartX - 8,
+       kProbeStartY - 8},
+      {"still held at the end", "2 key right down\n", 5, kProbeStartX + 6, kProbeStartY},
+      {"pressed in the last frame", "4 key down down\n", 5, kProbeStartX, kProbeStartY + 2},
+      {"pressed after the run", "9 key down down\n", 5, kProbeStartX, kProbeStartY},
+      {"click jumps to the pointer", "3 mouse 200 40\n3 button 1 down\n4 button 1 up\n", 6, 200,
+       40},
+      {"click then walk",
+       "1 mouse 50 60\n1 button 1 down\n2 button 1 up\n2 key right down\n"
+       "7 key right up\n",
+       10, 60, 60},
+      {"right button does not jump", "1 mouse 50 60\n1 button 2 down\n", 3, kProbeStartX,
+       kProbeStartY},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const nlohmann::json state = run_scripted(c.script, c.frames);
+    const nlohmann::json* p = probe_of(state);
+    ASSERT_NE(p, nullptr) << state.dump(2);
+    EXPECT_EQ(state["frame"], c.frames);
+    EXPECT_DOUBLE_EQ((*p)["x"].get<double>(), c.x);
+    EXPECT_DOUBLE_EQ((*p)["y"].get<double>(), c.y);
+  }
+}
+
+TEST_F(GameRun, ScreenshotEveryKFramesNamesFilesByFrame) {
+  const RunResult r =
+      run("--headless --room-file " + quote(kScriptedRoom) + " --frames 5 --screenshot-every 2 " +
+          quote(dir() / "shots") + " --save-dir " + quote(dir() / "save"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(dir() / "shots"))
+    files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  const std::vector<std::string> expected = {"frame_000000.png", "frame_000002.png",
+                                             "frame_000004.png"};
+  EXPECT_EQ(files, expected);
+  std::uint32_t w = 0, h = 0;
+  ASSERT_TRUE(png_size(dir() / "shots" / "frame_000004.png", w, h));
+  EXPECT_EQ(w, 320u);
+  EXPECT_EQ(h, 180u);
+}
+
+TEST_F(GameRun, BadScriptLineStopsTheRunBeforeItStarts) {
+  write_file(dir() / "bad.txt", "0 key right down\n# fine so far\n5 key rigth up\n");
+  const RunResult r = run("--headless --room-file " + quote(kScriptedRoom) +
+                          " --frames 10 --script " + quote(dir() / "bad.txt") + " --dump-state " +
+                          quote(dir() / "state.json") + " --save-dir " + quote(dir() / "save"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find((dir() / "bad.txt").string() + ":3:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("5 key rigth up"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir() / "state.json")) << "the game ran despite the bad script";
+}
+
+TEST_F(GameRun, RefusedCommandsExitWithStatusTwoAndSayWhy) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"--headless", "--headless needs --frames"},
+      {"--frames 0", "--frames needs a whole number"},
+      {"--bogus", "unknown option '--bogus'"},
+      {"--headless --frames 1 --room noSuchRoom", "unknown room 'noSuchRoom'"},
+      {"--headless --frames 1 --room-file /nonexistent/room.tmj", "/nonexistent/room.tmj"},
+      {"--headless --frames 1 --script /nonexistent/in.txt", "/nonexistent/in.txt"},
+  };
+  for (const auto& [args, why] : cases) {
+    SCOPED_TRACE(args);
+    const RunResult r = run(args + " --save-dir " + quote(dir() / "save"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(GameRun, HelpListsTheOptions) {
+  const fs::path out = dir() / "help.txt";
+  const int rc = std::system((quote(GAME_EXECUTABLE) + " --help >" + quote(out)).c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+  const std::string help = read_file(out);
+  EXPECT_NE(help.find("--headless"), std::string::npos) << help;
+  EXPECT_NE(help.find("--script"), std::string::npos) << help;
+}
+
+TEST_F(GameRun, WindowedWithoutADisplaySaysToUseHeadless) {
+  const RunResult r = run("--frames 1 --save-dir " + quote(dir() / "save"),
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.status, -1) << "the game crashed instead of exiting";
+  EXPECT_NE(r.err.find("no display available"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+// SDL's offscreen driver, asked for by name, gives the SDL backend a window nobody sees: the
+// windowed path (poll, present, pacing) then runs on machines without a display. A few frames
+// only, since the window's pacing makes them take real time. Leak checks are off for this child:
+// the EGL and X libraries SDL loads keep allocations past their unloading, which the sanitizer
+// build would report against us.
+TEST_F(GameRun, WindowedRunPlaysTheScriptLikeAHeadlessOne) {
+  write_file(dir() / "input.txt",
+             "0 key right down\n3 key right up\n3 mouse 10 20\n4 key up down\n");
+  const RunResult r =
+      run("--frames 6 --room-file " + quote(kScriptedRoom) + " --script " +
+              quote(dir() / "input.txt") + " --dump-state " + quote(dir() / "state.json") +
+              " --screenshot " + quote(dir() / "last.png") + " --save-dir " + quote(dir() / "save"),
+          "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json state =
+      nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  const nlohmann::json* p = probe_of(state);
+  ASSERT_NE(p, nullptr) << state.dump(2);
+  EXPECT_EQ(state["frame"], 6);
+  EXPECT_DOUBLE_EQ((*p)["x"].get<double>(), kProbeStartX + 6);
+  EXPECT_DOUBLE_EQ((*p)["y"].get<double>(), kProbeStartY - 4);
+  std::uint32_t w = 0, h = 0;
+  ASSERT_TRUE(png_size(dir() / "last.png", w, h));
+  EXPECT_EQ(w, 320u);
+  EXPECT_EQ(h, 180u);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The command line of `game`: what each option sets, and the reasons bad commands are refused.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct GoodCase {
+  Args args;
+  std::function<void(const app::Options&)> check;
+};
+
+TEST(Options, EachOptionSetsItsField) {
+  const std::vector<GoodCase> cases = {
+      {{},
+       [](const app::Options& o) {
+         EXPECT_FALSE(o.headless);
+         EXPECT_EQ(o.frames, -1);
+         EXPECT_EQ(o.scale, 4);
+         EXPECT_FALSE(o.seed);
+         EXPECT_TRUE(o.save_dir.empty());
+       }},
+      {{"--headless", "--frames", "30"},
+       [](const app::Options& o) {
+         EXPECT_TRUE(o.headless);
+         EXPECT_EQ(o.frames, 30);
+       }},
+      {{"--frames", "120"},
+       [](const app::Options& o) {
+         EXPECT_FALSE(o.headless);
+         EXPECT_EQ(o.frames, 120);
+       }},
+      {{"--screenshot", "/tmp/a.png"},
+       [](const app::Options& o) { EXPECT_EQ(o.screenshot, "/tmp/a.png"); }},
+      {{"--screenshot-every", "10", "shots"},
+       [](const app::Options& o) {
+         EXPECT_EQ(o.screenshot_every, 10);
+         EXPECT_EQ(o.screenshot_dir, "shots");
+       }},
+      {{"--save-dir", "s"}, [](const app::Options& o) { EXPECT_EQ(o.save_dir, "s"); }},
+      {{"--seed", "18446744073709551615"},
+       [](const app::Options& o) { EXPECT_EQ(o.seed, 18446744073709551615ull); }},
+      {{"--seed", "0"}, [](const app::Options& o) { EXPECT_EQ(o.seed, 0u); }},
+      {{"--log", "l.txt"}, [](const app::Options& o) { EXPECT_EQ(o.log_file, "l.txt"); }},
+      {{"--script", "in.txt"}, [](const app::Options& o) { EXPECT_EQ(o.script, "in.txt"); }},
+      {{"--dump-state", "s.json"},
+       [](const app::Options& o) { EXPECT_EQ(o.dump_state, "s.json"); }},
+      {{"--room", "lvGarden"}, [](const app::Options& o) { EXPECT_EQ(o.room, "lvGarden"); }},
+      {{"--room-file", "r.tmj"}, [](const app::Options& o) { EXPECT_EQ(o.room_file, "r.tmj"); }},
+      {{"--assets", "mods"}, [](const app::Options& o) { EXPECT_EQ(o.assets, "mods"); }},
+      {{"--scale", "1"}, [](const app::Options& o) { EXPECT_EQ(o.scale, 1); }},
+      {{"--scale", "16"}, [](const app::Options& o) { EXPECT_EQ(o.scale, 16); }},
+      // --help wins even over a command that would be refused.
+      {{"--headless", "--help"}, [](const app::Options& o) { EXPECT_TRUE(o.help); }},
+      // A later repeat of an option replaces the earlier value.
+      {{"--frames", "5", "--frames", "7"}, [](const app::Options& o) { EXPECT_EQ(o.frames, 7); }},
+  };
+  for (const GoodCase& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    std::string error;
+    const auto o = app::parse_options(c.args, error);
+    ASSERT_TRUE(o) << error;
+    c.check(*o);
+  }
+}
+
+TEST(Options, BadCommandsAreRefusedWithTheReason) {
+  const std::vector<std::pair<Args, std::string>> cases = {
+      {{"--headless"}, "--headless needs --frames"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames needs a whole number"},
+      {{"--frames", "-3"}, "--frames needs a whole number"},
+      {{"--frames", "12x"}, "not '12x'"},
+      {{"--frames", ""}, "--frames needs a whole number"},
+      {{"--scale", "0"}, "--scale needs a whole number from 1 to 16"},
+      {{"--scale", "17"}, "--scale"},
+      {{"--seed", "-1"}, "--seed needs a non-negative whole number"},
+      {{"--seed", "18446744073709551616"}, "--seed"},
+      {{"--screenshot-every", "5"}, "--screenshot-every needs a value"},
+      {{"--screenshot-every", "0", "d"}, "--screenshot-every needs a whole number"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--room", "a", "--room-file", "b.tmj"}, "give one of them"},
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"extra"}, "unknown option 'extra'"},
+  };
+  for (const auto& [args, expected] : cases) {
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    std::string error;
+    EXPECT_FALSE(app::parse_options(args, error));
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+  }
+}
+
+TEST(Options, HelpNamesEveryOption) {
+  const std::string help = app::usage_text();
+  for (const char* opt : {"--headless", "--frames", "--screenshot", "--screenshot-every",
+                          "--save-dir", "--seed", "--log", "--script", "--dump-state", "--room",
+                          "--room-file", "--assets", "--scale", "--help"})
+    EXPECT_NE(help.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// Fonts and text: the PCF reader, lazy loading and its fallback, layout (breaks, wrapping,
+// alignment) and what text drawing puts on the target.
+#include <zlib.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "runtime/draw.h"
+#include "tests/runtime/draw_fixture.h"
+
+namespace {
+
+using test::Box;
+
+const char* const kFontDir = "/usr/share/fonts/X11/misc/";
+
+class FontText : public test::RasterTest {
+ protected:
+  // A manifest with one font, loaded; returns the font's id.
+  rt::Font manifest_font(const std::string& name, const std::string& file) {
+    const std::filesystem::path m = temp_dir() / (name + ".json");
+    std::ofstream(m) << "{\"" << name << "\": {\"file\": \"" << file << "\"}}";
+    EXPECT_TRUE(rt::font_manifest_load(m));
+    return rt::font_find(name);
+  }
+  std::string write_file(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path p = temp_dir() / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+  Box text_box(rt::Image& img) { return test::ink_box(img); }
+};
+
+TEST_F(FontText, GameFontsComeFromTheManifestInNameOrder) {
+  ASSERT_TRUE(rt::font_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "fonts.json"));
+  const rt::Font main = rt::font_find("fntMain"), small = rt::font_find("fntSmall");
+  ASSERT_TRUE(main.valid());
+  ASSERT_TRUE(small.valid());
+  EXPECT_LT(main.index, small.index);
+  EXPECT_EQ(rt::font_get_name(main), "fntMain");
+  const rt::FontData* m = rt::font_data(main);
+  const rt::FontData* s = rt::font_data(small);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(m->line_height, 12);
+  EXPECT_EQ(s->line_height, 10);
+  EXPECT_FALSE(rt::log_contains("using the built-in font"));
+  // Every printable ASCII character, and the accented and non-Latin letters the translations use.
+  for (const rt::FontData* f : {m, s}) {
+    for (char32_t c = 32; c < 127; ++c)
+      EXPECT_NE(f->glyph(c), nullptr) << f->name << " U+" << std::hex << static_cast<unsigned>(c);
+    for (char32_t c : {U'é', U'ß', U'Ж', U'あ', U'漢', U'한'})
+      EXPECT_NE(f->glyph(c), nullptr) << f->name;
+  }
+}
+
+TEST_F(FontText, PcfGlyphsCarryMetricsAndInk) {
+  const rt::Font f = manifest_font("fntPcfProbe", std::string(kFontDir) + "b12.pcf.gz");
+  const rt::FontData* d = rt::font_data(f);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ascent, 10);
+  const rt::Glyph* a = d->glyph(U'A');
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->advance, 6);
+  ASSERT_FALSE(a->bitmap.empty());
+  // The ink is white with full coverage, and sits on the baseline (ascent rows from the top).
+  int ink = 0;
+  for (rt::Pixel p : a->bitmap.pixels) {
+    if (rt::pixel_alpha(p) == 0) continue;
+    ++ink;
+    EXPECT_EQ(p, test::rgba(255, 255, 255, 255));
+  }
+  EXPECT_GT(ink, 10);
+  // Its lowest ink sits on the baseline, the last of the ascent's rows.
+  int lowest = -1;
+  for (int y = 0; y < a->bitmap.height; ++y)
+    for (int x = 0; x < a->bitmap.width; ++x)
+      if (rt::pixel_alpha(a->bitmap.at(x, y)) != 0) lowest = y;
+  EXPECT_EQ(a->yoff + lowest, d->ascent - 1);
+  EXPECT_LE(a->yoff + a->bitmap.height, d->line_height);
+  const rt::Glyph* space = d->glyph(U' ');
+  ASSERT_NE(space, nullptr);
+  EXPECT_EQ(space->advance, 6);
+  const rt::Glyph* wide = d->glyph(U'漢');
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->advance, 12);
+  EXPECT_EQ(d->glyph(0x10FFFF), nullptr);
+  EXPECT_EQ(d->glyph(U'A'), a);  // decoded once, then cached
+}
+
+TEST_F(FontText, FontFilesAreReadOnFirstUseOnly) {
+  const rt::Font f = manifest_font("fntLazyMissing", "/nonexistent/dir/lost.pcf.gz");
+  ASSERT_TRUE(f.valid());
+  EXPECT_FALSE(rt::log_contains("lost.pcf.gz"));  // the manifest alone does not read the file
+  const rt::FontData* d = rt::font_data(f);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(rt::log_contains("font fntLazyMissing: /nonexistent/dir/lost.pcf.gz: not found"));
+  rt::font_data(f);
+  int lines = 0;
+  for (const std::string& l : rt::log_lines()) lines += l.find("lost.pcf.gz") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(FontText, BadFontFilesAreLoggedAndFallBackToTheBuiltInFont) {
+  // A real font's bytes cut short, to reach the table checks.
+  std::string pcf;
+  {
+    gzFile gz = gzopen((std::string(kFontDir) + "h12.pcf.gz").c_str(), "rb");
+    ASSERT_NE(gz, nullptr);
+    char buf[4096];
+    int n;
+    while ((n = gzread(gz, buf, sizeof buf)) > 0) pcf.append(buf, static_cast<size_t>(n));
+    gzclose(gz);
+  }
+  ASSERT_GT(pcf.size(), 2000u);
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"missing", (temp_dir() / "none.pcf").string(), "not found"},
+      {"not relative to any root", "fonts/none.pcf", "not found in the asset roots"},
+      {"text", write_file("text.pcf", "hello, I am not a font"), "is not a PCF font"},
+      {"empty", write_file("empty.pcf", ""), "is not a PCF font"},
+      {"broken gzip",
+       write_file("broken.pcf.gz", std::string("\x1f\x8b\x08\x00", 4) + std::string(64, 'x')),
+       "cannot decompress"},
+      {"header only", write_file("header.pcf", pcf.substr(0, 8)),
+       "is not a PCF font (bad table of contents)"},
+      {"cut after the contents", write_file("cut.pcf", pcf.substr(0, 200)), "is truncated"},
+  };
+  rt::asset_roots_set({temp_dir()});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::log_clear();
+    const std::string name = std::string("fntBad_") + std::to_string(&c - cases);
+    const rt::Font f = manifest_font(name, c.file);
+    const rt::FontData* d = rt::font_data(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(rt::log_contains("font " + name + ": " + c.file + ": " + c.problem))
+        << (rt::log_lines().empty() ? std::string("(no log)") : rt::log_lines().back());
+    EXPECT_TRUE(rt::log_contains("using the built-in font"));
+    // The built-in font's metrics and glyphs stand in.
+    EXPECT_EQ(d->line_height, 8);
+    ASSERT_NE(d->glyph(U'A'), nullptr);
+    EXPECT_EQ(d->glyph(U'A')->advance, 6);
+  }
+  rt::asset_roots_set({});
+}
+
+TEST_F(FontText, AMissingFontDrawsExactlyLikeTheBuiltInFont) {
+  const rt::Font lost = manifest_font("fntDrawsBuiltIn", "/nonexistent/lost.pcf.gz");
+  rt::Image& with_lost = canvas(80, 20);
+  rt::draw_set_font(lost);
+  rt::draw_text(2, 2, "Hello 42!");
+  const rt::Image a = with_lost;
+  rt::gfx::pop_target();
+  rt::Image& with_none = canvas(80, 20);
+  rt::draw_set_font(rt::Font{});
+  rt::draw_text(2, 2, "Hello 42!");
+  EXPECT_FALSE(test::ink_box(with_none).empty());
+  EXPECT_TRUE(a.pixels == with_none.pixels);
+}
+
+TEST_F(FontText, InkStaysInsideTheMeasuredBoxAndAlignmentMovesIt) {
+  const rt::Font main = manifest_font("fntAlignProbe", std::string(kFontDir) + "b12.pcf.gz");
+  struct Case {
+    rt::HAlign h;
+    rt::VAlign v;
+    double left_of_x, top_of_y;  // the box's corner relative to (x, y), in box sizes
+  };
+  const Case cases[] = {
+      {rt::HAlign::Left, rt::VAlign::Top, 0, 0},
+      {rt::HAlign::Center, rt::VAlign::Top, -0.5, 0},
+      {rt::HAlign::Right, rt::VAlign::Top, -1, 0},
+      {rt::HAlign::Left, rt::VAlign::Middle, 0, -0.5},
+      {rt::HAlign::Right, rt::VAlign::Bottom, -1, -1},
+      {rt::HAlign::Center, rt::VAlign::Middle, -0.5, -0.5},
+  };
+  const std::string text = "Quiet, Jy!\nsecond line";
+  for (rt::Font f : {rt::Font{}, main}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.valid() ? "fntMain" : "built-in") + " h" +
+                   std::to_string(static_cast<int>(c.h)) + " v" +
+                   std::to_string(static_cast<int>(c.v)));
+      rt::Image& img = canvas(200, 100);
+      rt::draw_set_font(f);
+      rt::draw_set_halign(c.h);
+      rt::draw_set_valign(c.v);
+      const double w = rt::string_width(text), h = rt::string_height(text);
+      EXPECT_EQ(h, f.valid() ? 24 : 16);
+      const double x = 100, y = 50;
+      rt::draw_text(x, y, text);
+      const Box ink = test::ink_box(img);
+      ASSERT_FALSE(ink.empty());
+      const double bx = x + c.left_of_x * w, by = y + c.top_of_y * h;
+      EXPECT_GE(ink.x0, bx);
+      EXPECT_LT(ink.x1, bx + w);
+      EXPECT_GE(ink.y0, by);
+      EXPECT_LT(ink.y1, by + h);
+      // And the ink fills most of the box, so the box is not merely generous.
+      EXPECT_GT(ink.width(), w * 0.8);
+      EXPECT_GT(ink.height(), h * 0.6);
+      rt::gfx::pop_target();
+    }
+  }
+  rt::draw_set_halign(rt::HAlign::Left);
+  rt::draw_set_valign(rt::VAlign::Top);
+}
+
+TEST_F(FontText, LinesBreakAtNewlinesAndWrapAtSpaces) {
+  rt::draw_set_font(rt::Font{});  // built-in: every character advances 6
+  struct Case {
+    const char* text;
+    double width;
+    double lines;
+    double widest;
+  };
+  const Case cases[] = {
+      {"", -1, 1, 0},
+      {"abc", -1, 1, 18},
+      {"a\nbcd", -1, 2, 18},
+      {"a\n\nb", -1, 3, 6},
+      {"a\r\nb", -1, 2, 6},
+      {"aaa bbb ccc", 42, 2, 42},  // "aaa bbb" fits exactly; "ccc" wraps
+      {"aaa bbb ccc", 41, 3, 18},
+      {"aaa    bbb", 30, 2, 18},  // the spaces at the break go
+      {"abcdefghij", 18, 4, 18},  // one long word breaks where it must
+      {"ab abcdefghij", 24, 4, 24},
+      {"x", 1, 1, 6},  // a line always takes at least one character
+      {"aaa bbb\nccc", 30, 3, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\" in " + std::to_string(c.width));
+    EXPECT_EQ(rt::string_height_ext(c.text, -1, c.width), c.lines * 8);
+    EXPECT_EQ(rt::string_height_ext(c.text, 11, c.width), c.lines * 11);
+    EXPECT_EQ(rt::string_width_ext(c.text, -1, c.width), c.widest);
+  }
+  EXPECT_EQ(rt::string_width("é"), 6);          // one code point, one glyph
+  EXPECT_EQ(rt::string_width("\xff\xfe"), 12);  // bad bytes still take a place each
+}
+
+TEST_F(FontText, WrappedTextDrawsWithinTheWrapWidthAndSeparation) {
+  const rt::Font main = manifest_font("fntWrapProbe", std::string(kFontDir) + "b12.pcf.gz");
+  rt::Image& img = canvas(200, 120);
+  rt::draw_set_font(main);
+  const std::string text = "the lights went out in the hall and nobody moved";
+  rt::draw_text_ext(10, 10, text, 14, 60);
+  const Box ink = test::ink_box(img);
+  EXPECT_GE(ink.x0, 10);
+  EXPECT_LT(ink.x1, 70);
+  const double h = rt::string_height_ext(text, 14, 60);
+  EXPECT_EQ(static_cast<int>(h) % 14, 0);
+  EXPECT_LT(ink.y1, 10 + h);
+  EXPECT_GT(ink.y1, 10 + h - 14);  // the last line has ink
+}
+
+TEST_F(FontText, TextIsColouredByDrawColourAndAlpha) {
+  rt::Image& img = canvas(60, 12, test::rgba(0, 0, 0, 255));
+  rt::draw_set_colour(rt::c_red);
+  rt::draw_set_alpha(0.5);
+  rt::draw_text(1, 1, "HI");
+  rt::draw_set_alpha(1);
+  int ink = 0;
+  for (rt::Pixel p : img.pixels) {
+    if (p == test::rgba(0, 0, 0, 255)) continue;
+    ++ink;
+    EXPECT_EQ(p, test::rgba(128, 0, 0, 255));
+  }
+  EXPECT_GT(ink, 10);
+
+  rt::Image& grad = canvas(60, 12, 0);
+  rt::draw_text_colour(0, 0, "MMMMMMMMMM", rt::c_red, rt::c_blue, rt::c_blue, rt::c_red, 1);
+  EXPECT_GT(rt::pixel_colour(grad.at(0, 3)) & 0xFF, 200u);  // red at the left
+  EXPECT_GT(rt::pixel_colour(grad.at(58, 3)) >> 16, 200u);  // blue at the right
+}
+
+TEST_F(FontText, TransformedTextTurnsAndScales) {
+  rt::Image& img = canvas(100, 100);
+  rt::draw_text_transformed(50, 50, "HHHH", 1, 1, 90);
+  const Box turned = test::ink_box(img);
+  EXPECT_GT(turned.height(), 20);
+  EXPECT_LT(turned.width(), 10);
+  EXPECT_LE(turned.y1, 50);  // counter-clockwise: the text runs upward from (50, 50)
+  rt::gfx::pop_target();
+  rt::Image& big = canvas(100, 100);
+  rt::draw_text_transformed(10, 10, "HH", 2, 3, 0);
+  EXPECT_EQ(test::ink_box(big), (Box{10, 10, 10 + 2 * 11 - 1, 10 + 3 * 7 - 1}));
+}
+
+TEST_F(FontText, BuiltInTextHelpers) {
+  EXPECT_EQ(rt::gfx::builtin_text_width(""), 0);
+  EXPECT_EQ(rt::gfx::builtin_text_width("abc"), 17);
+  EXPECT_EQ(rt::gfx::builtin_text_width("ab\nabcd"), 23);
+  rt::Image img(40, 20);
+  rt::gfx::draw_builtin_text(img, 3, 2, "Ag\nx", rt::make_pixel(rt::c_lime, 255));
+  const Box ink = test::ink_box(img);
+  EXPECT_EQ(ink.x0, 3);
+  EXPECT_EQ(ink.y0, 2);
+  EXPECT_LE(ink.x1, 3 + 11 - 1);
+  EXPECT_LE(ink.y1, 2 + 8 + 7 - 1);
+  for (rt::Pixel p : img.pixels) EXPECT_TRUE(p == 0 || p == rt::make_pixel(rt::c_lime, 255));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "support/harness.h"
+
+#include <atomic>
+#include <random>
+
+#include <unistd.h>
+
+namespace test {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  const auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    path_ = base / ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::error_code ec;
+    if (std::filesystem::create_directory(path_, ec)) break;
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void RuntimeTest::SetUp() {
+  save_dir_ = std::make_unique<TempDir>();
+  rt::Config cfg;
+  cfg.save_dir = save_dir_->path();
+  cfg.seed = 1;
+  cfg.asset_roots = {GAME_ASSET_DIR, GAME_GENERATED_ASSET_DIR};
+  runtime_ = std::make_unique<rt::Runtime>(cfg, rt::make_headless_backend());
+}
+
+void RuntimeTest::TearDown() {
+  runtime_.reset();
+  save_dir_.reset();
+}
+
+void RuntimeTest::load_asset_manifests() {
+  rt::sprite_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sprites.json");
+  rt::font_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "fonts.json");
+}
+
+rt::Room RuntimeTest::make_room(const std::string& name, std::vector<LayerSpec> layers, int width,
+                                int height) {
+  rt::RoomDef def;
+  def.name = name;
+  def.width = width;
+  def.height = height;
+  for (const LayerSpec& l : layers) {
+    rt::LayerDef d;
+    d.name = l.name;
+    d.depth = l.depth;
+    d.kind = l.kind;
+    def.layers.push_back(d);
+  }
+  return rt::room_add(std::move(def));
+}
+
+void RuntimeTest::step(int n) {
+  for (int i = 0; i < n; ++i) {
+    runtime_->frame();
+    for (rt::Key k : release_next_) release(k);
+    release_next_.clear();
+  }
+}
+
+namespace {
+void post_key(rt::Key k, bool down) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::Key;
+  e.code = static_cast<int>(k);
+  e.down = down;
+  rt::input_post(e);
+}
+}  // namespace
+
+void RuntimeTest::press(rt::Key k) { post_key(k, true); }
+void RuntimeTest::release(rt::Key k) { post_key(k, false); }
+void RuntimeTest::tap(rt::Key k) {
+  press(k);
+  release_next_.push_back(k);
+}
+
+void RuntimeTest::mouse_move(double x, double y) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::MouseMove;
+  e.x = x;
+  e.y = y;
+  rt::input_post(e);
+}
+
+void RuntimeTest::mouse_button(int button, bool down, double x, double y) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::MouseButton;
+  e.code = button;
+  e.down = down;
+  e.x = x;
+  e.y = y;
+  rt::input_post(e);
+}
+
+void RuntimeTest::touch(int finger, bool down, double x, double y) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::Touch;
+  e.code = finger;
+  e.down = down;
+  e.x = x;
+  e.y = y;
+  rt::input_post(e);
+}
+
+void RuntimeTest::pad_button(rt::PadButton b, bool down, int pad) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::PadButton;
+  e.code = static_cast<int>(b);
+  e.down = down;
+  e.device = pad;
+  rt::input_post(e);
+}
+
+void RuntimeTest::pad_axis(rt::PadAxis a, double value, int pad) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::PadAxis;
+  e.code = static_cast<int>(a);
+  e.value = value;
+  e.device = pad;
+  rt::input_post(e);
+}
+
+}  // namespace test
