@@ -11,6 +11,8 @@ PACKAGES=(
   nlohmann-json3-dev   # JSON: rooms, manifests, save files
   zlib1g-dev           # gzip'd BDF fonts at build time
   xfonts-efont-unicode # bitmap fonts for the text path
+  xfonts-efont-unicode-ib # their bold and italic cuts (menu and handwriting fonts)
+  xfonts-unifont       # PCF fallback for code points the efont cells lack
   libgtest-dev libgmock-dev googletest
   xvfb xauth           # a display for windowed smoke runs
 )

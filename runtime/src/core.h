@@ -36,9 +36,12 @@ struct InputState {
     bool connected = false;
     std::array<bool, static_cast<size_t>(PadButton::Count)> held{}, pressed{}, released{};
     std::array<double, static_cast<size_t>(PadAxis::Count)> axis{};
+    double deadzone = 0.15;
   };
   std::array<Pad, kMaxPads> pads{};
   std::string text;
+  std::string typed;  // keyboard_string()
+  bool pointer_visible = true;
 
   void begin_frame();
   void apply(const InputEvent& e);

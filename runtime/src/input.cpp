@@ -1,5 +1,7 @@
 // Raw device state, updated from events at the start of each frame.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "core.h"
@@ -89,6 +91,12 @@ void InputState::apply(const InputEvent& e) {
   switch (e.type) {
     case T::Key:
       if (e.code > 0 && e.code < static_cast<int>(Key::Count)) {
+        if (e.down && static_cast<Key>(e.code) == Key::Backspace && !typed.empty()) {
+          // Take off one whole UTF-8 character.
+          size_t n = typed.size() - 1;
+          while (n > 0 && (static_cast<unsigned char>(typed[n]) & 0xC0) == 0x80) --n;
+          typed.erase(n);
+        }
         press(key_held, key_pressed, key_released, static_cast<size_t>(e.code), e.down);
         if (e.down) last_key = static_cast<Key>(e.code);
       }
@@ -133,12 +141,20 @@ void InputState::apply(const InputEvent& e) {
     case T::PadConnect:
       if (e.device >= 0 && e.device < kMaxPads) {
         Pad& p = pads[static_cast<size_t>(e.device)];
+        const double deadzone = p.deadzone;
         if (!e.down) p = Pad{};
+        p.deadzone = deadzone;
         p.connected = e.down;
+        AsyncEvent a;
+        a.kind = "system";
+        a.data["event_type"] = e.down ? "gamepad discovered" : "gamepad lost";
+        a.data["pad_index"] = e.device;
+        async_broadcast(std::move(a));
       }
       break;
     case T::Text:
       text += e.text;
+      if (typed.size() + e.text.size() <= kKeyboardStringMax) typed += e.text;
       break;
     case T::Quit:
       break;
@@ -218,10 +234,41 @@ bool gamepad_button_check_released(int p, PadButton b) {
          pad(p)->released[static_cast<size_t>(b)];
 }
 double gamepad_axis_value(int p, PadAxis a) {
-  return pad(p) && static_cast<size_t>(a) < pad(p)->axis.size() ? pad(p)->axis[static_cast<size_t>(a)]
-                                                               : 0;
+  if (!pad(p) || static_cast<size_t>(a) >= pad(p)->axis.size()) return 0;
+  const double v = pad(p)->axis[static_cast<size_t>(a)];
+  return std::fabs(v) < pad(p)->deadzone ? 0 : v;
 }
 
+void gamepad_set_axis_deadzone(int p, double deadzone) {
+  if (p >= 0 && p < kMaxPads)
+    core().input.pads[static_cast<size_t>(p)].deadzone = std::clamp(deadzone, 0.0, 1.0);
+}
+double gamepad_get_axis_deadzone(int p) { return pad(p) ? pad(p)->deadzone : 0; }
+
 const std::string& keyboard_text() { return state().text; }
+std::string& keyboard_string() { return core().input.typed; }
+void keyboard_text_input(bool on) { core().backend->set_text_input(on); }
+
+void pointer_set_visible(bool visible) {
+  core().input.pointer_visible = visible;
+  core().backend->set_pointer_visible(visible);
+}
+bool pointer_get_visible() { return state().pointer_visible; }
+
+void pointer_warp(double sx, double sy) {
+  core().backend->warp_pointer(sx, sy);
+  // The platform may or may not report the move; the queued event makes every backend agree.
+  InputEvent e;
+  e.type = InputEvent::Type::MouseMove;
+  e.x = sx;
+  e.y = sy;
+  input_post(e);
+}
+
+bool keyboard_virtual_available() { return false; }
+void keyboard_virtual_show() {}
+void keyboard_virtual_hide() {}
+bool keyboard_virtual_visible() { return false; }
+bool motion_sensors_available() { return false; }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 
 #include "core.h"
 #include "gfx/context.h"
+#include "inputmap/inputmap_system.h"
 #include "physics/physics_system.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
@@ -81,9 +82,12 @@ Runtime::Runtime(Config config, std::unique_ptr<Backend> backend) {
   g_runtime = this;
   g_core = core_.get();
   gfx::init();
+  inputmap_system_init();
+  add_state_dumper("input", inputmap_dump_state);
 }
 
 Runtime::~Runtime() {
+  inputmap_system_shutdown();  // silences rumbling pads while the backend is still there
   core_.reset();
   physics_system_shutdown();
   gfx::shutdown();
@@ -223,6 +227,7 @@ void RuntimeCore::frame() {
     else
       input.apply(e);
   }
+  inputmap_system_frame();
   run_hooks(FramePhase::AfterInput);
 
   // 2. Asynchronous answers posted before this frame (answers posted now wait for the next).

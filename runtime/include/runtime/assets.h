@@ -63,9 +63,11 @@ struct FontData {
   std::string name;
   int line_height = 12;
   int ascent = 10;
-  /// Glyph lookup; returns null for a code point the font lacks.
+  /// Glyph lookup, then the fallback fonts in order; null for a code point none of them has.
   const Glyph* glyph(char32_t cp) const;
   std::vector<std::pair<char32_t, Glyph>> glyphs;  // sorted by code point
+  /// Fonts (by name) asked, in order, for code points this font lacks.
+  std::vector<std::string> fallback;
 };
 
 /// Loads a font manifest (JSON object: font name -> {file, ...}); fonts are added in name order.

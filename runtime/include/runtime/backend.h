@@ -30,6 +30,12 @@ class Backend {
   virtual int window_height() const { return 180; }
   virtual void set_caption(const std::string& /*caption*/) {}
   virtual void centre_window() {}
+  /// Shows or hides the system pointer over the window.
+  virtual void set_pointer_visible(bool /*visible*/) {}
+  /// Moves the system pointer to a point of the 320x180 screen space.
+  virtual void warp_pointer(double /*sx*/, double /*sy*/) {}
+  /// Starts or stops the delivery of typed text (while a text-entry box is open).
+  virtual void set_text_input(bool /*on*/) {}
   /// Sets a gamepad's motor levels (0..1), called every frame while it rumbles and once with zeros
   /// when it stops; backends without rumble ignore it.
   virtual void rumble(int /*pad*/, double /*low*/, double /*high*/) {}

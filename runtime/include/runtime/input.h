@@ -48,7 +48,10 @@ struct InputEvent {
   std::string text;    // Text: typed characters
 };
 
-/// Queues an event; it takes effect at the start of the next frame.
+/// Queues an event; it takes effect at the start of the next frame. A gamepad connecting or going
+/// away is also answered to every instance as an asynchronous "system" event
+/// ({"event_type": "gamepad discovered" | "gamepad lost", "pad_index": n}) in the frame that
+/// applies it.
 void input_post(const InputEvent& e);
 
 bool keyboard_check(Key k);
@@ -86,5 +89,28 @@ double gamepad_axis_value(int pad, PadAxis a);
 
 /// Text typed this frame (UTF-8).
 const std::string& keyboard_text();
+/// Typed text gathered across frames (Backspace takes the last character off); code may read,
+/// change or clear it, as a text-entry box does. Kept to kKeyboardStringMax bytes.
+std::string& keyboard_string();
+inline constexpr size_t kKeyboardStringMax = 1024;
+/// Asks the platform to deliver typed text (on while a text-entry box is open).
+void keyboard_text_input(bool on);
+
+/// Axis values within the dead zone read as 0 (default 0.15).
+void gamepad_set_axis_deadzone(int pad, double deadzone);
+double gamepad_get_axis_deadzone(int pad);
+
+/// Shows or hides the system pointer.
+void pointer_set_visible(bool visible);
+bool pointer_get_visible();
+/// Moves the pointer to a point of the screen space; the frame after sees it there.
+void pointer_warp(double sx, double sy);
+
+// On-screen keyboard and motion sensors: this machine has neither; the calls answer so.
+bool keyboard_virtual_available();
+void keyboard_virtual_show();
+void keyboard_virtual_hide();
+bool keyboard_virtual_visible();
+bool motion_sensors_available();
 
 }  // namespace rt

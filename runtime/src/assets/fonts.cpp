@@ -1,6 +1,16 @@
 // The font table. A manifest names each font's file (an X11 PCF, usually gzip'd); the file is
 // read the first time the font is used, and glyphs are decoded one by one as text needs them, so
 // start-up does not pay for the thousands of glyphs a Unicode font carries.
+//
+// A font may name fallback fonts ("fallback": ["fntUnifont"]): a code point it lacks is taken from
+// the first of them that has it, moved so that the baselines meet. The efont cells cover Latin
+// with diacritics, Cyrillic, kana, kanji and Hangul; GNU Unifont fills in whatever they miss.
+//
+// The game's fonts follow one naming scheme: a role (fntMain, fntMenu, fntMenu1, fntBattle,
+// fntBattle1, fntMonospace, fntHandwriting) is the font of the Latin-script languages, and a
+// language that needs other cells gets the role with its suffix: JP (taller cells for kanji), KR,
+// PL, RU (fntMainJP, fntMenuKR, fntMenuPL, fntMenu1RU, fntHandwritingRU). The language table
+// picks a role's variant by name; a language without a variant uses the plain role.
 #include <algorithm>
 #include <deque>
 #include <fstream>
@@ -31,7 +41,12 @@ struct FontEntry {
   std::unordered_map<char32_t, std::unique_ptr<Glyph>> decoded;
   std::vector<const Glyph*> direct;
   std::vector<bool> direct_known;
+  // Glyphs taken from the fallback fonts, moved onto this font's baseline; null: none has it.
+  std::unordered_map<char32_t, std::unique_ptr<Glyph>> borrowed;
 };
+
+// A font naming itself through its fallbacks must not send a lookup round for ever.
+constexpr int kMaxFallbackDepth = 4;
 
 // A deque keeps FontData addresses stable as fonts are added.
 std::deque<FontEntry>& fonts() {
@@ -117,16 +132,47 @@ int put(FontEntry&& e) {
   return id;
 }
 
+const Glyph* own_glyph(const FontData& f, char32_t cp, const FontEntry** owner) {
+  auto it =
+      std::lower_bound(f.glyphs.begin(), f.glyphs.end(), cp,
+                       [](const std::pair<char32_t, Glyph>& g, char32_t c) { return g.first < c; });
+  if (it != f.glyphs.end() && it->first == cp) return &it->second;
+  for (const FontEntry& e : fonts())
+    if (&e.data == &f) {
+      *owner = &e;
+      return lazy_glyph(e, cp);
+    }
+  return nullptr;
+}
+
+const Glyph* glyph_with_fallback(const FontData& f, char32_t cp, int depth) {
+  const FontEntry* owner = nullptr;
+  if (const Glyph* g = own_glyph(f, cp, &owner)) return g;
+  if (f.fallback.empty() || depth >= kMaxFallbackDepth) return nullptr;
+  FontEntry* e = const_cast<FontEntry*>(owner);
+  if (e) {
+    if (auto it = e->borrowed.find(cp); it != e->borrowed.end()) return it->second.get();
+  }
+  std::unique_ptr<Glyph> copy;
+  for (const std::string& name : f.fallback) {
+    const FontData* fb = font_data(font_find(name));
+    if (!fb || fb == &f) continue;
+    if (const Glyph* g = glyph_with_fallback(*fb, cp, depth + 1)) {
+      copy = std::make_unique<Glyph>(*g);
+      copy->yoff += f.ascent - fb->ascent;
+      break;
+    }
+  }
+  // A font that is not in the table (a copy held by the caller) cannot cache; it gets nothing
+  // rather than a pointer that would not outlive this call.
+  if (!e) return nullptr;
+  return e->borrowed.emplace(cp, std::move(copy)).first->second.get();
+}
+
 }  // namespace
 
 const Glyph* FontData::glyph(char32_t cp) const {
-  auto it =
-      std::lower_bound(glyphs.begin(), glyphs.end(), cp,
-                       [](const std::pair<char32_t, Glyph>& g, char32_t c) { return g.first < c; });
-  if (it != glyphs.end() && it->first == cp) return &it->second;
-  for (const FontEntry& e : fonts())
-    if (&e.data == this) return lazy_glyph(e, cp);
-  return nullptr;
+  return glyph_with_fallback(*this, cp, 0);
 }
 
 bool font_manifest_load(const std::filesystem::path& file) {
@@ -158,8 +204,22 @@ bool font_manifest_load(const std::filesystem::path& file) {
         e.file = it->get<std::string>();
       else
         log(where + "needs a \"file\" string; using the built-in font");
+      if (auto it = value.find("fallback"); it != value.end()) {
+        // One name or a list of names; anything else is reported and left out.
+        const nlohmann::json names = it->is_string() ? nlohmann::json::array({*it}) : *it;
+        bool ok = names.is_array();
+        if (ok)
+          for (const auto& n : names) {
+            if (n.is_string())
+              e.data.fallback.push_back(n.get<std::string>());
+            else
+              ok = false;
+          }
+        if (!ok) log(where + "\"fallback\" should be a font name or a list of them");
+      }
       for (const auto& [key, v] : value.items())
-        if (key != "file" && key != "comment") log(where + "unknown key \"" + key + "\"");
+        if (key != "file" && key != "comment" && key != "fallback")
+          log(where + "unknown key \"" + key + "\"");
     } else {
       log(where + "entry is not an object; using the built-in font");
     }
@@ -216,6 +276,8 @@ void font_cache_clear() {
     e.direct_known.clear();
     e.data.glyphs.clear();
   }
+  // Borrowed glyphs are copies, but from fonts that now load again.
+  for (FontEntry& e : fonts()) e.borrowed.clear();
 }
 
 }  // namespace gfx

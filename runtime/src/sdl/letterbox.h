@@ -40,4 +40,10 @@ inline void window_to_screen(const Letterbox& box, double wx, double wy, double&
   sy = (wy - box.y) * kScreenHeight / box.h;
 }
 
+/// Converts a point of the 320x180 screen space to window pixels (the inverse of the above).
+inline void screen_to_window(const Letterbox& box, double sx, double sy, double& wx, double& wy) {
+  wx = box.x + sx * box.w / kScreenWidth;
+  wy = box.y + sy * box.h / kScreenHeight;
+}
+
 }  // namespace rt::sdl

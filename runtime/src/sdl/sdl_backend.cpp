@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -251,6 +252,21 @@ class SdlBackend final : public Backend {
   }
   void centre_window() override {
     if (window_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  void set_pointer_visible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+  void warp_pointer(double sx, double sy) override {
+    if (!window_) return;
+    int w = kScreenWidth, h = kScreenHeight;
+    SDL_GetWindowSize(window_, &w, &h);
+    double wx, wy;
+    sdl::screen_to_window(sdl::letterbox_for(w, h), sx, sy, wx, wy);
+    SDL_WarpMouseInWindow(window_, static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy)));
+  }
+  void set_text_input(bool on) override {
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
   }
   void rumble(int pad, double low, double high) override {
     if (pad < 0 || pad >= kMaxPads) return;
