@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "runtime/assets.h"
+#include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
 
@@ -44,7 +45,9 @@ int check_generated_names() {
       check_kind("font", asset_names::kFonts, [](const char* n) { return rt::font_find(n).index; });
   bad += check_kind("room", asset_names::kRooms,
                     [](const char* n) { return rt::room_get_index(n).index; });
-  // Sounds, paths and curves join the check when the runtime has tables for them.
+  bad += check_kind("sound", asset_names::kSounds,
+                    [](const char* n) { return rt::sound_find(n).index; });
+  // Paths and curves join the check when the runtime has tables for them.
   return bad;
 }
 
@@ -62,6 +65,7 @@ bool load_game_assets(const std::vector<std::filesystem::path>& extra_roots) {
   };
   if (const auto p = manifest("sprites.json"); !p.empty()) ok = rt::sprite_manifest_load(p) && ok;
   if (const auto p = manifest("fonts.json"); !p.empty()) ok = rt::font_manifest_load(p) && ok;
+  if (const auto p = manifest("sounds.json"); !p.empty()) ok = rt::sound_manifest_load(p) && ok;
   if (const auto p = manifest("rooms.json"); !p.empty())
     rt::rooms_manifest_load(p, p.parent_path() / "rooms");
   if (check_generated_names() != 0) ok = false;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core.h"
+#include "audio/audio_system.h"
 #include "gfx/context.h"
 #include "inputmap/inputmap_system.h"
 #include "physics/physics_system.h"
@@ -83,12 +84,15 @@ Runtime::Runtime(Config config, std::unique_ptr<Backend> backend) {
   g_core = core_.get();
   gfx::init();
   inputmap_system_init();
+  audio_system_init(!core_->backend->headless());
   add_state_dumper("input", inputmap_dump_state);
+  add_state_dumper("audio", audio_dump_state);
 }
 
 Runtime::~Runtime() {
   inputmap_system_shutdown();  // silences rumbling pads while the backend is still there
   core_.reset();
+  audio_system_shutdown();
   physics_system_shutdown();
   gfx::shutdown();
   g_runtime = nullptr;
@@ -264,6 +268,8 @@ void RuntimeCore::frame() {
   // 10. The room change asked for during the frame, then removal of the destroyed.
   change_room_if_pending();
   sweep();
+  // Sound state the game observes (what plays, fades, positions) moves on by one frame.
+  audio_system_frame();
   run_hooks(FramePhase::EndOfFrame);
   ++frame_count;
 }

@@ -54,7 +54,7 @@ class RuntimeTest : public ::testing::Test {
   rt::Runtime& runtime() { return *runtime_; }
   const std::filesystem::path& save_dir() const { return save_dir_->path(); }
 
-  /// Loads the game's sprite and font manifests from assets/ (tests that need real assets).
+  /// Loads the game's sprite, font and sound manifests from assets/ (tests that need them).
   void load_asset_manifests();
 
   /// Builds and adds a test room of the given size and layers.

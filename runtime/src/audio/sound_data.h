@@ -1,0 +1,52 @@
+// Decoded sounds as the mixer reads them, and the sound table's internal view.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/audio.h"
+
+namespace rt::audio {
+
+/// Samples of one sound: 16-bit, interleaved, one or two channels, at the sound's own rate.
+/// Immutable once made: voices on the audio thread share it with the table.
+struct Pcm {
+  std::vector<std::int16_t> samples;
+  int channels = 1;
+  int rate = 24000;
+  std::int64_t frames = 0;
+  /// Samples in one cycle of a placeholder tone, 0 for decoded files. A placeholder's repeat
+  /// section is snapped to whole cycles (see loop_span), so any section repeats without a click.
+  std::int64_t period = 0;
+};
+
+struct SoundEntry {
+  SoundDef def;
+  std::shared_ptr<const Pcm> pcm;
+  bool placeholder = false;
+};
+
+/// The table entry of a sound, or null for an id outside the table.
+const SoundEntry* sound_entry(Sound s);
+
+/// A repeat section in samples of the sound: [start, end), never empty.
+struct LoopSpan {
+  std::int64_t start = 0, end = 0;
+  std::int64_t length() const { return end - start; }
+};
+
+/// The section the seconds describe, clamped into the sound (an end of 0 or less, or an end not
+/// after the start, means the whole sound); for a placeholder, a whole number of tone cycles.
+LoopSpan loop_span(const Pcm& pcm, double start_seconds, double end_seconds);
+
+/// Decoders: false and the reason (for the log line) when the bytes are not a usable sound.
+bool decode_wav(const std::vector<unsigned char>& bytes, Pcm& out, std::string& problem);
+bool decode_ogg(const std::vector<unsigned char>& bytes, Pcm& out, std::string& problem);
+
+/// The generated stand-in for a sound without a usable file: a steady tone for music and loops, a
+/// short blip otherwise; its pitch comes from the name, so different sounds tell apart by ear.
+std::shared_ptr<const Pcm> make_placeholder(const SoundDef& def);
+
+}  // namespace rt::audio
