@@ -5,6 +5,8 @@
 #include "assets/names.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
+#include "runtime/curves.h"
+#include "runtime/paths.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
 
@@ -47,7 +49,9 @@ int check_generated_names() {
                     [](const char* n) { return rt::room_get_index(n).index; });
   bad += check_kind("sound", asset_names::kSounds,
                     [](const char* n) { return rt::sound_find(n).index; });
-  // Paths and curves join the check when the runtime has tables for them.
+  bad += check_kind("path", asset_names::kPaths, [](const char* n) { return rt::path_find(n).index; });
+  bad += check_kind("curve", asset_names::kCurves,
+                    [](const char* n) { return rt::animcurve_find(n).index; });
   return bad;
 }
 
@@ -66,6 +70,8 @@ bool load_game_assets(const std::vector<std::filesystem::path>& extra_roots) {
   if (const auto p = manifest("sprites.json"); !p.empty()) ok = rt::sprite_manifest_load(p) && ok;
   if (const auto p = manifest("fonts.json"); !p.empty()) ok = rt::font_manifest_load(p) && ok;
   if (const auto p = manifest("sounds.json"); !p.empty()) ok = rt::sound_manifest_load(p) && ok;
+  if (const auto p = manifest("paths.json"); !p.empty()) ok = rt::path_manifest_load(p) && ok;
+  if (const auto p = manifest("curves.json"); !p.empty()) ok = rt::curve_manifest_load(p) && ok;
   if (const auto p = manifest("rooms.json"); !p.empty())
     rt::rooms_manifest_load(p, p.parent_path() / "rooms");
   if (check_generated_names() != 0) ok = false;

@@ -20,8 +20,8 @@ std::map<std::string, const ObjectType*, std::less<>>& registry() {
 }
 }  // namespace
 
-ObjectType::ObjectType(const char* name, const ObjectType* parent, Factory factory)
-    : name_(name), parent_(parent), factory_(factory) {}
+ObjectType::ObjectType(const char* name, const ObjectType* parent, Factory factory, bool internal)
+    : name_(name), parent_(parent), factory_(factory), internal_(internal) {}
 
 bool ObjectType::is_a(const ObjectType& other) const {
   for (const ObjectType* t = this; t; t = t->parent_)
@@ -29,7 +29,9 @@ bool ObjectType::is_a(const ObjectType& other) const {
   return false;
 }
 
-ObjectRegistrar::ObjectRegistrar(const ObjectType& type) { registry()[type.name()] = &type; }
+ObjectRegistrar::ObjectRegistrar(const ObjectType& type) {
+  if (!type.internal()) registry()[type.name()] = &type;
+}
 
 const ObjectType* object_find(std::string_view name) {
   auto it = registry().find(name);
@@ -160,21 +162,22 @@ void for_each_instance(const ObjectType& type, const std::function<void(Instance
   const size_t n = c.order.size();
   for (size_t k = 0; k < n; ++k) {
     Instance* i = c.order[k];
-    if (RuntimeCore::live(i) && i->type().is_a(type)) fn(*i);
+    if (RuntimeCore::live(i) && !i->type().internal() && i->type().is_a(type)) fn(*i);
   }
 }
 
 int instance_number(const ObjectType& type) {
   int count = 0;
   for (Instance* i : core().order)
-    if (RuntimeCore::live(i) && i->type().is_a(type)) ++count;
+    if (RuntimeCore::live(i) && !i->type().internal() && i->type().is_a(type)) ++count;
   return count;
 }
 
 Instance* instance_find(const ObjectType& type, int n) {
   if (n < 0) return nullptr;
   for (Instance* i : core().order)
-    if (RuntimeCore::live(i) && i->type().is_a(type) && n-- == 0) return i;
+    if (RuntimeCore::live(i) && !i->type().internal() && i->type().is_a(type) && n-- == 0)
+      return i;
   return nullptr;
 }
 
@@ -182,7 +185,7 @@ Instance* instance_nearest(double x, double y, const ObjectType& type) {
   Instance* best = nullptr;
   double best_d = std::numeric_limits<double>::infinity();
   for (Instance* i : core().order) {
-    if (!RuntimeCore::live(i) || !i->type().is_a(type)) continue;
+    if (!RuntimeCore::live(i) || i->type().internal() || !i->type().is_a(type)) continue;
     const double d = std::hypot(i->x - x, i->y - y);
     if (d < best_d) best_d = d, best = i;
   }
@@ -194,7 +197,7 @@ Instance* instance_nearest(double x, double y, const ObjectType& type) {
 void instance_deactivate_all_except(std::initializer_list<const ObjectType*> keep,
                                     const Instance* self) {
   for (Instance* i : core().order) {
-    if (!RuntimeCore::present(i) || i == self) continue;
+    if (!RuntimeCore::present(i) || i == self || i->type().internal()) continue;
     bool kept = false;
     for (const ObjectType* t : keep) kept = kept || (t && i->type().is_a(*t));
     if (!kept) RuntimeCore::set_active(*i, false);
@@ -203,7 +206,8 @@ void instance_deactivate_all_except(std::initializer_list<const ObjectType*> kee
 
 void instance_deactivate_object(const ObjectType& type) {
   for (Instance* i : core().order)
-    if (RuntimeCore::present(i) && i->type().is_a(type)) RuntimeCore::set_active(*i, false);
+    if (RuntimeCore::present(i) && !i->type().internal() && i->type().is_a(type))
+      RuntimeCore::set_active(*i, false);
 }
 
 void instance_activate_all() {

@@ -9,6 +9,8 @@
 #include "audio/audio_system.h"
 #include "gfx/context.h"
 #include "inputmap/inputmap_system.h"
+#include "particles/particles_system.h"
+#include "paths/paths_system.h"
 #include "physics/physics_system.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
@@ -41,6 +43,22 @@ Runtime& runtime() {
 bool runtime_exists() { return g_runtime != nullptr; }
 
 // --- Life -------------------------------------------------------------------------------------
+
+namespace {
+// The files of the save area with their sizes, sub-folders included ("default/controls.txt").
+nlohmann::json dump_save_area(const std::filesystem::path& dir) {
+  nlohmann::json files = nlohmann::json::object();
+  std::error_code ec;
+  if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return files;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    files[std::filesystem::relative(it->path(), dir, ec).generic_string()] =
+        static_cast<std::uint64_t>(it->file_size(ec));
+  }
+  return files;
+}
+}  // namespace
 
 RuntimeCore::RuntimeCore(Config cfg, std::unique_ptr<Backend> be)
     : config(std::move(cfg)), backend(std::move(be)), screen(kScreenWidth, kScreenHeight) {}
@@ -87,6 +105,7 @@ Runtime::Runtime(Config config, std::unique_ptr<Backend> backend) {
   audio_system_init(!core_->backend->headless());
   add_state_dumper("input", inputmap_dump_state);
   add_state_dumper("audio", audio_dump_state);
+  add_state_dumper("save_area", [this] { return dump_save_area(core_->config.save_dir); });
 }
 
 Runtime::~Runtime() {
@@ -94,6 +113,8 @@ Runtime::~Runtime() {
   core_.reset();
   audio_system_shutdown();
   physics_system_shutdown();
+  paths_system_shutdown();
+  particles_system_shutdown();
   gfx::shutdown();
   g_runtime = nullptr;
   g_core = nullptr;
@@ -151,7 +172,7 @@ nlohmann::json Runtime::dump_state() const {
   out["frame"] = c.frame_count;
   nlohmann::json list = nlohmann::json::array();
   for (const Instance* i : c.order) {
-    if (!i->alive()) continue;
+    if (!i->alive() || i->type().internal()) continue;
     nlohmann::json j;
     j["class"] = i->object_name();
     j["id"] = i->id();
@@ -254,6 +275,9 @@ void RuntimeCore::frame() {
   run_alarms();
   each([](Instance& i) { i.on_step(); });
   physics_system_step();
+  // Followers move before particles, so particles spawned at a follower use its new position.
+  paths_system_frame();
+  particles_system_frame();
   run_hooks(FramePhase::Physics);
   each([](Instance& i) { i.on_end_step(); });
 

@@ -1,4 +1,5 @@
-// libFuzzer entry for the text codecs. The first byte picks the codec, the rest is its input.
+// libFuzzer entry for the text codecs and the rich-text markup. The first byte picks the case,
+// the rest is its input.
 // Beyond "never crashes", each case checks a round trip that must hold for every accepted input.
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "richtext/markup.h"
 #include "runtime/codec.h"
+#include "runtime/richtext.h"
 
 namespace {
 
@@ -42,12 +45,54 @@ void fuzz_json(std::string_view in) {
   check(again && *again.value == *r.value);
 }
 
+// Markup never loses text: escaped, any input parses back to exactly its characters. Unescaped,
+// it parses and breaks into lines that cover every item once, in order, within the wrap width
+// unless a single item is wider than a line.
+void fuzz_richtext(std::string_view in) {
+  rt::richtext::TagLookup lookup;
+  lookup.font = [](std::string_view name, rt::Font& f) {
+    f = rt::Font{name == "fntA" ? 0 : -1};
+    return f.valid();
+  };
+  lookup.sprite = [](std::string_view name, rt::Sprite& s) {
+    s = rt::Sprite{name == "sIcon" ? 0 : -1};
+    return s.valid();
+  };
+  std::string plain;
+  for (const char* p = in.data(); p < in.data() + in.size();) {
+    const char32_t cp = rt::richtext::decode_utf8(p, in.data() + in.size());
+    if (cp != U'\r') rt::richtext::append_utf8(plain, cp);
+  }
+  std::string back;
+  for (const rt::RichTextItem& it : rt::richtext::parse_markup(rt::richtext_escape(in), lookup)) {
+    check(it.kind != rt::RichTextItem::Kind::Sprite && !it.has_colour && !it.font.valid());
+    rt::richtext::append_utf8(back, it.kind == rt::RichTextItem::Kind::Break ? U'\n' : it.cp);
+  }
+  check(back == plain);
+
+  const std::vector<rt::RichTextItem> items = rt::richtext::parse_markup(in, lookup);
+  int next_index = 0;
+  for (const rt::RichTextItem& it : items)
+    if (it.kind != rt::RichTextItem::Kind::Break) check(it.index == next_index++);
+  const double wrap = in.empty() ? -1 : static_cast<double>(static_cast<unsigned char>(in[0]) % 64);
+  std::vector<double> x;
+  auto advance = [](const rt::RichTextItem& it) {
+    return it.kind == rt::RichTextItem::Kind::Sprite ? 9.0 : static_cast<double>(it.cp % 13);
+  };
+  size_t at = 0;
+  for (const rt::richtext::LineSpan& l : rt::richtext::break_lines(items, advance, wrap, x)) {
+    check(l.begin >= at && l.begin <= l.end && l.end <= items.size());
+    check(wrap <= 0 || l.width <= wrap || l.end - l.begin == 1);
+    at = l.end;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view in(reinterpret_cast<const char*>(data + 1), size - 1);
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0:
       fuzz_base64(in);
       break;
@@ -57,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 2:
       fuzz_json(in);
       break;
+    case 3:
+      fuzz_richtext(in);
+      break;
   }
-  // The rich-text markup parser (dialogue and sign text) joins here as a fourth case, with the
-  // selector above widened to % 4, once it lands.
   return 0;
 }

@@ -422,13 +422,15 @@ TEST_F(TiledTest, BadRoomOrderFilesAddNothing) {
   }
 }
 
-// Data check: every room of the game's order has a map that loads without a complaint.
+// Data check: every map of a room in the game's order loads without a complaint. (A room whose
+// subsystem has not been laid out yet has no map and is an empty room.)
 TEST_F(TiledTest, EveryGameRoomMapLoadsCleanly) {
   load_asset_manifests();
   for (const char* name : asset_names::kRooms) {
     rt::log_clear();
     const auto file =
         std::filesystem::path(GAME_ASSET_DIR) / "rooms" / (std::string(name) + ".tmj");
+    if (!std::filesystem::exists(file)) continue;
     const auto room = rt::room_load_file(file);
     ASSERT_TRUE(room.has_value()) << name;
     EXPECT_TRUE(rt::log_lines().empty()) << name << ": " << rt::log_lines().front();

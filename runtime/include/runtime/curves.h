@@ -52,51 +52,131 @@ double animcurve_channel_evaluate(Curve c, std::string_view channel, double x);
 
 enum class Ease {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InQuint, OutQuint, InOutQuint,
-  InSine, OutSine, InOutSine,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
-  InBack, OutBack, InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InSine,
+  OutSine,
+  InOutSine,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
 };
 
 /// The easing's value at t; t outside 0..1 is clamped.
 double ease(Ease kind, double t);
 
 /// Named forms of ease(), one per curve.
-inline double ease_in_quad(double t) { return ease(Ease::InQuad, t); }
-inline double ease_out_quad(double t) { return ease(Ease::OutQuad, t); }
-inline double ease_in_out_quad(double t) { return ease(Ease::InOutQuad, t); }
-inline double ease_in_cubic(double t) { return ease(Ease::InCubic, t); }
-inline double ease_out_cubic(double t) { return ease(Ease::OutCubic, t); }
-inline double ease_in_out_cubic(double t) { return ease(Ease::InOutCubic, t); }
-inline double ease_in_quart(double t) { return ease(Ease::InQuart, t); }
-inline double ease_out_quart(double t) { return ease(Ease::OutQuart, t); }
-inline double ease_in_out_quart(double t) { return ease(Ease::InOutQuart, t); }
-inline double ease_in_quint(double t) { return ease(Ease::InQuint, t); }
-inline double ease_out_quint(double t) { return ease(Ease::OutQuint, t); }
-inline double ease_in_out_quint(double t) { return ease(Ease::InOutQuint, t); }
-inline double ease_in_sine(double t) { return ease(Ease::InSine, t); }
-inline double ease_out_sine(double t) { return ease(Ease::OutSine, t); }
-inline double ease_in_out_sine(double t) { return ease(Ease::InOutSine, t); }
-inline double ease_in_expo(double t) { return ease(Ease::InExpo, t); }
-inline double ease_out_expo(double t) { return ease(Ease::OutExpo, t); }
-inline double ease_in_out_expo(double t) { return ease(Ease::InOutExpo, t); }
-inline double ease_in_circ(double t) { return ease(Ease::InCirc, t); }
-inline double ease_out_circ(double t) { return ease(Ease::OutCirc, t); }
-inline double ease_in_out_circ(double t) { return ease(Ease::InOutCirc, t); }
-inline double ease_in_back(double t) { return ease(Ease::InBack, t); }
-inline double ease_out_back(double t) { return ease(Ease::OutBack, t); }
-inline double ease_in_out_back(double t) { return ease(Ease::InOutBack, t); }
-inline double ease_in_elastic(double t) { return ease(Ease::InElastic, t); }
-inline double ease_out_elastic(double t) { return ease(Ease::OutElastic, t); }
-inline double ease_in_out_elastic(double t) { return ease(Ease::InOutElastic, t); }
-inline double ease_in_bounce(double t) { return ease(Ease::InBounce, t); }
-inline double ease_out_bounce(double t) { return ease(Ease::OutBounce, t); }
-inline double ease_in_out_bounce(double t) { return ease(Ease::InOutBounce, t); }
+inline double ease_in_quad(double t) {
+  return ease(Ease::InQuad, t);
+}
+inline double ease_out_quad(double t) {
+  return ease(Ease::OutQuad, t);
+}
+inline double ease_in_out_quad(double t) {
+  return ease(Ease::InOutQuad, t);
+}
+inline double ease_in_cubic(double t) {
+  return ease(Ease::InCubic, t);
+}
+inline double ease_out_cubic(double t) {
+  return ease(Ease::OutCubic, t);
+}
+inline double ease_in_out_cubic(double t) {
+  return ease(Ease::InOutCubic, t);
+}
+inline double ease_in_quart(double t) {
+  return ease(Ease::InQuart, t);
+}
+inline double ease_out_quart(double t) {
+  return ease(Ease::OutQuart, t);
+}
+inline double ease_in_out_quart(double t) {
+  return ease(Ease::InOutQuart, t);
+}
+inline double ease_in_quint(double t) {
+  return ease(Ease::InQuint, t);
+}
+inline double ease_out_quint(double t) {
+  return ease(Ease::OutQuint, t);
+}
+inline double ease_in_out_quint(double t) {
+  return ease(Ease::InOutQuint, t);
+}
+inline double ease_in_sine(double t) {
+  return ease(Ease::InSine, t);
+}
+inline double ease_out_sine(double t) {
+  return ease(Ease::OutSine, t);
+}
+inline double ease_in_out_sine(double t) {
+  return ease(Ease::InOutSine, t);
+}
+inline double ease_in_expo(double t) {
+  return ease(Ease::InExpo, t);
+}
+inline double ease_out_expo(double t) {
+  return ease(Ease::OutExpo, t);
+}
+inline double ease_in_out_expo(double t) {
+  return ease(Ease::InOutExpo, t);
+}
+inline double ease_in_circ(double t) {
+  return ease(Ease::InCirc, t);
+}
+inline double ease_out_circ(double t) {
+  return ease(Ease::OutCirc, t);
+}
+inline double ease_in_out_circ(double t) {
+  return ease(Ease::InOutCirc, t);
+}
+inline double ease_in_back(double t) {
+  return ease(Ease::InBack, t);
+}
+inline double ease_out_back(double t) {
+  return ease(Ease::OutBack, t);
+}
+inline double ease_in_out_back(double t) {
+  return ease(Ease::InOutBack, t);
+}
+inline double ease_in_elastic(double t) {
+  return ease(Ease::InElastic, t);
+}
+inline double ease_out_elastic(double t) {
+  return ease(Ease::OutElastic, t);
+}
+inline double ease_in_out_elastic(double t) {
+  return ease(Ease::InOutElastic, t);
+}
+inline double ease_in_bounce(double t) {
+  return ease(Ease::InBounce, t);
+}
+inline double ease_out_bounce(double t) {
+  return ease(Ease::OutBounce, t);
+}
+inline double ease_in_out_bounce(double t) {
+  return ease(Ease::InOutBounce, t);
+}
 
 }  // namespace rt

@@ -26,8 +26,11 @@ struct AsyncEvent;
 class ObjectType {
  public:
   using Factory = Instance* (*)();
-  ObjectType(const char* name, const ObjectType* parent, Factory factory);
+  ObjectType(const char* name, const ObjectType* parent, Factory factory, bool internal = false);
   const char* name() const { return name_; }
+  /// The runtime's own helper objects (particle drawers): drawn and stepped like any instance, but
+  /// invisible to queries, deactivation, room data and state dumps.
+  bool internal() const { return internal_; }
   const ObjectType* parent() const { return parent_; }
   Instance* make() const { return factory_ ? factory_() : nullptr; }
   /// True when this type is `other` or derives from it.
@@ -37,6 +40,7 @@ class ObjectType {
   const char* name_;
   const ObjectType* parent_;
   Factory factory_;
+  bool internal_;
 };
 
 /// Finds a registered object class by name (room data creates instances this way); null if unknown.
@@ -174,6 +178,14 @@ class Instance {
     return t;                                                                             \
   }                                                                                       \
   static const ::rt::ObjectRegistrar rt_object_registrar_##Name(Name::object_type());
+
+/// Like RT_DEFINE_OBJECT, for the runtime's own helper objects (see ObjectType::internal).
+#define RT_DEFINE_INTERNAL_OBJECT(Name)                                                   \
+  const ::rt::ObjectType& Name::object_type() {                                           \
+    static const ::rt::ObjectType t(                                                      \
+        #Name, &super::object_type(), []() -> ::rt::Instance* { return new Name(); }, true); \
+    return t;                                                                             \
+  }
 
 // --- Creating and destroying ------------------------------------------------------------------
 

@@ -31,21 +31,21 @@ namespace rt {
 
 /// The sounds a typewriter offers per revealed character; the callback picks and plays.
 struct TypeSounds {
-  std::vector<Sound> sounds;        // one is chosen per character
-  int overlap = 0;                  // at most this many playing at once (0: no limit)
+  std::vector<Sound> sounds;  // one is chosen per character
+  int overlap = 0;            // at most this many playing at once (0: no limit)
   double pitch_min = 1, pitch_max = 1;
 };
 
 /// What the on_character callback receives for each revealed character.
 struct TypeCharacter {
-  int index = 0;                 // from 0, in reveal order
-  char32_t code_point = 0;       // 0 for an inline sprite
+  int index = 0;                       // from 0, in reveal order
+  char32_t code_point = 0;             // 0 for an inline sprite
   const TypeSounds* sounds = nullptr;  // the typewriter's sounds (empty list when none are set)
 };
 
 /// Easing curves of the character entrance, by number; all ease out (fast start, soft landing).
 enum class TypeEase {
-  None = 0,     // the character appears at rest
+  None = 0,  // the character appears at rest
   Linear = 1,
   Quad = 2,
   Cubic = 3,
@@ -54,8 +54,8 @@ enum class TypeEase {
   Sine = 6,
   Expo = 7,
   Circ = 8,
-  Back = 9,     // overshoots a little
-  Elastic = 10, // springs past its place and settles
+  Back = 9,      // overshoots a little
+  Elastic = 10,  // springs past its place and settles
   Bounce = 11,
 };
 /// The eased progress (0..1 in, mostly 0..1 out) for an ease kind number; unknown kinds are linear.
@@ -77,10 +77,10 @@ struct RichTextItem {
   char32_t cp = 0;
   bool has_colour = false;  // false: the text's base colour
   Colour colour = c_white;
-  Font font;                // invalid: the text's base font
+  Font font;  // invalid: the text's base font
   Sprite sprite;
   int frame = 0;
-  int index = -1;           // reveal order; -1 for a line break
+  int index = -1;  // reveal order; -1 for a line break
 };
 
 class RichText {
@@ -97,7 +97,7 @@ class RichText {
   // --- Layout -------------------------------------------------------------------------------
   /// The font of untagged text (default: the draw font at layout time).
   void set_font(Font f);
-  /// The colour of untagged text (default white); drawing multiplies nothing else in.
+  /// The colour of untagged text (default white); colour tags replace it.
   void set_colour(Colour c);
   /// Wrap width in pixels; -1 (default) does not wrap.
   void set_wrap(double width);
@@ -154,8 +154,9 @@ class RichText {
   int smoothness_ = 0;
   double progress_ = 0;  // characters revealed, with the fraction of the next one
   int shown_ = 0;
-  long frame_ = 0;       // ticks since the reveal began
+  long frame_ = 0;                 // ticks since the reveal began
   std::vector<long> revealed_at_;  // the tick at which each shown character appeared
+  unsigned generation_ = 0;        // counts restarts, so a callback that restarts is noticed
   TypeEntrance entrance_;
   TypeSounds sounds_;
   std::function<void(const TypeCharacter&)> on_character_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "runtime/log.h"
@@ -41,10 +40,10 @@ double evaluate(const CurveChannel& ch, double x) {
   if (x <= p.front().x) return p.front().value;
   if (x >= p.back().x) return p.back().value;
   // First point beyond x; the segment is [k-1, k].
-  const size_t k = static_cast<size_t>(
-      std::upper_bound(p.begin(), p.end(), x,
-                       [](double v, const CurvePoint& q) { return v < q.x; }) -
-      p.begin());
+  const size_t k =
+      static_cast<size_t>(std::upper_bound(p.begin(), p.end(), x,
+                                           [](double v, const CurvePoint& q) { return v < q.x; }) -
+                          p.begin());
   const CurvePoint& a = p[k - 1];
   const CurvePoint& b = p[k];
   const double span = b.x - a.x;
@@ -100,8 +99,12 @@ double bounce_out(double t) {
   return n1 * t * t + 0.984375;
 }
 
-double poly_in(double t, int n) { return std::pow(t, n); }
-double poly_out(double t, int n) { return 1 - std::pow(1 - t, n); }
+double poly_in(double t, int n) {
+  return std::pow(t, n);
+}
+double poly_out(double t, int n) {
+  return 1 - std::pow(1 - t, n);
+}
 double poly_in_out(double t, int n) {
   return t < 0.5 ? std::pow(2.0, n - 1) * std::pow(t, n) : 1 - std::pow(-2 * t + 2, n) / 2;
 }
@@ -169,7 +172,9 @@ Curve animcurve_find(std::string_view name) {
   return Curve{};
 }
 
-bool animcurve_exists(Curve c) { return curve_at(c) != nullptr; }
+bool animcurve_exists(Curve c) {
+  return curve_at(c) != nullptr;
+}
 
 const std::string& animcurve_get_name(Curve c) {
   static const std::string none = "<undefined>";
@@ -177,7 +182,9 @@ const std::string& animcurve_get_name(Curve c) {
   return d ? d->name : none;
 }
 
-int animcurve_count() { return static_cast<int>(curves().size()); }
+int animcurve_count() {
+  return static_cast<int>(curves().size());
+}
 
 int animcurve_channel_count(Curve c) {
   const CurveData* d = curve_at(c);
@@ -203,62 +210,84 @@ double animcurve_channel_evaluate(Curve c, std::string_view channel, double x) {
 }
 
 double ease(Ease kind, double t) {
-  t = clamp(t, 0.0, 1.0);
+  // Every curve runs from exactly 0 to exactly 1; pinning the ends keeps rounding (and the
+  // exponential forms, which never quite arrive) from leaving a hair off.
+  if (!(t > 0)) return 0;
+  if (t >= 1) return 1;
   constexpr double kBack = 1.70158;
   constexpr double kBackInOut = kBack * 1.525;
   constexpr double kElastic = 2 * kPi / 3;
   constexpr double kElasticInOut = 2 * kPi / 4.5;
   switch (kind) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return poly_in(t, 2);
-    case Ease::OutQuad: return poly_out(t, 2);
-    case Ease::InOutQuad: return poly_in_out(t, 2);
-    case Ease::InCubic: return poly_in(t, 3);
-    case Ease::OutCubic: return poly_out(t, 3);
-    case Ease::InOutCubic: return poly_in_out(t, 3);
-    case Ease::InQuart: return poly_in(t, 4);
-    case Ease::OutQuart: return poly_out(t, 4);
-    case Ease::InOutQuart: return poly_in_out(t, 4);
-    case Ease::InQuint: return poly_in(t, 5);
-    case Ease::OutQuint: return poly_out(t, 5);
-    case Ease::InOutQuint: return poly_in_out(t, 5);
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-    // The exponential forms never reach their ends by themselves; the ends are pinned.
-    case Ease::InExpo: return t == 0 ? 0 : std::pow(2.0, 10 * t - 10);
-    case Ease::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.0, -10 * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return poly_in(t, 2);
+    case Ease::OutQuad:
+      return poly_out(t, 2);
+    case Ease::InOutQuad:
+      return poly_in_out(t, 2);
+    case Ease::InCubic:
+      return poly_in(t, 3);
+    case Ease::OutCubic:
+      return poly_out(t, 3);
+    case Ease::InOutCubic:
+      return poly_in_out(t, 3);
+    case Ease::InQuart:
+      return poly_in(t, 4);
+    case Ease::OutQuart:
+      return poly_out(t, 4);
+    case Ease::InOutQuart:
+      return poly_in_out(t, 4);
+    case Ease::InQuint:
+      return poly_in(t, 5);
+    case Ease::OutQuint:
+      return poly_out(t, 5);
+    case Ease::InOutQuint:
+      return poly_in_out(t, 5);
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InExpo:
+      return std::pow(2.0, 10 * t - 10);
+    case Ease::OutExpo:
+      return 1 - std::pow(2.0, -10 * t);
     case Ease::InOutExpo:
-      if (t == 0 || t == 1) return t;
       return t < 0.5 ? std::pow(2.0, 20 * t - 10) / 2 : (2 - std::pow(2.0, -20 * t + 10)) / 2;
-    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::InCirc:
+      return 1 - std::sqrt(1 - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
       return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                      : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
-    case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+    case Ease::InBack:
+      return (kBack + 1) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       const double u = t - 1;
       return 1 + (kBack + 1) * u * u * u + kBack * u * u;
     }
     case Ease::InOutBack:
-      return t < 0.5 ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
-                     : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (2 * t - 2) + kBackInOut) +
-                        2) / 2;
+      return t < 0.5
+                 ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
+                 : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (2 * t - 2) + kBackInOut) + 2) /
+                       2;
     case Ease::InElastic:
-      if (t == 0 || t == 1) return t;
       return -std::pow(2.0, 10 * t - 10) * std::sin((t * 10 - 10.75) * kElastic);
     case Ease::OutElastic:
-      if (t == 0 || t == 1) return t;
       return std::pow(2.0, -10 * t) * std::sin((t * 10 - 0.75) * kElastic) + 1;
     case Ease::InOutElastic:
-      if (t == 0 || t == 1) return t;
       return t < 0.5
                  ? -(std::pow(2.0, 20 * t - 10) * std::sin((20 * t - 11.125) * kElasticInOut)) / 2
                  : (std::pow(2.0, -20 * t + 10) * std::sin((20 * t - 11.125) * kElasticInOut)) / 2 +
                        1;
-    case Ease::InBounce: return 1 - bounce_out(1 - t);
-    case Ease::OutBounce: return bounce_out(t);
+    case Ease::InBounce:
+      return 1 - bounce_out(1 - t);
+    case Ease::OutBounce:
+      return bounce_out(t);
     case Ease::InOutBounce:
       return t < 0.5 ? (1 - bounce_out(1 - 2 * t)) / 2 : (1 + bounce_out(2 * t - 1)) / 2;
   }

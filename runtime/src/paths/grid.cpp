@@ -10,8 +10,7 @@
 
 namespace rt {
 
-MotionGrid::MotionGrid(double left, double top, int columns, int rows, double cell_w,
-                       double cell_h)
+MotionGrid::MotionGrid(double left, double top, int columns, int rows, double cell_w, double cell_h)
     : left_(left),
       top_(top),
       columns_(std::max(0, columns)),
@@ -70,7 +69,9 @@ void MotionGrid::add_instances(const ObjectType& type) {
   });
 }
 
-void MotionGrid::clear_all() { std::fill(cells_.begin(), cells_.end(), 0); }
+void MotionGrid::clear_all() {
+  std::fill(cells_.begin(), cells_.end(), 0);
+}
 
 bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x2, double y2,
                bool allow_diagonal) {

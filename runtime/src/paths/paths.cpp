@@ -10,7 +10,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "core.h"
@@ -24,6 +23,8 @@ namespace {
 
 constexpr int kDefaultPrecision = 4;
 constexpr int kMaxPrecision = 8;
+// Fraction of a path's length that counts as being at its end.
+constexpr double kArriveEpsilon = 1e-9;
 
 struct PathPoint {
   double x = 0, y = 0, speed = 100;
@@ -131,7 +132,8 @@ bool parse_path(const std::string& where, const nlohmann::json& j, PathData& d) 
     }
     for (const auto& pt : *it) {
       if (!pt.is_array() || pt.size() < 2 || pt.size() > 3 ||
-          !std::all_of(pt.begin(), pt.end(), [](const nlohmann::json& v) { return v.is_number(); })) {
+          !std::all_of(pt.begin(), pt.end(),
+                       [](const nlohmann::json& v) { return v.is_number(); })) {
         log(where + "a point should be [x, y] or [x, y, speed]");
         ok = false;
         continue;
@@ -230,6 +232,12 @@ void advance(Follower& f, Instance& inst) {
   const double len = total_length(*d) * std::fabs(f.scale);
   if (len <= 0) return;
   f.pos += f.speed * (sample(*d, f.pos).speed / 100.0) / len;
+  // Steps that add up to the length land a hair short of it; that counts as arriving, so a
+  // follower stops on the frame it gets there.
+  if (f.end == PathEnd::Stop) {
+    if (f.speed > 0 && f.pos > 1 - kArriveEpsilon) f.pos = 1.0 + kArriveEpsilon;
+    if (f.speed < 0 && f.pos < kArriveEpsilon) f.pos = -kArriveEpsilon;
+  }
   if (f.pos > 1 || f.pos < 0) {
     const bool forward = f.pos > 1;
     switch (f.end) {
@@ -309,7 +317,9 @@ Path path_find(std::string_view name) {
   return Path{};
 }
 
-bool path_exists(Path p) { return path_at(p) != nullptr; }
+bool path_exists(Path p) {
+  return path_at(p) != nullptr;
+}
 
 const std::string& path_get_name(Path p) {
   static const std::string none = "<undefined>";
@@ -317,9 +327,13 @@ const std::string& path_get_name(Path p) {
   return d ? d->name : none;
 }
 
-int path_count() { return static_cast<int>(paths().size()); }
+int path_count() {
+  return static_cast<int>(paths().size());
+}
 
-void path_delete(Path p) { path_clear_points(p); }
+void path_delete(Path p) {
+  path_clear_points(p);
+}
 
 void path_add_point(Path p, double x, double y, double speed) {
   if (PathData* d = path_at(p)) {
@@ -465,7 +479,9 @@ void path_start(Instance& inst, Path p, double speed, PathEnd end_action, bool a
   place(g_sys.followers[inst.id()], inst);
 }
 
-void path_end(Instance& inst) { g_sys.followers.erase(inst.id()); }
+void path_end(Instance& inst) {
+  g_sys.followers.erase(inst.id());
+}
 
 Path path_index(const Instance& inst) {
   const Follower* f = follower_of(inst);
@@ -530,6 +546,7 @@ double path_get_direction(const Instance& inst) {
 // --- The frame ----------------------------------------------------------------------------------
 
 void paths_system_frame() {
+  if (!runtime_exists()) return;
   const std::int64_t frame = current_frame();
   if (frame == g_sys.last_frame) return;
   g_sys.last_frame = frame;

@@ -21,13 +21,13 @@ struct NamedColour {
 };
 
 constexpr std::array<NamedColour, 20> kColours{{
-    {"c_aqua", c_aqua},       {"c_black", c_black},   {"c_blue", c_blue},
-    {"c_dkgray", c_dkgray},   {"c_dkgrey", c_dkgray}, {"c_fuchsia", c_fuchsia},
-    {"c_gray", c_gray},       {"c_grey", c_gray},     {"c_green", c_green},
-    {"c_lime", c_lime},       {"c_ltgray", c_ltgray}, {"c_ltgrey", c_ltgray},
-    {"c_maroon", 0x000080},   {"c_navy", 0x800000},   {"c_olive", 0x008080},
-    {"c_orange", c_orange},   {"c_purple", 0x800080}, {"c_red", c_red},
-    {"c_silver", 0xC0C0C0},   {"c_white", c_white},
+    {"c_aqua", c_aqua},     {"c_black", c_black},   {"c_blue", c_blue},
+    {"c_dkgray", c_dkgray}, {"c_dkgrey", c_dkgray}, {"c_fuchsia", c_fuchsia},
+    {"c_gray", c_gray},     {"c_grey", c_gray},     {"c_green", c_green},
+    {"c_lime", c_lime},     {"c_ltgray", c_ltgray}, {"c_ltgrey", c_ltgray},
+    {"c_maroon", 0x000080}, {"c_navy", 0x800000},   {"c_olive", 0x008080},
+    {"c_orange", c_orange}, {"c_purple", 0x800080}, {"c_red", c_red},
+    {"c_silver", 0xC0C0C0}, {"c_white", c_white},
 }};
 constexpr std::array<NamedColour, 2> kMoreColours{{{"c_teal", 0x808000}, {"c_yellow", c_yellow}}};
 
@@ -82,7 +82,8 @@ bool in(std::u32string_view set, const RichTextItem& it) {
 
 // A line must not start with closing punctuation or a small kana, nor end with an opening one.
 constexpr std::u32string_view kNoBreakBefore =
-    U"、。，．・：；？！ー」』）】〉》〕〗〙〟｝］ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ…‥),.!?:;";
+    U"、。，．・：；？！ー」』）】〉》〕〗〙〟｝］ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝ"
+    U"ゞヽヾ…‥),.!?:;";
 constexpr std::u32string_view kNoBreakAfter = U"「『（【〈《〔〖〘〝｛［(";
 
 bool cjk_break_before(const std::vector<RichTextItem>& items, size_t j) {
@@ -295,3 +296,17 @@ std::vector<LineSpan> break_lines(const std::vector<RichTextItem>& items,
 }
 
 }  // namespace rt::richtext
+
+namespace rt {
+
+std::string richtext_escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '[') out += '[';
+  }
+  return out;
+}
+
+}  // namespace rt
