@@ -21,6 +21,7 @@
 
 #include "gfx/pcf.h"
 #include "gfx/raster.h"
+#include "assets/manifest.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 
@@ -177,22 +178,9 @@ const Glyph* FontData::glyph(char32_t cp) const {
 
 bool font_manifest_load(const std::filesystem::path& file) {
   const std::string fname = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log(fname + ": cannot open the font manifest");
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& ex) {
-    log(fname + ": not valid JSON: " + ex.what());
-    return false;
-  }
-  if (!doc.is_object()) {
-    log(fname + ": the font manifest should be a JSON object of name -> {\"file\": ...}");
-    return false;
-  }
+  const std::optional<nlohmann::json> read = manifest_read(file, "font");
+  if (!read) return false;
+  const nlohmann::json& doc = *read;
   // nlohmann's object is a std::map: name order, the order the generated constants use.
   for (const auto& [name, value] : doc.items()) {
     FontEntry e;

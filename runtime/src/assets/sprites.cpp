@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "gfx/context.h"
+#include "assets/manifest.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/surface.h"
@@ -335,22 +336,9 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
 
 bool sprite_manifest_load(const std::filesystem::path& file) {
   const std::string fname = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log(fname + ": cannot open the sprite manifest");
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    log(fname + ": not valid JSON: " + e.what());
-    return false;
-  }
-  if (!doc.is_object()) {
-    log(fname + ": the sprite manifest should be a JSON object of name -> sprite");
-    return false;
-  }
+  const std::optional<nlohmann::json> read = manifest_read(file, "sprite");
+  if (!read) return false;
+  const nlohmann::json& doc = *read;
   // nlohmann's object is a std::map, so this walk is in name order: the order assetgen numbers.
   for (const auto& [name, entry] : doc.items()) sprite_add(parse_entry(fname, name, entry));
   return true;

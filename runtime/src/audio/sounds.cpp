@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "audio/sound_data.h"
+#include "assets/manifest.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 
@@ -291,22 +292,9 @@ SoundDef parse_entry(const std::string& file, const std::string& name, const nlo
 
 bool sound_manifest_load(const std::filesystem::path& file) {
   const std::string fname = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log(fname + ": cannot open the sound manifest");
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    log(fname + ": not valid JSON: " + e.what());
-    return false;
-  }
-  if (!doc.is_object()) {
-    log(fname + ": the sound manifest should be a JSON object of name -> sound");
-    return false;
-  }
+  const std::optional<nlohmann::json> read = manifest_read(file, "sound");
+  if (!read) return false;
+  const nlohmann::json& doc = *read;
   // nlohmann's object is a std::map, so this walk is in name order: the order assetgen numbers.
   for (const auto& [name, entry] : doc.items()) sound_add(parse_entry(fname, name, entry));
   return true;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "assets/manifest.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
 
@@ -121,22 +122,9 @@ Curve animcurve_add(std::string name, std::vector<CurveChannel> channels) {
 
 bool curve_manifest_load(const std::filesystem::path& file) {
   const std::string fname = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log(fname + ": cannot open the curve manifest");
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    log(fname + ": not valid JSON: " + e.what());
-    return false;
-  }
-  if (!doc.is_object()) {
-    log(fname + ": the curve manifest should be a JSON object of name -> curve");
-    return false;
-  }
+  const std::optional<nlohmann::json> read = manifest_read(file, "curve");
+  if (!read) return false;
+  const nlohmann::json& doc = *read;
   bool ok = true;
   // nlohmann's object is a std::map: name order, the order assetgen numbers. A bad entry still
   // takes its index (empty), so the constants after it stay right.

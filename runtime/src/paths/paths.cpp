@@ -12,6 +12,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "assets/manifest.h"
 #include "core.h"
 #include "paths/paths_system.h"
 #include "runtime/log.h"
@@ -282,22 +283,9 @@ Path path_add(std::string name) {
 
 bool path_manifest_load(const std::filesystem::path& file) {
   const std::string fname = file.string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log(fname + ": cannot open the path manifest");
-    return false;
-  }
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    log(fname + ": not valid JSON: " + e.what());
-    return false;
-  }
-  if (!doc.is_object()) {
-    log(fname + ": the path manifest should be a JSON object of name -> path");
-    return false;
-  }
+  const std::optional<nlohmann::json> read = manifest_read(file, "path");
+  if (!read) return false;
+  const nlohmann::json& doc = *read;
   bool ok = true;
   // nlohmann's object is a std::map: name order, the order assetgen numbers. A bad entry still
   // takes its index, so the constants after it stay right.

@@ -1,0 +1,30 @@
+#include "assets/manifest.h"
+
+#include <fstream>
+
+#include "runtime/log.h"
+
+namespace rt {
+
+std::optional<nlohmann::json> manifest_read(const std::filesystem::path& file, const char* kind) {
+  const std::string fname = file.string();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log(fname + ": cannot open the " + kind + " manifest");
+    return std::nullopt;
+  }
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    log(fname + ": not valid JSON: " + e.what());
+    return std::nullopt;
+  }
+  if (!doc.is_object()) {
+    log(fname + ": the " + kind + " manifest should be a JSON object of name -> " + kind);
+    return std::nullopt;
+  }
+  return doc;
+}
+
+}  // namespace rt
