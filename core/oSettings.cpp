@@ -1,0 +1,187 @@
+#include "core/oSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Text.h"
+#include "core/globals.h"
+#include "core/input_verbs.h"
+#include "core/languages.h"
+#include "core/platform.h"
+#include "core/save_progress.h"
+#include "core/save_settings.h"
+#include "core/save_system.h"
+#include "runtime/assets.h"
+#include "runtime/async.h"
+#include "runtime/audio.h"
+#include "runtime/log.h"
+#include "runtime/room.h"
+#include "runtime/runtime.h"
+#include "runtime/verbs.h"
+
+RT_DEFINE_OBJECT(oSettings)
+
+namespace {
+
+// Start-up timers: frame 10 loads the files, frame 20 applies window, language and gains.
+constexpr int kTimerLoad = 1;
+constexpr int kTimerApply = 6;
+constexpr int kLoadDelayFrames = 10;
+constexpr int kApplyDelayFrames = 10;
+
+constexpr double kTouchControlsDepth = -99999999;
+constexpr double kGammaDepth = -900;
+constexpr int kFallbackWindowWidth = 960, kFallbackWindowHeight = 540;
+constexpr double kGainFadeMs = 1;
+
+constexpr const char* kVoiceProbeSound = "aVO_TextGardenRida2_0";
+
+// Store API names of the achievement flags a00..a19, in flag order.
+constexpr const char* kAchievementNames[] = {
+    "CH1PC",         "CH1GARDEN_NO",  "CH1GARDEN_TIRED", "CH1HOOPS",   "CH1SHOVEL",
+    "CH1BOXERS_NO",  "CH1BOXERSNAME", "CH1FIGHT1",       "CH1FIGHT2",  "CH1FIGHT3",
+    "CH1FIGHTTRAIN", "CH1FIGHT4",     "CH1FISH",         "CH1ZIZ_LIE", "CH1ZIZ_TRUTH",
+    "CH1LABYRINTH",  "CH1PORTAL",     "CH1BEAT",         "CH1CLUES",   "CH1SECRETSCENE"};
+
+// Objects of later subsystems the controller makes at start-up, by name: until their subsystem
+// lands the class is not registered and nothing is created.
+void create_if_registered(const char* name, double x, double y, double depth) {
+  if (const rt::ObjectType* t = rt::object_find(name)) {
+    if (rt::instance_number(*t) == 0) rt::instance_create_depth(x, y, depth, *t);
+  }
+}
+
+}  // namespace
+
+void oSettings::on_create() {
+  persistent = true;
+  // The save system and the translations exist before any other object asks for them.
+  SaveSystemInit();
+  global.locale = 0;
+  InitTranslations();
+  DefineInputVerbs();
+
+  SteamSyncFile("settings.txt");
+  SteamSyncFile("save.txt");
+  SteamSyncFile("save_bu.txt");
+  ReadBindingNames();
+  global.exitRoom = false;
+  TakeInputSnapshot(true);
+  SetDefaults();
+  rt::audio_listener_orientation(0, 1, 0, 0, 0, 1);
+  create_if_registered("oTouchControls", x, y, kTouchControlsDepth);
+  alarm[kTimerLoad] = kLoadDelayFrames;
+}
+
+void oSettings::SetDefaults() {
+  deathRoom = rt::room_get_index("PCINTRO");
+  windowX = 0;  // carried in the file, never applied (the runtime has no window position)
+  windowY = 0;
+  global.vibration = vibration;
+  global.gameRestart = false;
+  global.scrn_num = 0;
+  global.gamma = 1;
+  global.gammaMin = 0.7;
+  global.gammaMax = 1.3;
+  global.motion = 1;
+  global.fontMain = rt::font_find("fntMain");
+  global.fontMenu = rt::font_find("fntMenu");
+  global.fontMenu1 = rt::font_find("fntMenu1");
+  global.fontHandWriting = rt::font_find("fntHandwriting");
+  global.keyboardControls = rt::sprite_find("sKeyboardControls");
+}
+
+void oSettings::on_game_start() {
+  const rt::Sound probe = rt::sound_find(kVoiceProbeSound);
+  global.voice_group = probe.valid() ? static_cast<int>(rt::audio_sound_get_group(probe))
+                                     : static_cast<int>(rt::AudioGroup::Voices);
+  rt::log("--- REAL VOICE GROUP ID: " + std::to_string(global.voice_group) + " ---");
+  // Audio groups are always resident in this runtime, and the random generator is seeded by the
+  // runtime (from --seed in reproductions), so there is nothing more to do here.
+}
+
+void oSettings::on_alarm(int n) {
+  if (n == kTimerLoad) {
+    LoadSettings();
+    create_if_registered("oGamma", x, y, kGammaDepth);
+    global.vibration = vibration;
+    alarm[kTimerApply] = kApplyDelayFrames;
+    LoadControls();
+    global.keyboardControls = rt::sprite_find("sKeyboardControls_Android");
+    for (int i = 0; i < static_cast<int>(std::size(kAchievementNames)); ++i)
+      if (AchievementStoreIsSet(kAchievementNames[i])) ach[static_cast<size_t>(i)] = 1;
+    // The clue achievement is claimed here once, and the frame driver keeps the flag set; the
+    // store is only asked when the flag is not set yet.
+    bool all_clues = true;
+    for (int i = 0; i < kCluesInPlay; ++i) all_clues = all_clues && c[static_cast<size_t>(i)] != 0;
+    if (all_clues && ach[18] == 0) {
+      AchievementUnlock("CH1CLUES");
+      ach[18] = 1;
+    }
+  } else if (n == kMenuResetTimer) {
+    rt::log("MENU DATA RESET");
+    menu = 0;
+    ExitToMenu();
+  } else if (n == kTimerApply) {
+    // No Google Play services on this machine: the sign-in is skipped.
+    if (!rt::window_get_fullscreen()) {
+      if (fullscreen) {
+        rt::window_set_fullscreen(true);
+      } else {
+        if (windowWidth <= 0) windowWidth = kFallbackWindowWidth;
+        if (windowHeight <= 0) windowHeight = kFallbackWindowHeight;
+        rt::window_set_size(windowWidth, windowHeight);
+      }
+    }
+    LanguageApply(language, true);
+    rt::audio_group_set_gain(rt::AudioGroup::Music, bgmVol, kGainFadeMs);
+    rt::audio_group_set_gain(rt::AudioGroup::Effects, sfxVol, kGainFadeMs);
+    rt::audio_group_set_gain(rt::AudioGroup::Voices, voicesVol, kGainFadeMs);
+    rt::window_centre();
+  }
+}
+
+void oSettings::on_async(const rt::AsyncEvent& event) {
+  if (event.kind == "save_load") SaveSystemAsyncEvent(event.data);
+}
+
+void oSettings::ReadBindingNames() {
+  using rt::Profile;
+  auto kb = [](const char* verb) { return rt::verb_binding_name(verb, Profile::KeyboardMouse); };
+  auto pad = [](const char* verb) { return rt::verb_binding_name(verb, Profile::Gamepad); };
+  kLeft = kb("left");
+  kRight = kb("right");
+  kUp = kb("up");
+  kDown = kb("down");
+  interact = kb("interact");
+  action = kb("action");
+  run = kb("run");
+  gInteract = pad("interact");
+  gAction = pad("action");
+  gRun = pad("run");
+}
+
+std::string oSettings::CheckpointName() const {
+  if (const std::string* name = std::get_if<std::string>(&deathRoom)) return *name;
+  return rt::room_get_name(std::get<rt::Room>(deathRoom));
+}
+
+void oSettings::dump_fields(nlohmann::json& out) const {
+  out["settings"] = SettingsToJson(*this);
+  out["progress"] = ProgressToJson(*this);
+  out["pausing"] = pausing;
+  out["paused"] = paused;
+  out["quest"] = quest;
+  out["hud"] = hud;
+  out["stamina"] = stamina;
+  out["recovery"] = recovery;
+  out["leave"] = leave;
+  out["staminaState"] = staminaState;
+  out["hp"] = hp;
+  out["handLantern"] = handLantern;
+  out["handBasement"] = handBasement;
+  out["menu"] = menu;
+  out["locale"] = global.locale;
+  out["vibrationGlobal"] = global.vibration;
+  out["exitRoom"] = global.exitRoom;
+  out["gamma"] = global.gamma;
+}

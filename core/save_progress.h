@@ -1,0 +1,30 @@
+// save.txt: the story progress as one JSON object of 40 members on one line. Each save keeps the
+// previous good save.txt as save_bu.txt, which the loader falls back to when save.txt is damaged.
+#pragma once
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+
+class oSettings;
+
+inline constexpr const char* kProgressFile = "save.txt";
+inline constexpr const char* kProgressBackupFile = "save_bu.txt";
+inline constexpr int kProgressMembers = 40;
+
+/// The 40 member names a complete progress file holds.
+const std::array<std::string, kProgressMembers>& ProgressKeys();
+/// True when the value is an object holding every one of the 40 keys with a non-null value.
+bool ProgressComplete(const nlohmann::json& value);
+/// The 40 members in writing order; deathRoom as the checkpoint's name as it is stored.
+nlohmann::ordered_json ProgressToJson(const oSettings& s);
+/// Copies the members into the controller; a missing member or one of the wrong type gives the
+/// field its new-game value, so a backup never mixes in stale progress.
+void Load_oSettings(oSettings& s, const nlohmann::json& obj);
+/// The first text line of a save-area file ("" when it is missing).
+std::string LoadSaveFile(const std::string& name);
+/// Writes save.txt (keeping the old one as save_bu.txt), then the settings. False when the
+/// progress write failed or there is no controller.
+bool SaveGame();
+/// Fills the progress fields from save.txt, else from save_bu.txt, else a new game at PCINTRO.
+void LoadGame();

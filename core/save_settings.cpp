@@ -1,0 +1,203 @@
+#include "core/save_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/globals.h"
+#include "core/languages.h"
+#include "core/oSettings.h"
+#include "runtime/codec.h"
+#include "runtime/files.h"
+#include "runtime/log.h"
+
+namespace {
+
+// The cursor speed screen offers 0.5 to 7 pixels per frame.
+constexpr double kSensitivityMin = 0.5, kSensitivityMax = 7;
+constexpr int kActMax = 8;
+constexpr int kFallbackWindowWidth = 960, kFallbackWindowHeight = 540;
+
+std::string two_digits(const char* prefix, int n, const char* suffix = "") {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%s%02d%s", prefix, n, suffix);
+  return buf;
+}
+
+// --- Type checks: a member of the wrong type leaves the field as it is ---------------------------
+
+void load_flag(const nlohmann::json& m, bool& field) {
+  if (m.is_boolean())
+    field = m.get<bool>();
+  else if (m.is_number())
+    field = m.get<double>() != 0;
+}
+void load_flag(const nlohmann::json& m, int& field) {
+  if (m.is_boolean())
+    field = m.get<bool>() ? 1 : 0;
+  else if (m.is_number())
+    field = m.get<double>() != 0 ? 1 : 0;
+}
+// A whole number (an integral real counts), clamped to [lo, hi].
+void load_int(const nlohmann::json& m, int& field, long long lo, long long hi) {
+  if (!m.is_number()) return;
+  const double v = m.get<double>();
+  if (!std::isfinite(v) || v != std::floor(v)) return;
+  field = static_cast<int>(std::clamp<double>(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+void load_real(const nlohmann::json& m, double& field, double lo, double hi) {
+  if (!m.is_number()) return;
+  const double v = m.get<double>();
+  if (!std::isfinite(v)) return;
+  field = std::clamp(v, lo, hi);
+}
+void load_text(const nlohmann::json& m, std::string& field) {
+  if (m.is_string()) field = m.get<std::string>();
+}
+constexpr long long kIntMax = 2147483647LL;
+
+// The member when present and not null.
+const nlohmann::json* member(const nlohmann::json& obj, const std::string& key) {
+  auto it = obj.find(key);
+  if (it == obj.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+}  // namespace
+
+nlohmann::ordered_json SettingsToJson(const oSettings& s) {
+  nlohmann::ordered_json o;
+  o["chapter"] = kSettingsVersion;
+  o["startGame"] = s.startGame;
+  o["fullscreen"] = s.fullscreen;
+  o["windowWidth"] = s.windowWidth;
+  o["windowHeight"] = s.windowHeight;
+  o["vibration"] = s.vibration;
+  o["sensitivity"] = s.sensitivity;
+  o["beatChapter1"] = s.beatChapter1;
+  o["kLeft"] = s.kLeft;
+  o["kRight"] = s.kRight;
+  o["kUp"] = s.kUp;
+  o["kDown"] = s.kDown;
+  o["interact"] = s.interact;
+  o["action"] = s.action;
+  o["run"] = s.run;
+  o["gInteract"] = s.gInteract;
+  o["gAction"] = s.gAction;
+  o["gRun"] = s.gRun;
+  for (int i = 0; i < kClueFlags; ++i) o[two_digits("c", i)] = s.c[static_cast<size_t>(i)];
+  for (int i = 0; i < kFigurines; ++i) o[two_digits("f", i)] = s.f[static_cast<size_t>(i)];
+  for (int i = 0; i < kAchievementFlags; ++i) o[two_digits("a", i)] = s.ach[static_cast<size_t>(i)];
+  for (int i = 0; i < kAchievementFlags; ++i)
+    o[two_digits("a", i, "_claim")] = s.achClaim[static_cast<size_t>(i)];
+  o["musicVol"] = s.musicVol;
+  o["bgmVol"] = s.bgmVol;
+  o["sfxVol"] = s.sfxVol;
+  o["voicesVol"] = s.voicesVol;
+  o["windowX"] = s.windowX;
+  o["windowY"] = s.windowY;
+  o["language"] = s.language;
+  o["gamma"] = global.gamma;
+  o["viewStrapGuide"] = s.viewStrapGuide;
+  o["coins"] = s.coins;
+  o["currentAct"] = s.currentAct;
+  o["playtimeHours"] = s.playtimeHours;
+  o["playtimeMinutes"] = s.playtimeMinutes;
+  o["playtimeSeconds"] = s.playtimeSeconds;
+  o["playtimeMiliseconds"] = s.playtimeMiliseconds;
+  o["fightControls"] = s.fightControls;
+  return o;
+}
+
+void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj) {
+  const nlohmann::json* m = nullptr;
+  if ((m = member(obj, "chapter"))) load_text(*m, s.chapter);
+  if ((m = member(obj, "startGame"))) load_flag(*m, s.startGame);
+  if ((m = member(obj, "fullscreen"))) load_flag(*m, s.fullscreen);
+  // A window size that is not a positive whole number gets the small fallback window.
+  if ((m = member(obj, "windowWidth"))) {
+    int w = 0;
+    load_int(*m, w, 0, kIntMax);
+    s.windowWidth = w > 0 ? w : kFallbackWindowWidth;
+  }
+  if ((m = member(obj, "windowHeight"))) {
+    int h = 0;
+    load_int(*m, h, 0, kIntMax);
+    s.windowHeight = h > 0 ? h : kFallbackWindowHeight;
+  }
+  if ((m = member(obj, "vibration"))) load_flag(*m, s.vibration);
+  global.vibration = s.vibration;
+  if ((m = member(obj, "sensitivity")))
+    load_real(*m, s.sensitivity, kSensitivityMin, kSensitivityMax);
+  if ((m = member(obj, "beatChapter1"))) load_flag(*m, s.beatChapter1);
+  const std::pair<const char*, std::string*> names[] = {
+      {"kLeft", &s.kLeft}, {"kRight", &s.kRight},       {"kUp", &s.kUp},
+      {"kDown", &s.kDown}, {"interact", &s.interact},   {"action", &s.action},
+      {"run", &s.run},     {"gInteract", &s.gInteract}, {"gAction", &s.gAction},
+      {"gRun", &s.gRun}};
+  for (const auto& [key, field] : names)
+    if ((m = member(obj, key))) load_text(*m, *field);
+  for (int i = 0; i < kClueFlags; ++i)
+    if ((m = member(obj, two_digits("c", i)))) load_flag(*m, s.c[static_cast<size_t>(i)]);
+  for (int i = 0; i < kFigurines; ++i)
+    if ((m = member(obj, two_digits("f", i))))
+      load_int(*m, s.f[static_cast<size_t>(i)], 0, kIntMax);
+  for (int i = 0; i < kAchievementFlags; ++i) {
+    if ((m = member(obj, two_digits("a", i)))) load_flag(*m, s.ach[static_cast<size_t>(i)]);
+    if ((m = member(obj, two_digits("a", i, "_claim"))))
+      load_flag(*m, s.achClaim[static_cast<size_t>(i)]);
+  }
+  if ((m = member(obj, "musicVol"))) load_real(*m, s.musicVol, 0, 1);
+  if ((m = member(obj, "bgmVol"))) load_real(*m, s.bgmVol, 0, 1);
+  if ((m = member(obj, "sfxVol"))) load_real(*m, s.sfxVol, 0, 1);
+  if ((m = member(obj, "voicesVol"))) load_real(*m, s.voicesVol, 0, 1);
+  if ((m = member(obj, "windowX"))) load_int(*m, s.windowX, -kIntMax, kIntMax);
+  if ((m = member(obj, "windowY"))) load_int(*m, s.windowY, -kIntMax, kIntMax);
+  if ((m = member(obj, "language")); m && m->is_string() && LanguageFind(m->get<std::string>()))
+    s.language = m->get<std::string>();
+  if ((m = member(obj, "gamma"))) load_real(*m, global.gamma, global.gammaMin, global.gammaMax);
+  s.viewStrapGuide = 0;  // a console flag: never taken from the file
+  if ((m = member(obj, "coins"))) load_int(*m, s.coins, 0, kIntMax);
+  if ((m = member(obj, "currentAct"))) load_int(*m, s.currentAct, 0, kActMax);
+  if ((m = member(obj, "playtimeHours"))) load_int(*m, s.playtimeHours, 0, kIntMax);
+  if ((m = member(obj, "playtimeMinutes"))) load_int(*m, s.playtimeMinutes, 0, 59);
+  if ((m = member(obj, "playtimeSeconds"))) load_int(*m, s.playtimeSeconds, 0, 59);
+  if ((m = member(obj, "playtimeMiliseconds"))) load_int(*m, s.playtimeMiliseconds, 0, 59);
+  if ((m = member(obj, "fightControls"))) load_int(*m, s.fightControls, -1, 1);
+}
+
+bool SaveSettings() {
+  oSettings* s = Controller();
+  if (!s) return false;
+  const std::string text =
+      SettingsToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!rt::file_text_write_all(kSettingsFile, rt::base64_encode(text))) {
+    rt::log("Failed to save \"settings.txt\"; the old file is kept");
+    return false;
+  }
+  rt::log("Saved \"settings.txt\" locally");
+  return true;
+}
+
+void LoadSettings() {
+  oSettings* s = Controller();
+  if (!s) return;
+  if (!rt::file_exists(kSettingsFile)) {
+    rt::log("An error occurred - or settings.txt hasn't been found");
+    return;
+  }
+  const std::optional<std::string> raw = rt::file_text_read_all(kSettingsFile);
+  const std::optional<std::string> text = raw ? rt::base64_decode(*raw) : std::nullopt;
+  if (!text) {
+    rt::log("settings.txt is not Base64; settings unchanged");
+    return;
+  }
+  const rt::JsonResult json = rt::json_parse(*text);
+  if (!json || !json.value->is_object()) {
+    rt::log("settings.txt does not hold a JSON object; settings unchanged");
+    return;
+  }
+  LoadSettings_oSettings(*s, *json.value);
+  rt::log("loaded settings.txt");
+}

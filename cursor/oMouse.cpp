@@ -1,0 +1,3 @@
+#include "cursor/oMouse.h"
+
+RT_DEFINE_OBJECT(oMouse)

@@ -1,0 +1,3 @@
+#include "flashlight/oHUDButton.h"
+
+RT_DEFINE_OBJECT(oHUDButton)

@@ -1,0 +1,3 @@
+#include "flashlight/oPlayer.h"
+
+RT_DEFINE_OBJECT(oPlayer)

@@ -1,0 +1,3 @@
+#include "minigames/fights/oBattleHUD.h"
+
+RT_DEFINE_OBJECT(oBattleHUD)

@@ -1,0 +1,65 @@
+// Data check: every translation key the game's code quotes, and the keys the game relies on, has
+// a line in all ten languages in the shipped locale.csv.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "core/Text.h"
+#include "core/languages.h"
+#include "core_fixture.h"
+
+namespace coretest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keys the game looks up that are built at run time rather than quoted whole.
+const char* const kRequiredKeys[] = {"colTextGardenSign_0", "colTextGardenSign_1", "nameRida"};
+
+std::set<std::string> quoted_keys() {
+  const std::regex call(R"re(\bText\(\s*"([^"\\]+)")re");
+  std::set<std::string> keys;
+  for (const char* folder : {"core", "world", "dialogue", "frontend", "cursor", "minigames",
+                             "chases", "collectibles", "settings", "flashlight"}) {
+    const fs::path dir = fs::path(GAME_SOURCE_DIR) / folder;
+    if (!fs::exists(dir)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      if (!e.is_regular_file()) continue;
+      const auto ext = e.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(e.path());
+      std::stringstream ss;
+      ss << in.rdbuf();
+      const std::string text = ss.str();
+      for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
+        keys.insert((*it)[1]);
+    }
+  }
+  for (const char* k : kRequiredKeys) keys.insert(k);
+  return keys;
+}
+
+class LocaleData : public CoreTest {};
+
+TEST_F(LocaleData, EveryQuotedKeyHasALineInAllTenLanguages) {
+  InitTranslations();
+  ASSERT_GT(TranslationRowCount(), 1) << "locale.csv did not load";
+  for (const std::string& key : quoted_keys()) {
+    ASSERT_TRUE(TranslationHasKey(key)) << key << " is not in locale.csv";
+    for (int locale = 0; locale < kLanguageCount; ++locale)
+      EXPECT_FALSE(TranslationCell(key, locale).empty()) << key << " lacks locale " << locale;
+  }
+}
+
+TEST_F(LocaleData, HeadingNamesTheTenLanguagesInLocaleOrder) {
+  InitTranslations();
+  for (const LanguageRow& row : LanguageTable())
+    EXPECT_EQ(TranslationCell("key", row.locale), row.name);
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,0 +1,3 @@
+#include "world/oFadeOut.h"
+
+RT_DEFINE_OBJECT(oFadeOut)
