@@ -11,6 +11,9 @@
 #include "core/Text.h"
 #include "core/languages.h"
 #include "core_fixture.h"
+#include "runtime/assets.h"
+#include "runtime/codec.h"
+#include "runtime/richtext.h"
 
 namespace coretest {
 namespace {
@@ -59,6 +62,36 @@ TEST_F(LocaleData, HeadingNamesTheTenLanguagesInLocaleOrder) {
   InitTranslations();
   for (const LanguageRow& row : LanguageTable())
     EXPECT_EQ(TranslationCell("key", row.locale), row.name);
+}
+
+}  // namespace
+}  // namespace coretest
+
+namespace coretest {
+namespace {
+
+// Every line of the table can be drawn: each character is covered by the fonts of its language
+// (the main, menu and second menu font, with their fallbacks).
+TEST_F(LocaleData, EveryLineIsCoveredByTheFontsOfItsLanguage) {
+  load_asset_manifests();
+  const rt::CsvResult table = rt::csv_load(fs::path(GAME_ASSET_DIR) / "locale.csv");
+  ASSERT_TRUE(table.ok);
+  for (size_t r = 1; r < table.rows.size(); ++r) {
+    const auto& row = table.rows[r];
+    for (int locale = 0; locale < kLanguageCount && locale + 1 < static_cast<int>(row.size());
+         ++locale) {
+      const LanguageRow& lang = LanguageTable()[static_cast<size_t>(locale)];
+      for (std::string_view font : {lang.fontMain, lang.fontMenu, lang.fontMenu1}) {
+        const rt::Font f = rt::font_find(font);
+        ASSERT_TRUE(f.valid()) << font;
+        const std::vector<char32_t> missing = rt::font_covers(f, row[locale + 1]);
+        std::string list;
+        for (char32_t c : missing) list += " U+" + std::to_string(static_cast<unsigned>(c));
+        EXPECT_TRUE(missing.empty())
+            << row[0] << " in " << lang.name << " (" << font << ") lacks" << list;
+      }
+    }
+  }
 }
 
 }  // namespace
