@@ -27,4 +27,13 @@ std::optional<nlohmann::json> manifest_read(const std::filesystem::path& file, c
   return doc;
 }
 
+void manifest_warn_unknown_keys(const std::string& where, const nlohmann::json& entry,
+                                std::initializer_list<const char*> known) {
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
+    bool found = false;
+    for (const char* k : known) found = found || it.key() == k;
+    if (!found) log(where + "unknown key \"" + it.key() + "\"");
+  }
+}
+
 }  // namespace rt

@@ -12,8 +12,8 @@
 #include <string>
 #include <system_error>
 
-#include "gfx/context.h"
 #include "assets/manifest.h"
+#include "gfx/context.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/surface.h"
@@ -318,12 +318,8 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
     else
       log(where + "\"file\" should be a string, got " + it->dump());
   }
-  for (const auto& [key, value] : e.items()) {
-    static const char* const known[] = {"w",    "h",    "frames", "xorig", "yorig",
-                                        "mask", "bbox", "speed",  "file"};
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
-      log(where + "unknown key \"" + key + "\"");
-  }
+  manifest_warn_unknown_keys(
+      where, e, {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file"});
   // With art but no size, the strip decides (see load_strip).
   if (!d.file.empty()) {
     if (!width_given) d.width = 0;

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
-#include "audio/sound_data.h"
 #include "assets/manifest.h"
+#include "audio/sound_data.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 
@@ -279,12 +279,8 @@ SoundDef parse_entry(const std::string& file, const std::string& name, const nlo
   if (d.loop_end > 0 && d.loop_end <= d.loop_start)
     log(where + "\"loop_end\" " + std::to_string(d.loop_end) + " is not after \"loop_start\" " +
         std::to_string(d.loop_start) + "; the whole sound repeats");
-  for (const auto& [key, value] : e.items()) {
-    static const char* const known[] = {"file",       "group",    "length",
-                                        "loop_start", "loop_end", "loop"};
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
-      log(where + "unknown key \"" + key + "\"");
-  }
+  manifest_warn_unknown_keys(where, e,
+                             {"file", "group", "length", "loop_start", "loop_end", "loop"});
   return d;
 }
 

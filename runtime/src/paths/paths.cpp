@@ -163,11 +163,7 @@ bool parse_path(const std::string& where, const nlohmann::json& j, PathData& d) 
       ok = false;
     }
   }
-  for (const auto& [key, value] : j.items()) {
-    static const char* const known[] = {"points", "closed", "smooth", "precision"};
-    if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
-      log(where + "unknown key \"" + key + "\"");
-  }
+  manifest_warn_unknown_keys(where, j, {"points", "closed", "smooth", "precision"});
   return ok;
 }
 
