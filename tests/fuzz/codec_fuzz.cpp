@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "richtext/markup.h"
+#include "utf8.h"
 #include "runtime/codec.h"
 #include "runtime/richtext.h"
 
@@ -60,13 +61,13 @@ void fuzz_richtext(std::string_view in) {
   };
   std::string plain;
   for (const char* p = in.data(); p < in.data() + in.size();) {
-    const char32_t cp = rt::richtext::decode_utf8(p, in.data() + in.size());
-    if (cp != U'\r') rt::richtext::append_utf8(plain, cp);
+    const char32_t cp = rt::utf8_decode(p, in.data() + in.size());
+    if (cp != U'\r') rt::utf8_append(plain, cp);
   }
   std::string back;
   for (const rt::RichTextItem& it : rt::richtext::parse_markup(rt::richtext_escape(in), lookup)) {
     check(it.kind != rt::RichTextItem::Kind::Sprite && !it.has_colour && !it.font.valid());
-    rt::richtext::append_utf8(back, it.kind == rt::RichTextItem::Kind::Break ? U'\n' : it.cp);
+    rt::utf8_append(back, it.kind == rt::RichTextItem::Kind::Break ? U'\n' : it.cp);
   }
   check(back == plain);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gfx/raster.h"
+#include "utf8.h"
 
 namespace rt::gfx {
 
@@ -140,19 +141,6 @@ FontData make_builtin_font() {
 
 }  // namespace
 
-char32_t next_code_point(const char*& p, const char* end) {
-  const unsigned char c = static_cast<unsigned char>(*p++);
-  if (c < 0x80) return c;
-  const int extra = c >= 0xF8 ? -1 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-  if (extra < 0) return 0xFFFD;
-  char32_t cp = c & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    if (p >= end || (static_cast<unsigned char>(*p) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (static_cast<unsigned char>(*p) & 0x3F);
-    ++p;
-  }
-  return cp;
-}
 
 const FontData& builtin_font() {
   static const FontData f = make_builtin_font();
@@ -166,7 +154,7 @@ void draw_builtin_text(Image& img, int x, int y, const char* text, Pixel colour)
   const Pipe normal;
   int pen_x = x, pen_y = y;
   for (const char* p = text; p < end;) {
-    const char32_t c = next_code_point(p, end);
+    const char32_t c = utf8_decode(p, end);
     if (c == '\n') {
       pen_x = x;
       pen_y += kLineHeight;
@@ -202,7 +190,7 @@ int builtin_text_width(const char* text) {
       ++p;
       continue;
     }
-    next_code_point(p, end);
+    utf8_decode(p, end);
     ++count;
   }
   return widest;

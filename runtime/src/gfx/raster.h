@@ -135,8 +135,6 @@ void surfaces_target_stack_emptied();
 
 // --- Fonts ------------------------------------------------------------------------------------
 
-/// Decodes the next UTF-8 code point at p (advancing it); malformed bytes give U+FFFD.
-char32_t next_code_point(const char*& p, const char* end);
 /// The built-in 5x7 font as a FontData (the fallback of the text path).
 const FontData& builtin_font();
 /// Drops the fonts' lazily loaded files and glyphs; they load again on next use.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/raster.h"
+#include "utf8.h"
 #include "runtime/assets.h"
 
 namespace rt::gfx {
@@ -91,7 +92,7 @@ std::vector<Line> layout(const FontData& f, std::string_view text, double wrap) 
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end) {
-    const char32_t cp = next_code_point(p, end);
+    const char32_t cp = utf8_decode(p, end);
     if (cp == U'\r') continue;
     if (cp == U'\n') {
       paragraph();

@@ -1,6 +1,7 @@
 // Markup and line breaking. Anything that is not a well-formed tag we know stays visible text:
 // a translator's stray bracket must show, never eat the rest of a line.
 #include "richtext/markup.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -102,41 +103,6 @@ bool colour_by_name(std::string_view name, Colour& out) {
   return false;
 }
 
-char32_t decode_utf8(const char*& p, const char* end) {
-  const unsigned char c = static_cast<unsigned char>(*p++);
-  if (c < 0x80) return c;
-  const int extra = c >= 0xF8 ? -1 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
-  if (extra < 0) return 0xFFFD;
-  char32_t cp = c & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    if (p >= end || (static_cast<unsigned char>(*p) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (static_cast<unsigned char>(*p) & 0x3F);
-    ++p;
-  }
-  static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
-  return cp;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 std::vector<RichTextItem> parse_markup(std::string_view text, const TagLookup& lookup) {
   std::vector<RichTextItem> items;
   bool has_colour = false;
@@ -227,7 +193,7 @@ std::vector<RichTextItem> parse_markup(std::string_view text, const TagLookup& l
       ++p;
       continue;
     }
-    add_char(decode_utf8(p, end));
+    add_char(utf8_decode(p, end));
   }
   return items;
 }

@@ -19,11 +19,6 @@ struct TagLookup {
 /// A colour by its game name (c_red, c_white, ...).
 bool colour_by_name(std::string_view name, Colour& out);
 
-/// Decodes the next UTF-8 code point at p (advancing it); malformed bytes give U+FFFD.
-char32_t decode_utf8(const char*& p, const char* end);
-/// Appends a code point as UTF-8.
-void append_utf8(std::string& out, char32_t cp);
-
 /// Parses markup into characters, inline sprites and breaks; unknown or unclosed tags stay text.
 std::vector<RichTextItem> parse_markup(std::string_view text, const TagLookup& lookup);
 

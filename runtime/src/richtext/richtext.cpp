@@ -8,6 +8,7 @@
 
 #include "gfx/raster.h"
 #include "richtext/markup.h"
+#include "utf8.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 
@@ -191,7 +192,7 @@ std::string RichText::line_text(int line) const {
   if (line < 0 || line >= static_cast<int>(lines_.size())) return out;
   const Line& l = lines_[static_cast<size_t>(line)];
   for (size_t i = l.begin; i < l.end; ++i)
-    richtext::append_utf8(out,
+    utf8_append(out,
                           items_[i].kind == Item::Kind::Sprite ? kObjectReplacement : items_[i].cp);
   return out;
 }
@@ -332,7 +333,7 @@ std::vector<char32_t> font_covers(Font f, std::string_view utf8) {
   const char* p = utf8.data();
   const char* end = p + utf8.size();
   while (p < end) {
-    const char32_t cp = richtext::decode_utf8(p, end);
+    const char32_t cp = utf8_decode(p, end);
     if (cp < 32 || cp == 0x7F) continue;
     if (d && d->glyph(cp)) continue;
     if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
