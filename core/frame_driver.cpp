@@ -19,7 +19,9 @@
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
+#include "world/oCamera.h"
 #include "world/oFadeOut.h"
+#include "world/oMousePlayer.h"
 
 namespace {
 
@@ -144,7 +146,11 @@ void oSettings::on_step() {
   --recovery;
   leave = recovery >= 0;
 
-  // 8. Following the Hand's body waits for the Hand (world subsystem).
+  // 8. The controller's own drawing stands where the Hand's body is.
+  if (const oMousePlayer* hand = rt::instance_first<oMousePlayer>()) {
+    x = rt::phy_position_x(*hand);
+    y = rt::phy_position_y(*hand);
+  }
 
   // 9.
   if (current_room_name() == "lvBattle") {
@@ -192,7 +198,9 @@ void oSettings::on_step() {
     break;
   }
 
-  // 14. The listener follows the camera once the world subsystem has one.
+  // 14.
+  if (const oCamera* cam = rt::instance_first<oCamera>())
+    rt::audio_listener_position(cam->x, cam->y, 0);
 
   // 15. The yard of the flashlight strand after the street scenes.
   if (room_name == "lvHouseOutside" && cutscene > 0 && !rt::instance_exists<oPlayer>()) {
@@ -213,7 +221,7 @@ void oSettings::on_step() {
     ach[18] = 1;
   }
   if (c[0] == 1) {
-    if (ach[4] == 0) AchievementUnlock("CH1SHOVEL");
+    if (ach[4] == 0) AchievementUnlockNoTrophy("CH1SHOVEL");
     ach[4] = 1;
   }
 

@@ -28,6 +28,7 @@ struct Globals {
   // Settings mirrored out of the controller.
   bool vibration = true;
   double gamma = 1, gammaMin = 0.7, gammaMax = 1.3;
+  rt::Colour color = rt::c_white;  // ambient light colour of the light map (0xBBGGRR)
   int motion = 1;
 
   bool exitRoom = false;          // a close-up room asks to be left

@@ -7,6 +7,8 @@
 #include "core/input_verbs.h"
 #include "core/languages.h"
 #include "core/platform.h"
+#include "core/platform/async_answers.h"
+#include "core/platform/services.h"
 #include "core/save_progress.h"
 #include "core/save_settings.h"
 #include "core/save_system.h"
@@ -27,6 +29,10 @@ constexpr int kTimerLoad = 1;
 constexpr int kTimerApply = 6;
 constexpr int kLoadDelayFrames = 10;
 constexpr int kApplyDelayFrames = 10;
+// Stamina: a run press costs 10 two frames later; the refill starts when the wait timer fires.
+constexpr int kTimerRunPress = 2;
+constexpr int kTimerStaminaWait = 3;
+constexpr double kRunPressCost = 10;
 
 constexpr double kTouchControlsDepth = -99999999;
 constexpr double kGammaDepth = -900;
@@ -54,6 +60,7 @@ void create_if_registered(const char* name, double x, double y, double depth) {
 
 void oSettings::on_create() {
   persistent = true;
+  platform::Reset();
   // The save system and the translations exist before any other object asks for them.
   SaveSystemInit();
   global.locale = 0;
@@ -117,12 +124,16 @@ void oSettings::on_alarm(int n) {
       AchievementUnlock("CH1CLUES");
       ach[18] = 1;
     }
+  } else if (n == kTimerRunPress) {
+    if (!hit0) stamina -= kRunPressCost;
+  } else if (n == kTimerStaminaWait) {
+    staminaState = "FILL_UP";
   } else if (n == kMenuResetTimer) {
     rt::log("MENU DATA RESET");
     menu = 0;
     ExitToMenu();
   } else if (n == kTimerApply) {
-    // No Google Play services on this machine: the sign-in is skipped.
+    platform::GooglePlaySignIn();
     if (!rt::window_get_fullscreen()) {
       if (fullscreen) {
         rt::window_set_fullscreen(true);
@@ -141,7 +152,17 @@ void oSettings::on_alarm(int n) {
 }
 
 void oSettings::on_async(const rt::AsyncEvent& event) {
-  if (event.kind == "save_load") SaveSystemAsyncEvent(event.data);
+  if (event.kind == "save_load") {
+    SaveSystemAsyncEvent(event.data);
+  } else if (event.kind == "social") {
+    PlatformSocialAnswer(*this, event.data);
+  } else if (event.kind == "system") {
+    PlatformSystemAnswer(event.data);
+  }
+}
+
+void oSettings::on_game_end() {
+  PlatformGameEnd();
 }
 
 void oSettings::ReadBindingNames() {

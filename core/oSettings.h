@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "core/hand_view.h"
 #include "runtime/object.h"
 #include "runtime/types.h"
 
@@ -104,6 +105,12 @@ class oSettings : public rt::Instance {
   void on_begin_step() override;
   void on_step() override;
   void on_async(const rt::AsyncEvent& event) override;
+  void on_game_end() override;
+  void on_draw() override;
+  void on_draw_gui() override;
+
+  /// The Hand's stamina ring: its bookkeeping and its drawing at the Hand (world draw).
+  void staminaMousePlayer(const HandView& hand);
   void dump_fields(nlohmann::json& out) const override;
 
   /// Sets every field and global to its creation default (the creation does this).
@@ -119,6 +126,9 @@ class oSettings : public rt::Instance {
   /// The name a progress save writes for deathRoom.
   std::string CheckpointName() const;
 };
+
+/// Fill of the brightness bar in percent (0..100) for global.gamma.
+int BrightnessBarPercent();
 
 /// The controller, or null before it exists.
 inline oSettings* Controller() {

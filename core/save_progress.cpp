@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/oSaveGame.h"
 #include "core/oSettings.h"
 #include "core/save_settings.h"
 #include "runtime/codec.h"
@@ -124,7 +125,7 @@ std::string LoadSaveFile(const std::string& name) {
 bool SaveGame() {
   oSettings* s = Controller();
   if (!s) return false;
-  // The save icon belongs to the controller's HUD; it joins here when that lands.
+  SaveIconShow();
   const std::string text =
       ProgressToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Keep the last good save as the backup before replacing it, so a save.txt damaged later

@@ -1,3 +1,55 @@
 #include "world/oFadeOut.h"
 
+#include "assets/names.h"
+#include "runtime/draw.h"
+#include "runtime/room.h"
+#include "runtime/view.h"
+#include "world/oFadeIn.h"
+#include "world/world_util.h"
+
+namespace {
+constexpr int kHoldFrames = 5;
+// The game-over screen stays black longer, then brings in its own screen.
+constexpr int kGameOverHoldFrames = 250;
+constexpr double kGameOverX = 160, kGameOverY = 180;
+}  // namespace
+
+void oFadeOut::on_create() {
+  persistent = true;
+  sprite_index = sFadeOut;
+  image_index = 0;
+  image_speed = 0;
+  x = rt::view_x();
+  y = rt::view_y();
+  if (rt::room_get_name(rt::room()) == "GAMEOVER")
+    alarm[0] = kGameOverHoldFrames;
+  else
+    alarm[1] = kHoldFrames;
+}
+
+void oFadeOut::on_step() {
+  depth = world::kTopDepth - 1;  // over a fade still finishing its work
+  x = rt::view_x();
+  y = rt::view_y();
+}
+
+void oFadeOut::on_alarm(int n) {
+  if (n == 1) {
+    image_speed = 1;
+  } else if (n == 0) {
+    image_speed = spd;
+    if (const rt::ObjectType* over = rt::object_find("oGameOver"))
+      rt::instance_create_layer(kGameOverX, kGameOverY, "Instances", *over);
+  }
+}
+
+void oFadeOut::on_animation_end() {
+  rt::instance_destroy(this);
+}
+
+void oFadeOut::on_draw_gui() {
+  rt::draw_sprite_ext(sprite_index, image_index, 0, 0, 1, 1, 0, rt::c_white, image_alpha);
+  DrawSaveIconOverFade();
+}
+
 RT_DEFINE_OBJECT(oFadeOut)

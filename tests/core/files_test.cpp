@@ -203,7 +203,7 @@ class ProgressFile : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    s = start_game("rmStart", {"PCINTRO", "lvBoxersWell2", "lvGarden"});
+    s = start_game("rmStart", {"PCINTRO", "lvBoxersWell2", "lvGarden", "lvCoreLevel"});
   }
   nlohmann::json progress_with(int keys, const std::string& room = "lvBoxersWell2") {
     nlohmann::json o = ProgressToJson(*s);
@@ -248,9 +248,10 @@ TEST_F(ProgressFile, SaveWritesFortyMembersOnOneLineAndLoadGivesTheNameBack) {
 TEST_F(ProgressFile, SavingAfterALoadWritesTheStoredNameNotTheCurrentRoom) {
   write_save_file(kProgressFile, progress_with(40).dump());
   LoadGame();
-  rt::room_goto(rt::room_get_index("lvGarden"));
+  // A room with no room code of its own: the save must not take its name.
+  rt::room_goto(rt::room_get_index("lvCoreLevel"));
   step(1);
-  ASSERT_EQ(rt::room_get_name(rt::room()), "lvGarden");
+  ASSERT_EQ(rt::room_get_name(rt::room()), "lvCoreLevel");
   ASSERT_TRUE(SaveGame());
   EXPECT_EQ(nlohmann::json::parse(*rt::file_text_read_all(kProgressFile))["deathRoom"],
             "lvBoxersWell2");

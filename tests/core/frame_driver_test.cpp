@@ -44,9 +44,10 @@ class FrameDriver : public CoreTest {
  protected:
   oSettings* start_in_level() {
     oSettings* s =
-        start_game("rmStart", {"PCINTRO", "lvGarden", "MENU", "TITLE", "lvBed", "lvHouse", "lvSink",
+        start_game("rmStart", {"PCINTRO", "lvCoreLevel", "MENU", "TITLE", "lvBed", "lvHouse", "lvSink",
                                "lvHouse1", "lvShoes", "lvStreet1", "lvBattle"});
-    go("lvGarden");
+    // A level with no room code, so only the controller acts on it.
+    go("lvCoreLevel");
     return s;
   }
   void go(const char* room_name) {

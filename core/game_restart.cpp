@@ -1,0 +1,46 @@
+#include "core/game_restart.h"
+
+#include <vector>
+
+#include "core/oGamma.h"
+#include "core/oSettings.h"
+#include "runtime/audio.h"
+#include "runtime/log.h"
+#include "runtime/object.h"
+#include "runtime/room.h"
+
+namespace {
+
+constexpr double kGammaDepth = -900;
+
+void restart_to(const char* room_name) {
+  // The input layer has no game-end work of its own, and textures are not paged in this
+  // runtime, so those two steps have nothing to do here.
+  oSettings* s = Controller();
+  if (s) s->paused = 0;
+  // A quit from the pause menu finds the world deactivated; it must go too.
+  rt::instance_activate_all();
+  std::vector<rt::Instance*> doomed;
+  rt::for_each_instance(rt::Instance::object_type(), [&](rt::Instance& i) {
+    if (!i.is<oSettings>()) doomed.push_back(&i);
+  });
+  for (rt::Instance* i : doomed) rt::instance_destroy(i);
+  rt::audio_stop_all();
+  // Rooms visited before the restart would otherwise come back as the player left them.
+  rt::room_reset_all();
+  // The brightness setting must keep applying after the restart.
+  if (s) rt::instance_create_depth<oGamma>(s->x, s->y, kGammaDepth);
+  rt::room_goto(rt::room_get_index(room_name));
+}
+
+}  // namespace
+
+void __game_restart() {
+  restart_to("MENU");
+  rt::log("Game Restarted (Fake)");
+}
+
+void __game_restart_SETTINGS() {
+  restart_to("START");
+  rt::log("Game Restarted (Fake) - SETTINGS");
+}

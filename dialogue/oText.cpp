@@ -1,0 +1,3 @@
+#include "dialogue/oText.h"
+
+RT_DEFINE_OBJECT(oText)

@@ -1,0 +1,109 @@
+// Edge exits: the walk, the set-down at (xTo, yTo) with the camera, the darkness; and every room
+// layout keeps its set-down points outside their own zones.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "runtime/collision.h"
+#include "world/oCamera.h"
+#include "world/oWarpRoom.h"
+#include "world_fixture.h"
+
+namespace worldtest {
+namespace {
+
+class Warp : public WorldTest {
+ protected:
+  oWarpRoom* zone(double x, double y, double w, double h) {
+    auto* z = rt::instance_create_layer<oWarpRoom>(x, y, "Instances");
+    z->image_xscale = w / 16;
+    z->image_yscale = h / 16;
+    return z;
+  }
+};
+
+TEST_F(Warp, WalksTheHandOnThenSetsItAndTheCameraDown) {
+  start_in({"lvTest"});
+  oWarpRoom* z = zone(300, 100, 40, 40);
+  z->face = 3;
+  z->t = 0;
+  z->xTo = 60;
+  z->yTo = 200;
+  oMousePlayer* h = hand_at(310, 120);
+  auto* cam = rt::instance_create_layer<oCamera>(0, 0, "Instances");
+  cam->follow = CameraTarget();
+  z->a = 40;  // as if the Hand had just come in from outside
+  step(1);
+  EXPECT_EQ(h->state, "IDLE");
+  EXPECT_NEAR(h->x, 312, 1e-3);  // walked right s = 2
+  // The zone is 40 wide: the walk would carry the Hand out, so make it long enough to stay in.
+  z->image_xscale = 200.0 / 16;
+  step(39);
+  EXPECT_EQ(h->state, "IDLE");
+  EXPECT_NEAR(z->aa, 40 * 0.03, 1e-9);
+  step(1);
+  EXPECT_EQ(h->state, "MOVE");
+  EXPECT_NEAR(h->x, 60, 1e-3);
+  EXPECT_NEAR(h->y, 200, 1e-3);
+  EXPECT_DOUBLE_EQ(cam->x, 60);
+  EXPECT_DOUBLE_EQ(cam->y, 200);
+  // Outside again: the counter rests at 40 and the screen clears.
+  step(1);
+  EXPECT_DOUBLE_EQ(z->a, 40);
+  EXPECT_LT(z->aa, 40 * 0.03);
+}
+
+TEST_F(Warp, GoToRoomChangesRoomAfterTheWalk) {
+  start_in({"lvTest", "lvNext"});
+  oWarpRoom* z = zone(0, 0, 640, 360);
+  z->face = 1;
+  z->t = 10;
+  z->goToRoom = true;
+  z->rm = rt::room_get_index("lvNext");
+  z->xTo = 1000;  // outside the zone
+  oMousePlayer* h = hand_at(100, 100);
+  step(1);  // the first frame inside sets the counter to 39 ... from 70 (inside from the start)
+  EXPECT_NEAR(h->y, 104, 1e-3);  // the first downward frame pushes 2 more
+  step(1);
+  EXPECT_NEAR(h->y, 106, 1e-3);
+  for (int n = 0; n < 70 && here() == "lvTest"; ++n) step(1);
+  EXPECT_EQ(here(), "lvNext");
+}
+
+// Every room layout: a set-down point inside its own zone would walk the Hand on for ever.
+TEST_F(Warp, NoRoomLayoutSetsTheHandDownInsideItsOwnZone) {
+  start_in({"lvTest"});
+  const std::filesystem::path dir = std::filesystem::path(GAME_ASSET_DIR) / "rooms";
+  int rooms = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".tmj") continue;
+    const std::string name = entry.path().stem().string();
+    if (name == "rmStart") continue;  // the controller's own room
+    std::optional<rt::RoomDef> def = rt::room_load_file(entry.path());
+    ASSERT_TRUE(def) << name;
+    const rt::Room r = rt::room_add(*def);
+    rt::room_goto(r);
+    step(1);
+    ASSERT_EQ(here(), name);
+    ++rooms;
+    rt::with<oWarpRoom>([&](oWarpRoom& w) {
+      if (w.goToRoom && w.rm != rt::room()) return;  // set down in another room
+      EXPECT_FALSE(rt::point_in_instance(w, w.xTo, w.yTo))
+          << name << ": warp at (" << w.x << ", " << w.y << ") sets down at (" << w.xTo << ", "
+          << w.yTo << "), inside itself";
+    });
+  }
+  EXPECT_GE(rooms, 1);
+}
+
+// The check above must be able to fail: a zone set down inside itself is caught.
+TEST_F(Warp, TheLayoutCheckCatchesASetDownInsideTheZone) {
+  start_in({"lvTest"});
+  oWarpRoom* z = zone(100, 100, 40, 40);
+  z->xTo = 110;
+  z->yTo = 110;
+  EXPECT_TRUE(rt::point_in_instance(*z, z->xTo, z->yTo));
+}
+
+}  // namespace
+}  // namespace worldtest

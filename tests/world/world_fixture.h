@@ -1,0 +1,61 @@
+// Fixture of the World tests: a headless runtime with the game's sprites and sounds, whose first
+// room holds the controller (so the input snapshot is taken as in the game), and a level room to
+// play in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/oSettings.h"
+#include "runtime/physics.h"
+#include "runtime/room.h"
+#include "support/harness.h"
+#include "world/oMousePlayer.h"
+
+namespace worldtest {
+
+class WorldTest : public test::RuntimeTest {
+ protected:
+  void SetUp() override {
+    test::RuntimeTest::SetUp();
+    global = Globals{};
+    load_asset_manifests();
+  }
+
+  rt::Room level(const std::string& name, int w = 640, int h = 360) {
+    return make_room(name, {{"Instances", 0}, {"Mouse", -10}, {"Text", -20}}, w, h);
+  }
+
+  /// Starts the game with the controller in rmStart, adds the level rooms and enters the first.
+  oSettings* start_in(const std::vector<std::string>& levels, int w = 640, int h = 360) {
+    rt::RoomDef def;
+    def.name = "rmStart";
+    rt::LayerDef inst;
+    inst.name = "Instances";
+    def.layers.push_back(inst);
+    rt::PlacedInstance p;
+    p.object = "oSettings";
+    p.layer = "Instances";
+    def.instances.push_back(p);
+    const rt::Room first = add_room(def);
+    for (const std::string& l : levels) level(l, w, h);
+    start(first);
+    go(levels.front());
+    return Controller();
+  }
+
+  void go(const std::string& room_name) {
+    rt::room_goto(rt::room_get_index(room_name));
+    step(1);
+    ASSERT_EQ(rt::room_get_name(rt::room()), room_name);
+  }
+
+  std::string here() const { return rt::room_get_name(rt::room()); }
+
+  oMousePlayer* hand_at(double x, double y) {
+    return rt::instance_create_layer<oMousePlayer>(x, y, "Instances");
+  }
+};
+
+}  // namespace worldtest

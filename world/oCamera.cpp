@@ -1,0 +1,122 @@
+#include "world/oCamera.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/oSettings.h"
+#include "runtime/math.h"
+#include "runtime/rng.h"
+#include "runtime/room.h"
+#include "runtime/view.h"
+
+namespace {
+
+// The garden's tree line hangs from the top of the view.
+constexpr double kGardenTreesX = 800, kGardenTreesFactor = 0.1, kGardenTreesTop = 18670;
+
+bool in_room(std::string_view name) {
+  return rt::room_get_name(rt::room()) == name;
+}
+
+// One shake step: random moves within the remaining strength, which then dies out linearly.
+template <class T>
+void shake_step(T& self) {
+  if (self.shakeLength <= 0) return;
+  self.x += rt::random_range(-self.shakeRemain, self.shakeRemain);
+  self.y += rt::random_range(-self.shakeRemain, self.shakeRemain);
+  self.shakeRemain = std::max(0.0, self.shakeRemain - self.shakeMagnitude / self.shakeLength);
+}
+
+}  // namespace
+
+rt::Instance* CameraTarget::get() const {
+  if (object) return rt::instance_find(*object, 0);
+  return rt::resolve(instance);
+}
+
+bool CameraTarget::is(const rt::ObjectType& type) const {
+  if (object) return object->is_a(type);
+  const rt::Instance* i = rt::resolve(instance);
+  return i && i->is(type);
+}
+
+void oCamera::on_create() {
+  visible = false;
+  // Until a room says otherwise the camera looks for Rida (the flashlight strand's rooms).
+  if (const rt::ObjectType* rida = rt::object_find("oPlayer")) follow = CameraTarget(*rida);
+  default_zoom_width = rt::view_w();
+  default_zoom_height = rt::view_h();
+  camAngleGet = rt::view().angle;
+}
+
+void oCamera::on_room_start() {
+  if (const rt::Instance* t = follow.get()) {
+    x = t->x;
+    y = t->y;
+  }
+  ApplyView();
+}
+
+void oCamera::on_step() {
+  // 1. Easing; a fixed point on an axis is reached only while `follow` exists.
+  if (const rt::Instance* t = follow.get()) {
+    x += xTo == 0 ? (t->x - x - offsetx) * a : (xTo - x - offsetx) * spd;
+    y += yTo == 0 ? (t->y - y - offsety) * a : (yTo - y - offsety) * spd;
+  }
+  // 2.
+  shake_step(*this);
+  // 3, 4. Zoom and angle.
+  rt::View& v = rt::view();
+  v.w += (zoom_level * default_zoom_width - v.w) * zoomRate;
+  v.h += (zoom_level * default_zoom_height - v.h) * zoomRate;
+  v.angle += (camAngle * camAngleGet - v.angle) * camAngleSpd;
+  ApplyView();
+  // 5. Rules by room.
+  if (in_room("MENU")) follow = CameraTarget(oPoint::object_type());
+  if (in_room("lvGarden") || in_room("lvGardenDay1") || in_room("lvGardenDay2")) {
+    if (rt::Layer* trees = rt::layer_get("Trees")) {
+      trees->x = kGardenTreesX;
+      trees->y = kGardenTreesFactor * (rt::view_y() + kGardenTreesTop);
+    }
+  }
+}
+
+void oCamera::ApplyView() const {
+  rt::View& v = rt::view();
+  const double max_x = std::max(0.0, rt::room_width() - v.w);
+  const double max_y = std::max(0.0, rt::room_height() - v.h);
+  v.x = rt::clamp(x - v.w / 2, 0, max_x);
+  v.y = rt::clamp(y - v.h / 2, 0, max_y);
+}
+
+void oCamera::dump_fields(nlohmann::json& out) const {
+  out["xTo"] = xTo;
+  out["yTo"] = yTo;
+  out["shakeRemain"] = shakeRemain;
+  out["zoom_level"] = zoom_level;
+}
+
+void oPoint::on_step() {
+  if (in_room("PCINTRO")) {
+    x -= 1;
+    if (rt::Layer* bg = rt::layer_get("BG")) bg->x = x / 2;
+  } else if (in_room("lvGardenNightSky")) {
+    if (y > 0) y -= 1;
+    if (rt::Layer* bg3 = rt::layer_get("BG3")) {
+      bg3->y = y;
+      if (rt::Layer* bg2 = rt::layer_get("BG2")) bg2->y = y / 2;
+      if (rt::Layer* bg1 = rt::layer_get("BG1")) bg1->y = y / 4;
+    }
+  }
+}
+
+void screenshake(double magnitude, double length) {
+  rt::with<oCamera>([&](oCamera& c) {
+    if (magnitude <= c.shakeRemain) return;
+    c.shakeMagnitude = magnitude;
+    c.shakeRemain = magnitude;
+    c.shakeLength = length;
+  });
+}
+
+RT_DEFINE_OBJECT(oCamera)
+RT_DEFINE_OBJECT(oPoint)

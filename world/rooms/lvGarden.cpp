@@ -1,0 +1,61 @@
+// The garden where the Hand lands (act 2).
+#include <string>
+#include <string_view>
+
+#include "core/globals.h"
+#include "runtime/audio.h"
+#include "runtime/room.h"
+#include "world/oCamera.h"
+#include "world/oColButton.h"
+#include "world/oMousePlayer.h"
+#include "world/rooms/checkpoints.h"
+#include "world/rooms/room_common.h"
+
+namespace {
+
+constexpr rt::Colour kGardenLight = 8743018;  // #6A6885
+
+// The start code belongs to the garden's map. Rooms built in code under the garden's name (the
+// Core tests use it as a plain level) are not the garden and get none of it, not even the save.
+bool is_garden_map() {
+  const rt::RoomDef* def = rt::room_def(rt::room());
+  const std::string_view src = def ? std::string_view(def->source) : std::string_view();
+  return src.ends_with("lvGarden.tmj");
+}
+
+void start() {
+  if (!is_garden_map()) return;
+  WriteCheckpoint("lvGarden");
+  global.color = kGardenLight;
+  rt::layer_set_visible("Lights", true);
+  const rt::Sound music = rt::sound_find("aGardenBG");
+  if (music.valid()) {
+    if (!rt::audio_is_playing(music)) rt::audio_play_sound(music, 0, true);
+    rt::audio_sound_gain(music, 1, 0);
+  }
+}
+
+void camera(rt::Instance& i) {
+  // The camera is placed first, so the controller made here still steps before the Hand.
+  EnsureController();
+  auto& cam = static_cast<oCamera&>(i);
+  // The Hand falls in as oHandFall and lands as oMousePlayer; until the fall exists, the camera
+  // follows the Hand itself.
+  if (const rt::ObjectType* fall = rt::object_find("oHandFall");
+      fall && rt::instance_find(*fall, 0))
+    cam.follow = CameraTarget(*fall);
+  else
+    cam.follow = CameraTarget(oMousePlayer::object_type());
+}
+
+auto zone(int n) {
+  return [n](rt::Instance& i) { static_cast<oColButton&>(i).button = n; };
+}
+
+const rt::RoomCodeRegistrar code("lvGarden", {start,
+                                              {{"camera", camera},
+                                               {"bushRida", zone(1)},
+                                               {"bushSmile", zone(2)},
+                                               {"boxersShadow", zone(3)}}});
+
+}  // namespace
