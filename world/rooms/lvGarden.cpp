@@ -15,16 +15,7 @@ namespace {
 
 constexpr rt::Colour kGardenLight = 8743018;  // #6A6885
 
-// The start code belongs to the garden's map. Rooms built in code under the garden's name (the
-// Core tests use it as a plain level) are not the garden and get none of it, not even the save.
-bool is_garden_map() {
-  const rt::RoomDef* def = rt::room_def(rt::room());
-  const std::string_view src = def ? std::string_view(def->source) : std::string_view();
-  return src.ends_with("lvGarden.tmj");
-}
-
 void start() {
-  if (!is_garden_map()) return;
   WriteCheckpoint("lvGarden");
   global.color = kGardenLight;
   rt::layer_set_visible("Lights", true);
