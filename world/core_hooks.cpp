@@ -1,6 +1,9 @@
-// What Core reaches of the world through its hooks: the Hand for the HUD.
+// What Core reaches of the world through its hooks: the Hand for the HUD, and the black fade for
+// the room changes Core asks for (Continue, the loading screens).
 #include "core/hand_view.h"
+#include "core/transitions.h"
 #include "runtime/physics.h"
+#include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
 
 namespace {
@@ -19,8 +22,14 @@ std::optional<HandView> hand_view() {
   return v;
 }
 
+// Core's changes go through the same fade as a door: covered, held, changed, uncovered.
+void fade_to_room(rt::Room room, double depth) {
+  if (oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, depth); f && !f->refused) f->rm = room;
+}
+
 const bool installed = [] {
   SetHandViewProvider(hand_view);
+  SetFadeToRoomHandler(fade_to_room);
   return true;
 }();
 

@@ -7,11 +7,12 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
+#include "world/camera_room_rules.h"
+#include "world/world_util.h"
 
 namespace {
 
-// The garden's tree line hangs from the top of the view.
-constexpr double kGardenTreesX = 800, kGardenTreesFactor = 0.1, kGardenTreesTop = 18670;
+constexpr double kPlayersAnchorX = 80, kChoiceAnchorX = 500;
 
 bool in_room(std::string_view name) {
   return rt::room_get_name(rt::room()) == name;
@@ -71,13 +72,7 @@ void oCamera::on_step() {
   v.angle += (camAngle * camAngleGet - v.angle) * camAngleSpd;
   ApplyView();
   // 5. Rules by room.
-  if (in_room("MENU")) follow = CameraTarget(oPoint::object_type());
-  if (in_room("lvGarden") || in_room("lvGardenDay1") || in_room("lvGardenDay2")) {
-    if (rt::Layer* trees = rt::layer_get("Trees")) {
-      trees->x = kGardenTreesX;
-      trees->y = kGardenTreesFactor * (rt::view_y() + kGardenTreesTop);
-    }
-  }
+  ApplyCameraRoomRules(*this);
 }
 
 void oCamera::ApplyView() const {
@@ -96,7 +91,13 @@ void oCamera::dump_fields(nlohmann::json& out) const {
 }
 
 void oPoint::on_step() {
-  if (in_room("PCINTRO")) {
+  if (in_room("lvHouseOutside")) {
+    if (const rt::ObjectType* street = rt::object_find("oStreetCTS"))
+      rt::with<oCamera>([&](oCamera& c) { c.follow = CameraTarget(*street); });
+  } else if (in_room("qmrRockPaperScissors")) {
+    // Frames the players until the choice comes up, then the choice.
+    x = world::exists_named("oChooseRPC") ? kChoiceAnchorX : kPlayersAnchorX;
+  } else if (in_room("PCINTRO")) {
     x -= 1;
     if (rt::Layer* bg = rt::layer_get("BG")) bg->x = x / 2;
   } else if (in_room("lvGardenNightSky")) {

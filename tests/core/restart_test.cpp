@@ -15,6 +15,9 @@ namespace coretest {
 namespace {
 
 constexpr rt::Colour kGrey = 0x808080;
+// Continue and the loading screens go through the black fade: 44 frames from its start to the
+// change with its timer of 30, one of them the frame the change used to be made on.
+constexpr int kFadeFrames = 43;
 
 // Fills the world with grey, so the pass has something to brighten or darken.
 class oGreyWorld : public rt::Instance {
@@ -53,6 +56,7 @@ class Restart : public CoreTest {
     return add_room(def);
   }
   oSettings* start_all() {
+    load_asset_manifests();  // Continue and the loading screens change room through the black fade
     oSettings* s = start_game("rmStart", {"PCINTRO", "MENU", "ROOMRESTART", "lvGarden"});
     room_with("EXIT", "oExitGame");
     room_with("LOADCH1", "oLoadGame");
@@ -193,7 +197,7 @@ TEST_F(Restart, ContinueReachesTheCheckpointWithFullStamina) {
   s->deathRoom = std::string("lvGarden");
   s->stamina = 12;
   go("LOADCH1");
-  step(18);
+  step(18 + kFadeFrames);
   EXPECT_EQ(here(), "LOADCH1");
   step(2);
   EXPECT_EQ(here(), "lvGarden");
@@ -230,7 +234,7 @@ TEST_F(Restart, ContinueIntoAPersistentRoomRebuildsIt) {
   go("lvGarden");
   s->deathRoom = std::string("lvKeep");
   go("LOADCH1");
-  step(30);
+  step(30 + kFadeFrames);
   EXPECT_EQ(here(), "lvKeep");
   EXPECT_LT(rt::instance_first<oKeptCounter>()->steps, 10);
   EXPECT_TRUE(logged("oLoadGame - RESTARTING ROOM"));
@@ -263,19 +267,19 @@ TEST_F(Restart, LoadingScreensWaitThenMoveOn) {
   start_all();
   rt::random_set_seed(3);
   go("DAY2");
-  step(298);
+  step(298 + kFadeFrames);
   EXPECT_EQ(here(), "DAY2");
   step(2);
   EXPECT_EQ(here(), "lvGardenDay2");
   go("LOADING");
   int frames = 1;
-  while (here() == "LOADING" && frames < 600) {
+  while (here() == "LOADING" && frames < 700) {
     step(1);
     ++frames;
   }
   EXPECT_EQ(here(), "lvGarden");
-  EXPECT_GE(frames, 300);
-  EXPECT_LE(frames, 501);
+  EXPECT_GE(frames, 300 + kFadeFrames);
+  EXPECT_LE(frames, 501 + kFadeFrames);
 }
 
 }  // namespace

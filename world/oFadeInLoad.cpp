@@ -1,0 +1,45 @@
+#include "world/oFadeInLoad.h"
+
+#include "assets/names.h"
+#include "core/save_progress.h"
+#include "runtime/files.h"
+#include "runtime/room.h"
+#include "runtime/view.h"
+
+namespace {
+constexpr int kHeldFrame = 12;  // the last frame of the closing animation: fully covered
+}  // namespace
+
+void oFadeInLoad::on_create() {
+  sprite_index = sFadeIn;
+  image_index = 0;
+  x = rt::view_x();
+  y = rt::view_y();
+}
+
+void oFadeInLoad::on_step() {
+  x = rt::view_x();
+  y = rt::view_y();
+  if (done_ || timer >= 0) return;
+  // Unlike oFadeIn it leaves the pause gate, the uncovering and the Hand to the room it reaches.
+  if (!rt::file_exists(kProgressFile))
+    rt::room_goto(next ? rt::room_next(rt::room()) : rm);
+  else
+    LoadGame();
+  done_ = true;
+  rt::instance_destroy(this);
+}
+
+void oFadeInLoad::on_animation_end() {
+  image_index = kHeldFrame;
+  --timer;
+}
+
+void oFadeInLoad::on_draw() {
+  // The view may have moved since the step.
+  x = rt::view_x();
+  y = rt::view_y();
+  draw_self();
+}
+
+RT_DEFINE_OBJECT(oFadeInLoad)
