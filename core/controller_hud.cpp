@@ -25,7 +25,6 @@ constexpr double kPopUpFrameWrap = 99;
 constexpr double kStaminaMax = 200;
 constexpr double kUsePerFrame = 0.6;
 constexpr double kRefillPerFrame = 1.5;
-constexpr double kRunPressCost = 10;
 constexpr int kRunPressDelayFrames = 2;
 constexpr int kWaitFrames = 40;
 constexpr double kFadePerFrame = 0.06;
@@ -108,7 +107,7 @@ void oSettings::staminaMousePlayer(const HandView& hand) {
     a = -1;
     hit0 = true;
   }
-  if (global.keyRunPressed && hand.move) alarm[2] = kRunPressDelayFrames;
+  if (global.keyRunPressed && hand.move) alarm[kTimerRunPress] = kRunPressDelayFrames;
   showstamina = a > kShowAbove;
   const bool running = runHeld && !hit0 && hand.move;
   if (staminaState == "FILL_UP") {
@@ -119,7 +118,7 @@ void oSettings::staminaMousePlayer(const HandView& hand) {
       circolor = kRunning;
       stamina = std::max(0.0, stamina - kUsePerFrame);
     } else {
-      alarm[3] = kWaitFrames;
+      alarm[kTimerStaminaWait] = kWaitFrames;
       staminaState = "WAIT";
     }
   } else if (staminaState == "WAIT") {

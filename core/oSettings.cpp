@@ -30,8 +30,6 @@ constexpr int kTimerApply = 6;
 constexpr int kLoadDelayFrames = 10;
 constexpr int kApplyDelayFrames = 10;
 // Stamina: a run press costs 10 two frames later; the refill starts when the wait timer fires.
-constexpr int kTimerRunPress = 2;
-constexpr int kTimerStaminaWait = 3;
 constexpr double kRunPressCost = 10;
 
 constexpr double kTouchControlsDepth = -99999999;

@@ -23,6 +23,10 @@ inline constexpr int kCluesInPlay = 18;       // c00..c17
 inline constexpr int kFigurines = 63;         // f00..f62
 inline constexpr int kAchievementFlags = 31;  // a00..a30
 
+// The controller's stamina timers: the cost of a run press, and the wait before the refill.
+inline constexpr int kTimerRunPress = 2;
+inline constexpr int kTimerStaminaWait = 3;
+
 class oSettings : public rt::Instance {
   RT_OBJECT(oSettings, rt::Instance)
 
