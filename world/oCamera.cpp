@@ -8,6 +8,7 @@
 #include "runtime/room.h"
 #include "runtime/view.h"
 #include "world/camera_room_rules.h"
+#include "world/oPointHTML.h"
 #include "world/world_util.h"
 
 namespace {
@@ -111,12 +112,16 @@ void oPoint::on_step() {
 }
 
 void screenshake(double magnitude, double length) {
-  rt::with<oCamera>([&](oCamera& c) {
-    if (magnitude <= c.shakeRemain) return;
-    c.shakeMagnitude = magnitude;
-    c.shakeRemain = magnitude;
-    c.shakeLength = length;
-  });
+  // Each shaker is judged by its own remaining shake, so one request may restart one and not the
+  // other.
+  auto start = [&](auto& s) {
+    if (magnitude <= s.shakeRemain) return;
+    s.shakeMagnitude = magnitude;
+    s.shakeRemain = magnitude;
+    s.shakeLength = length;
+  };
+  rt::with<oCamera>(start);
+  rt::with<oPointHTML>(start);
 }
 
 RT_DEFINE_OBJECT(oCamera)

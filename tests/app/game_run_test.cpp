@@ -253,4 +253,31 @@ TEST_F(GameRun, WindowedRunPlaysTheScriptLikeAHeadlessOne) {
   EXPECT_EQ(h, 180u);
 }
 
+// The garden sign in the window: the Hand walks into the sign's zone, "interact" opens the examine
+// box, and the screenshot is taken while its first line is typing.
+TEST_F(GameRun, WindowedGardenSignBoxTypesItsLine) {
+  write_file(dir() / "sign.txt",
+             "0 key left down\n0 key up down\n45 key left up\n45 key up up\n"
+             "50 key z down\n51 key z up\n");
+  const RunResult r =
+      run("--frames 110 --room lvGarden --script " + quote(dir() / "sign.txt") +
+              " --dump-state " + quote(dir() / "state.json") + " --screenshot " +
+              quote(dir() / "sign.png") + " --save-dir " + quote(dir() / "save"),
+          "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json state =
+      nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  const nlohmann::json* box = nullptr;
+  for (const nlohmann::json& i : state["instances"])
+    if (i["class"] == "oTextBoxSimple1") box = &i;
+  ASSERT_NE(box, nullptr) << "no box open";
+  const nlohmann::json& f = (*box)["fields"];
+  EXPECT_EQ(f["page"], 0);
+  EXPECT_GT(f["charcount"].get<double>(), 5);
+  EXPECT_FALSE(f["skip"].get<bool>());
+  std::uint32_t w = 0, h = 0;
+  ASSERT_TRUE(png_size(dir() / "sign.png", w, h));
+  EXPECT_EQ(w, 320u);
+}
+
 }  // namespace

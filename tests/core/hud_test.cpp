@@ -11,18 +11,12 @@
 #include "core/save_progress.h"
 #include "core_fixture.h"
 #include "dialogue/oText.h"
+#include "dialogue/oYesNo.h"
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
 
 namespace coretest {
 namespace {
-
-// Stands in for the question box, which the touch controls look for by name; drop it once the
-// dialogue subsystem's oYesNo exists.
-class oYesNo : public oText {
-  RT_OBJECT(oYesNo, oText)
-};
-RT_DEFINE_OBJECT(oYesNo)
 
 class Hud : public CoreTest {
  protected:

@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include "runtime/curves.h"
 #include "runtime/audio.h"
 
 #include <atomic>
@@ -42,6 +43,7 @@ void RuntimeTest::load_asset_manifests() {
   rt::sprite_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sprites.json");
   rt::font_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "fonts.json");
   rt::sound_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sounds.json");
+  rt::curve_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "curves.json");
 }
 
 rt::Room RuntimeTest::make_room(const std::string& name, std::vector<LayerSpec> layers, int width,

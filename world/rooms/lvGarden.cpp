@@ -2,7 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Text.h"
 #include "core/globals.h"
+#include "dialogue/boxes.h"
+#include "dialogue/oColText.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
@@ -43,10 +46,21 @@ auto zone(int n) {
   return [n](rt::Instance& i) { static_cast<oColButton&>(i).button = n; };
 }
 
+// The garden sign: the examine box with the camera on the sign's point. The point is placed just
+// before the zone, so it is the nearest one.
+void garden_sign(rt::Instance& i) {
+  auto& zone = static_cast<oColText&>(i);
+  zone.box = &oTextBoxSimple1::object_type();
+  zone.voice = rt::sound_find("aTextSimple");
+  zone.myText = {Text("colTextGardenSign_0"), Text("colTextGardenSign_1")};
+  if (oPoint* p = rt::instance_nearest<oPoint>(zone.x, zone.y)) zone.point = p->handle();
+}
+
 const rt::RoomCodeRegistrar code("lvGarden", {start,
                                               {{"camera", camera},
                                                {"bushRida", zone(1)},
                                                {"bushSmile", zone(2)},
-                                               {"boxersShadow", zone(3)}}});
+                                               {"boxersShadow", zone(3)},
+                                               {"gardenSign", garden_sign}}});
 
 }  // namespace

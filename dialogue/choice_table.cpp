@@ -1,0 +1,445 @@
+#include "dialogue/choice_table.h"
+
+#include <string>
+
+#include "assets/names.h"
+#include "core/Text.h"
+#include "core/oRoomRestart.h"
+#include "core/oSettings.h"
+#include "core/platform.h"
+#include "core/save_progress.h"
+#include "dialogue/oItemCollected.h"
+#include "dialogue/oYesNo.h"
+#include "dialogue/talkers.h"
+#include "runtime/assets.h"
+#include "runtime/audio.h"
+#include "runtime/log.h"
+#include "runtime/room.h"
+#include "world/oCamera.h"
+#include "world/oFadeIn.h"
+#include "world/oMousePlayer.h"
+#include "world/world_util.h"
+
+namespace {
+
+// Depths the questions' consequences are created at: each in front of what it must cover.
+constexpr double kFadeFront = -9999999999;
+constexpr double kFadeFrontmost = -99999999999;
+constexpr double kWipeFront = -999999999;
+constexpr double kPopupFront = -999999999;
+constexpr double kLakeCabinFade = -999999;
+constexpr double kNearFront = -999;
+constexpr int kPriorityJingle = 10;
+
+// --- The Hand and the camera --------------------------------------------------------------------
+
+oMousePlayer* hand() {
+  return rt::instance_first<oMousePlayer>();
+}
+
+void freed() {
+  if (oMousePlayer* h = hand()) {
+    h->idle = false;
+    h->state = "MOVE";
+  }
+}
+
+void frozen() {
+  if (oMousePlayer* h = hand()) h->idle = true;
+}
+
+// The Hand's timer 1 frees it when it runs out; most rows also put it back to walking.
+void released_after(int frames, bool walk = true) {
+  if (oMousePlayer* h = hand()) {
+    h->alarm[1] = frames;
+    if (walk) h->state = "MOVE";
+  }
+}
+
+void camera_on(const rt::Instance* target) {
+  rt::with<oCamera>([&](oCamera& cam) { cam.follow = CameraTarget(target); });
+}
+
+void camera_back() {
+  camera_on(hand());
+}
+
+// --- Sounds -------------------------------------------------------------------------------------
+
+void play(const char* sound, int priority = 0) {
+  const rt::Sound s = rt::sound_find(sound);
+  if (s.valid()) rt::audio_play_sound(s, priority, false);
+}
+
+void stop(const char* sound) {
+  const rt::Sound s = rt::sound_find(sound);
+  if (s.valid()) rt::audio_stop_sound(s);
+}
+
+// --- Rooms --------------------------------------------------------------------------------------
+
+rt::Room room_named(const char* name) {
+  const rt::Room r = rt::room_get_index(name);
+  if (!r.valid()) rt::log(std::string("oYesNo: the game has no room ") + name);
+  return r;
+}
+
+void fade_to(const char* room, double depth, int timer = -1) {
+  auto* f = rt::instance_create_depth<oFadeIn>(0, 0, depth);
+  f->rm = room_named(room);
+  if (timer >= 0) f->timer = timer;
+}
+
+void wipe_to(const char* room) {
+  auto* w = rt::instance_create_depth<oTransitionCreate>(0, 0, kWipeFront);
+  w->rm = room_named(room);
+}
+
+// --- Objects of other subsystems, by name -------------------------------------------------------
+
+// A scene or actor whose class is not in the game yet is skipped (and said so in the log).
+const rt::ObjectType* object_named(const char* object) {
+  const rt::ObjectType* t = rt::object_find(object);
+  if (!t) rt::log(std::string("oYesNo: ") + object + " is not in the game yet");
+  return t;
+}
+
+void scene_on_layer(const char* object, const char* layer, double x = 0, double y = 0) {
+  if (const rt::ObjectType* t = object_named(object)) rt::instance_create_layer(x, y, layer, *t);
+}
+
+void scene_at_depth(const char* object, double depth) {
+  if (const rt::ObjectType* t = object_named(object)) rt::instance_create_depth(0, 0, depth, *t);
+}
+
+void set_timer(const char* object, int n, int frames) {
+  if (rt::Instance* o = world::first_named(object)) o->alarm[n] = frames;
+}
+
+void destroy_every(const char* object) {
+  if (const rt::ObjectType* t = rt::object_find(object)) rt::instance_destroy_all(*t);
+}
+
+// An actor's picture, by the sprite's name: the actors' art comes with the actors.
+void picture(const char* object, const char* sprite, double image = -2, double speed = -2) {
+  rt::Instance* o = world::first_named(object);
+  if (!o) return;
+  if (const rt::Sprite s = rt::sprite_find(sprite); s.valid()) o->sprite_index = s;
+  if (image > -2) o->image_index = image;
+  if (speed > -2) o->image_speed = speed;
+}
+
+// The question marker that belongs to a prop: the one nearest to it (the first when the prop is
+// not there).
+rt::Instance* marker_of(const char* prop) {
+  const rt::ObjectType* t = rt::object_find("oColQuestion");
+  if (!t) return nullptr;
+  if (const rt::Instance* p = world::first_named(prop)) return rt::instance_nearest(p->x, p->y, *t);
+  return rt::instance_find(*t, 0);
+}
+
+void item_popup(double depth, rt::Sprite sprite, const char* item_key) {
+  auto* p = rt::instance_create_depth<oItemCollected>(0, 0, depth);
+  p->sprite = sprite;
+  p->item = Text(item_key);
+}
+
+// --- Hooks into actors of other files -----------------------------------------------------------
+
+void missing_hook(const char* what) {
+  rt::log(std::string("oYesNo: no hook for ") + what + " yet");
+}
+
+void box_opened_state(const char* state) {
+  if (ChoiceTableHooks().boxOpenedState)
+    ChoiceTableHooks().boxOpenedState(state);
+  else
+    missing_hook("oBoxOpened.state");
+}
+
+// --- Shared answers -----------------------------------------------------------------------------
+
+void answer_close(oYesNo&) {
+  play("aClose");
+  released_after(10);
+}
+
+void answer_close_keep_state(int frames) {
+  play("aClose");
+  released_after(frames, false);
+}
+
+// The key box of the two well hallways.
+void key_box_yes(oYesNo&) {
+  box_opened_state("SHOW");
+  item_popup(kPopupFront, sRustyKeyItem, "itemMysteriousKey");
+}
+
+void key_box_no(oYesNo&) {
+  play("aClose");
+  freed();
+  set_timer("oBoxOpened", 0, 10);
+  box_opened_state("IDLE");
+}
+
+// The Boxers' elevator in their two well rooms.
+void elevator_yes(const char* room) {
+  play("aElevatorArrive");
+  for (const char* s : {"aExplain", "aBoxers", "aElevator", "aAmbienceSlow"}) stop(s);
+  fade_to(room, kFadeFront);
+  released_after(90);
+  camera_back();
+}
+
+void elevator_no(oYesNo&) {
+  play("aClose");
+  camera_back();
+  released_after(10);
+}
+
+// The Boxers lose interest once the fight question is answered.
+void boxers_bored() {
+  picture("oBoxers", "sBoxersBored", -2, 1);
+}
+
+void ziz_beat(const char* sprite, bool from_start, int timer, int frames) {
+  camera_on(world::first_named("oPoint"));
+  picture("oZiz", sprite, from_start ? 0 : -2, from_start ? 1 : -2);
+  set_timer("oZiz", timer, frames);
+}
+
+// The host's question: every No asks again until the fifth, which the glitch scare answers.
+void garden_rida_no(oYesNo&) {
+  double* turn = ChoiceTableHooks().gardenRidaTurn ? ChoiceTableHooks().gardenRidaTurn() : nullptr;
+  if (!turn) {
+    missing_hook("oGardenRida.turn");
+    freed();
+    return;
+  }
+  if (*turn < 2) {
+    scene_on_layer("oTextGardenRidaNo", "Text");
+  } else {
+    scene_on_layer("oGardenJumpscare", "Jumpscare", 200, 0);
+    rt::layer_set_visible("Zoom", true);
+  }
+}
+
+// The Boxers' first question, asked again by each of their replies until the fourth answer.
+void boxers_answer(bool yes) {
+  oBoxersTalk* talker = rt::instance_first<oBoxersTalk>();
+  if (!talker) {
+    rt::log("oYesNo: the Boxers' question without the Boxers");
+    freed();
+    return;
+  }
+  int* tries = &talker->tries;
+  static constexpr const char* kYes[] = {"oTextBoxersYes", "oTextBoxersYes", "oTextBoxersYes1",
+                                         "oTextBoxersYes2", "oTextBoxersYes2"};
+  static constexpr const char* kNo[] = {"oTextBoxersNo", "oTextBoxersNo1", "oTextBoxersNo2",
+                                        "oTextBoxersYes2"};
+  const int n = *tries;
+  const char* scene = nullptr;
+  if (yes && n >= 0 && n < 5) scene = kYes[n];
+  if (!yes && n >= 0 && n < 4) scene = kNo[n];
+  if (scene) {
+    scene_on_layer(scene, "Text");
+  } else {
+    rt::log("oYesNo: the Boxers were asked too often");
+    freed();
+  }
+  *tries += 1;
+}
+
+}  // namespace
+
+ChoiceHooks& ChoiceTableHooks() {
+  static ChoiceHooks hooks;
+  return hooks;
+}
+
+const std::vector<ChoiceRow>& ChoiceRoomTable() {
+  static const std::vector<ChoiceRow> rows{
+      // The garden show's host.
+      {"qmrRida", kAnyChoice, [](oYesNo&) { scene_on_layer("oTextGardenRidaYes", "Text"); },
+       garden_rida_no},
+      {"qmrBoxers", kAnyChoice, [](oYesNo&) { boxers_answer(true); },
+       [](oYesNo&) { boxers_answer(false); }},
+      // The shed's shovel.
+      {"lvGardenDay1", kAnyChoice,
+       [](oYesNo&) {
+         freed();
+         if (oMousePlayer* h = hand()) h->shovel = true;
+         if (rt::Instance* m = marker_of("oGardenShed")) m->x = m->y = 0;  // out of reach
+         play("aJingleFast");
+         if (oSettings* s = Controller()) s->handShovel = 1;
+         SaveGame();
+       },
+       [](oYesNo&) {
+         freed();
+         play("aClose");
+         set_timer("oGardenShed", 4, 10);  // the shed takes "interact" again
+       }},
+      {"lvGardenWellHallway", kAnyChoice, key_box_yes, key_box_no},
+      {"lvBoxersWellHallway", kAnyChoice, key_box_yes, key_box_no},
+      {"lvElevatorStart", kAnyChoice,
+       [](oYesNo&) { scene_on_layer("oTextBoxersElevatorYes", "Text"); },
+       [](oYesNo&) { scene_on_layer("oTextBoxersElevatorNo", "Text"); }},
+      {"lvGardenWell", kAnyChoice, [](oYesNo&) { fade_to("lvGardenWellHallway", kFadeFront, 50); },
+       answer_close},
+      {"lvBoxersWell1", kAnyChoice, [](oYesNo&) { elevator_yes("lvBoxersElevatorDown"); },
+       elevator_no},
+      {"lvBoxersWell2", 0, [](oYesNo&) { elevator_yes("lvBoxersElevatorUp"); }, elevator_no},
+      {"lvBoxersWell2", 1,
+       [](oYesNo&) {
+         wipe_to("lvFightChoose");
+         stop("aExplain");
+         camera_back();
+         released_after(60);
+         boxers_bored();
+       },
+       [](oYesNo&) {
+         play("aClose");
+         camera_back();
+         released_after(10);
+         boxers_bored();
+       }},
+      {"lvBoxersWell3", kAnyChoice,
+       [](oYesNo&) {
+         play("aBoxersEnd");
+         fade_to("ctsBoxersWell3", kFadeFront, 130);
+       },
+       answer_close},
+      // The iron door to the fight.
+      {"lvBoxersWell4", kAnyChoice,
+       [](oYesNo&) {
+         if (ChoiceTableHooks().wellDoorFightState)
+           ChoiceTableHooks().wellDoorFightState("OPEN");
+         else
+           missing_hook("oWellDoorFight.state");
+         if (rt::Instance* door = world::first_named("oWellDoorFight")) door->image_index = 1;
+         rt::audio_pause_all();  // before the chest sound, which must be heard
+         play("aOpenChest");
+         frozen();
+         screenshake(4, 10);
+         set_timer("oWellDoorFight", 0, 100);
+       },
+       [](oYesNo&) {
+         play("aClose");
+         released_after(10);
+         camera_back();
+         set_timer("oWellDoorFight", 2, 10);
+       }},
+      {"lvWellWaitingRoom", kAnyChoice,
+       [](oYesNo&) {
+         rt::room_goto(room_named("BOARDCHOOSE"));
+         released_after(10);
+       },
+       answer_close},
+      {"lvWellTrainingRoom1", kAnyChoice,
+       [](oYesNo&) {
+         wipe_to("lvTrainingFight");
+         stop("aExplain");
+         released_after(60);
+       },
+       answer_close},
+      // The lake cabin.
+      {"lvGardenLakeCabin", kAnyChoice,
+       [](oYesNo&) { fade_to("lvGardenLakeCabinInside", kLakeCabinFade); }, answer_close},
+      {"lvGardenLakeCabinInside1", kAnyChoice,
+       [](oYesNo&) {
+         fade_to("lvGardenLakeCabin1", kNearFront);
+         play("aDoorOpen");
+         stop("aRain");
+         stop("aDazoro");
+         destroy_every("oColText");  // nothing more to read on the way out
+       },
+       answer_close},
+      {"lvGardenLakeCabinAttic", kAnyChoice,
+       [](oYesNo&) {
+         if (oMousePlayer* h = hand()) h->lantern = true;
+         released_after(10);
+         // The marker is found by the prop, so move it before the prop goes.
+         if (rt::Instance* m = marker_of("oHandLantern")) m->x = 0;
+         destroy_every("oHandLantern");
+         if (ChoiceTableHooks().lanternFollowsHand)
+           ChoiceTableHooks().lanternFollowsHand();
+         else
+           missing_hook("oLightLantern.follow");
+         if (oSettings* s = Controller()) s->handLantern = true;
+         play("aJingleFast");
+       },
+       answer_close},
+      {"lvDunmere", kAnyChoice,
+       [](oYesNo&) {
+         if (oMousePlayer* h = hand()) {
+           h->idle = true;
+           h->image_index = 0;
+           h->state = "KNOCK";
+           h->Place(166, 350);
+         }
+         play("aHit");
+         set_timer("oCTSDunmere", 0, 40);
+         set_timer("oCTSDunmere", 6, 260);
+       },
+       answer_close},
+      {"lvWoodsLake3", kAnyChoice,
+       [](oYesNo&) {
+         fade_to("lvRidaCabin", kFadeFrontmost);
+         frozen();
+         play("aDoorOpen");
+         RoomRestartFor(room_named("lvRidaCabin"));  // the cabin starts afresh
+       },
+       answer_close},
+      {"lvRidaCabinRoom", kAnyChoice,
+       [](oYesNo&) {
+         fade_to("ctsRidaCabinRug", kNearFront, 30);
+         rt::instance_destroy_all(oYesNo::object_type());
+       },
+       [](oYesNo&) { answer_close_keep_state(5); }},
+      {"lvRidaBasement1", kAnyChoice,
+       [](oYesNo&) {
+         item_popup(kNearFront, sCrowbarItem, "itemCrowbar");
+         frozen();
+         if (ChoiceTableHooks().basementCellOpens)
+           ChoiceTableHooks().basementCellOpens();
+         else
+           missing_hook("the basement cell's pieces");
+         destroy_every("oCellDoorLock");
+       },
+       [](oYesNo&) { answer_close_keep_state(5); }},
+      // Ziz at the woods' end: the first No is a lie; only the second question's No is the truth.
+      {"ctsWoodsEnd", 0,
+       [](oYesNo&) {
+         play("aZizJingle", kPriorityJingle);
+         ziz_beat("sZizMad", true, 7, 200);
+       },
+       [](oYesNo&) {
+         AchievementUnlock("CH1ZIZ_LIE");
+         ziz_beat("sZizHeadDown", true, 8, 210);
+       }},
+      {"ctsWoodsEnd", 1,
+       [](oYesNo&) {
+         AchievementUnlock("CH1ZIZ_LIE");
+         ziz_beat("sZizHeadDown", false, 11, 210);
+       },
+       [](oYesNo&) {
+         AchievementUnlock("CH1ZIZ_TRUTH");
+         play("aZizJingle1", kPriorityJingle);
+         ziz_beat("sZizShakingStart", false, 9, 200);
+       }},
+      {"lvLabyrinthEnd", kAnyChoice,
+       [](oYesNo&) { scene_at_depth("oTextLabyrinthEnd", kFadeFront); },
+       [](oYesNo&) { answer_close_keep_state(10); }},
+  };
+  return rows;
+}
+
+bool RunChoiceRow(oYesNo& box) {
+  const std::string& here = rt::room_get_name(rt::room());
+  for (const ChoiceRow& row : ChoiceRoomTable()) {
+    if (row.room != here || (row.choice != kAnyChoice && row.choice != box.choice)) continue;
+    (box.selection == 1 ? row.yes : row.no)(box);
+    return true;
+  }
+  return false;
+}
