@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "runtime/assets.h"
+#include "runtime/async.h"
 #include "runtime/audio.h"
 #include "runtime/curves.h"
 #include "runtime/paths.h"
@@ -69,7 +70,13 @@ bool load_game_assets(const std::vector<std::filesystem::path>& extra_roots) {
   };
   if (const auto p = manifest("sprites.json"); !p.empty()) ok = rt::sprite_manifest_load(p) && ok;
   if (const auto p = manifest("fonts.json"); !p.empty()) ok = rt::font_manifest_load(p) && ok;
-  if (const auto p = manifest("sounds.json"); !p.empty()) ok = rt::sound_manifest_load(p) && ok;
+  if (const auto p = manifest("sounds.json"); !p.empty()) {
+    ok = rt::sound_manifest_load(p) && ok;
+    // Sounds are decoded as the manifest loads, so every group is ready now; the game hears of
+    // its voice group the way it would of a group loaded in the background.
+    rt::async_broadcast(
+        {"save_load", {{"group", static_cast<int>(rt::AudioGroup::Voices)}, {"loaded", true}}});
+  }
   if (const auto p = manifest("paths.json"); !p.empty()) ok = rt::path_manifest_load(p) && ok;
   if (const auto p = manifest("curves.json"); !p.empty()) ok = rt::curve_manifest_load(p) && ok;
   if (const auto p = manifest("rooms.json"); !p.empty())

@@ -31,6 +31,7 @@ struct Globals {
   rt::Colour color = rt::c_white;  // ambient light colour of the light map (0xBBGGRR)
   int motion = 1;
 
+  bool discord_initialized = false;  // the Discord presence is ready
   bool exitRoom = false;          // a close-up room asks to be left
   bool gameRestart = false;       // a restart is under way
   int scrn_num = 0;               // number of the next screenshot file

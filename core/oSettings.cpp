@@ -151,6 +151,9 @@ void oSettings::on_alarm(int n) {
 
 void oSettings::on_async(const rt::AsyncEvent& event) {
   if (event.kind == "save_load") {
+    // The voice clips are an audio group of their own, whose loading answers here too.
+    if (event.data.value("group", -1) == global.voice_group && event.data.value("loaded", false))
+      rt::log("VOICES SUCCESSFULLY LOADED!");
     SaveSystemAsyncEvent(event.data);
   } else if (event.kind == "social") {
     PlatformSocialAnswer(*this, event.data);

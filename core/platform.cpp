@@ -46,3 +46,33 @@ bool AchievementStoreIsSet(std::string_view name) {
 int AchievementUnlockRequests() {
   return g_unlock_requests;
 }
+
+namespace {
+
+constexpr const char* kActivity = "QMR_BEAT";
+
+bool post_activity(const char* event, nlohmann::json members) {
+  members["activityId"] = kActivity;
+  return platform::PlayStationPostEvent(0, event, members);
+}
+
+}  // namespace
+
+void activity_start_QMR_BEAT() {
+  post_activity("activityStart", {{"mode", "full"},
+                                  {"primaryActor", "player"},
+                                  {"zoneId", "zone1"},
+                                  {"secondaryActors", {"player"}},
+                                  {"equippedMechanics", {"default"}}});
+}
+
+void activity_update_QMR_BEAT(double progress) {
+  post_activity("activityProgressUpdate", {{"progress", progress}});
+}
+
+void activity_end_QMR_BEAT() {
+  const bool posted = post_activity("activityEnd", {{"outcome", "completed"}});
+  rt::log("QMR_BEAT activityEnd event posted!");
+  rt::log(std::string("QMR_BEAT activityEnd result: ") + (posted ? "ok" : "not available"));
+  rt::log("QMR_BEAT activity has ended");
+}

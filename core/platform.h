@@ -14,3 +14,9 @@ void AchievementUnlockNoTrophy(std::string_view name);
 bool AchievementStoreIsSet(std::string_view name);
 /// Number of unlock requests made this run (tests check that repeats are not sent).
 int AchievementUnlockRequests();
+
+/// The chapter's PlayStation activity: the credits end it (with the "CH1BEAT" unlock); nothing in
+/// this build starts it or reports progress. Each posts its event and logs what the post answered.
+void activity_start_QMR_BEAT();
+void activity_update_QMR_BEAT(double progress);
+void activity_end_QMR_BEAT();

@@ -15,6 +15,7 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
+#include "world/draw_helpers.h"
 #include "world/oHandEffects.h"
 #include "world/world_util.h"
 
@@ -314,7 +315,17 @@ void oMousePlayer::on_draw() {
       targetx = x;
       targety = y;
     }
-    // The fishing line hangs from its three joints; they come with the swimming rooms.
+    // The fishing line hangs from its three joints, placed in the swimming rooms.
+    const rt::Instance* top = world::first_named("oStringJoint");
+    const rt::Instance* j1 = world::first_named("oStringJoint1");
+    const rt::Instance* j2 = world::first_named("oStringJoint2");
+    if (top && j1 && j2) {
+      rt::draw_set_colour(kFishingLineColour);
+      rt::draw_set_alpha(aa);
+      draw_bezier(top->x, 0, j1->x, j1->y, j2->x, j2->y, targetx, targety);
+      rt::draw_set_alpha(1);
+      rt::draw_set_colour(rt::c_white);
+    }
   }
   const bool hides_shadow = swimming || state == "MOVE_PORTAL" || state == "MOVE_TO";
   if (!hides_shadow || shadow) rt::draw_sprite(sHandShadow, 0, x, y);

@@ -104,6 +104,17 @@ bool PlayStationPostEvent(int /*user*/, const std::string& /*event*/,
   return false;
 }
 
+ServiceIds& ServiceConfig() {
+  static ServiceIds ids;
+  return ids;
+}
+
+bool DiscordInitialise(std::string_view /*discord_app_id*/, std::string_view /*store_app_id*/) {
+  return false;
+}
+
+void DiscordRunCallbacks() {}
+
 bool OpenURL(std::string_view url) {
   state().urls.emplace_back(url);
   rt::log("Open link: " + std::string(url));

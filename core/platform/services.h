@@ -55,6 +55,17 @@ void GameCenterUnlockAchievement(std::string_view api_name);
 bool PlayStationTrophyUnlock(int user, int trophy);
 bool PlayStationPostEvent(int user, const std::string& event, const nlohmann::json& members);
 
+/// The application ids the services are started with (configuration, not built into the code).
+struct ServiceIds {
+  std::string discord_app_id;
+  std::string store_app_id;
+};
+ServiceIds& ServiceConfig();
+
+/// Discord: no client on this machine; starting the connection fails.
+bool DiscordInitialise(std::string_view discord_app_id, std::string_view store_app_id);
+void DiscordRunCallbacks();
+
 /// Opens a store page or web link in the system browser. Headless runs (tests, scripted runs)
 /// only record it.
 bool OpenURL(std::string_view url);

@@ -3,6 +3,7 @@
 // before it touches the controller or the save area.
 #include <gtest/gtest.h>
 
+#include "core/oDiscord.h"
 #include "core/platform.h"
 #include "core/platform/achievements.h"
 #include "core/platform/services.h"
@@ -100,6 +101,35 @@ TEST_F(Platform, AbsentStoresAnswerNotAvailable) {
   EXPECT_FALSE(platform::DesktopAchievementIsSet("CH1PC"));
   EXPECT_FALSE(AchievementStoreIsSet("CH1PC"));
   EXPECT_FALSE(platform::PlayStationTrophyUnlock(0, 2));
+}
+
+TEST_F(Platform, TheCreditsActivityEndLogsItsPostAndTheAbsentDiscordIdles) {
+  start_game();
+  activity_end_QMR_BEAT();
+  const int posted = log_index("QMR_BEAT activityEnd event posted!");
+  const int ended = log_index("QMR_BEAT activity has ended");
+  ASSERT_GE(posted, 0);
+  EXPECT_GT(log_index("QMR_BEAT activityEnd result: not available"), posted);
+  EXPECT_GT(ended, posted);
+
+  auto* d = rt::instance_create_depth<oDiscord>(0, 0, 0);
+  EXPECT_FALSE(d->connected);
+  EXPECT_TRUE(logged("Discord: not available"));
+  rt::async_post(d->handle(), {"social", {{"event_type", "DiscordReady"}}});
+  step(301);
+  EXPECT_TRUE(rt::instance_exists(d->handle()));
+  EXPECT_FALSE(d->ready);
+  EXPECT_FALSE(global.discord_initialized);
+}
+
+TEST_F(Platform, TheVoiceGroupsLoadingAnswerIsLoggedOnlyForThatGroup) {
+  oSettings* s = start_game();
+  rt::async_post(s->handle(), {"save_load", {{"group", global.voice_group + 1}, {"loaded", true}}});
+  step(2);
+  EXPECT_FALSE(logged("VOICES SUCCESSFULLY LOADED!"));
+  rt::async_post(s->handle(), {"save_load", {{"group", global.voice_group}, {"loaded", true}}});
+  step(2);
+  EXPECT_TRUE(logged("VOICES SUCCESSFULLY LOADED!"));
 }
 
 TEST_F(Platform, LinksAreRecordedNotOpenedInHeadlessRuns) {

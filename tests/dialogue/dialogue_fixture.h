@@ -21,6 +21,7 @@ class DialogueTest : public worldtest::WorldTest {
   }
 
   /// Presses "interact" (its default key) and steps the frame that sees it.
+  /// Two presses need a frame between them: a key held in both frames is not pressed again.
   void interact() {
     tap(rt::Key::Z);
     step(1);
