@@ -1,8 +1,10 @@
 #include "world/oFadeInLoad.h"
 
 #include "assets/names.h"
+#include "core/oSettings.h"
 #include "core/save_progress.h"
 #include "runtime/files.h"
+#include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
 
@@ -25,9 +27,24 @@ void oFadeInLoad::on_step() {
   if (!rt::file_exists(kProgressFile))
     rt::room_goto(next ? rt::room_next(rt::room()) : rm);
   else
-    LoadGame();
+    LoadAndGo();
   done_ = true;
   rt::instance_destroy(this);
+}
+
+void oFadeInLoad::LoadAndGo() {
+  // Loading names the room to resume in (PCINTRO when nothing could be read); the fade, which
+  // covers the screen, takes the player there.
+  LoadGame();
+  const oSettings* s = Controller();
+  if (!s) return;
+  const std::string name = s->CheckpointName();
+  const rt::Room r = rt::room_get_index(name);
+  if (r == rt::no_room) {
+    rt::log("oFadeInLoad: the game has no room " + name + "; staying");
+    return;
+  }
+  rt::room_goto(r);
 }
 
 void oFadeInLoad::on_animation_end() {

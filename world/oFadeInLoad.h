@@ -19,5 +19,7 @@ class oFadeInLoad : public rt::Instance {
   void on_draw() override;
 
  private:
+  /// Loads the progress and changes to the checkpoint room it names.
+  void LoadAndGo();
   bool done_ = false;
 };

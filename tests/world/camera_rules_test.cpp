@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cursor/oMouse.h"
+#include "flashlight/oPlayer.h"
 #include "runtime/view.h"
 #include "world/oCamera.h"
 #include "world_fixture.h"
@@ -124,6 +125,61 @@ TEST_F(CameraRules, AnchorsOfTheRockPaperScissorsRoomStandByTheChoice) {
   auto* p = rt::instance_create_layer<oPoint>(0, 0, "Instances");
   step(1);
   EXPECT_DOUBLE_EQ(p->x, 80);
+}
+
+}  // namespace
+}  // namespace worldtest
+
+// Stand-ins for the objects of later subsystems the rules look for by name.
+class oShovel : public rt::Instance {
+  RT_OBJECT(oShovel, rt::Instance)
+};
+RT_DEFINE_OBJECT(oShovel)
+class oCTSTunnel : public rt::Instance {
+  RT_OBJECT(oCTSTunnel, rt::Instance)
+};
+RT_DEFINE_OBJECT(oCTSTunnel)
+
+namespace worldtest {
+namespace {
+
+// Whom the camera takes as its target by room, and where it leans from that target.
+TEST_F(CameraRules, TheYardFollowsRidaAndTheTunnelItsFilm) {
+  struct Case {
+    const char* room;
+    const rt::ObjectType* target;
+  };
+  for (const Case c : {Case{"lvHouseOutside", &oPlayer::object_type()},
+                       Case{"lvPlaygroundTunnel", &oCTSTunnel::object_type()}}) {
+    SCOPED_TRACE(c.room);
+    oCamera* cam = camera_in(c.room, {}, 800, 800);
+    rt::instance_create_layer(900, 900, "Instances", *c.target);
+    step(1);
+    EXPECT_TRUE(cam->follow.is(*c.target));
+  }
+}
+
+TEST_F(CameraRules, TheStreetLeadsLeftOfItsTargetAndTheToolsRightOfThem) {
+  struct Case {
+    const char* room;
+    const rt::ObjectType* target;
+    double lead;  // the point the camera leans toward, relative to the target's x
+  };
+  for (const Case c : {Case{"lvStreet", &oPoint::object_type(), -80},
+                       Case{"lvGardenDay1", &oShovel::object_type(), 180}}) {
+    SCOPED_TRACE(c.room);
+    oCamera* cam = camera_in(c.room, {}, 800, 800);
+    rt::Instance* t = rt::instance_create_layer(1000, 900, "Instances", *c.target);
+    cam->follow = CameraTarget(t);
+    step(200);
+    // It settles between its target, which it follows, and the point it leans toward.
+    const double lean = (cam->x - t->x) / c.lead;
+    EXPECT_GT(lean, 0.2);
+    EXPECT_LT(lean, 1);
+    const double x = cam->x;
+    step(10);
+    EXPECT_NEAR(cam->x, x, 1e-6);
+  }
 }
 
 }  // namespace

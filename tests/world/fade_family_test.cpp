@@ -59,18 +59,21 @@ TEST_F(FadeFamily, LoadFadeWithoutProgressGoesToItsRoomLikeTheBlackFade) {
   EXPECT_EQ(rt::instance_number<oFadeOut>(), 0);
 }
 
-TEST_F(FadeFamily, LoadFadeWithProgressLoadsInsteadOfGoing) {
-  oSettings* s = start_in({"lvA", "lvB"});
-  s->coins = 9;
+TEST_F(FadeFamily, LoadFadeWithProgressLoadsItAndGoesToItsCheckpointNotItsRoom) {
+  oSettings* s = start_in({"lvA", "lvB", "lvC"});
+  s->deathRoom = rt::room_get_index("lvC");
+  s->handShovel = 1;
   ASSERT_TRUE(SaveGame());
-  s->coins = 0;
+  s->deathRoom = rt::room_get_index("lvA");
+  s->handShovel = 0;
   auto* f = rt::instance_create_layer<oFadeInLoad>(0, 0, "Text");
   f->rm = rt::room_get_index("lvB");
   f->timer = 0;
   step(30);
-  EXPECT_EQ(here(), "lvA");
+  EXPECT_EQ(here(), "lvC");
   EXPECT_EQ(rt::instance_number<oFadeInLoad>(), 0);
-  EXPECT_EQ(s->coins, 9);
+  EXPECT_EQ(s->handShovel, 1);
+  EXPECT_EQ(s->CheckpointName(), "lvC");
 }
 
 TEST_F(FadeFamily, RoomPlacedUncoveringPlaysAtOnceExceptOnTheGameOverScreen) {
