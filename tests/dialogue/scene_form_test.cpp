@@ -252,3 +252,79 @@ TEST_F(SceneForm_, APlayersNameInsideALineNeverActsAsATag) {
 
 }  // namespace
 }  // namespace dialoguetest
+
+class oTextTestWatcher : public DialogueScene {
+  RT_OBJECT(oTextTestWatcher, DialogueScene)
+
+ protected:
+  SceneForm Form() const override {
+    SceneForm f;
+    f.variant = SceneVariant::Watcher;
+    f.lines = {"I see you. I see you in the garden, under the old tree.", "Still here."};
+    f.spriteFont = true;
+    f.blip = "aText1";
+    f.boxWidth = 300;
+    f.voiced = false;
+    return f;
+  }
+};
+RT_DEFINE_OBJECT(oTextTestWatcher)
+
+class oTextTestLegacy : public DialogueScene {
+  RT_OBJECT(oTextTestLegacy, DialogueScene)
+
+ protected:
+  SceneForm Form() const override {
+    SceneForm f;
+    f.variant = SceneVariant::Legacy;
+    f.lines = {std::string(40, 'n')};
+    f.legacyNarrator = true;
+    f.voiced = false;
+    f.closeAnimation = "oTextBoxEndSimple1";
+    return f;
+  }
+};
+RT_DEFINE_OBJECT(oTextTestLegacy)
+
+namespace dialoguetest {
+namespace {
+
+TEST_F(SceneForm_, TheWatchersLinesShowInTheWorldAndAHeldClickRushesThem) {
+  auto* s = open<oTextTestWatcher>();
+  EXPECT_DOUBLE_EQ(s->stringHeight, 18);
+  EXPECT_FALSE(s->sprite_index.valid());  // no box
+  step(12);
+  EXPECT_DOUBLE_EQ(s->charcount, 0.5);
+  EXPECT_TRUE(playing("aText1"));
+  // The lines stand around x 160, y 80: something is drawn there over the empty room.
+  const rt::Colour ground = test::colour_at(screen(), 5, 5);
+  step(8);
+  int inked = 0;
+  for (int yy = 80; yy < 92; ++yy)
+    for (int xx = 120; xx < 200; ++xx)
+      if (test::colour_at(screen(), xx, yy) != ground) ++inked;
+  EXPECT_GT(inked, 0);
+  // A held click adds 5 a frame on top of the plain count.
+  mouse_button(1, true, 160, 90);
+  step(1);
+  const double before = s->charcount;
+  step(1);
+  EXPECT_DOUBLE_EQ(s->charcount - before, 5.5);
+  step(8);
+  mouse_button(1, false, 160, 90);
+  step(2);
+  EXPECT_TRUE(s->skip);
+}
+
+TEST_F(SceneForm_, TheLegacyNarratorBordersTheScreenAndClosesAtOnce) {
+  auto* s = open<oTextTestLegacy>();
+  step(20);
+  EXPECT_DOUBLE_EQ(s->borderImage, 3);  // 0.3 a frame, held at 3
+  type_out(*s);
+  interact();
+  EXPECT_FALSE(DialogueOpen());
+  EXPECT_EQ(rt::instance_number<oTextBoxEndSimple1>(), 0);  // it goes at its creation
+}
+
+}  // namespace
+}  // namespace dialoguetest
