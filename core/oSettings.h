@@ -86,7 +86,7 @@ class oSettings : public rt::Instance {
   rt::Colour circolor = 0;
   bool showstamina = false;
   double vA = 0;
-  int ii = 0;
+  double ii = 0;
   int hp = 60, maxhp = 60;
   int hpWidth = 68, hpHeight = 7, hpX = 285 - 68 / 2, hpY = 168;
   int recovery = -1;

@@ -1,5 +1,6 @@
 // oPlayer: Rida with her flashlight. Stand-in: the controller only creates it in the yard, and
-// dialogue boxes freeze and free her through `idle` and `move`.
+// dialogue boxes freeze and free her through `idle` and `move`; the controller's HUD shows her
+// pop-ups from `text` and `question`.
 #pragma once
 
 #include "runtime/object.h"
@@ -10,4 +11,6 @@ class oPlayer : public rt::Instance {
  public:
   bool idle = false;
   bool move = false;
+  bool text = false;      // beside something to read or someone to talk to
+  bool question = false;  // beside something to look at
 };

@@ -5,6 +5,7 @@
 #include "runtime/physics.h"
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
+#include "world/world_util.h"
 
 namespace {
 
@@ -19,6 +20,14 @@ std::optional<HandView> hand_view() {
   v.move = h->move;
   v.face = h->face;
   v.lantern = h->lantern;
+  v.sprite = h->sprite_index;
+  v.frame = h->image_index;
+  v.xscale = h->image_xscale;
+  // Asked where it stands now: the HUD draws after the Hand's step may have moved it.
+  v.grass = world::meeting_named(*h, "oColGrass") != nullptr;
+  v.question = h->question;
+  v.talk = world::meeting_named(*h, "oColText") != nullptr;
+  v.i = h->i;
   return v;
 }
 
@@ -28,7 +37,7 @@ void fade_to_room(rt::Room room, double depth) {
 }
 
 const bool installed = [] {
-  SetHandViewProvider(hand_view);
+  SetDefaultHandViewProvider(hand_view);
   SetFadeToRoomHandler(fade_to_room);
   return true;
 }();

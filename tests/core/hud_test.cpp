@@ -249,3 +249,275 @@ TEST_F(Hud, SpeakerCallsLogWhyNothingPlays) {
 
 }  // namespace
 }  // namespace coretest
+
+// The overlays drawn over the world and the screen: pixels read from the finished picture.
+#include "flashlight/oPlayer.h"
+#include "runtime/audio.h"
+#include "runtime/draw.h"
+#include "runtime/view.h"
+#include "world/oMousePlayer.h"
+#include "world/oWarpRoom.h"
+
+namespace coretest {
+namespace {
+
+// Stand-ins for the grass marker and the tree, which other subsystems build: only their place
+// and mask matter to the HUD, and they draw nothing themselves.
+class oColGrass : public rt::Instance {
+  RT_OBJECT(oColGrass, rt::Instance)
+
+ public:
+  void on_create() override {
+    sprite_index = rt::sprite_find("sHandUp");
+    visible = false;
+  }
+};
+RT_DEFINE_OBJECT(oColGrass)
+
+class oTree : public rt::Instance {
+  RT_OBJECT(oTree, rt::Instance)
+
+ public:
+  void on_draw() override {}
+};
+RT_DEFINE_OBJECT(oTree)
+
+// A flat grey floor behind everything, so darkening shows.
+constexpr rt::Colour kFloor = 0xC8C8C8;
+class oHudFloor : public rt::Instance {
+  RT_OBJECT(oHudFloor, rt::Instance)
+
+ public:
+  void on_draw() override {
+    rt::draw_set_colour(kFloor);
+    rt::draw_rectangle(-1000, -1000, 2000, 2000, false);
+    rt::draw_set_colour(rt::c_white);
+  }
+};
+RT_DEFINE_OBJECT(oHudFloor)
+
+class HudPicture : public Hud {
+ protected:
+  oSettings* begin_with_floor() {
+    load_asset_manifests();
+    oSettings* s = begin();
+    rt::instance_create_depth<oHudFloor>(0, 0, 100000);
+    return s;
+  }
+  // The finished picture's colour where a room point lands.
+  rt::Colour at_room(double rx, double ry) const {
+    double sx = 0, sy = 0;
+    rt::room_to_screen(rx, ry, sx, sy);
+    return test::colour_at(screen(), static_cast<int>(sx), static_cast<int>(sy));
+  }
+  // True when the two pictures agree over the screen rectangle (inclusive).
+  static bool same_area(const rt::Image& a, const rt::Image& b, int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (test::colour_at(a, x, y) != test::colour_at(b, x, y)) return false;
+    return true;
+  }
+};
+
+TEST_F(HudPicture, GrassTintsTheHandBlueOnlyWhileItTouchesGrass) {
+  begin_with_floor();
+  SetHandViewProvider({});  // back to the world's own view of the Hand
+  oMousePlayer* h = rt::instance_create_layer<oMousePlayer>(100, 100, "Instances");
+  ASSERT_NE(h, nullptr);
+  oColGrass* grass = rt::instance_create_depth<oColGrass>(300, 20, 0);
+  // Bottom-left of the Hand's picture: plain fill, away from the frame number.
+  const double px = 100 - 6, py = 100 + 5;
+  step(2);
+  ASSERT_TRUE(CurrentHand().has_value());
+  EXPECT_FALSE(CurrentHand()->grass);
+  const rt::Colour bare = at_room(px, py);
+  grass->x = 100;
+  grass->y = 100;
+  step(1);
+  EXPECT_TRUE(CurrentHand()->grass);
+  const rt::Colour tinted = at_room(px, py);
+  // Blue over the picture at 0.3: red and green lose about a quarter, blue stays.
+  EXPECT_LT(rt::colour_get_red(tinted), rt::colour_get_red(bare) * 0.85);
+  EXPECT_LT(rt::colour_get_green(tinted), rt::colour_get_green(bare) * 0.85);
+  EXPECT_NEAR(rt::colour_get_blue(tinted), rt::colour_get_blue(bare), 12);
+  grass->x = 300;
+  grass->y = 20;
+  step(1);
+  EXPECT_EQ(at_room(px, py), bare);
+}
+
+TEST_F(HudPicture, TreeTopsAreShadedByTheLight) {
+  struct Case {
+    rt::Colour light, shade;
+  };
+  for (const Case c : {Case{5910055, 5910055}, Case{rt::c_white, 9467766}}) {
+    SCOPED_TRACE(c.light);
+    begin_with_floor();
+    global.color = c.light;
+    rt::instance_create_depth<oTree>(160, 120, 0);
+    step(1);
+    // A fill pixel of frame 1 near its bottom-left corner, over the grey floor.
+    const rt::Sprite tree = rt::sprite_find("sTree");
+    const rt::Pixel s = rt::sprite_data(tree)->frames[1].at(3, 60);
+    const double as = rt::pixel_alpha(s) / 255.0;
+    const rt::Colour got = at_room(160 - 24 + 3, 120 - 64 + 60);
+    auto channel = [&](int (*get)(rt::Colour)) {
+      const double src = get(rt::pixel_colour(s)), floor = get(kFloor);
+      const double once = src * as + floor * (1 - as);
+      const double tint = src * get(c.shade) / 255.0;
+      return tint * as * 0.9 + once * (1 - as * 0.9);
+    };
+    EXPECT_NEAR(rt::colour_get_red(got), channel(rt::colour_get_red), 3);
+    EXPECT_NEAR(rt::colour_get_green(got), channel(rt::colour_get_green), 3);
+    EXPECT_NEAR(rt::colour_get_blue(got), channel(rt::colour_get_blue), 3);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(HudPicture, TheWarpFadeDarkensTheScreenByItsAlpha) {
+  begin_with_floor();
+  step(1);
+  EXPECT_EQ(test::colour_at(screen(), 160, 60), kFloor);
+  oWarpRoom* w = rt::instance_create_depth<oWarpRoom>(-500, -500, 0);
+  for (double aa : {0.5, 1.0, 0.0}) {
+    SCOPED_TRACE(aa);
+    w->aa = aa + 0.03;  // the zone fades back by 0.03 in its step, before the picture
+    step(1);
+    ASSERT_NEAR(w->aa, aa, 1e-9);
+    const int grey = rt::colour_get_red(test::colour_at(screen(), 160, 60));
+    EXPECT_NEAR(grey, 0xC8 * (1 - aa), 2);
+  }
+}
+
+TEST_F(HudPicture, ItemIconsShowOnlyWhileTheHandMovesFreely) {
+  oSettings* s = begin_with_floor();
+  step(1);
+  const rt::Image none = screen();
+  struct Case {
+    bool idle;
+    const char* state;
+    int shovel;
+    bool lantern;
+    bool shown;
+  };
+  const Case cases[] = {
+      {false, "MOVE", 1, false, true},  {false, "MOVE", 0, true, true},
+      {true, "MOVE", 1, true, false},   {false, "IDLE", 1, true, false},
+      {false, "SWIM", 1, false, false}, {false, "MOVE", 2, false, false},
+  };
+  rt::Image shovel_only, lantern_only;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " shovel " + std::to_string(c.shovel));
+    hand.idle = c.idle;
+    hand.state = c.state;
+    hand.lantern = c.lantern;
+    s->handShovel = c.shovel;
+    step(1);
+    EXPECT_EQ(!same_area(screen(), none, 0, 156, 47, 179), c.shown);
+    if (c.shown && c.shovel == 1) shovel_only = screen();
+    if (c.shown && c.lantern) lantern_only = screen();
+  }
+  // The shovel and the lantern are different frames of the sheet.
+  EXPECT_FALSE(same_area(shovel_only, lantern_only, 0, 156, 47, 179));
+}
+
+TEST_F(HudPicture, TheHandsTalkPopUpWaitsForTheDialogueToClose) {
+  begin_with_floor();
+  step(1);
+  const rt::Image none = screen();
+  struct Case {
+    bool question, talk, dialogue, shown;
+  };
+  const Case cases[] = {
+      {false, true, false, true},
+      {false, true, true, false},
+      {true, false, true, true},  // the question mark shows through a dialogue
+      {false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.question) + std::to_string(c.talk) + std::to_string(c.dialogue));
+    hand.question = c.question;
+    hand.talk = c.talk;
+    oText* box = c.dialogue ? rt::instance_create_depth<oText>(0, 0, 0) : nullptr;
+    step(1);
+    // The pop-ups hang 17 px below the Hand at (100, 100), origin at their bottom middle.
+    double sx = 0, sy = 0;
+    rt::room_to_screen(96, 109, sx, sy);
+    const int x = static_cast<int>(sx), y = static_cast<int>(sy);
+    EXPECT_EQ(!same_area(screen(), none, x, y, x + 7, y + 7), c.shown);
+    if (box) {
+      rt::instance_destroy(box);
+      step(1);
+    }
+  }
+}
+
+TEST_F(Hud, RidasRingRefillsFadesAndChimesAtOnePointShort) {
+  load_asset_manifests();
+  oSettings* s = begin();
+  hand.idle = true;  // only Rida's ring runs
+  oPlayer* rida = rt::instance_create_depth<oPlayer>(0, 0, 0);
+  s->stamina = 197;
+  s->a = 0.5;
+  step(1);
+  EXPECT_EQ(s->circolor, 8612159u);
+  EXPECT_EQ(s->stamina, 198);
+  EXPECT_EQ(s->a, 0.5);  // only a full ring fades
+  step(1);
+  EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aStamina")));
+  step(1);  // drawn at exactly 199
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aStamina")));
+  EXPECT_EQ(s->stamina, 200);
+  step(1);
+  EXPECT_EQ(s->circolor, 16777215u);
+  EXPECT_NEAR(s->a, 0.44, 1e-9);
+  step(10);
+  EXPECT_EQ(s->a, 0);
+  EXPECT_EQ(s->stamina, 200);
+  // A frozen Rida keeps her ring as it is.
+  rida->idle = true;
+  s->stamina = 100;
+  step(5);
+  EXPECT_EQ(s->stamina, 100);
+}
+
+TEST_F(Hud, RidasRingWhileRunningAndExhausted) {
+  oSettings* s = begin();
+  hand.idle = true;
+  rt::instance_create_depth<oPlayer>(0, 0, 0);
+  s->stamina = 100;
+  press(rt::Key::LShift);
+  step(1);
+  EXPECT_EQ(s->circolor, 6619025u);
+  EXPECT_EQ(s->a, 1);
+  EXPECT_EQ(s->stamina, 99);
+  step(2);  // the press costs 10 on top, two frames later
+  EXPECT_EQ(s->stamina, 100 - 3 - 10);
+  s->stamina = 1;
+  step(2);
+  EXPECT_TRUE(s->hit0);
+  EXPECT_EQ(s->circolor, 1250223u);
+  // Exhausted, holding run refills her and the faint red ring pulses between 0 and maxa.
+  const double low = s->stamina;
+  for (int f = 0; f < 60; ++f) {
+    step(1);
+    ASSERT_GE(s->a, 0);
+    ASSERT_LE(s->a, s->maxa + 1e-9);
+  }
+  EXPECT_EQ(s->stamina, low + 60);
+  EXPECT_TRUE(s->hit0);
+  int frames = 0;
+  while (s->hit0 && frames < 300) {
+    step(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 200 - (low + 60));  // exhaustion ends the frame the ring is full
+  EXPECT_EQ(s->stamina, 200);
+  step(1);
+  EXPECT_EQ(s->circolor, 6619025u);  // still held: running again
+  EXPECT_EQ(s->stamina, 199);
+}
+
+}  // namespace
+}  // namespace coretest
