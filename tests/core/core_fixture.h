@@ -30,20 +30,7 @@ class CoreTest : public test::RuntimeTest {
   /// added after it. Returns the controller.
   oSettings* start_game(const std::string& first = "rmStart",
                         const std::vector<std::string>& others = {"PCINTRO"}) {
-    rt::RoomDef def;
-    def.name = first;
-    rt::LayerDef inst;
-    inst.name = "Instances";
-    def.layers.push_back(inst);
-    rt::LayerDef mouse;
-    mouse.name = "Mouse";
-    mouse.depth = -10;
-    def.layers.push_back(mouse);
-    rt::PlacedInstance p;
-    p.object = "oSettings";
-    p.layer = "Instances";
-    def.instances.push_back(p);
-    const rt::Room r = add_room(def);
+    const rt::Room r = add_room(test::controller_room_def(first));
     for (const std::string& o : others) room(o);
     start(r);
     return Controller();

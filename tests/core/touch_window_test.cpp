@@ -53,31 +53,16 @@ class TouchWindow : public ::testing::Test {
       runtime_.reset();
       GTEST_SKIP() << "SDL cannot open a window here: " << error;
     }
-    rt::sprite_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sprites.json");
-    rt::font_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "fonts.json");
-    rt::sound_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sounds.json");
+    test::load_game_manifests();
 
     // The game's first room places the controller, which brings the touch controls with it.
-    rt::RoomDef start;
-    start.name = "rmStart";
-    rt::LayerDef inst;
-    inst.name = "Instances";
-    start.layers.push_back(inst);
-    rt::LayerDef mouse;
-    mouse.name = "Mouse";
-    mouse.depth = -10;
-    start.layers.push_back(mouse);
-    rt::PlacedInstance controller;
-    controller.object = "oSettings";
-    controller.layer = "Instances";
-    start.instances.push_back(controller);
+    const rt::RoomDef start = test::controller_room_def();
     const rt::Room first = rt::room_add(start);
     rt::RoomDef level;
     level.name = "lvTouch";
     level.width = 640;
     level.height = 360;
-    level.layers.push_back(inst);
-    level.layers.push_back(mouse);
+    level.layers = start.layers;  // "Instances" and "Mouse"
     rt::room_add(level);
     runtime_->start(first);
     frames(1);

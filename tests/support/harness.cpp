@@ -39,11 +39,34 @@ void RuntimeTest::TearDown() {
   save_dir_.reset();
 }
 
-void RuntimeTest::load_asset_manifests() {
+void load_game_manifests() {
   rt::sprite_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sprites.json");
   rt::font_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "fonts.json");
   rt::sound_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sounds.json");
   rt::curve_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "curves.json");
+}
+
+rt::RoomDef controller_room_def(const std::string& name, bool mouse_layer) {
+  rt::RoomDef def;
+  def.name = name;
+  rt::LayerDef inst;
+  inst.name = "Instances";
+  def.layers.push_back(inst);
+  if (mouse_layer) {
+    rt::LayerDef mouse;
+    mouse.name = "Mouse";
+    mouse.depth = -10;
+    def.layers.push_back(mouse);
+  }
+  rt::PlacedInstance p;
+  p.object = "oSettings";
+  p.layer = "Instances";
+  def.instances.push_back(p);
+  return def;
+}
+
+void RuntimeTest::load_asset_manifests() {
+  load_game_manifests();
 }
 
 rt::Room RuntimeTest::make_room(const std::string& name, std::vector<LayerSpec> layers, int width,

@@ -46,6 +46,12 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+/// A first room that places the game's controller the way the game's own first room does, with
+/// an "Instances" layer and, when asked, the cursor's "Mouse" layer.
+rt::RoomDef controller_room_def(const std::string& name = "rmStart", bool mouse_layer = true);
+/// Loads the game's sprite, font, sound and curve manifests.
+void load_game_manifests();
+
 class RuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override;

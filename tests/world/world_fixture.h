@@ -29,16 +29,7 @@ class WorldTest : public test::RuntimeTest {
 
   /// Starts the game with the controller in rmStart, adds the level rooms and enters the first.
   oSettings* start_in(const std::vector<std::string>& levels, int w = 640, int h = 360) {
-    rt::RoomDef def;
-    def.name = "rmStart";
-    rt::LayerDef inst;
-    inst.name = "Instances";
-    def.layers.push_back(inst);
-    rt::PlacedInstance p;
-    p.object = "oSettings";
-    p.layer = "Instances";
-    def.instances.push_back(p);
-    const rt::Room first = add_room(def);
+    const rt::Room first = add_room(test::controller_room_def("rmStart", false));
     for (const std::string& l : levels) level(l, w, h);
     start(first);
     go(levels.front());
