@@ -7,6 +7,7 @@
 
 #include "core/Text.h"
 #include "core/globals.h"
+#include "dialogue/talkers.h"
 #include "runtime/assets.h"
 #include "runtime/curves.h"
 #include "runtime/draw.h"
@@ -141,10 +142,7 @@ void DialogueScene::OpenPage(int n) {
       if (!who.empty() && who[0] == 'o') who.erase(0, 1);
       talk = "s" + who + "_" + SceneName() + "_" + std::to_string(n);
     }
-    if (const rt::Sprite s = talk.empty() ? rt::Sprite{} : rt::sprite_find(talk); s.valid()) {
-      t->sprite_index = s;
-      t->image_index = 0;
-    }
+    if (!talk.empty()) TalkerSetPage(t, rt::sprite_find(talk));
   }
   OnPage(n);
 }
@@ -232,9 +230,9 @@ void DialogueScene::DrawTypedPage(double tx, double ty) {
   typist->set_wrap(boxWidth);
   typist->set_line_height(stringHeight);
   typist->set_align(rt::HAlign::Left, valign == 0 ? rt::VAlign::Top : rt::VAlign::Middle);
-  if (!typed_text_set_ || typist->text() != PageText() || typed_page_ != page) {
+  // A new page types from nothing, even when its line repeats the last one.
+  if (typed_page_ != page || typist->text() != PageText()) {
     typist->restart(PageText());
-    typed_text_set_ = true;
     typed_page_ = page;
   }
   typist->tick();

@@ -142,6 +142,5 @@ class DialogueScene : public oText {
   void ApplyLanguageLayout();
 
   SceneForm form_;
-  bool typed_text_set_ = false;
-  int typed_page_ = -1;
+  int typed_page_ = -1;  // the page the typewriter holds
 };

@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/save_progress.h"
 #include "dialogue/oItemCollected.h"
+#include "dialogue/oText.h"
 #include "dialogue/oYesNo.h"
 #include "dialogue/talkers.h"
 #include "runtime/assets.h"
@@ -37,16 +38,6 @@ oMousePlayer* hand() {
   return rt::instance_first<oMousePlayer>();
 }
 
-void freed() {
-  if (oMousePlayer* h = hand()) {
-    h->idle = false;
-    h->state = "MOVE";
-  }
-}
-
-void frozen() {
-  if (oMousePlayer* h = hand()) h->idle = true;
-}
 
 // The Hand's timer 1 frees it when it runs out; most rows also put it back to walking.
 void released_after(int frames, bool walk = true) {
@@ -177,7 +168,7 @@ void key_box_yes(oYesNo&) {
 
 void key_box_no(oYesNo&) {
   play("aClose");
-  freed();
+  dialogue::FreeHand();
   set_timer("oBoxOpened", 0, 10);
   box_opened_state("IDLE");
 }
@@ -213,7 +204,7 @@ void garden_rida_no(oYesNo&) {
   double* turn = ChoiceTableHooks().gardenRidaTurn ? ChoiceTableHooks().gardenRidaTurn() : nullptr;
   if (!turn) {
     missing_hook("oGardenRida.turn");
-    freed();
+    dialogue::FreeHand();
     return;
   }
   if (*turn < 2) {
@@ -229,7 +220,7 @@ void boxers_answer(bool yes) {
   oBoxersTalk* talker = rt::instance_first<oBoxersTalk>();
   if (!talker) {
     rt::log("oYesNo: the Boxers' question without the Boxers");
-    freed();
+    dialogue::FreeHand();
     return;
   }
   int* tries = &talker->tries;
@@ -245,7 +236,7 @@ void boxers_answer(bool yes) {
     scene_on_layer(scene, "Text");
   } else {
     rt::log("oYesNo: the Boxers were asked too often");
-    freed();
+    dialogue::FreeHand();
   }
   *tries += 1;
 }
@@ -267,7 +258,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
       // The shed's shovel.
       {"lvGardenDay1", kAnyChoice,
        [](oYesNo&) {
-         freed();
+         dialogue::FreeHand();
          if (oMousePlayer* h = hand()) h->shovel = true;
          if (rt::Instance* m = marker_of("oGardenShed")) m->x = m->y = 0;  // out of reach
          play("aJingleFast");
@@ -275,7 +266,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
          SaveGame();
        },
        [](oYesNo&) {
-         freed();
+         dialogue::FreeHand();
          play("aClose");
          set_timer("oGardenShed", 4, 10);  // the shed takes "interact" again
        }},
@@ -319,7 +310,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
          if (rt::Instance* door = world::first_named("oWellDoorFight")) door->image_index = 1;
          rt::audio_pause_all();  // before the chest sound, which must be heard
          play("aOpenChest");
-         frozen();
+         dialogue::FreezeHand();
          screenshake(4, 10);
          set_timer("oWellDoorFight", 0, 100);
        },
@@ -385,7 +376,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
       {"lvWoodsLake3", kAnyChoice,
        [](oYesNo&) {
          fade_to("lvRidaCabin", kFadeFrontmost);
-         frozen();
+         dialogue::FreezeHand();
          play("aDoorOpen");
          RoomRestartFor(room_named("lvRidaCabin"));  // the cabin starts afresh
        },
@@ -399,7 +390,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
       {"lvRidaBasement1", kAnyChoice,
        [](oYesNo&) {
          item_popup(kNearFront, sCrowbarItem, "itemCrowbar");
-         frozen();
+         dialogue::FreezeHand();
          if (ChoiceTableHooks().basementCellOpens)
            ChoiceTableHooks().basementCellOpens();
          else

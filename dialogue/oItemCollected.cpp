@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/save_progress.h"
 #include "core/save_settings.h"
+#include "dialogue/oText.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -65,8 +66,7 @@ void oItemCollected::on_alarm(int n) {
   if (n == kTimerJingle) {
     rt::audio_pause_all();
     rt::audio_play_sound(aJingle, kJinglePriority, false);
-    if (oMousePlayer* hand = rt::instance_first<oMousePlayer>(); hand && !hand->idle)
-      hand->idle = true;
+    dialogue::FreezeHand();
   } else if (n == kTimerAccept) {
     accept = true;
   }

@@ -13,7 +13,6 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/oMousePlayer.h"
 
 RT_DEFINE_OBJECT(oYesNo)
 
@@ -100,17 +99,14 @@ void oYesNo::on_step() {
   }
   look.Select(i);
   if (aa < yesno::kShadeAlphaMax) aa += yesno::kShadeAlphaStep;
-  if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) h->idle = true;
+  dialogue::FreezeHand();
   // A click or a tap never answers: only the verb does.
   if (rt::verb_check_pressed("interact")) {
     if (!RunChoiceRow(*this)) {
       // No row for this room: rather than hold the Hand for ever, close and let it go.
       rt::log("oYesNo: no answer for room " + rt::room_get_name(rt::room()) +
               "; closing and freeing the Hand");
-      if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
-        h->idle = false;
-        h->state = "MOVE";
-      }
+      dialogue::FreeHand();
     }
     if (alive()) rt::instance_destroy(this);
   }
