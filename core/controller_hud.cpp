@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +22,7 @@
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
+#include "world/draw_helpers.h"
 #include "world/oTransition.h"
 #include "world/oWarpRoom.h"
 
@@ -79,21 +79,6 @@ HandViewProvider& provider() {
 HandViewProvider& default_provider() {
   static HandViewProvider p;
   return p;
-}
-
-// A filled pie of `part` out of `whole`, from the top, clockwise.
-void draw_pie(double x, double y, double part, double whole, rt::Colour colour, double radius,
-              double alpha) {
-  if (whole <= 0 || part <= 0) return;
-  const double frac = std::clamp(part / whole, 0.0, 1.0);
-  const int steps = std::max(2, static_cast<int>(std::ceil(frac * 32)));
-  rt::draw_primitive_begin(rt::PrimitiveKind::TriangleFan);
-  rt::draw_vertex_colour(x, y, colour, alpha);
-  for (int i = 0; i <= steps; ++i) {
-    const double ang = (90 - 360 * frac * i / steps) * std::numbers::pi / 180;
-    rt::draw_vertex_colour(x + radius * std::cos(ang), y - radius * std::sin(ang), colour, alpha);
-  }
-  rt::draw_primitive_end();
 }
 
 // Every instance of a class another subsystem owns, when that class is built.

@@ -6,7 +6,9 @@
 
 #include "core/globals.h"
 #include "core/languages.h"
+#include "core/oControllerAudio.h"
 #include "core/oSettings.h"
+#include "core/oTouchControls.h"
 #include "core/platform.h"
 #include "cursor/oMouse.h"
 #include "flashlight/oHUDButton.h"
@@ -52,10 +54,9 @@ constexpr std::array<std::string_view, 10> kNoPlaytimeRooms{
 constexpr std::array<std::string_view, 3> kQuestRooms{"qmrHoopin", "qmrHideSeek",
                                                       "qmrRockPaperScissors"};
 
-// Kept awake while the pause menu is open; looked up by name, as their subsystems may not be
-// built yet.
-constexpr std::array<const char*, 3> kKeptWhilePaused{"oLight", "oControllerAudio",
-                                                      "oTouchControls"};
+// The lights are kept awake while the pause menu is open too; looked up by name, as the light
+// subsystem is not built yet.
+constexpr const char* kLightObject = "oLight";
 
 template <size_t N>
 bool contains(const std::array<std::string_view, N>& list, std::string_view name) {
@@ -102,9 +103,10 @@ void oSettings::PauseOpen() {
   rt::instance_destroy_all<oPause>();
   rt::audio_pause_all();
   rt::physics_pause_enable(true);
-  rt::instance_deactivate_all_except({&oSettings::object_type()}, this);
-  for (const char* name : kKeptWhilePaused)
-    if (const rt::ObjectType* t = rt::object_find(name)) rt::instance_activate_object(*t);
+  rt::instance_deactivate_all_except(
+      {&oSettings::object_type(), &oControllerAudio::object_type(), &oTouchControls::object_type()},
+      this);
+  if (const rt::ObjectType* t = rt::object_find(kLightObject)) rt::instance_activate_object(*t);
   rt::instance_create_depth<oPause>(0, 0, kPauseDepth);
 }
 
@@ -227,9 +229,9 @@ void oSettings::on_step() {
 
   // 19. Playtime: one frame is 1/60 s at the fixed frame rate.
   if (!contains(kNoPlaytimeRooms, room_name)) {
-    playtimeMiliseconds += rt::kFrameRate / 60;
-    if (playtimeMiliseconds >= 60) {
-      playtimeMiliseconds -= 60;
+    ++playtimeMiliseconds;  // counts frames toward the next second
+    if (playtimeMiliseconds >= rt::kFrameRate) {
+      playtimeMiliseconds -= rt::kFrameRate;
       ++playtimeSeconds;
     }
     if (playtimeSeconds >= 60) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kGammaDepth = -900;
-
 void restart_to(const char* room_name) {
   // The input layer has no game-end work of its own, and textures are not paged in this
   // runtime, so those two steps have nothing to do here.
@@ -29,7 +27,7 @@ void restart_to(const char* room_name) {
   // Rooms visited before the restart would otherwise come back as the player left them.
   rt::room_reset_all();
   // The brightness setting must keep applying after the restart.
-  if (s) rt::instance_create_depth<oGamma>(s->x, s->y, kGammaDepth);
+  if (s) rt::instance_create_depth<oGamma>(s->x, s->y, 0);  // it sets its own depth
   rt::room_goto(rt::room_get_index(room_name));
 }
 

@@ -6,7 +6,10 @@
 #include "core/globals.h"
 #include "core/input_verbs.h"
 #include "core/languages.h"
+#include "core/oGamma.h"
+#include "core/oTouchControls.h"
 #include "core/platform.h"
+#include "core/platform/achievements.h"
 #include "core/platform/async_answers.h"
 #include "core/platform/services.h"
 #include "core/save_progress.h"
@@ -33,27 +36,12 @@ constexpr int kApplyDelayFrames = 10;
 constexpr double kRunPressCost = 10;
 
 constexpr double kTouchControlsDepth = -99999999;
-constexpr double kGammaDepth = -900;
 constexpr int kFallbackWindowWidth = 960, kFallbackWindowHeight = 540;
 constexpr double kGainFadeMs = 1;
 
 constexpr const char* kVoiceProbeSound = "aVO_TextGardenRida2_0";
 
 // Store API names of the achievement flags a00..a19, in flag order.
-constexpr const char* kAchievementNames[] = {
-    "CH1PC",         "CH1GARDEN_NO",  "CH1GARDEN_TIRED", "CH1HOOPS",   "CH1SHOVEL",
-    "CH1BOXERS_NO",  "CH1BOXERSNAME", "CH1FIGHT1",       "CH1FIGHT2",  "CH1FIGHT3",
-    "CH1FIGHTTRAIN", "CH1FIGHT4",     "CH1FISH",         "CH1ZIZ_LIE", "CH1ZIZ_TRUTH",
-    "CH1LABYRINTH",  "CH1PORTAL",     "CH1BEAT",         "CH1CLUES",   "CH1SECRETSCENE"};
-
-// Objects of later subsystems the controller makes at start-up, by name: until their subsystem
-// lands the class is not registered and nothing is created.
-void create_if_registered(const char* name, double x, double y, double depth) {
-  if (const rt::ObjectType* t = rt::object_find(name)) {
-    if (rt::instance_number(*t) == 0) rt::instance_create_depth(x, y, depth, *t);
-  }
-}
-
 }  // namespace
 
 void oSettings::on_create() {
@@ -73,7 +61,8 @@ void oSettings::on_create() {
   TakeInputSnapshot(true);
   SetDefaults();
   rt::audio_listener_orientation(0, 1, 0, 0, 0, 1);
-  create_if_registered("oTouchControls", x, y, kTouchControlsDepth);
+  if (!rt::instance_exists<oTouchControls>())
+    rt::instance_create_depth<oTouchControls>(x, y, kTouchControlsDepth);
   alarm[kTimerLoad] = kLoadDelayFrames;
 }
 
@@ -107,13 +96,13 @@ void oSettings::on_game_start() {
 void oSettings::on_alarm(int n) {
   if (n == kTimerLoad) {
     LoadSettings();
-    create_if_registered("oGamma", x, y, kGammaDepth);
+    if (!rt::instance_exists<oGamma>()) rt::instance_create_depth<oGamma>(x, y, 0);  // it sets its own depth
     global.vibration = vibration;
     alarm[kTimerApply] = kApplyDelayFrames;
     LoadControls();
     global.keyboardControls = rt::sprite_find("sKeyboardControls_Android");
-    for (int i = 0; i < static_cast<int>(std::size(kAchievementNames)); ++i)
-      if (AchievementStoreIsSet(kAchievementNames[i])) ach[static_cast<size_t>(i)] = 1;
+    for (const AchievementRow& row : AchievementTable())
+      if (AchievementStoreIsSet(row.api)) ach[static_cast<size_t>(row.flag)] = 1;
     // The clue achievement is claimed here once, and the frame driver keeps the flag set; the
     // store is only asked when the flag is not set yet.
     bool all_clues = true;

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "dialogue/oText.h"
+#include "dialogue/oYesNo.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
@@ -52,7 +53,7 @@ void oTouchControls::on_create() {
 
 void oTouchControls::on_step() {
   // The yes/no box is a dialogue too, but it needs left, right and interact to be touched.
-  disable_touch = exists_by_name("oMouseParent") || (DialogueOpen() && !exists_by_name("oYesNo"));
+  disable_touch = exists_by_name("oMouseParent") || (DialogueOpen() && !rt::instance_exists<oYesNo>());
   if (disable_touch) {
     touch_visible = false;
     touch_delay = touch_delay_max;

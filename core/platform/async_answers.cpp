@@ -1,7 +1,6 @@
 #include "core/platform/async_answers.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "core/globals.h"
