@@ -13,7 +13,6 @@
 // picks a role's variant by name; a language without a variant uses the plain role.
 #include <algorithm>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -205,9 +204,7 @@ bool font_manifest_load(const std::filesystem::path& file) {
           }
         if (!ok) log(where + "\"fallback\" should be a font name or a list of them");
       }
-      for (const auto& [key, v] : value.items())
-        if (key != "file" && key != "comment" && key != "fallback")
-          log(where + "unknown key \"" + key + "\"");
+      manifest_warn_unknown_keys(where, value, {"file", "comment", "fallback"});
     } else {
       log(where + "entry is not an object; using the built-in font");
     }

@@ -137,6 +137,8 @@ void surfaces_target_stack_emptied();
 
 /// The built-in 5x7 font as a FontData (the fallback of the text path).
 const FontData& builtin_font();
+/// The font's glyph, else its '?', else the built-in font's; null only for a control character.
+const Glyph* find_glyph(const FontData& f, char32_t cp);
 /// Drops the fonts' lazily loaded files and glyphs; they load again on next use.
 void font_cache_clear();
 

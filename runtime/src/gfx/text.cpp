@@ -18,16 +18,6 @@ const FontData& current_font() {
   return f ? *f : builtin_font();
 }
 
-// The font's glyph, else its '?', else the built-in font's; null only for a control character.
-const Glyph* find_glyph(const FontData& f, char32_t cp) {
-  if (const Glyph* g = f.glyph(cp)) return g;
-  if (cp < 32) return nullptr;
-  if (const Glyph* g = f.glyph(U'?')) return g;
-  const FontData& b = builtin_font();
-  if (const Glyph* g = b.glyph(cp)) return g;
-  return b.glyph(U'?');
-}
-
 struct Line {
   std::vector<const Glyph*> glyphs;
   int width = 0;
@@ -229,6 +219,15 @@ Colours flat_colours(Colour c) {
 }
 
 }  // namespace
+
+const Glyph* find_glyph(const FontData& f, char32_t cp) {
+  if (const Glyph* g = f.glyph(cp)) return g;
+  if (cp < 32) return nullptr;
+  if (const Glyph* g = f.glyph(U'?')) return g;
+  const FontData& b = builtin_font();
+  if (const Glyph* g = b.glyph(cp)) return g;
+  return b.glyph(U'?');
+}
 
 }  // namespace rt::gfx
 

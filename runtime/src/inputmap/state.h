@@ -124,7 +124,6 @@ void evaluate_verbs();
 void advance_vibration();
 void remember_raw_input();
 
-void reset_vibration();
 void silence_vibration();
 
 }  // namespace rt::inputmap

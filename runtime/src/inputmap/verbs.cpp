@@ -254,7 +254,7 @@ namespace {
 /// The slot list a set writes into, or null (logged) when the set is refused.
 inputmap::Slots* settable(std::string_view verb, Profile profile, int slot, const Binding& b,
                           int player, const char* who) {
-  Verb* v = find_verb(verb);
+  Verb* v = inputmap::find_verb_quiet(verb);
   if (!v) {
     log(std::string(who) + ": unknown verb \"" + std::string(verb) + "\"");
     return nullptr;

@@ -75,10 +75,6 @@ void advance_vibration() {
   }
 }
 
-void reset_vibration() {
-  for (PadRumble& pr : state().rumble) pr = PadRumble{};
-}
-
 void silence_vibration() {
   for (int p = 0; p < kMaxPads; ++p) {
     PadRumble& pr = state().rumble[static_cast<size_t>(p)];

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "gfx/raster.h"
 #include "richtext/markup.h"
 #include "utf8.h"
 #include "runtime/assets.h"
+#include "runtime/curves.h"
 #include "runtime/log.h"
+#include "runtime/math.h"
 
 namespace rt {
 
@@ -26,20 +27,9 @@ const FontData& font_or_builtin(Font f) {
   return d ? *d : gfx::builtin_font();
 }
 
-// As plain text does it: the font's glyph (fallbacks included), else its '?', else the built-in
-// font's; null only for a control character.
+// As plain text finds it; a tab stands as a space.
 const Glyph* find_glyph(const FontData& f, char32_t cp) {
-  if (cp == U'\t') cp = U' ';
-  if (const Glyph* g = f.glyph(cp)) return g;
-  if (cp < 32) return nullptr;
-  if (const Glyph* g = f.glyph(U'?')) return g;
-  const FontData& b = gfx::builtin_font();
-  if (const Glyph* g = b.glyph(cp)) return g;
-  return b.glyph(U'?');
-}
-
-double lerp(double a, double b, double t) {
-  return a + (b - a) * t;
+  return gfx::find_glyph(f, cp == U'\t' ? U' ' : cp);
 }
 
 // Rounds as plain text places its glyphs (halves go up-left), so both kinds of text line up.
@@ -50,42 +40,21 @@ double whole(double v) {
 }  // namespace
 
 double type_ease(int kind, double t) {
+  // The entrances are the "out" halves of the standard easings: fast start, soft landing.
   t = std::clamp(t, 0.0, 1.0);
-  const double u = 1 - t;
   switch (static_cast<TypeEase>(kind)) {
-    case TypeEase::None:
-      return 1;
-    case TypeEase::Linear:
-      return t;
-    case TypeEase::Quad:
-      return 1 - u * u;
-    case TypeEase::Cubic:
-      return 1 - u * u * u;
-    case TypeEase::Quart:
-      return 1 - u * u * u * u;
-    case TypeEase::Quint:
-      return 1 - u * u * u * u * u;
-    case TypeEase::Sine:
-      return std::sin(t * std::numbers::pi / 2);
-    case TypeEase::Expo:
-      return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t);
-    case TypeEase::Circ:
-      return std::sqrt(1 - u * u);
-    case TypeEase::Back: {
-      constexpr double c1 = 1.70158, c3 = c1 + 1;
-      return 1 - c3 * u * u * u + c1 * u * u;
-    }
-    case TypeEase::Elastic:
-      if (t <= 0) return 0;
-      if (t >= 1) return 1;
-      return std::pow(2.0, -10 * t) * std::sin((t * 10 - 0.75) * (2 * std::numbers::pi / 3)) + 1;
-    case TypeEase::Bounce: {
-      constexpr double n = 7.5625, d = 2.75;
-      if (t < 1 / d) return n * t * t;
-      if (t < 2 / d) return n * (t - 1.5 / d) * (t - 1.5 / d) + 0.75;
-      if (t < 2.5 / d) return n * (t - 2.25 / d) * (t - 2.25 / d) + 0.9375;
-      return n * (t - 2.625 / d) * (t - 2.625 / d) + 0.984375;
-    }
+    case TypeEase::None: return 1;
+    case TypeEase::Linear: return t;
+    case TypeEase::Quad: return ease(Ease::OutQuad, t);
+    case TypeEase::Cubic: return ease(Ease::OutCubic, t);
+    case TypeEase::Quart: return ease(Ease::OutQuart, t);
+    case TypeEase::Quint: return ease(Ease::OutQuint, t);
+    case TypeEase::Sine: return ease(Ease::OutSine, t);
+    case TypeEase::Expo: return ease(Ease::OutExpo, t);
+    case TypeEase::Circ: return ease(Ease::OutCirc, t);
+    case TypeEase::Back: return ease(Ease::OutBack, t);
+    case TypeEase::Elastic: return ease(Ease::OutElastic, t);
+    case TypeEase::Bounce: return ease(Ease::OutBounce, t);
   }
   return t;
 }
@@ -240,9 +209,8 @@ void RichText::draw(double x, double y, double alpha) const {
         // Scaled and turned about the sprite's middle, wherever its origin is.
         const double ux = sprite_get_xoffset(it.sprite) - w / 2.0;
         const double uy = sprite_get_yoffset(it.sprite) - h / 2.0;
-        const double rad = angle * std::numbers::pi / 180;
-        const double rx = ux * sx * std::cos(rad) + uy * sy * std::sin(rad);
-        const double ry = -ux * sx * std::sin(rad) + uy * sy * std::cos(rad);
+        const double rx = ux * sx * dcos(angle) + uy * sy * dsin(angle);
+        const double ry = -ux * sx * dsin(angle) + uy * sy * dcos(angle);
         draw_sprite_ext(it.sprite, it.frame, cx + ox + rx, cy + oy + ry, sx, sy, angle, c_white, a);
         continue;
       }
