@@ -29,7 +29,6 @@ class Particles : public test::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    runtime().add_hook(rt::FramePhase::Physics, rt::particles_system_frame);
     room_ = make_room("rmParticleTest", {{"Instances", 0}, {"Back", 100}});
     start(room_);
   }

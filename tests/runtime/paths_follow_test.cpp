@@ -26,7 +26,6 @@ class PathFollow : public test::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    runtime().add_hook(rt::FramePhase::Physics, rt::paths_system_frame);
     start(make_room("rmPathTest"));
   }
   void TearDown() override {

@@ -55,8 +55,6 @@ class VerbsTest : public test::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     rt::inputmap_system_init();
-    // Until the frame loop calls it itself; it runs at most once a frame either way.
-    runtime().add_hook(rt::FramePhase::AfterInput, [] { rt::inputmap_system_frame(); });
     define_game_verbs();
     start(make_room("rmVerbs"));
   }

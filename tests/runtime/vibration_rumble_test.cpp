@@ -21,7 +21,6 @@ class VibrationTest : public test::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     rt::inputmap_system_init();
-    runtime().add_hook(rt::FramePhase::AfterInput, [] { rt::inputmap_system_frame(); });
     rt::vibration_set_sink(&rec);
     start(make_room("rmRumble"));
   }
@@ -237,7 +236,6 @@ TEST(VibrationBackendTest, TheBackendGetsTheLevelsEveryFrameWhileItRumbles) {
   cfg.seed = 1;
   rt::Runtime rt_(cfg, std::make_unique<RumbleBackend>(&calls));
   rt::inputmap_system_init();
-  rt_.add_hook(rt::FramePhase::AfterInput, [] { rt::inputmap_system_frame(); });
   rt::RoomDef room;
   room.name = "rmRumbleBackend";
   rt_.start(rt::room_add(std::move(room)));

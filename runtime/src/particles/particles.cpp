@@ -93,7 +93,6 @@ struct Tables {
   std::vector<std::unique_ptr<SystemData>> systems;
   std::vector<TypeData> types;
   std::vector<EmitterData> emitters;
-  std::int64_t last_frame = -1;
 };
 Tables g;
 
@@ -755,9 +754,6 @@ void part_emitter_stream(ParticleSystem ps, ParticleEmitter em, ParticleType typ
 // --- The frame ----------------------------------------------------------------------------------
 
 void particles_system_frame() {
-  const std::int64_t frame = runtime_exists() ? current_frame() : -1;
-  if (frame >= 0 && frame == g.last_frame) return;
-  g.last_frame = frame;
   for (size_t i = 0; i < g.systems.size(); ++i) {
     SystemData* s = g.systems[i].get();
     if (!s) continue;
@@ -770,7 +766,6 @@ void particles_system_shutdown() {
   g.systems.clear();
   g.types.clear();
   g.emitters.clear();
-  g.last_frame = -1;
 }
 
 }  // namespace rt

@@ -3,8 +3,7 @@
 
 namespace rt {
 
-/// Updates every system that updates itself (once per frame: a second call in the same frame does
-/// nothing), and gives every system that draws itself its drawer in the current room. Call after
+/// Updates every system that updates itself, and gives every system that draws itself its drawer in the current room. Call after
 /// the step, before the end step (FramePhase::Physics).
 void particles_system_frame();
 /// Destroys every system, type and emitter (at game end, before the runtime goes).

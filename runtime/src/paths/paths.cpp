@@ -183,7 +183,6 @@ struct Follower {
 
 struct System {
   std::map<std::int64_t, Follower> followers;  // by instance id: creation order
-  std::int64_t last_frame = -1;
 };
 System g_sys;
 
@@ -530,9 +529,6 @@ double path_get_direction(const Instance& inst) {
 
 void paths_system_frame() {
   if (!runtime_exists()) return;
-  const std::int64_t frame = current_frame();
-  if (frame == g_sys.last_frame) return;
-  g_sys.last_frame = frame;
   for (auto it = g_sys.followers.begin(); it != g_sys.followers.end();) {
     Instance* i = slot_instance(it->second.handle);
     if (!i) {
@@ -546,7 +542,6 @@ void paths_system_frame() {
 
 void paths_system_shutdown() {
   g_sys.followers.clear();
-  g_sys.last_frame = -1;
 }
 
 }  // namespace rt

@@ -1,7 +1,4 @@
-// The frame loop's side of paths and particles.
-//
-// Each *_frame() guards itself to once per frame, so calling it from a hook and from the loop
-// does no harm.
+// The frame loop's side of paths.
 #pragma once
 
 namespace rt {
