@@ -7,23 +7,53 @@
 
 The manifests keep one entry per line, so an entry is appended as one line before the closing
 brace. A name already present is left alone (and reported), so the call can be repeated. Each call
-reads and writes its file in one go, so several people can add entries side by side.
+holds a lock on the file while it reads and writes, and replaces the file whole, so calls made
+side by side neither lose entries nor leave a half-written file.
 """
+import contextlib
 import csv
+import fcntl
 import io
 import json
 import os
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FILES = {"sprites": "assets/sprites.json", "sounds": "assets/sounds.json",
          "fonts": "assets/fonts.json", "paths": "assets/paths.json",
          "curves": "assets/curves.json"}
-LANGUAGES = 10
+
+
+@contextlib.contextmanager
+def locked(path):
+    """Holds an exclusive lock for the read-change-write of path (the lock file lives in the
+    temporary folder, so nothing is left in the tree)."""
+    name = "manifest_add." + os.path.abspath(path).replace(os.sep, "_") + ".lock"
+    with open(os.path.join(tempfile.gettempdir(), name), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        try:
+            yield
+        finally:
+            fcntl.flock(lock, fcntl.LOCK_UN)
+
+
+def replace_file(path, text):
+    """Writes text to a temporary file beside path, then renames it over path."""
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path), prefix=".manifest_add.")
+    with os.fdopen(fd, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+    os.chmod(tmp, os.stat(path).st_mode & 0o777)  # keep the file's own permissions
+    os.replace(tmp, path)
 
 
 def add_json(kind, pairs):
     path = os.path.join(ROOT, FILES[kind])
+    with locked(path):
+        add_json_locked(kind, path, pairs)
+
+
+def add_json_locked(kind, path, pairs):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     present = json.loads(text)
@@ -46,19 +76,25 @@ def add_json(kind, pairs):
     if len(body) > 1 and not body[-1].rstrip().endswith(","):
         body[-1] = body[-1].rstrip() + ","
     body += [l + "," for l in added[:-1]] + [added[-1]]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(body) + "\n}\n")
+    replace_file(path, "\n".join(body) + "\n}\n")
     for l in added:
         print(f"{kind}: added {l.strip()}")
 
 
 def add_locale(row):
-    if len(row) != LANGUAGES + 1:
-        sys.exit(f"locale: need the key and {LANGUAGES} lines, got {len(row) - 1}")
     path = os.path.join(ROOT, "assets/locale.csv")
+    with locked(path):
+        add_locale_locked(path, row)
+
+
+def add_locale_locked(path, row):
     with open(path, encoding="utf-8", newline="") as f:
         text = f.read()
-    keys = {r[0] for r in csv.reader(io.StringIO(text)) if r}
+    rows = [r for r in csv.reader(io.StringIO(text)) if r]
+    languages = len(rows[0]) - 1  # the heading row: the key column, then one per language
+    if len(row) != languages + 1:
+        sys.exit(f"locale: need the key and {languages} lines, got {len(row) - 1}")
+    keys = {r[0] for r in rows}
     if row[0] in keys:
         print(f"locale: {row[0]} already there")
         return
@@ -66,8 +102,7 @@ def add_locale(row):
     csv.writer(out, lineterminator="\n").writerow(row)
     if text and not text.endswith("\n"):
         text += "\n"
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        f.write(text + out.getvalue())
+    replace_file(path, text + out.getvalue())
     print(f"locale: added {row[0]}")
 
 

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/oSettings.h"
+#include "cursor/oMouse.h"
+#include "flashlight/oPlayer.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
 #include "world/oCamera.h"
@@ -61,6 +63,9 @@ constexpr LayerRule kLakeBelowLayers[] = {
     {"", "BG2", true, 0.6, 230, 0},
     {"", "WaterTopBG", false, 0.6, 200, 0},
     {"", "WaterTopBG", true, 0.65, 0, 0},
+    // The second water layer moves with the first.
+    {"", "WaterTopBG1", false, 0.6, 200, 0},
+    {"", "WaterTopBG1", true, 0.65, 0, 0},
 };
 // clang-format on
 
@@ -105,10 +110,6 @@ void layer_rules(std::string_view here) {
     if (r.room == here) apply(r);
   if (in(here, {"lvGardenLakeBelow", "lvGardenLakeBelow1", "lvGardenLakeBelow2"})) {
     for (const LayerRule& r : kLakeBelowLayers) apply(r);
-    // The second water layer moves with the first.
-    for (const LayerRule& r : kLakeBelowLayers)
-      if (r.layer == "WaterTopBG")
-        apply({"", "WaterTopBG1", r.vertical, r.factor, r.shift, r.constant});
   }
 }
 
@@ -127,18 +128,19 @@ void anchor_pulls(oCamera& cam, std::string_view here) {
 void unpaused_rules(oCamera& cam, std::string_view here) {
   if (here == "lvHouseIntro") cam.y += kHouseIntroDownPx;
   if (here == "lvHouse") {
-    if (!world::exists_named("oPlayer")) {
+    if (!rt::instance_exists<oPlayer>()) {
       follow_named(cam, "oHouseCTS");
       cam.y -= kHouseUpPx;
     } else {
-      follow_named(cam, "oPlayer");
+      cam.follow = CameraTarget(oPlayer::object_type());
     }
   }
   if (here == "lvBed")
-    if (const rt::Instance* m = world::first_named("oMouse")) cam.x = m->x;
-  if (in(here, {"lvSink", "lvShoes"}) && world::exists_named("oMouse"))
+    if (const oMouse* m = rt::instance_first<oMouse>()) cam.x = m->x;
+  if (in(here, {"lvSink", "lvShoes"}) && rt::instance_exists<oMouse>())
     cam.follow = CameraTarget(oPoint::object_type());
-  if (here == "lvHouseOutside" && world::exists_named("oPlayer")) follow_named(cam, "oPlayer");
+  if (here == "lvHouseOutside" && rt::instance_exists<oPlayer>())
+    cam.follow = CameraTarget(oPlayer::object_type());
   if (here == "lvStreet")
     if (const rt::Instance* f = cam.follow.get())
       pull(cam, kStreetPull, f->x - kStreetLeadPx, f->y - kStreetRaisePx);

@@ -2,6 +2,8 @@
 // the room changes Core asks for (Continue, the loading screens).
 #include "core/hand_view.h"
 #include "core/transitions.h"
+#include "dialogue/oColText.h"
+#include "runtime/collision.h"
 #include "runtime/physics.h"
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
@@ -26,7 +28,7 @@ std::optional<HandView> hand_view() {
   // Asked where it stands now: the HUD draws after the Hand's step may have moved it.
   v.grass = world::meeting_named(*h, "oColGrass") != nullptr;
   v.question = h->question;
-  v.talk = world::meeting_named(*h, "oColText") != nullptr;
+  v.talk = rt::place_meeting<oColText>(*h, h->x, h->y);
   v.i = h->i;
   return v;
 }

@@ -19,9 +19,8 @@ constexpr double kFovMin = 1, kFovMax = 179;
 constexpr double kNearestEye = 1;
 }  // namespace
 
+// It stays visible, so that its draw-begin runs; it draws nothing itself.
 void o3DCamera::on_create() {
-  distance = -100;  // visible, so that its draw-begin runs; it draws nothing itself
-  fov = 90;
   aspect = rt::view_h() > 0 ? rt::view_w() / rt::view_h() : 16.0 / 9;
 }
 

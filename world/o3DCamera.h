@@ -3,7 +3,7 @@
 // with a vertical field of view of `fov` degrees: left and right narrow and widen the field of
 // view, up and down move the eye in and out. Looking straight at the flat room, the perspective
 // shows exactly the rectangle the view frustum cuts from the room's plane, so it is applied as
-// the view's size around its centre.
+// the view's size around its centre (the near and far planes cut nothing from a flat room).
 #pragma once
 
 #include "runtime/object.h"
@@ -15,7 +15,6 @@ class o3DCamera : public rt::Instance {
   double distance = -100;  // the eye's offset from the room's plane (in front of it: negative)
   double fov = 90;         // vertical field of view in degrees
   double aspect = 16.0 / 9;
-  double znear = 3, zfar = 30000;
 
   void on_create() override;
   void on_step() override;

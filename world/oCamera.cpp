@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/oSettings.h"
+#include "flashlight/oPlayer.h"
 #include "runtime/math.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
@@ -17,15 +17,6 @@ constexpr double kPlayersAnchorX = 80, kChoiceAnchorX = 500;
 
 bool in_room(std::string_view name) {
   return rt::room_get_name(rt::room()) == name;
-}
-
-// One shake step: random moves within the remaining strength, which then dies out linearly.
-template <class T>
-void shake_step(T& self) {
-  if (self.shakeLength <= 0) return;
-  self.x += rt::random_range(-self.shakeRemain, self.shakeRemain);
-  self.y += rt::random_range(-self.shakeRemain, self.shakeRemain);
-  self.shakeRemain = std::max(0.0, self.shakeRemain - self.shakeMagnitude / self.shakeLength);
 }
 
 }  // namespace
@@ -44,7 +35,7 @@ bool CameraTarget::is(const rt::ObjectType& type) const {
 void oCamera::on_create() {
   visible = false;
   // Until a room says otherwise the camera looks for Rida (the flashlight strand's rooms).
-  if (const rt::ObjectType* rida = rt::object_find("oPlayer")) follow = CameraTarget(*rida);
+  follow = CameraTarget(oPlayer::object_type());
   default_zoom_width = rt::view_w();
   default_zoom_height = rt::view_h();
   camAngleGet = rt::view().angle;

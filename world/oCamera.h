@@ -3,7 +3,10 @@
 // and scenes point it at.
 #pragma once
 
+#include <algorithm>
+
 #include "runtime/object.h"
+#include "runtime/rng.h"
 
 /// What the camera eases toward: one instance, or an object standing for its first instance.
 struct CameraTarget {
@@ -51,6 +54,17 @@ class oPoint : public rt::Instance {
   void on_create() override { visible = false; }
   void on_step() override;
 };
+
+/// One shake step of something that shakes like the camera (its x, y and the three shake
+/// fields): random moves within the remaining strength, which then dies out linearly; nothing
+/// moves while no shake was ever started.
+template <class T>
+void shake_step(T& self) {
+  if (self.shakeLength <= 0) return;
+  self.x += rt::random_range(-self.shakeRemain, self.shakeRemain);
+  self.y += rt::random_range(-self.shakeRemain, self.shakeRemain);
+  self.shakeRemain = std::max(0.0, self.shakeRemain - self.shakeMagnitude / self.shakeLength);
+}
 
 /// Starts a shake of `magnitude` pixels over `length` frames on every camera whose running shake
 /// is weaker; a weaker request during a stronger shake is ignored.

@@ -5,6 +5,7 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
+#include "core/oSaveGame.h"
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
 #include "runtime/audio.h"
@@ -47,7 +48,7 @@ rt::Room destination(rt::Room rm, bool next) {
 }  // namespace
 
 void DrawSaveIconOverFade() {
-  const rt::Instance* icon = world::first_named("oSaveGame");
+  const rt::Instance* icon = rt::instance_first<oSaveGame>();
   if (!icon) return;
   rt::draw_sprite_ext(icon->sprite_index, icon->image_index, rt::view_w(), rt::view_h(), 1, 1, 0,
                       rt::c_white, icon->image_alpha);

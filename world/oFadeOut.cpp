@@ -33,6 +33,15 @@ void oFadeOut::on_step() {
   y = rt::view_y();
 }
 
+// The fade that brings the player to the game-over screen is made in the room being left: the
+// screen's long hold is decided where it plays.
+void oFadeOut::on_room_start() {
+  if (rt::room_get_name(rt::room()) == "GAMEOVER" && alarm[1] > 0) {
+    alarm[1] = -1;
+    alarm[0] = kGameOverHoldFrames;
+  }
+}
+
 void oFadeOut::on_alarm(int n) {
   if (n == 1) {
     image_speed = 1;

@@ -15,6 +15,7 @@ class oFadeOut : public rt::Instance {
   void on_create() override;
   void on_step() override;
   void on_alarm(int n) override;
+  void on_room_start() override;
   void on_animation_end() override;
   void on_draw() override {}
   void on_draw_gui() override;

@@ -7,6 +7,9 @@
 #include "assets/names.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
+#include "dialogue/oColText.h"
+#include "dialogue/oText.h"
+#include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/draw.h"
@@ -16,6 +19,7 @@
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
 #include "world/draw_helpers.h"
+#include "world/oColButton.h"
 #include "world/oHandEffects.h"
 #include "world/world_util.h"
 
@@ -100,7 +104,7 @@ void oMousePlayer::on_create() {
   body.fixed_rotation = true;
   body.friction = 0;
   rt::physics_body_create(*this, body);
-  question = world::meeting_named(*this, "oColButton") != nullptr;
+  question = rt::place_meeting<oColButton>(*this, x, y);
 }
 
 void oMousePlayer::Shift(double dx, double dy) {
@@ -335,10 +339,10 @@ void oMousePlayer::on_draw() {
                         kSwimTint, kSwimTintAlpha);
   i += 0.1;
   if (i > 99) i = 0;
-  const bool no_dialogue = !world::dialogue_open();
+  const bool no_dialogue = !DialogueOpen();
   if (question || (world::meeting_named(*this, "oColQuestion") && no_dialogue && !idle))
     rt::draw_sprite(sQuestionPopUp, i, x, y + kPopUpBelowPx);
-  if (world::meeting_named(*this, "oColText") && no_dialogue)
+  if (rt::place_meeting<oColText>(*this, x, y) && no_dialogue)
     rt::draw_sprite(sTextPopUp, i, x, y + kPopUpBelowPx);
 }
 
@@ -351,7 +355,7 @@ void oMousePlayer::dump_fields(nlohmann::json& out) const {
 }
 
 void checkDepth(rt::Instance& self) {
-  const rt::Instance* rida = world::first_named("oPlayer");
+  const rt::Instance* rida = rt::instance_first<oPlayer>();
   if (!rida) return;
   self.depth = rida->y > self.y ? 50 : -50;
 }

@@ -20,13 +20,7 @@ void oPointHTML::on_step() {
       rt::with<oCamera>([&](oCamera& c) { c.follow = CameraTarget(*street); });
   }
   if (rt::Instance* director = world::first_named("oCTSAragor")) follow = CameraTarget(director);
-  // The camera's own shake: random moves within what remains, dying out linearly; nothing moves
-  // while no shake was ever started.
-  if (shakeLength > 0) {
-    x += rt::random_range(-shakeRemain, shakeRemain);
-    y += rt::random_range(-shakeRemain, shakeRemain);
-    shakeRemain = std::max(0.0, shakeRemain - shakeMagnitude / shakeLength);
-  }
+  shake_step(*this);
   if (const rt::Instance* t = follow.get()) {
     x += (t->x - x) * kEaseShare;
     y += (t->y - kAboveTargetPx - y) * kEaseShare;

@@ -14,8 +14,4 @@ rt::Instance* meeting_named(const rt::Instance& self, std::string_view object_na
   return t ? rt::instance_place(self, self.x, self.y, *t) : nullptr;
 }
 
-bool dialogue_open() {
-  return exists_named("oText");
-}
-
 }  // namespace world

@@ -19,7 +19,5 @@ inline bool exists_named(std::string_view object_name) {
 }
 /// The first active instance of the named class overlapping `self` where it stands, or null.
 rt::Instance* meeting_named(const rt::Instance& self, std::string_view object_name);
-/// True while any member of the dialogue family exists.
-bool dialogue_open();
 
 }  // namespace world

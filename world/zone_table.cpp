@@ -107,7 +107,6 @@ const std::vector<ZoneRow>& ZoneTable() {
       // The well's way back up.
       {"lvGardenWell", kAnyZone, true, false, true, true,
        [](oColButton&) {
-         if (oMousePlayer* h = hand()) h->idle = true;
          gain("aGardenBG", 0.39, 300);
          gain("aGardenEnd", 0.28, 1000);
          gain("aAmbienceSlow", 0, 300);

@@ -94,6 +94,18 @@ TEST_F(FadeFamily, RoomPlacedUncoveringPlaysAtOnceExceptOnTheGameOverScreen) {
   EXPECT_DOUBLE_EQ(out->image_speed, 2);
 }
 
+TEST_F(FadeFamily, AFadeIntoTheGameOverScreenHoldsThereForItsLongWait) {
+  start_in({"lvA", "GAMEOVER"});
+  FadeToRoom(rt::room_get_index("GAMEOVER"), -100);
+  while (here() != "GAMEOVER") step(1);
+  auto* out = rt::instance_first<oFadeOut>();
+  ASSERT_NE(out, nullptr);
+  step(200);  // far past the usual 5-frame hold
+  EXPECT_DOUBLE_EQ(out->image_speed, 0);
+  step(60);
+  EXPECT_GT(out->image_speed, 0);
+}
+
 struct WhiteCase {
   const char* name;
   std::function<double*()> make;  // creates the fade, returns its alpha
