@@ -71,6 +71,9 @@ class RuntimeCore {
   void adopt(Instance* inst, double x, double y, int layer, double depth);
   void destroy(Instance* inst);
   Instance* resolve(Handle h) const;
+  /// The instance in the handle's slot whatever its state (destroyed, deactivated or kept away),
+  /// or null once it has been freed. The runtime's own systems use it; game queries use resolve.
+  Instance* slot_instance(Handle h) const;
   /// Removes destroyed instances from the list and frees their slots.
   void sweep();
   /// Releases an instance's slot and deletes it (its handlers have already run).

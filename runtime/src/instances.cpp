@@ -100,11 +100,15 @@ void RuntimeCore::destroy(Instance* inst) {
   inst->on_clean_up();
 }
 
-Instance* RuntimeCore::resolve(Handle h) const {
-  if (h.slot >= slots.size()) return nullptr;
+Instance* RuntimeCore::slot_instance(Handle h) const {
+  if (h.is_none() || h.slot >= slots.size()) return nullptr;
   const Slot& s = slots[h.slot];
-  if (s.generation != h.generation || !live(s.inst)) return nullptr;
-  return s.inst;
+  return s.generation == h.generation ? s.inst : nullptr;
+}
+
+Instance* RuntimeCore::resolve(Handle h) const {
+  Instance* i = slot_instance(h);
+  return i && live(i) ? i : nullptr;
 }
 
 void RuntimeCore::release(Instance* inst) {

@@ -359,10 +359,7 @@ RT_DEFINE_INTERNAL_OBJECT(oParticleSystemDrawer)
 namespace {
 
 Instance* slot_instance(Handle h) {
-  RuntimeCore& c = core();
-  if (h.is_none() || h.slot >= c.slots.size()) return nullptr;
-  const RuntimeCore::Slot& s = c.slots[h.slot];
-  return s.generation == h.generation ? s.inst : nullptr;
+  return core().slot_instance(h);
 }
 
 double depth_for(SystemData& s) {

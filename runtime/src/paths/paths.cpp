@@ -189,11 +189,7 @@ System g_sys;
 // The instance in the handle's slot while it is still that instance (possibly destroyed this frame,
 // deactivated or kept away), or null once it has been freed.
 Instance* slot_instance(Handle h) {
-  if (!runtime_exists()) return nullptr;
-  RuntimeCore& c = core();
-  if (h.is_none() || h.slot >= c.slots.size()) return nullptr;
-  const RuntimeCore::Slot& s = c.slots[h.slot];
-  return s.generation == h.generation ? s.inst : nullptr;
+  return runtime_exists() ? core().slot_instance(h) : nullptr;
 }
 
 Follower* follower_of(const Instance& inst) {

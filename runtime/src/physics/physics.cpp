@@ -93,10 +93,7 @@ System g_sys;
 // The instance in the handle's slot if it is still the same one (possibly destroyed this frame,
 // deactivated or kept in a room the player left), or null once it has been freed.
 Instance* slot_instance(Handle h) {
-  RuntimeCore& c = core();
-  if (h.is_none() || h.slot >= c.slots.size()) return nullptr;
-  const RuntimeCore::Slot& s = c.slots[h.slot];
-  return s.generation == h.generation ? s.inst : nullptr;
+  return core().slot_instance(h);
 }
 
 void drop_body(World& w, std::map<std::int64_t, BodyRecord>::iterator it) {
