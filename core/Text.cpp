@@ -39,7 +39,9 @@ const std::string& cell_for_locale(const std::vector<std::string>& row, int loca
   return empty;
 }
 
-std::string substitute(const std::string& line, std::string_view a) {
+}  // namespace
+
+std::string TextSubstitute(std::string_view line, std::string_view a) {
   static constexpr std::string_view kPlaceholder = "{a}";
   std::string out;
   out.reserve(line.size() + a.size());
@@ -54,8 +56,6 @@ std::string substitute(const std::string& line, std::string_view a) {
   out.append(line, pos, std::string::npos);
   return out;
 }
-
-}  // namespace
 
 void InitTranslations() {
   const std::filesystem::path file = rt::asset_path(kLocaleFile);
@@ -92,7 +92,7 @@ std::string Text(std::string_view key) {
 std::string Text(std::string_view key, std::string_view a) {
   const std::vector<std::string>* row = row_of(key);
   if (!row) return std::string(key);
-  return substitute(cell_for_locale(*row, global.locale), a);
+  return TextSubstitute(cell_for_locale(*row, global.locale), a);
 }
 
 int TranslationRowCount() {

@@ -20,6 +20,8 @@ void InitTranslations(const std::filesystem::path& file);
 std::string Text(std::string_view key);
 /// The key's line with every "{a}" replaced by a (the inserted text is not scanned again).
 std::string Text(std::string_view key, std::string_view a);
+/// The line with every "{a}" replaced by a (the inserted text is not scanned again).
+std::string TextSubstitute(std::string_view line, std::string_view a);
 /// Number of rows loaded (heading row included).
 int TranslationRowCount();
 /// True when the table holds the key.

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "assets/names.h"
 #include "core/Text.h"
 #include "core/globals.h"
 #include "dialogue/talkers.h"
@@ -94,7 +94,8 @@ void DialogueScene::on_create() {
 
   boxWidth = form_.boxWidth;
   const std::string box = form_.box.empty() ? default_box(form_.variant) : form_.box;
-  sprite_index = box.empty() ? rt::Sprite{} : rt::sprite_find(box);
+  box_sprite_ = box.empty() ? rt::Sprite{} : rt::sprite_find(box);
+  sprite_index = box_sprite_;
   if (form_.variant != SceneVariant::Legacy) image_speed = 0;
   curve = rt::animcurve_find("curve1");
   if (form_.variant == SceneVariant::Watcher) stringHeight = 18;
@@ -244,12 +245,11 @@ void DialogueScene::ApplyLanguageLayout() {
   if (global.locale == kJapanese) {
     if (!narrator) nameX = 35, nameY = 128;
     textX = 6, textY = 145, stringHeight = 15, boxWidth = 310;
-    sprite_index = rt::sprite_find(narrator ? "sTextboxSimple1_JP" : "sTextbox1_JP");
+    sprite_index = narrator ? sTextboxSimple1_JP : sTextbox1_JP;
   } else if (global.locale == kEnglish || global.locale == kKorean || narrator) {
     nameX = 47, nameY = 131, textX = 28, textY = 150, stringHeight = 11;
     boxWidth = form_.boxWidth;
-    const std::string box = form_.box.empty() ? default_box(form_.variant) : form_.box;
-    sprite_index = rt::sprite_find(box);
+    sprite_index = box_sprite_;
   }
 }
 

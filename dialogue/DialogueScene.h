@@ -142,5 +142,6 @@ class DialogueScene : public oText {
   void ApplyLanguageLayout();
 
   SceneForm form_;
+  rt::Sprite box_sprite_;  // the form's box picture (the Japanese layout swaps in its own)
   int typed_page_ = -1;  // the page the typewriter holds
 };

@@ -2,11 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "collectibles/clues.h"
-#include "core/Text.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
-#include "world/oMousePlayer.h"
 #include "world/world_util.h"
 
 RT_DEFINE_OBJECT(oTextBox)
@@ -46,7 +43,6 @@ SceneForm oTextBox::Form() const {
 
 void oTextBox::on_create() {
   super::on_create();
-  text = {""};
   alarm[0] = kAcceptFrames;
 }
 
@@ -81,7 +77,6 @@ SceneForm oTextBox1::Form() const {
 
 void oTextBox1::on_create() {
   super::on_create();
-  text = {""};
   alarm[0] = kAcceptFrames;
 }
 
@@ -128,7 +123,6 @@ SceneForm oTextDefault::Form() const {
 
 void oTextDefault::on_create() {
   super::on_create();
-  text = {""};
   textX = 13, textY = 150, nameX = 13, nameY = 131;
 }
 
@@ -151,7 +145,6 @@ SceneForm oTextBoxSimple1::Form() const {
 
 void oTextBoxSimple1::on_create() {
   super::on_create();
-  text = {""};
   alarm[0] = kAcceptFrames;
   if (oCamera* cam = camera()) followStart = cam->follow;
 }
@@ -175,7 +168,7 @@ void oTextBoxSimple1::OnEnd() {
   dialogue::ShowCursor(true);
   if (oCamera* cam = camera()) cam->follow = followStart;
   dialogue::FreeHand();
-  if (clue != -1) CluesCollect(clue);
+  CluesCollect(clue, x, y);
 }
 
 void oTextBoxSimple1::dump_fields(nlohmann::json& out) const {

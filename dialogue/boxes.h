@@ -2,6 +2,7 @@
 // door), and the close animations that play after a box has gone.
 #pragma once
 
+#include "collectibles/clues.h"
 #include "dialogue/DialogueScene.h"
 #include "world/oCamera.h"
 
@@ -58,7 +59,7 @@ class oTextBoxSimple1 : public DialogueScene {
 
  public:
   bool accept = false;
-  int clue = -1;
+  int clue = kNoClue;
   rt::Handle point = rt::noone;
   CameraTarget followStart;
 

@@ -8,6 +8,7 @@
 #include "core/oSettings.h"
 #include "core/platform.h"
 #include "core/save_progress.h"
+#include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
 #include "dialogue/oText.h"
 #include "dialogue/oYesNo.h"
@@ -194,7 +195,7 @@ void boxers_bored() {
 }
 
 void ziz_beat(const char* sprite, bool from_start, int timer, int frames) {
-  camera_on(world::first_named("oPoint"));
+  camera_on(rt::instance_first<oPoint>());
   picture("oZiz", sprite, from_start ? 0 : -2, from_start ? 1 : -2);
   set_timer("oZiz", timer, frames);
 }
@@ -342,7 +343,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
          play("aDoorOpen");
          stop("aRain");
          stop("aDazoro");
-         destroy_every("oColText");  // nothing more to read on the way out
+         rt::instance_destroy_all<oColText>();  // nothing more to read on the way out
        },
        answer_close},
       {"lvGardenLakeCabinAttic", kAnyChoice,

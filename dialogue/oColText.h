@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "collectibles/clues.h"
 #include "runtime/object.h"
 #include "runtime/types.h"
 
@@ -17,7 +18,7 @@ class oColText : public rt::Instance {
   std::vector<std::string> myText{""};
   std::string myname;
   rt::Sound voice;
-  int clue = -1;
+  int clue = kNoClue;
   rt::Handle point = rt::noone;
   bool cts = false;  // the zone stands for a scene: `box` is created and handed nothing
   rt::Handle MyTextbox = rt::noone;

@@ -39,7 +39,6 @@ constexpr double kSkipImageLast = 2;
 
 constexpr double kTypeSpeed = 0.5;  // characters per frame
 constexpr int kTypeSmoothness = 10;
-constexpr int kTypeEase = 10;
 constexpr double kTypeDropPx = -3;
 constexpr double kTypeAlphaShare = 0.1;
 
@@ -52,14 +51,8 @@ void oItemCollected::on_create() {
   image_index = 0;
   sprite = global.locale == kLocaleRussian ? sCPageItem_RU : sCPageItem;
   item = Text("itemMysteriousPage");
-  typist = std::make_unique<rt::RichText>();
+  typist = dialogue::MakeTypist(kTypeDropPx, kTypeAlphaShare);
   typist->set_speed(kTypeSpeed, kTypeSmoothness);
-  rt::TypeEntrance e;
-  e.ease = kTypeEase;
-  e.dx = 0;
-  e.dy = kTypeDropPx;
-  e.alpha_duration = kTypeAlphaShare;
-  typist->set_entrance(e);
 }
 
 void oItemCollected::on_alarm(int n) {

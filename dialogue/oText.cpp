@@ -1,12 +1,12 @@
 #include "dialogue/oText.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
+#include "assets/names.h"
 #include "core/Text.h"
 #include "core/globals.h"
 #include "cursor/oMouse.h"
+#include "dialogue/boxes.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
@@ -24,13 +24,11 @@ const std::string kNoPage;
 
 // Where the parent draws the indicator for a member's box picture; false: no indicator.
 bool indicator_x(rt::Sprite box, double& x) {
-  if (!box.valid()) return false;
-  const std::string& n = rt::sprite_get_name(box);
-  if (n == "sTextbox1" || n == "sTextboxShow1" || n == "sTextboxShowSimple1") {
+  if (box == sTextbox1 || box == sTextboxShow1 || box == sTextboxShowSimple1) {
     x = 0;
-  } else if (n == "sTextboxSimple1") {
+  } else if (box == sTextboxSimple1) {
     x = 10;
-  } else if (n == "sTextbox1_JP" || n == "sTextboxSimple1_JP") {
+  } else if (box == sTextbox1_JP || box == sTextboxSimple1_JP) {
     x = 30;
   } else {
     return false;
@@ -53,9 +51,9 @@ void oText::ParentDrawGui() {
   const bool fast = dialogue::FastForwardHeld();
   rt::Sprite mark;
   if (skip)
-    mark = rt::sprite_find("sTextboxSkip1");
+    mark = sTextboxSkip1;
   else if (fast)
-    mark = rt::sprite_find("sTextboxFastForward");
+    mark = sTextboxFastForward;
   if (mark.valid()) {
     double x = 0;
     if (indicator_x(sprite_index, x)) rt::draw_sprite(mark, i, x, 180);
@@ -72,11 +70,11 @@ void oText::ParentDrawGui() {
 }
 
 void oText::ParentStep() {
-  if (auto* rida = rt::instance_first<oPlayer>(); rida && !world::exists_named("oTextBoxEnd")) {
+  if (auto* rida = rt::instance_first<oPlayer>(); rida && !rt::instance_exists<oTextBoxEnd>()) {
     rida->idle = true;
     rida->move = false;
   }
-  if (!world::exists_named("oTextBoxEndSimple1")) dialogue::FreezeHand();
+  if (!rt::instance_exists<oTextBoxEndSimple1>()) dialogue::FreezeHand();
 }
 
 void oText::dump_fields(nlohmann::json& out) const {
@@ -124,7 +122,7 @@ std::unique_ptr<rt::RichText> MakeTypist(double dy, double alpha_duration) {
 
 void AddTick(rt::RichText& typist) {
   rt::TypeSounds ticks;
-  if (const rt::Sound s = rt::sound_find("aTextCollectiblesFast"); s.valid()) ticks.sounds.push_back(s);
+  ticks.sounds.push_back(aTextCollectiblesFast);
   ticks.overlap = 6;
   ticks.pitch_min = 0.7;
   ticks.pitch_max = 1.1;
@@ -143,17 +141,7 @@ void AddTick(rt::RichText& typist) {
 }
 
 std::string LineWithName(std::string_view line, std::string_view typed_name) {
-  const std::string name = rt::richtext_escape(typed_name);
-  std::string out;
-  for (size_t p = 0; p < line.size();) {
-    if (line.compare(p, 3, "{a}") == 0) {
-      out += name;
-      p += 3;
-    } else {
-      out += line[p++];
-    }
-  }
-  return out;
+  return TextSubstitute(line, rt::richtext_escape(typed_name));
 }
 
 std::string TextWithName(std::string_view key, std::string_view typed_name) {

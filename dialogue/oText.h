@@ -37,7 +37,7 @@ class oText : public rt::Instance {
   bool LastPage() const { return page + 1 >= static_cast<int>(text.size()); }
 
   /// The parent's screen draw: the indicator by the member's box picture, and the typing speed
-  /// (2 characters a frame while "action" is held, else 0.5).
+  /// (the typewriter at 2 characters a frame while "action" is held, and 2 more counted; else 0.5).
   void ParentDrawGui();
   /// The parent's step: Rida and the Hand frozen unless their box is closing.
   void ParentStep();
