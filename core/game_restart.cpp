@@ -4,6 +4,7 @@
 
 #include "core/oGamma.h"
 #include "core/oSettings.h"
+#include "core/oTouchControls.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/object.h"
@@ -28,6 +29,8 @@ void restart_to(const char* room_name) {
   rt::room_reset_all();
   // The brightness setting must keep applying after the restart.
   if (s) rt::instance_create_depth<oGamma>(s->x, s->y, 0);  // it sets its own depth
+  // A touch-only player would be left without controls in whatever room the restart ends in.
+  if (s) TouchControlsEnsureInFront(s->x, s->y);
   rt::room_goto(rt::room_get_index(room_name));
 }
 

@@ -1,11 +1,11 @@
 #include "core/oGamma.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "core/globals.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
+#include "runtime/math.h"
 #include "runtime/room.h"
 
 RT_DEFINE_OBJECT(oGamma)
@@ -16,15 +16,18 @@ constexpr double kDepth = 900;
 constexpr double kGammaStep = 0.01;
 constexpr double kBarShown = 3;       // bar alpha after a key; drawn capped at 1
 constexpr double kBarFadePerFrame = 0.03;
-// Brightness reached in steps of 0.01 lands a hair off the round number.
-constexpr double kEqualTolerance = 0.00001;
 
 constexpr rt::Colour kLakeDark = 4264969;
 constexpr rt::Colour kDusk = 5910055;
 constexpr rt::Colour kBright = 8470576;
 
+// Brightness reached in steps of 0.01 lands a hair off the round number, either side of it; the
+// brightness menu's own comparisons allow the same tolerance.
 bool near(double a, double b) {
-  return std::abs(a - b) < kEqualTolerance;
+  return rt::real_equal(a, b);
+}
+bool above(double a, double b) {
+  return a > b && !rt::real_equal(a, b);
 }
 
 }  // namespace
@@ -55,9 +58,9 @@ void oGamma::on_step() {
   const double g = global.gamma;
   if (room == "lvLabyrinth") {
     // As designed: the second test repeats the first colour and the third can never hold.
-    if (g > 0.9) global.color = kDusk;
-    if (g > 1.15) global.color = kDusk;
-    if (g > 1.3) global.color = kBright;
+    if (above(g, 0.9)) global.color = kDusk;
+    if (above(g, 1.15)) global.color = kDusk;
+    if (above(g, 1.3)) global.color = kBright;
   } else if (room == "lvWoodsLake1" || room == "lvWoodsLake2") {
     if (near(g, 1)) global.color = kLakeDark;
     if (near(g, 1.15)) global.color = kDusk;

@@ -1,6 +1,7 @@
 #include "core/oTouchControls.h"
 
 #include "core/globals.h"
+#include "cursor/oMouse.h"
 #include "dialogue/oText.h"
 #include "dialogue/oYesNo.h"
 #include "runtime/assets.h"
@@ -22,12 +23,8 @@ constexpr double kPauseX1 = 5, kPauseY1 = 5, kPauseX2 = 30, kPauseY2 = 30;
 constexpr double kPauseDrawX = 17.5, kPauseDrawY = 17.5;
 constexpr double kControlsAlpha = 0.1;
 constexpr double kBarReach = 2000;  // how far the bars reach past the game area
-
-bool exists_by_name(const char* name) {
-  const rt::ObjectType* t = rt::object_find(name);
-  return t && rt::instance_number(*t) > 0;
-}
-
+// In front of almost everything, as the controller makes them.
+constexpr double kFrontDepth = -99999999;
 
 }  // namespace
 
@@ -44,6 +41,9 @@ void oTouchControls::on_create() {
   rt::virtual_button_set_verb(vb_run, "run");
   vb_pause = rt::virtual_button_rect(kPauseX1, kPauseY1, kPauseX2, kPauseY2);
   rt::virtual_button_set_verb(vb_pause, "pause");
+  // A desktop player's click in a corner must not pause the game or press a button nobody sees.
+  for (rt::VirtualButton vb : {vb_move, vb_action, vb_interact, vb_run, vb_pause})
+    rt::virtual_button_set_touch_only(vb, true);
   touch_visible = true;
   touch_delay = 0;
   last_touch_visible = true;
@@ -53,7 +53,9 @@ void oTouchControls::on_create() {
 
 void oTouchControls::on_step() {
   // The yes/no box is a dialogue too, but it needs left, right and interact to be touched.
-  disable_touch = exists_by_name("oMouseParent") || (DialogueOpen() && !rt::instance_exists<oYesNo>());
+  // Any on-screen cursor (the cursor family descends from oMouse) takes the screen's touches.
+  disable_touch =
+      rt::instance_exists<oMouse>() || (DialogueOpen() && !rt::instance_exists<oYesNo>());
   if (disable_touch) {
     touch_visible = false;
     touch_delay = touch_delay_max;
@@ -79,9 +81,15 @@ void TouchControlsEnsure(const char* layer) {
     rt::instance_create_layer<oTouchControls>(0, 0, layer);
 }
 
+void TouchControlsEnsureInFront(double x, double y) {
+  if (!rt::instance_exists<oTouchControls>())
+    rt::instance_create_depth<oTouchControls>(x, y, kFrontDepth);
+}
+
 void drawTouchControls_Mobile() {
   const oTouchControls* tc = rt::instance_first<oTouchControls>();
-  if (!tc || rt::input_source() == rt::InputSource::Gamepad) return;
+  // Keyboard, mouse and gamepad players never see them: only a touch brings them up.
+  if (!tc || rt::input_source() != rt::InputSource::Touch) return;
   rt::draw_set_alpha(kControlsAlpha);
   if (tc->touch_visible) {
     const int dx = static_cast<int>(global.keyRight) - static_cast<int>(global.keyLeft);

@@ -1,6 +1,7 @@
 // oTouchControls: the on-screen stick and buttons of the touch build, as virtual buttons of the
-// input layer, so touching them presses the verbs like keys do. The stick and the three round
-// buttons hide while a cursor scene or a dialogue without a choice is up; the pause button stays.
+// input layer, so touching them presses the verbs like keys do; they answer fingers only, never
+// the mouse. The stick and the three round buttons hide while a cursor scene or a dialogue
+// without a choice is up; the pause button stays.
 #pragma once
 
 #include <string>
@@ -29,7 +30,10 @@ class oTouchControls : public rt::Instance {
 /// Creates the touch controls unless they exist (the main menu's start code calls this, which
 /// brings them back after a soft restart).
 void TouchControlsEnsure(const char* layer = "Instances");
-/// Draws the controls faintly over the screen (nothing while a gamepad is in use).
+/// The same at (x, y) in front of almost everything, as the controller makes them (the soft
+/// restart calls this, so they are back whichever room it ends in).
+void TouchControlsEnsureInFront(double x, double y);
+/// Draws the controls faintly over the screen, only while touch is the input in use.
 void drawTouchControls_Mobile();
 /// Paints black over everything outside the 320x180 game area.
 void drawBlackBars_Mobile();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 
 #include "core/oGamma.h"
 #include "core/oRoomRestart.h"
+#include "core/oTouchControls.h"
 #include "core_fixture.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -39,6 +41,14 @@ class oKeptCounter : public rt::Instance {
   void on_step() override { ++steps; }
 };
 RT_DEFINE_OBJECT(oKeptCounter)
+
+// Brightness as the keys and the menu leave it: moved from `from` in steps of 0.01, so it lands a
+// hair off the round number.
+double stepped(double from, double to) {
+  double g = from;
+  for (long n = std::lround(std::abs(to - from) * 100); n > 0; --n) g += to > from ? 0.01 : -0.01;
+  return g;
+}
 
 class Restart : public CoreTest {
  protected:
@@ -143,14 +153,33 @@ TEST_F(Restart, BrightnessReplacesTheAmbientColourOfTheDarkRooms) {
       {"lvWoodsLake1", 1.15, 1, 5910055},
       {"lvWoodsLake1", 1.16, 1, 1},            // no rule: the colour last set stays
       {"lvWoodsLake1", 0.7 + 0.01 * 60, 1, 8470576},  // reached in steps still counts as 1.3
+      // Reached in steps the labyrinth's limits hold as well: a stepped 1.3 is not above 1.3.
+      {"lvLabyrinth", stepped(1.0, 1.3), 1, 5910055},
+      {"lvLabyrinth", stepped(0.7, 1.3), 1, 5910055},
+      {"lvLabyrinth", stepped(0.7, 0.9), 1, 1},
+      {"lvLabyrinth", stepped(0.7, 1.15), 1, 5910055},
+      {"lvWoodsLake1", stepped(1.0, 1.3), 1, 8470576},
+      {"lvWoodsLake1", stepped(1.3, 1.15), 1, 5910055},
   };
   for (const Case& c : cases) {
     go(c.room);
     global.gamma = c.gamma;
     global.color = c.before;
     step(1);
-    EXPECT_EQ(global.color, c.after) << c.room << " at " << c.gamma;
+    EXPECT_EQ(global.color, c.after) << c.room << " at " << std::setprecision(17) << c.gamma;
   }
+}
+
+TEST_F(Restart, FullBrightnessByTheKeyGivesTheLabyrinthItsDuskColour) {
+  start_all();
+  room("lvLabyrinth");
+  step(11);
+  go("lvLabyrinth");
+  global.color = 1;
+  press(rt::Key::F6);
+  step(40);
+  ASSERT_NEAR(global.gamma, 1.3, 1e-9);
+  EXPECT_EQ(global.color, 5910055);
 }
 
 TEST_F(Restart, ExitLeavesOnlyTheControllerAndReturnsToMenu) {
@@ -167,7 +196,7 @@ TEST_F(Restart, ExitLeavesOnlyTheControllerAndReturnsToMenu) {
   EXPECT_EQ(rt::instance_number<oKeptCounter>(), 0);
   int others = 0;
   rt::for_each_instance(rt::Instance::object_type(), [&](rt::Instance& i) {
-    if (!i.is<oSettings>() && !i.is<oGamma>()) ++others;
+    if (!i.is<oSettings>() && !i.is<oGamma>() && !i.is<oTouchControls>()) ++others;
   });
   EXPECT_EQ(others, 0);
   EXPECT_EQ(Controller(), s);

@@ -343,6 +343,29 @@ TEST_F(VerbsTouchTest, AClickOnAButtonActsLikeATouch) {
   EXPECT_EQ(verb_state("pause"), "..R");
 }
 
+TEST_F(VerbsTouchTest, ATouchOnlyButtonLetsTheMousePassAndAnswersFingers) {
+  rt::virtual_button_set_touch_only(pause, true);
+  mouse_button(1, true, 17, 17);
+  step();
+  EXPECT_EQ(verb_state("pause"), "...");
+  EXPECT_EQ(rt::input_source(), rt::InputSource::KeyboardMouse);
+  mouse_button(1, false, 17, 17);
+  step();
+  touch(0, true, 17, 17);
+  step();
+  EXPECT_EQ(verb_state("pause"), "HP.");
+  touch(0, false, 17, 17);
+  step();
+  // Made touch-only while the mouse holds it: it lets go.
+  rt::virtual_button_set_touch_only(pause, false);
+  mouse_button(1, true, 17, 17);
+  step();
+  ASSERT_EQ(verb_state("pause"), "HP.");
+  rt::virtual_button_set_touch_only(pause, true);
+  step();
+  EXPECT_EQ(verb_state("pause"), "..R");
+}
+
 TEST_F(VerbsTouchTest, DestroyedButtonsPressNothing) {
   rt::virtual_button_destroy(action);
   touch(0, true, 288, 95);

@@ -240,6 +240,9 @@ bool virtual_button_set_dpad(VirtualButton vb, std::string_view up, std::string_
                              double threshold_max);
 /// An inactive region presses nothing (and lets go of the pointer holding it).
 void virtual_button_set_active(VirtualButton vb, bool active);
+/// A touch-only region answers fingers alone: the left mouse button passes through it (and lets go
+/// of it). Off at creation.
+void virtual_button_set_touch_only(VirtualButton vb, bool touch_only);
 bool virtual_button_active(VirtualButton vb);
 /// True while a pointer holds the region.
 bool virtual_button_held(VirtualButton vb);

@@ -41,6 +41,7 @@ struct Region {
   double cx = 0, cy = 0, radius = 0;                // circle
   double left = 0, top = 0, right = 0, bottom = 0;  // rectangle, ordered corners
   bool active = true;
+  bool touch_only = false;  // the mouse never holds it
   bool dpad = false;
   std::string verb;                 // one verb, when not a dpad
   std::array<std::string, 4> dirs;  // dpad: up, down, left, right

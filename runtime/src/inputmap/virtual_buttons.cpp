@@ -80,6 +80,7 @@ void update_virtual_buttons() {
     for (auto it = s.regions.rbegin(); it != s.regions.rend(); ++it) {
       Region& r = *it;
       if (!r.active || r.pointer >= 0 || r.tapped || !inside(r, x, y)) continue;
+      if (r.touch_only && p == kMousePointer) continue;
       s.region_touched = true;
       if (p == kMousePointer) s.mouse_on_region = true;
       if (pointer_down(p))
@@ -169,6 +170,13 @@ void virtual_button_set_active(VirtualButton vb, bool active) {
   if (Region* r = find_region(vb, "virtual_button_set_active")) {
     r->active = active;
     if (!active) r->pointer = -1;
+  }
+}
+
+void virtual_button_set_touch_only(VirtualButton vb, bool touch_only) {
+  if (Region* r = find_region(vb, "virtual_button_set_touch_only")) {
+    r->touch_only = touch_only;
+    if (touch_only && r->pointer == inputmap::kMousePointer) r->pointer = -1;
   }
 }
 
