@@ -16,6 +16,7 @@
 #include "dialogue/oText.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
+#include "runtime/log.h"
 #include "runtime/verbs.h"
 
 RT_DEFINE_OBJECT(oAchievementsMenu)
@@ -113,7 +114,10 @@ void oAchievementsMenu::Claim(int row) {
   rewardA = kFloaterShown;
   collect::Play(aBunBun);
   // The trophy is unlocked already; the claim reports it once more. The last row has none.
-  if (r.trophy >= 0) platform::PlayStationTrophyUnlock(0, r.trophy);
+  if (r.trophy >= 0) {
+    platform::PlayStationTrophyUnlock(0, r.trophy);
+    rt::log("oAchievementsMenu: trophy " + std::to_string(r.trophy) + " reported on the claim");
+  }
 }
 
 void oAchievementsMenu::on_step() {

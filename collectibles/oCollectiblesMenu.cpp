@@ -99,8 +99,13 @@ void MenuHandBack(rt::Sound own_stem) {
 void oCollectiblesMenu::on_create() {
   sprite_index = sCollectiblesMenu;
   // One piece in four stems: started together so they stay in step; only the base is heard.
-  rt::audio_play_sound(aCollectibles, 0, true, 1);
-  for (rt::Sound s : kStems) rt::audio_play_sound(s, 0, true, 0);
+  // The gains are the sounds' own, so the card screens' fades reach the voices playing now.
+  rt::audio_sound_gain(aCollectibles, 1, 0);
+  rt::audio_play_sound(aCollectibles, 0, true);
+  for (rt::Sound s : kStems) {
+    rt::audio_sound_gain(s, 0, 0);
+    rt::audio_play_sound(s, 0, true);
+  }
   bg = rt::instance_create_depth<oCollectiblesMenuBG>(0, 0, depth + 1)->handle();
 }
 
