@@ -267,6 +267,7 @@ void oFigurinesMachine::on_step() {
       Leave();
     }
   } else if (state == "BACK") {
+    a = std::max(0.0, a - kOverlayOut);
     if (accept && interact) {
       Leave();
     } else if (pressed("down")) {

@@ -202,6 +202,20 @@ TEST_F(Machine, AutoPullsWhileTheCoinsLastThenStops) {
   EXPECT_EQ(total_figures(), 2);
 }
 
+TEST_F(Machine, ATierTheBannerLacksDrawsFromTheCommonPool) {
+  s_->coins = 25;
+  oFigurinesMachine* m = open_machine();
+  choose(0);
+  crank();
+  until("SHOW_CAPSULE");
+  m->tier[0] = 4;  // the standard banner has no tier 4
+  step(2);
+  const FigureRow* f = FigureByMachineSprite(m->figurine[0]);
+  ASSERT_NE(f, nullptr) << "the capsule still holds a figure";
+  EXPECT_EQ(f->tier, 0);
+  EXPECT_TRUE(logged("oFigurinesMachine: banner 0 has no tier 4"));
+}
+
 TEST_F(Machine, LeavingShowsTheMachinePageAndSaves) {
   open_machine();
   action();

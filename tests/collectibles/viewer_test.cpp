@@ -3,6 +3,8 @@
 // viewer hands back to the hub by each of its ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/names.h"
 #include "collect_fixture.h"
 #include "collectibles/clue_table.h"
@@ -95,6 +97,24 @@ TEST_F(Viewer, ALockedPageOnlyPlaysTheStopSound) {
   EXPECT_EQ(v->descTop, 0);
   EXPECT_TRUE(rt::audio_is_playing(aStop));
   EXPECT_FALSE(rt::audio_is_playing(aZoomOut));
+}
+
+TEST_F(Viewer, ALockedPictureIsASilhouette) {
+  // The brightest channel of a pixel inside the picture.
+  auto picture_light = [this] {
+    const rt::Colour c = test::colour_at(screen(), 112, 90);
+    return std::max({c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF});
+  };
+  oTextCollectibles* v = open_viewer();
+  step(20);
+  ASSERT_TRUE(v->locked);
+  const unsigned locked = picture_light();
+  s_->c[0] = 1;
+  step(1);
+  ASSERT_FALSE(v->locked);
+  const unsigned found = picture_light();
+  EXPECT_LT(locked, 0x30u) << "drawn in black";
+  EXPECT_GT(found, locked + 0x30) << "drawn in its colours";
 }
 
 TEST_F(Viewer, TheDescriptionClosesOnALockedPage) {
