@@ -218,8 +218,8 @@ void oCollectiblesMenu::on_alarm(int n) {
   rt::instance_destroy(this);
 }
 
-void oCollectiblesMenu::on_clean_up() {
-  // A soft restart or a room change takes the hub away without its leave; the backdrop goes too.
+void oCollectiblesMenu::on_destroy() {
+  // Removed without its leave (a restart clears the screen), the hub takes its backdrop along.
   if (rt::Instance* b = rt::resolve(bg)) rt::instance_destroy(b);
 }
 

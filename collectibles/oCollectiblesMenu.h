@@ -28,7 +28,7 @@ class oCollectiblesMenu : public rt::Instance {
   void on_alarm(int n) override;
   void on_draw() override {}
   void on_draw_gui() override;
-  void on_clean_up() override;
+  void on_destroy() override;
   void dump_fields(nlohmann::json& out) const override;
 
  private:

@@ -148,6 +148,14 @@ TEST_F(Hub, LeavingGivesTheMainMenuBackThroughItsHook) {
   EXPECT_EQ(given, 1);
 }
 
+TEST_F(Hub, TheBackdropGoesWithTheHub) {
+  open_hub();
+  ASSERT_TRUE(rt::instance_exists<oCollectiblesMenuBG>());
+  rt::instance_destroy(hub());
+  step(1);
+  EXPECT_FALSE(rt::instance_exists<oCollectiblesMenuBG>());
+}
+
 TEST_F(Hub, AClaimSurvivesLeavingTheHub) {
   s_->ach[7] = 1;
   s_->coins = 0;

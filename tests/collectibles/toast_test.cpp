@@ -64,3 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Clues, EveryClue, ::testing::Range(0, 18),
 
 }  // namespace
 }  // namespace collecttest
+
+#ifndef NDEBUG
+namespace collecttest {
+namespace {
+
+// Debug builds only: every clue flag but the last, with no toast and no save.
+TEST_F(Toast, CollectAllSetsTheFlagsQuietly) {
+  CluesCollectAll();
+  for (int n = 0; n < kClueFlags; ++n) EXPECT_EQ(s_->c[static_cast<size_t>(n)], n < 20 ? 1 : 0) << n;
+  EXPECT_EQ(rt::instance_number<oCluesIcon>(), 0);
+  EXPECT_FALSE(saved().is_object());
+}
+
+}  // namespace
+}  // namespace collecttest
+#endif
