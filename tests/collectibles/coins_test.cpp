@@ -79,5 +79,13 @@ TEST_F(CoinDraw, ABagShowsThePurseInTheTopRightCornerAndACoinDoesNot) {
   EXPECT_GT(count_gold(), 0) << "the bag's total in gold";
 }
 
+TEST_F(CoinDraw, TheLakeRoomsDrawTheTotalLower) {
+  level("lvGardenLakeBelow");
+  go("lvGardenLakeBelow");
+  auto* bag = rt::instance_create_layer<oBunBun_Bag>(100, 100, "Instances");
+  step(1);
+  EXPECT_EQ(bag->yy, 32);
+}
+
 }  // namespace
 }  // namespace collecttest

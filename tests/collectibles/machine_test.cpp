@@ -15,6 +15,7 @@
 #include "collectibles/oFigurinesMainMenu.h"
 #include "runtime/audio.h"
 #include "runtime/rng.h"
+#include "runtime/verbs.h"
 
 namespace collecttest {
 namespace {
@@ -166,6 +167,29 @@ INSTANTIATE_TEST_SUITE_P(Purses, MachineShort,
                          ::testing::Values(ShortCase{"SingleAt24", 0, 24}, ShortCase{"TripleAt64", 1, 64},
                                            ShortCase{"TripleAt0", 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Machine, OnAGamepadEachPressTurnsTheCrankAHundredDegrees) {
+  s_->coins = 25;
+  oFigurinesMachine* m = open_machine();
+  choose(0);
+  ASSERT_EQ(m->state, "GET_FIGURINE");
+  auto push = [this] {
+    pad_button(rt::PadButton::DpadRight, true);
+    step(1);
+    pad_button(rt::PadButton::DpadRight, false);
+    step(24);
+  };
+  push();
+  ASSERT_EQ(rt::input_source(), rt::InputSource::Gamepad);
+  EXPECT_EQ(m->rot, -100) << "20 frames of 5 degrees";
+  push();
+  push();
+  EXPECT_EQ(m->rot, -300);
+  EXPECT_EQ(m->state, "GET_FIGURINE");
+  push();
+  EXPECT_EQ(m->state, "SHAKE") << "the fourth press completes the turn";
+  EXPECT_EQ(s_->coins, 0);
+}
 
 TEST_F(Machine, APurseEmptiedDuringTheCrankGivesNoFreePull) {
   s_->coins = 25;
