@@ -20,6 +20,15 @@ struct CoinCase {
 
 class Coins : public CollectTest, public ::testing::WithParamInterface<CoinCase> {
  protected:
+  void SetUp() override {
+    CollectTest::SetUp();
+    CoinPickupHooks().sparkle = [this](double, double, double) { ++sparkles_; };
+  }
+  void TearDown() override {
+    CoinPickupHooks() = CoinHooks{};
+    CollectTest::TearDown();
+  }
+  int sparkles_ = 0;
   oBunBun* place(double px, double py) {
     oBunBun* c = GetParam().bag ? rt::instance_create_layer<oBunBun_Bag>(px, py, "Instances")
                                 : rt::instance_create_layer<oBunBun>(px, py, "Instances");
@@ -40,6 +49,7 @@ TEST_P(Coins, PaysOnceSoundsAndIsGoneAt122Frames) {
   EXPECT_EQ(c->coinsGain, GetParam().gain);
   EXPECT_EQ(c->state, 1);
   EXPECT_TRUE(rt::audio_is_playing(aBunBun));
+  EXPECT_EQ(sparkles_, 1) << "the pop";
   step(110);
   ASSERT_NE(rt::resolve(h), nullptr);
   EXPECT_EQ(c->state, 1);
@@ -50,6 +60,7 @@ TEST_P(Coins, PaysOnceSoundsAndIsGoneAt122Frames) {
   step(1);
   EXPECT_EQ(rt::resolve(h), nullptr) << "gone 122 frames after the touch";
   EXPECT_EQ(s_->coins, 7 + GetParam().gain) << "standing on it paid only once";
+  EXPECT_EQ(sparkles_, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Coins,
