@@ -10,3 +10,8 @@ inline constexpr int kNoClue = -1;
 /// time (at (x, y), the caller's place), and saves the settings every time, also for a clue
 /// already found. kNoClue does nothing.
 void CluesCollect(int clue, double x = 0, double y = 0);
+
+#ifndef NDEBUG
+/// Debug builds only: marks c00..c19 found, with no toast and no save (for trying the endings).
+void CluesCollectAll();
+#endif

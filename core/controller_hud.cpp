@@ -7,8 +7,10 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "collectibles/oBunBun.h"
 #include "core/globals.h"
 #include "core/hand_view.h"
 #include "core/oGamma.h"
@@ -65,6 +67,11 @@ constexpr rt::Colour kTreeNightLight = 5910055;
 constexpr rt::Colour kTreeShadeNight = 5910055, kTreeShadeDefault = 9467766;
 constexpr double kTreeShadeAlpha = 0.9;
 constexpr double kItemIconsX = 0, kItemIconsY = 180;
+
+// The purse shown after a coin bag: icon, gold total and the gain line, lower in the lake rooms.
+constexpr double kCoinIconX = 303, kCoinTextX = 301, kCoinTopY = 1, kCoinGainY = 11;
+constexpr double kCoinLakeDropPx = 32;
+constexpr rt::Colour kCoinGold = 2862832;
 
 // Brightness bar.
 constexpr double kBarX1 = 147, kBarY1 = 3, kBarX2 = 237, kBarY2 = 7;
@@ -203,6 +210,28 @@ void ItemIcons(const oSettings& s) {
   }
 }
 
+// Each bag taken shows the purse and its own gain while it fades; two bags draw at one place.
+void CoinCounter(const oSettings& s) {
+  const std::string room = rt::room_get_name(rt::room());
+  const bool lake = room == "lvGardenLakeBelow" || room == "lvGardenLakeBelow1";
+  rt::draw_set_font(rt::font_find("fntMenu1"));
+  const rt::Sprite icon = rt::sprite_find("sBunBunIcon");
+  rt::draw_set_halign(rt::HAlign::Right);
+  rt::with<oBunBun_Bag>([&](oBunBun_Bag& bag) {
+    bag.yy = lake ? kCoinLakeDropPx : 0;
+    rt::draw_set_alpha(bag.a);
+    rt::draw_sprite_ext(icon, 0, kCoinIconX, kCoinTopY + bag.yy, 1, 1, 0, rt::c_white, bag.a);
+    rt::draw_set_colour(kCoinGold);
+    rt::draw_text(kCoinTextX, kCoinTopY + bag.yy, std::to_string(s.coins));
+    rt::draw_set_alpha(bag.a1);
+    rt::draw_set_colour(rt::c_white);
+    rt::draw_text(kCoinTextX, kCoinGainY + bag.yy, "+" + std::to_string(bag.coinsGain));
+  });
+  rt::draw_set_halign(rt::HAlign::Left);
+  rt::draw_set_colour(rt::c_white);
+  rt::draw_set_alpha(1);
+}
+
 void WarpFade() {
   rt::with<oWarpRoom>([](oWarpRoom& w) {
     rt::draw_set_colour(rt::c_black);
@@ -328,7 +357,8 @@ void oSettings::on_draw_gui() {
   // The fear vignette comes here once the flashlight is in.
   if (exiting)
     rt::draw_sprite_ext(rt::sprite_find("sQuitting"), ii, 0, 0, 1, 1, 0, rt::c_white, pause);
-  // The success banner's backdrop and the coin counter come here once their objects are in.
+  // The success banner's backdrop comes here once its object is in.
+  CoinCounter(*this);
   ItemIcons(*this);
   WarpFade();
   rt::with<oSaveGame>([](oSaveGame& icon) {

@@ -251,9 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 ASSERT_NE(p, nullptr);
                                 EXPECT_EQ(p->sprite, sRustyKeyItem);
                                 EXPECT_EQ(p->item, Text("itemMysteriousKey"));
-                                // The box's own state waits for its actor; the row says so and goes
-                                // on.
-                                EXPECT_TRUE(
+                                // The box's own file plugs its state in (tested with the box).
+                                EXPECT_FALSE(
                                     rt::log_contains("oYesNo: no hook for oBoxOpened.state yet"));
                               }},
                       RowCase{"lvWoodsLake3", 0, true,

@@ -1,0 +1,76 @@
+#include "collectibles/menu_common.h"
+
+#include <set>
+
+#include "assets/names.h"
+#include "runtime/audio.h"
+#include "runtime/draw.h"
+#include "runtime/log.h"
+#include "runtime/rng.h"
+
+namespace collect {
+
+namespace {
+
+constexpr double kScreenW = 320;
+// Where the glint may start: over the picture of the book and of the shelf.
+constexpr double kGlintLeft = 74, kGlintRight = 265, kGlintTop = 87, kGlintBottom = 163;
+constexpr double kGlintRiseMin = 0.05, kGlintRiseMax = 0.3;
+constexpr double kGlintFadeMin = 0.007, kGlintFadeMax = 0.06;
+
+}  // namespace
+
+void Play(rt::Sound s) {
+  if (s.valid()) rt::audio_play_sound(s, 0, false);
+}
+
+void PlayUnlessPlaying(rt::Sound s) {
+  if (s.valid() && !rt::audio_is_playing(s)) rt::audio_play_sound(s, 0, false);
+}
+
+void Stop(rt::Sound s) {
+  if (s.valid()) rt::audio_stop_sound(s);
+}
+
+void StemTo(rt::Sound s, double gain) {
+  if (s.valid()) rt::audio_sound_gain(s, gain, kStemFadeMs);
+}
+
+void LogOnce(std::string_view line) {
+  static std::set<std::string, std::less<>> said;
+  if (said.contains(line)) return;
+  said.emplace(line);
+  rt::log(std::string(line));
+}
+
+void DrawScrolling(rt::Sprite s, double frame, double offset) {
+  rt::draw_sprite(s, frame, offset, 0);
+  rt::draw_sprite(s, frame, offset - kScreenW, 0);
+}
+
+double Scrolled(double offset) {
+  offset += kBackdropPxPerFrame;
+  return offset >= kScreenW ? offset - kScreenW : offset;
+}
+
+void DrawSilhouette(rt::Sprite s, double frame, double x, double y, double scale) {
+  rt::draw_sprite_ext(s, frame, x, y, scale, scale, 0, rt::c_black, 1);
+}
+
+void Glint::step() {
+  y -= rise;
+  alpha -= fade;
+  if (alpha < 0) {
+    x = rt::random_range(kGlintLeft, kGlintRight);
+    y = rt::random_range(kGlintTop, kGlintBottom);
+    rise = rt::random_range(kGlintRiseMin, kGlintRiseMax);
+    fade = rt::random_range(kGlintFadeMin, kGlintFadeMax);
+    alpha = 1;
+  }
+}
+
+void Glint::draw() const {
+  rt::draw_sprite_ext(sWhiteSmall, 0, x, y, 1, 1, 0, rt::c_white, alpha);
+}
+
+}  // namespace collect

@@ -1,0 +1,47 @@
+// Small pieces the collection screens share: sounds, the music stems, the scrolling backdrops,
+// the drifting glint, and one-time log lines for steps that wait on objects not in the game yet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/types.h"
+
+namespace collect {
+
+/// In front of everything: the toasts and the screens made over a menu.
+inline constexpr double kFrontDepth = -9999999999.0;
+/// The stems of the collection music fade over a second.
+inline constexpr double kStemFadeMs = 1000;
+/// A stem's gain while its screen is open, and the base stem's once a screen hands back.
+inline constexpr double kStemOpenGain = 0.7;
+/// Backdrops scroll this far each frame and wrap every screen width.
+inline constexpr double kBackdropPxPerFrame = 0.3;
+
+void Play(rt::Sound s);
+/// Plays it again only once the last one has finished.
+void PlayUnlessPlaying(rt::Sound s);
+void Stop(rt::Sound s);
+/// Fades a stem (every voice of it) to a gain over kStemFadeMs.
+void StemTo(rt::Sound s, double gain);
+
+/// Writes the line the first time it is asked for in this run, and never again.
+void LogOnce(std::string_view line);
+
+/// A backdrop frame drawn twice side by side at a scroll offset of 0 to 320 px.
+void DrawScrolling(rt::Sprite s, double frame, double offset);
+/// Advances a scroll offset by kBackdropPxPerFrame, wrapping at 320 px.
+double Scrolled(double offset);
+
+/// The "x" and the sprite's frame drawn in black: a silhouette.
+void DrawSilhouette(rt::Sprite s, double frame, double x, double y, double scale = 1);
+
+/// A white glint that rises and fades over the picture area and then starts again elsewhere.
+struct Glint {
+  double x = 0, y = 0, rise = 0, fade = 0, alpha = -1;
+  /// Moves it on; a faded glint starts again at a random point.
+  void step();
+  void draw() const;
+};
+
+}  // namespace collect
