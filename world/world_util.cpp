@@ -1,12 +1,24 @@
 #include "world/world_util.h"
 
+#include <string>
+
 #include "runtime/collision.h"
+#include "runtime/log.h"
 
 namespace world {
 
 rt::Instance* first_named(std::string_view object_name) {
   const rt::ObjectType* t = rt::object_find(object_name);
   return t ? rt::instance_find(*t, 0) : nullptr;
+}
+
+void with_named(std::string_view object_name, const std::function<void(rt::Instance&)>& fn) {
+  const rt::ObjectType* t = rt::object_find(object_name);
+  if (!t) {
+    rt::log_once(std::string(object_name) + ": not built yet; this step is left out");
+    return;
+  }
+  rt::for_each_instance(*t, fn);
 }
 
 rt::Instance* meeting_named(const rt::Instance& self, std::string_view object_name) {
