@@ -86,6 +86,39 @@ INSTANTIATE_TEST_SUITE_P(Rooms, CameraDrift,
                          ::testing::Values(DriftCase{"lvHouseIntro", 0.5}, DriftCase{"ctsSlide", 3},
                                            DriftCase{"lvHouse", -5}));
 
+// Whatever a room's rule does to the camera in a frame is on the screen in that frame.
+struct ViewCase {
+  const char* name;
+  const char* room;
+  bool follows_anchor;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CameraView : public CameraRules, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(CameraView, TheViewIsPlacedAfterTheRoomsRules) {
+  const ViewCase& c = GetParam();
+  oCamera* cam = camera_in(c.room, {}, 800, 800);
+  auto* anchor = rt::instance_create_layer<oPoint>(cam->x + 100, cam->y + 110, "Instances");
+  if (c.follows_anchor) cam->follow = CameraTarget(anchor);
+  const double x0 = cam->x, y0 = cam->y;
+  step(1);
+  ASSERT_TRUE(cam->x != x0 || cam->y != y0) << "the rule moved nothing";
+  EXPECT_DOUBLE_EQ(rt::view_x(), cam->x - rt::view_w() / 2);
+  EXPECT_DOUBLE_EQ(rt::view_y(), cam->y - rt::view_h() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CameraView,
+    ::testing::Values(ViewCase{"AnchorPull", "qmrRockPaperScissors", false},
+                      ViewCase{"StreetLead", "lvStreet", true},
+                      ViewCase{"HouseDrift", "lvHouseIntro", false},
+                      ViewCase{"SlideDrift", "ctsSlide", false}),
+    [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CameraRules, RockPaperScissorsLeansTowardItsAnchor) {
   oCamera* c = camera_in("qmrRockPaperScissors", {}, 800, 800);
   rt::instance_create_layer<oPoint>(c->x + 100, c->y + 110, "Instances");

@@ -6,8 +6,10 @@
 
 #include "core/hand_view.h"
 #include "runtime/input.h"
+#include "world/actor_hooks.h"
 #include "world/oCollision.h"
 #include "world/oHandEffects.h"
+#include "stand_ins.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -203,6 +205,36 @@ TEST_F(Hand, SwimDragAndSinking) {
   step(60);
   EXPECT_LE(h->spd, 0.8);
   EXPECT_GT(h->spd, 0.68);
+}
+
+// The dive tutorial counts each dash the swimming Hand makes, not the presses while it recharges.
+TEST_F(Hand, SwimDashCountsForTheDiveTutorial) {
+  start_in({"lvTest"});
+  const rt::ObjectType& tutorial_type = actor_type<TrainingFishStandIn>();
+  ASSERT_TRUE(stand_in_in_use<TrainingFishStandIn>())
+      << "oCTSTrainingFish is built: read its own dodged";
+  auto* tutorial =
+      static_cast<TrainingFishStandIn*>(rt::instance_create_depth(0, 0, 0, tutorial_type));
+  ActorHooks().trainingFishDodged = [](rt::Instance& t) {
+    ++static_cast<TrainingFishStandIn&>(t).dodged;
+  };
+  oMousePlayer* h = hand_at(100, 100);
+  h->state = "SWIM";
+  press(Key::Right);
+  step(1);
+  tap(Key::X);
+  step(1);
+  EXPECT_EQ(tutorial->dodged, 1);
+  EXPECT_DOUBLE_EQ(h->spd, 4.5 - 0.11);
+  step(5);
+  tap(Key::X);  // still recharging: no dash
+  step(1);
+  EXPECT_EQ(tutorial->dodged, 1);
+  step(35);
+  tap(Key::X);
+  step(1);
+  EXPECT_EQ(tutorial->dodged, 2);
+  ActorHooks().trainingFishDodged = nullptr;
 }
 
 TEST_F(Hand, WallsStopTheHand) {

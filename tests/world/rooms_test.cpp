@@ -13,6 +13,7 @@
 #include "world/oColButton.h"
 #include "world/oCollision.h"
 #include "world/rooms/checkpoints.h"
+#include "stand_ins.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -138,6 +139,36 @@ TEST_F(Garden, TheHandWalksAndTheCameraFollowsInsideTheWalls) {
   EXPECT_DOUBLE_EQ(rt::view_x(), 0);  // the view stays in the room
   // The controller stands on the Hand.
   EXPECT_NEAR(Controller()->x, h->x, 1e-6);
+}
+
+// The Hand falls into the garden: with the fall placed after the camera, as the layout places the
+// Hand now, the camera follows the fall from the room's first frame and goes down with it.
+TEST_F(Garden, TheCameraFollowsTheFallingHandPlacedAfterIt) {
+  ASSERT_TRUE(app::load_game_assets());
+  const rt::ObjectType& fall_type = actor_type<HandFallStandIn>();
+  rt::RoomDef def = *rt::room_def(rt::room_get_index("lvGarden"));
+  bool placed = false;
+  for (rt::PlacedInstance& p : def.instances) {
+    if (p.object != "oMousePlayer") continue;
+    p.object = fall_type.name();
+    p.y = 100;  // high up: it falls in
+    placed = true;
+  }
+  ASSERT_TRUE(placed);
+  ASSERT_EQ(def.instances.front().object, "oCamera");
+  start(rt::room_add(def));
+  ASSERT_EQ(here(), "lvGarden");
+  oCamera* cam = rt::instance_first<oCamera>();
+  rt::Instance* fall = rt::instance_find(fall_type, 0);
+  ASSERT_NE(cam, nullptr);
+  ASSERT_NE(fall, nullptr);
+  EXPECT_EQ(cam->follow.get(), fall);
+  EXPECT_DOUBLE_EQ(cam->y, 100);  // the room opened on the fall
+  step(60);
+  EXPECT_GT(fall->y, 300);
+  EXPECT_EQ(cam->follow.get(), fall);
+  EXPECT_GT(cam->y, 200);
+  EXPECT_GT(rt::view_y(), 0);
 }
 
 TEST_F(Garden, ScreenshotShowsTheHandAtTheCentreAndInvisibleZones) {

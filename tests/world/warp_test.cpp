@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "runtime/collision.h"
+#include "runtime/view.h"
 #include "world/oCamera.h"
 #include "world/oWarpRoom.h"
 #include "world_fixture.h"
@@ -51,6 +52,23 @@ TEST_F(Warp, WalksTheHandOnThenSetsItAndTheCameraDown) {
   step(1);
   EXPECT_DOUBLE_EQ(z->a, 40);
   EXPECT_LT(z->aa, 40 * 0.03);
+}
+
+// The set-down moves the camera after the camera's own step: the screen shows it at once.
+TEST_F(Warp, TheSetDownIsOnTheScreenInItsOwnFrame) {
+  start_in({"lvTest"}, 2000, 2000);
+  auto* cam = rt::instance_create_layer<oCamera>(200, 200, "Instances");
+  cam->follow = CameraTarget();
+  oWarpRoom* z = zone(100, 100, 200, 200);
+  z->t = 0;
+  z->a = 1;
+  z->xTo = 1000;
+  z->yTo = 900;
+  hand_at(150, 150);
+  for (int n = 0; n < 100 && cam->x != 1000; ++n) step(1);
+  ASSERT_DOUBLE_EQ(cam->x, 1000);
+  EXPECT_DOUBLE_EQ(rt::view_x(), 1000 - rt::view_w() / 2);
+  EXPECT_DOUBLE_EQ(rt::view_y(), 900 - rt::view_h() / 2);
 }
 
 TEST_F(Warp, GoToRoomChangesRoomAfterTheWalk) {
