@@ -10,6 +10,7 @@
 #include "runtime/files.h"
 #include "runtime/log.h"
 #include "world/world_fixture.h"
+#include "support/param_name.h"
 
 namespace cluestest {
 namespace {
@@ -57,6 +58,15 @@ struct OddCase {
   bool saves;
 };
 
+std::string RowName(const OddCase& c) {
+  if (c.clue == kNoClue) return "NoClue";
+  return (c.clue < 0 ? "ClueMinus" : "Clue") + std::to_string(c.clue < 0 ? -c.clue : c.clue);
+}
+
+void PrintTo(const OddCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class CluesOdd : public Clues, public ::testing::WithParamInterface<OddCase> {};
 
 TEST_P(CluesOdd, NumbersThatNameNoClueChangeNoFlag) {
@@ -69,7 +79,8 @@ TEST_P(CluesOdd, NumbersThatNameNoClueChangeNoFlag) {
 INSTANTIATE_TEST_SUITE_P(Numbers, CluesOdd,
                          ::testing::Values(OddCase{kNoClue, false}, OddCase{18, true},
                                            OddCase{20, true}, OddCase{-5, true},
-                                           OddCase{99, true}));
+                                           OddCase{99, true}),
+    test::NameRows());
 
 TEST_F(Clues, TheEighteenthFindUnlocksTheClueAchievementAtTheNextStep) {
   for (int n = 0; n < kCluesInPlay - 1; ++n) CluesCollect(n);

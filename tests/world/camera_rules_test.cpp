@@ -2,11 +2,14 @@
 // and the scripted drifts, which stop while the game is paused.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/view.h"
 #include "world/oCamera.h"
 #include "world_fixture.h"
+#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -36,6 +39,14 @@ struct LayerCase {
   double expected;
 };
 
+std::string RowName(const LayerCase& c) {
+  return std::string(c.room) + "_" + c.layer + (c.vertical ? "_y" : "_x");
+}
+
+void PrintTo(const LayerCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class CameraLayers : public CameraRules, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(CameraLayers, LayerHangsOffTheViewEdge) {
@@ -62,12 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{"lvGardenLakeBelow1", "BG1", false, 100, 0, 0.74 * 300},
                       LayerCase{"lvGardenLakeBelow2", "BG2", true, 0, 20, 0.6 * 250},
                       LayerCase{"lvGardenLakeBelow", "WaterTopBG1", true, 0, 200, 0.65 * 200},
-                      LayerCase{"ctsWoodsDeath5", "BG", false, 40, 0, 14}));
+                      LayerCase{"ctsWoodsDeath5", "BG", false, 40, 0, 14}),
+    test::NameRows());
 
 struct DriftCase {
   const char* room;
   double dy;  // per frame
 };
+
+std::string RowName(const DriftCase& c) {
+  return c.room;
+}
+
+void PrintTo(const DriftCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class CameraDrift : public CameraRules, public ::testing::WithParamInterface<DriftCase> {};
 
@@ -84,7 +104,8 @@ TEST_P(CameraDrift, DriftsWhileNotPausedAndStopsWhenPaused) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CameraDrift,
                          ::testing::Values(DriftCase{"lvHouseIntro", 0.5}, DriftCase{"ctsSlide", 3},
-                                           DriftCase{"lvHouse", -5}));
+                                           DriftCase{"lvHouse", -5}),
+    test::NameRows());
 
 // Whatever a room's rule does to the camera in a frame is on the screen in that frame.
 struct ViewCase {

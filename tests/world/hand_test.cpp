@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/hand_view.h"
@@ -11,6 +12,7 @@
 #include "world/oHandEffects.h"
 #include "stand_ins.h"
 #include "world_fixture.h"
+#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -26,6 +28,14 @@ struct WalkCase {
   double dx2, dy2;  // second step (the walking speed of the new facing)
   int face;
 };
+
+std::string RowName(const WalkCase& c) {
+  return c.what;
+}
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class HandWalk : public Hand, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -58,13 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"up-left", {Key::Up, Key::Left}, -kD2, -kD2, -kD13, -kD13, 135},
                       WalkCase{"opposites cancel", {Key::Left, Key::Right}, 0, 0, 0, 0, 90},
                       WalkCase{
-                          "all four", {Key::Left, Key::Right, Key::Up, Key::Down}, 0, 0, 0, 0, 90}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (ch == ' ' || ch == '-') ch = '_';
-      return n;
-    });
+                          "all four", {Key::Left, Key::Right, Key::Up, Key::Down}, 0, 0, 0, 0, 90}), test::NameRows());
 
 TEST_F(Hand, RunStartsTheFrameAfterMovingAndUsesTheSpeedFromTheNextFrame) {
   start_in({"lvTest"});

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "world/oCamera.h"
 #include "world/oPointHTML.h"
 #include "world_fixture.h"
+#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -41,6 +43,14 @@ struct ShakeCase {
   bool camera_restarts, anchor_restarts;
 };
 
+std::string RowName(const ShakeCase& c) {
+  return c.what;
+}
+
+void PrintTo(const ShakeCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class PointHTMLShake : public PointHTML, public ::testing::WithParamInterface<ShakeCase> {};
 
 TEST_P(PointHTMLShake, AStrongerRequestRestartsEachShakerOnItsOwn) {
@@ -65,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, PointHTMLShake,
                                            ShakeCase{"camera shaking harder", 6, 0, false, true},
                                            ShakeCase{"equal to what remains is ignored", 4, 4,
                                                      false, false},
-                                           ShakeCase{"both weaker", 3.9, 1, true, true}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                                           ShakeCase{"both weaker", 3.9, 1, true, true}), test::NameRows());
 
 TEST_F(PointHTML, ShakesWithoutACameraAndDiesOutOverTheLength) {
   start_in({"lvTest"});
@@ -125,6 +134,14 @@ struct YardCase {
   bool hands_over;
 };
 
+std::string RowName(const YardCase& c) {
+  return c.room;
+}
+
+void PrintTo(const YardCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class PointHTMLYard : public PointHTML, public ::testing::WithParamInterface<YardCase> {};
 
 TEST_P(PointHTMLYard, InTheYardTheCameraIsGivenToTheStreetScene) {
@@ -138,8 +155,7 @@ TEST_P(PointHTMLYard, InTheYardTheCameraIsGivenToTheStreetScene) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PointHTMLYard,
                          ::testing::Values(YardCase{"lvHouseOutside", true},
-                                           YardCase{"lvTest", false}),
-                         [](const auto& info) { return std::string(info.param.room); });
+                                           YardCase{"lvTest", false}), test::NameRows());
 
 }  // namespace
 }  // namespace worldtest

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/startup.h"
 #include "runtime/codec.h"
@@ -15,6 +16,7 @@
 #include "world/rooms/checkpoints.h"
 #include "stand_ins.h"
 #include "world_fixture.h"
+#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -51,6 +53,14 @@ struct RowCase {
   bool saves;
 };
 
+std::string RowName(const RowCase& c) {
+  return std::string(c.room) + (c.afterFight ? "_afterTheFight" : "");
+}
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class CheckpointRows : public Rooms, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(CheckpointRows, WriteAsTheTableSays) {
@@ -71,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"lvFight2", false, "lvFightStart2", 4, true},
                       RowCase{"lvZizVentEnd", false, "lvRidaBasementSneak", 7, true},
                       RowCase{"qmrRockPaperScissors", false, "lvGardenDay1", 1, false},
-                      RowCase{"qmrLabyrinth", false, "qmrLabyrinth1", 8, true}));
+                      RowCase{"qmrLabyrinth", false, "qmrLabyrinth1", 8, true}),
+    test::NameRows());
 
 TEST_F(Rooms, CheckpointTableRowsAreUniqueAndActsInRange) {
   EXPECT_EQ(CheckpointTable().size(), 37u);
