@@ -44,10 +44,10 @@ enum class ZoneOnce { No, Yes, OnActing };
 using ZoneAction = std::function<void(oColButton&)>;
 
 struct ZoneRow {
-  std::string_view room;     // kEveryRoom: every room
-  int button = kAnyZone;     // the zone's number, or kAnyZone
-  int except = kAnyZone;     // with button kAnyZone: every number but this one ("any other")
-  int zoneType = kAnyZone;   // the zone's second number (the labyrinth's holes and exit)
+  std::string_view room;    // kEveryRoom: every room
+  int button = kAnyZone;    // the zone's number, or kAnyZone
+  int except = kAnyZone;    // with button kAnyZone: every number but this one ("any other")
+  int zoneType = kAnyZone;  // the zone's second number (the labyrinth's holes and exit)
   ZoneGuards when = {};
   /// Runs when `when` holds.
   ZoneAction act = nullptr;

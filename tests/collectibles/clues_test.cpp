@@ -9,8 +9,8 @@
 #include "core/oSettings.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
-#include "world/world_fixture.h"
 #include "support/param_name.h"
+#include "world/world_fixture.h"
 
 namespace cluestest {
 namespace {
@@ -78,9 +78,8 @@ TEST_P(CluesOdd, NumbersThatNameNoClueChangeNoFlag) {
 // -1 is "no clue" and does nothing at all; other numbers outside the eighteen still save.
 INSTANTIATE_TEST_SUITE_P(Numbers, CluesOdd,
                          ::testing::Values(OddCase{kNoClue, false}, OddCase{18, true},
-                                           OddCase{20, true}, OddCase{-5, true},
-                                           OddCase{99, true}),
-    test::NameRows());
+                                           OddCase{20, true}, OddCase{-5, true}, OddCase{99, true}),
+                         test::NameRows());
 
 TEST_F(Clues, TheEighteenthFindUnlocksTheClueAchievementAtTheNextStep) {
   for (int n = 0; n < kCluesInPlay - 1; ++n) CluesCollect(n);

@@ -178,7 +178,7 @@ TEST_P(BoardYes, ConfirmYesLeavesForTheWaitingRoomOrTheNaming) {
 INSTANTIATE_TEST_SUITE_P(Fight, BoardYes,
                          ::testing::Values(ConfirmYesCase{false, "ctsWellWaitingRoom1"},
                                            ConfirmYesCase{true, "NAMECHOOSE"}),
-    test::NameRows());
+                         test::NameRows());
 
 // --- The stay/leave picture
 // -----------------------------------------------------------------------

@@ -12,8 +12,8 @@
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/files.h"
-#include "world/world_fixture.h"
 #include "support/param_name.h"
+#include "world/world_fixture.h"
 
 namespace dialoguetest {
 namespace {
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ItemPopupDefaults,
                          ::testing::Values(DefaultCase{"English", "sCPageItem", 0},
                                            DefaultCase{"Русский", "sCPageItem_RU", 9},
                                            DefaultCase{"Polish", "sCPageItem", 7}),
-    test::NameRows());
+                         test::NameRows());
 
 TEST_F(ItemPopup, ShowsWhatTheCreatorSetsAndTypesTheName) {
   oItemCollected* p = open();
@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, ItemPopupPresses,
                          ::testing::Values(PressCase{"KeyZ", Press::KeyZ, true},
                                            PressCase{"PadA", Press::PadA, true},
                                            PressCase{"LeftClick", Press::LeftClick, false},
-                                           PressCase{"Touch", Press::Touch, false}), test::NameRows());
+                                           PressCase{"Touch", Press::Touch, false}),
+                         test::NameRows());
 
 }  // namespace
 }  // namespace dialoguetest

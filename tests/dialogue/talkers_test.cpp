@@ -12,8 +12,8 @@
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
-#include "world/world_fixture.h"
 #include "support/param_name.h"
+#include "world/world_fixture.h"
 
 namespace dialoguetest {
 namespace {

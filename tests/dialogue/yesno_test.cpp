@@ -25,9 +25,9 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/vibration.h"
+#include "support/param_name.h"
 #include "world/oFadeIn.h"
 #include "world/world_util.h"
-#include "support/param_name.h"
 
 namespace dialoguetest {
 namespace {
@@ -91,7 +91,7 @@ TEST_P(YesNoDeaf, InteractAnswersOnlyAfterThirtySteps) {
 INSTANTIATE_TEST_SUITE_P(Steps, YesNoDeaf,
                          ::testing::Values(DeafCase{1, false}, DeafCase{2, false},
                                            DeafCase{30, false}, DeafCase{31, true}),
-    test::NameRows());
+                         test::NameRows());
 
 TEST_F(YesNoTest, AClickNeverAnswersAndTheLiveBoxHoldsTheHand) {
   start_in({"lvGardenWell", "lvGardenWellHallway"});
@@ -301,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
                                           1);  // the first No is already the lie
                                 EXPECT_EQ(Controller()->ach[14], 0);
                               }},
-                      RowCase{"ctsWoodsEnd", 1, false, [](YesNoTest&, oMousePlayer&) {
-                                EXPECT_EQ(Controller()->ach[14], 1);
-                              }}),
+                      RowCase{
+                          "ctsWoodsEnd", 1, false,
+                          [](YesNoTest&, oMousePlayer&) { EXPECT_EQ(Controller()->ach[14], 1); }}),
     test::NameRows());
 
 TEST_F(YesNoTest, NoInTheWellIsReleasedAfterTenFramesAndYesFadesIntoTheHallway) {
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, YesNoBoxers,
                                                       {"oTextBoxersNo", "oTextBoxersNo1",
                                                        "oTextBoxersYes1"}},
                                            BoxersCase{{true}, {"oTextBoxersYes"}}),
-    test::NameRows());
+                         test::NameRows());
 
 TEST_F(YesNoTest, TheHostsFifthNoBringsTheGlitchScare) {
   start_in({"lvQuiet"});

@@ -1,5 +1,6 @@
 // Names for the rows of parameterised tests, so that ctest and a failure show the row
-// (`Doors/ZoneHallDoor.OpensForAFreeHandWhileNoOneTalks/FrozenHand`) instead of the bytes of its struct.
+// (`Doors/ZoneHallDoor.OpensForAFreeHandWhileNoOneTalks/FrozenHand`) instead of the bytes of its
+// struct.
 //
 //   std::string RowName(const MyCase& c) { return c.what; }   // beside the row's struct
 //   void PrintTo(const MyCase& c, std::ostream* os) { *os << RowName(c); }

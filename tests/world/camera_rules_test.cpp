@@ -7,9 +7,9 @@
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/view.h"
+#include "support/param_name.h"
 #include "world/oCamera.h"
 #include "world_fixture.h"
-#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -105,7 +105,7 @@ TEST_P(CameraDrift, DriftsWhileNotPausedAndStopsWhenPaused) {
 INSTANTIATE_TEST_SUITE_P(Rooms, CameraDrift,
                          ::testing::Values(DriftCase{"lvHouseIntro", 0.5}, DriftCase{"ctsSlide", 3},
                                            DriftCase{"lvHouse", -5}),
-    test::NameRows());
+                         test::NameRows());
 
 // Whatever a room's rule does to the camera in a frame is on the screen in that frame.
 struct ViewCase {
@@ -132,13 +132,14 @@ TEST_P(CameraView, TheViewIsPlacedAfterTheRoomsRules) {
   EXPECT_DOUBLE_EQ(rt::view_y(), cam->y - rt::view_h() / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CameraView,
-    ::testing::Values(ViewCase{"AnchorPull", "qmrRockPaperScissors", false},
-                      ViewCase{"StreetLead", "lvStreet", true},
-                      ViewCase{"HouseDrift", "lvHouseIntro", false},
-                      ViewCase{"SlideDrift", "ctsSlide", false}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, CameraView,
+                         ::testing::Values(ViewCase{"AnchorPull", "qmrRockPaperScissors", false},
+                                           ViewCase{"StreetLead", "lvStreet", true},
+                                           ViewCase{"HouseDrift", "lvHouseIntro", false},
+                                           ViewCase{"SlideDrift", "ctsSlide", false}),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(CameraRules, RockPaperScissorsLeansTowardItsAnchor) {
   oCamera* c = camera_in("qmrRockPaperScissors", {}, 800, 800);

@@ -88,15 +88,13 @@ TEST_P(FadeCover, NothingShowsOverTheCoveredScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Over, FadeCover,
     ::testing::Values(
-        CoverCase{"VoicedBox",
-                  [] { rt::instance_create_depth<tFadeVoicedScene>(0, 0, 0); }, 30},
-        CoverCase{"NarratorBox",
-                  [] { rt::instance_create_depth<tFadeNarratorScene>(0, 0, 0); }, 40},
+        CoverCase{"VoicedBox", [] { rt::instance_create_depth<tFadeVoicedScene>(0, 0, 0); }, 30},
+        CoverCase{"NarratorBox", [] { rt::instance_create_depth<tFadeNarratorScene>(0, 0, 0); },
+                  40},
         // Close animations come at the place and depth of the box that closes.
-        CoverCase{"VoicedBoxClosing",
-                  [] { rt::instance_create_depth<oTextBoxEnd1>(0, 0, -1e22); }, 2},
-        CoverCase{"BoxClosing",
-                  [] { rt::instance_create_depth<oTextBoxEnd>(0, 0, -1e22); }, 2},
+        CoverCase{"VoicedBoxClosing", [] { rt::instance_create_depth<oTextBoxEnd1>(0, 0, -1e22); },
+                  2},
+        CoverCase{"BoxClosing", [] { rt::instance_create_depth<oTextBoxEnd>(0, 0, -1e22); }, 2},
         CoverCase{"ItemPopUp",
                   [] {
                     auto* p = rt::instance_create_depth<oItemCollected>(0, 0, -999999999);

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "support/param_name.h"
 #include "world/oFadeIn.h"
 #include "world/oFadeOut.h"
 #include "world_fixture.h"
-#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -53,7 +53,7 @@ TEST_P(FadeTimer, ChangesRoomAfterTheClosingPassAndTheHeldSteps) {
 // the change comes in the step after `timer` has gone below 0.
 INSTANTIATE_TEST_SUITE_P(Timers, FadeTimer,
                          ::testing::Values(TimerCase{30, 44}, TimerCase{0, 14}, TimerCase{10, 24}),
-    test::NameRows());
+                         test::NameRows());
 
 TEST_F(Fade, NextWinsOverRoom) {
   start_in({"lvA", "lvB", "lvC"});

@@ -7,12 +7,12 @@
 
 #include "core/hand_view.h"
 #include "runtime/input.h"
+#include "stand_ins.h"
+#include "support/param_name.h"
 #include "world/actor_hooks.h"
 #include "world/oCollision.h"
 #include "world/oHandEffects.h"
-#include "stand_ins.h"
 #include "world_fixture.h"
-#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"up-left", {Key::Up, Key::Left}, -kD2, -kD2, -kD13, -kD13, 135},
                       WalkCase{"opposites cancel", {Key::Left, Key::Right}, 0, 0, 0, 0, 90},
                       WalkCase{
-                          "all four", {Key::Left, Key::Right, Key::Up, Key::Down}, 0, 0, 0, 0, 90}), test::NameRows());
+                          "all four", {Key::Left, Key::Right, Key::Up, Key::Down}, 0, 0, 0, 0, 90}),
+    test::NameRows());
 
 TEST_F(Hand, RunStartsTheFrameAfterMovingAndUsesTheSpeedFromTheNextFrame) {
   start_in({"lvTest"});

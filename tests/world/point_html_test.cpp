@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "support/param_name.h"
 #include "world/oCamera.h"
 #include "world/oPointHTML.h"
 #include "world_fixture.h"
-#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, PointHTMLShake,
                                            ShakeCase{"camera shaking harder", 6, 0, false, true},
                                            ShakeCase{"equal to what remains is ignored", 4, 4,
                                                      false, false},
-                                           ShakeCase{"both weaker", 3.9, 1, true, true}), test::NameRows());
+                                           ShakeCase{"both weaker", 3.9, 1, true, true}),
+                         test::NameRows());
 
 TEST_F(PointHTML, ShakesWithoutACameraAndDiesOutOverTheLength) {
   start_in({"lvTest"});
@@ -155,7 +156,8 @@ TEST_P(PointHTMLYard, InTheYardTheCameraIsGivenToTheStreetScene) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PointHTMLYard,
                          ::testing::Values(YardCase{"lvHouseOutside", true},
-                                           YardCase{"lvTest", false}), test::NameRows());
+                                           YardCase{"lvTest", false}),
+                         test::NameRows());
 
 }  // namespace
 }  // namespace worldtest

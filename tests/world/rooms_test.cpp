@@ -10,13 +10,13 @@
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/view.h"
+#include "stand_ins.h"
+#include "support/param_name.h"
 #include "world/oCamera.h"
 #include "world/oColButton.h"
 #include "world/oCollision.h"
 #include "world/rooms/checkpoints.h"
-#include "stand_ins.h"
 #include "world_fixture.h"
-#include "support/param_name.h"
 
 namespace worldtest {
 namespace {

@@ -8,10 +8,10 @@
 #include "assets/names.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
+#include "support/param_name.h"
 #include "world/oCollision.h"
 #include "world/oSensor.h"
 #include "world_fixture.h"
-#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Walls, SensorReach,
                                                      false},
                                            ReachCase{"far", 3, 0, 30, false},
                                            ReachCase{"corner 7,7 is 9.9 away", 1, -7, -7, true},
-                                           ReachCase{"corner 8,8 is 11.3 away", 1, -8, 8, false}), test::NameRows());
+                                           ReachCase{"corner 8,8 is 11.3 away", 1, -8, 8, false}),
+                         test::NameRows());
 
 TEST_F(Sensor, NearTwoWallsTheLaterInTheListDecidesAndTheHitPlaysOnce) {
   oMousePlayer* h = swimmer();

@@ -9,22 +9,25 @@
 
 namespace worldtest {
 
-#define WORLD_STAND_IN(Cls, Name)                                                      \
- public:                                                                              \
-  using super = rt::Instance;                                                         \
-  static const rt::ObjectType& object_type() {                                        \
-    static const rt::ObjectType t(Name, &rt::Instance::object_type(),                 \
-                                  []() -> rt::Instance* { return new Cls(); });       \
-    return t;                                                                         \
-  }                                                                                   \
-  const rt::ObjectType& type() const override { return object_type(); }              \
-                                                                                      \
+#define WORLD_STAND_IN(Cls, Name)                                               \
+ public:                                                                        \
+  using super = rt::Instance;                                                   \
+  static const rt::ObjectType& object_type() {                                  \
+    static const rt::ObjectType t(Name, &rt::Instance::object_type(),           \
+                                  []() -> rt::Instance* { return new Cls(); }); \
+    return t;                                                                   \
+  }                                                                             \
+  const rt::ObjectType& type() const override {                                 \
+    return object_type();                                                       \
+  }                                                                             \
+                                                                                \
  private:
 
 /// The class the game knows by T's name: T itself, registered now, while nothing else has it.
 template <class T>
 const rt::ObjectType& actor_type() {
-  if (!rt::object_find(T::object_type().name())) static const rt::ObjectRegistrar reg(T::object_type());
+  if (!rt::object_find(T::object_type().name()))
+    static const rt::ObjectRegistrar reg(T::object_type());
   return *rt::object_find(T::object_type().name());
 }
 

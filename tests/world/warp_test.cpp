@@ -94,19 +94,18 @@ TEST_F(Warp, GoToRoomChangesRoomAfterTheWalk) {
 
 // The set-downs of a fixture room: the west exit sets the Hand down beside itself, the east exit,
 // wrongly, inside itself.
-const rt::RoomCodeRegistrar bad_warp_code(
-    "rmBadWarp", {nullptr,
-                  {{"westExit",
-                    [](rt::Instance& i) {
-                      auto& w = static_cast<oWarpRoom&>(i);
-                      w.xTo = 100;
-                      w.yTo = 240;
-                    }},
-                   {"eastExit", [](rt::Instance& i) {
-                      auto& w = static_cast<oWarpRoom&>(i);
-                      w.xTo = 610;
-                      w.yTo = 240;
-                    }}}});
+const rt::RoomCodeRegistrar bad_warp_code("rmBadWarp", {nullptr,
+                                                        {{"westExit",
+                                                          [](rt::Instance& i) {
+                                                            auto& w = static_cast<oWarpRoom&>(i);
+                                                            w.xTo = 100;
+                                                            w.yTo = 240;
+                                                          }},
+                                                         {"eastExit", [](rt::Instance& i) {
+                                                            auto& w = static_cast<oWarpRoom&>(i);
+                                                            w.xTo = 610;
+                                                            w.yTo = 240;
+                                                          }}}});
 
 // Enters each map and reports every warp that sets the Hand down inside itself, which would walk
 // the Hand on for ever; `warps` counts the warps it looked at.
@@ -133,8 +132,8 @@ std::vector<std::string> warps_setting_down_inside(const std::vector<std::filesy
       if (w.goToRoom && w.rm != rt::room()) return;  // set down in another room
       if (rt::point_in_instance(w, w.xTo, w.yTo))
         faults.push_back(name + ": warp at (" + std::to_string(w.x) + ", " + std::to_string(w.y) +
-                         ") sets down at (" + std::to_string(w.xTo) + ", " +
-                         std::to_string(w.yTo) + "), inside itself");
+                         ") sets down at (" + std::to_string(w.xTo) + ", " + std::to_string(w.yTo) +
+                         "), inside itself");
     });
   }
   return faults;

@@ -6,10 +6,10 @@
 
 #include "assets/names.h"
 #include "flashlight/oPlayer.h"
+#include "support/param_name.h"
 #include "world/oWarp.h"
 #include "world/oWarpPlayer.h"
 #include "world_fixture.h"
-#include "support/param_name.h"
 
 namespace worldtest {
 namespace {
@@ -80,7 +80,8 @@ TEST_P(WarpStay, ChangesRoomAfterTheStayAndPlacesRidaAtTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Stays, WarpStay,
                          ::testing::Values(StayCase{"FromOutside", true, 41},
-                                           StayCase{"FromTheStart", false, 71}), test::NameRows());
+                                           StayCase{"FromTheStart", false, 71}),
+                         test::NameRows());
 
 TEST_F(WarpZone, SecondWarpReusesTheSpawnWithItsPoint) {
   start_in({"lvA", "lvB"});

@@ -8,11 +8,11 @@
 
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
+#include "stand_ins.h"
 #include "world/actor_hooks.h"
 #include "world/oColButton.h"
 #include "world/oFadeIn.h"
 #include "world/zone_table.h"
-#include "stand_ins.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -70,7 +70,9 @@ TEST_P(ZoneGuard, RowActsOnlyWhenItsGuardsHold) {
   z->zoneType = c.zoneTypeValue;
   oMousePlayer* h = hand_at(c.handOn ? kOn : kOff, c.handOn ? kOn : kOff);
   h->idle = c.handIdle;
-  if (c.ridaOn) rt::instance_create_layer<oPlayer>(kOn, kOn, "Instances")->mask_index = rt::sprite_find("sPoint");
+  if (c.ridaOn)
+    rt::instance_create_layer<oPlayer>(kOn, kOn, "Instances")->mask_index =
+        rt::sprite_find("sPoint");
   rt::Instance* cursor =
       rt::instance_create_layer(c.cursorOn ? kOn : kOff, kOn, "Mouse", *rt::object_find("oMouse"));
   cursor->mask_index = rt::sprite_find("sPoint");
@@ -78,7 +80,8 @@ TEST_P(ZoneGuard, RowActsOnlyWhenItsGuardsHold) {
   const rt::ObjectType& marker = actor_type<MarkerStandIn>();
   ASSERT_TRUE(stand_in_in_use<MarkerStandIn>()) << "oColQuestion is built: set its meet instead";
   for (int n = 0; n < 3; ++n) {
-    auto* m = static_cast<MarkerStandIn*>(rt::instance_create_layer(500, 50.0 + 60 * n, "Instances", marker));
+    auto* m = static_cast<MarkerStandIn*>(
+        rt::instance_create_layer(500, 50.0 + 60 * n, "Instances", marker));
     m->meet = n == c.markerMet;
   }
   ActorHooks().markerMeet = [](const rt::Instance& m) {
@@ -89,9 +92,14 @@ TEST_P(ZoneGuard, RowActsOnlyWhenItsGuardsHold) {
   // The row: its act counts the frames it ran in.
   static int acted;
   acted = 0;
-  ZoneRow row{.room = "lvTest", .button = c.button, .except = c.except, .zoneType = c.zoneType,
-              .when = c.guards, .act = [](oColButton&) { ++acted; }};
-  auto* runner = static_cast<RowRunner*>(rt::instance_create_depth(0, 0, 0, RowRunner::object_type()));
+  ZoneRow row{.room = "lvTest",
+              .button = c.button,
+              .except = c.except,
+              .zoneType = c.zoneType,
+              .when = c.guards,
+              .act = [](oColButton&) { ++acted; }};
+  auto* runner =
+      static_cast<RowRunner*>(rt::instance_create_depth(0, 0, 0, RowRunner::object_type()));
   runner->zone = z->handle();
   runner->rows = {row};
   if (c.interact) tap(rt::Key::Z);
@@ -119,46 +127,78 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GuardCase{.name = "HandWalksIn", .guards = {.walkIn = WalkIn::Hand}, .acts = true},
         GuardCase{.name = "HandOffTheZone", .guards = {.walkIn = WalkIn::Hand}, .handOn = false},
-        GuardCase{.name = "HandFree", .guards = {.walkIn = WalkIn::Hand, .free = true}, .acts = true},
-        GuardCase{.name = "HandFrozen", .guards = {.walkIn = WalkIn::Hand, .free = true},
+        GuardCase{
+            .name = "HandFree", .guards = {.walkIn = WalkIn::Hand, .free = true}, .acts = true},
+        GuardCase{.name = "HandFrozen",
+                  .guards = {.walkIn = WalkIn::Hand, .free = true},
                   .handIdle = true},
-        GuardCase{.name = "FreeNeedsNoWalkIn", .guards = {.free = true}, .handOn = false,
-                  .handIdle = false, .acts = true},
-        GuardCase{.name = "InteractPressed", .guards = {.interact = true}, .interact = true,
+        GuardCase{.name = "FreeNeedsNoWalkIn",
+                  .guards = {.free = true},
+                  .handOn = false,
+                  .handIdle = false,
+                  .acts = true},
+        GuardCase{.name = "InteractPressed",
+                  .guards = {.interact = true},
+                  .interact = true,
                   .acts = true},
         GuardCase{.name = "InteractNotPressed", .guards = {.interact = true}},
         GuardCase{.name = "NoFadeWhileOneRuns", .guards = {.noFade = true}, .fade = true},
         GuardCase{.name = "NoFade", .guards = {.noFade = true}, .acts = true},
-        GuardCase{.name = "NoDialogueWhileOneIsOpen", .guards = {.noDialogue = true},
-                  .dialogue = true},
+        GuardCase{
+            .name = "NoDialogueWhileOneIsOpen", .guards = {.noDialogue = true}, .dialogue = true},
         GuardCase{.name = "NoDialogue", .guards = {.noDialogue = true}, .acts = true},
         GuardCase{.name = "MarkerMetWithTheHandOffTheZone",
-                  .guards = {.marker = kDoor, .interact = true}, .handOn = false, .markerMet = 1,
-                  .interact = true, .acts = true},
-        GuardCase{.name = "AnotherMarkerMet", .guards = {.marker = kDoor, .interact = true},
-                  .markerMet = 0, .interact = true},
-        GuardCase{.name = "FrozenHandAtTheMarkerWithInteract",
-                  .guards = {.marker = kDoor, .free = true, .interact = true}, .handIdle = true,
-                  .markerMet = 1, .interact = true},
-        GuardCase{.name = "CursorClickOnTheZone", .guards = {.cursorClick = true}, .cursorOn = true,
-                  .click = true, .acts = true},
-        GuardCase{.name = "CursorClickOffTheZone", .guards = {.cursorClick = true}, .click = true},
-        GuardCase{.name = "CursorOnTheZoneWithoutAClick", .guards = {.cursorClick = true},
-                  .cursorOn = true},
-        GuardCase{.name = "OneTapIsNoAction", .guards = {.cursorAction = true}, .cursorOn = true,
-                  .taps = 1},
-        GuardCase{.name = "DoubleTapActs", .guards = {.cursorAction = true}, .cursorOn = true,
-                  .taps = 2, .acts = true},
-        GuardCase{.name = "DoubleTouchActs", .guards = {.cursorAction = true}, .cursorOn = true,
-                  .touches = 2, .acts = true},
-        GuardCase{.name = "DoubleTapOffTheZone", .guards = {.cursorAction = true}, .taps = 2},
-        GuardCase{.name = "InteractIsNoAction", .guards = {.cursorAction = true}, .cursorOn = true,
+                  .guards = {.marker = kDoor, .interact = true},
+                  .handOn = false,
+                  .markerMet = 1,
+                  .interact = true,
+                  .acts = true},
+        GuardCase{.name = "AnotherMarkerMet",
+                  .guards = {.marker = kDoor, .interact = true},
+                  .markerMet = 0,
                   .interact = true},
-        GuardCase{.name = "RidaWalksIn", .guards = {.walkIn = WalkIn::Rida}, .ridaOn = true,
+        GuardCase{.name = "FrozenHandAtTheMarkerWithInteract",
+                  .guards = {.marker = kDoor, .free = true, .interact = true},
+                  .handIdle = true,
+                  .markerMet = 1,
+                  .interact = true},
+        GuardCase{.name = "CursorClickOnTheZone",
+                  .guards = {.cursorClick = true},
+                  .cursorOn = true,
+                  .click = true,
+                  .acts = true},
+        GuardCase{.name = "CursorClickOffTheZone", .guards = {.cursorClick = true}, .click = true},
+        GuardCase{.name = "CursorOnTheZoneWithoutAClick",
+                  .guards = {.cursorClick = true},
+                  .cursorOn = true},
+        GuardCase{.name = "OneTapIsNoAction",
+                  .guards = {.cursorAction = true},
+                  .cursorOn = true,
+                  .taps = 1},
+        GuardCase{.name = "DoubleTapActs",
+                  .guards = {.cursorAction = true},
+                  .cursorOn = true,
+                  .taps = 2,
+                  .acts = true},
+        GuardCase{.name = "DoubleTouchActs",
+                  .guards = {.cursorAction = true},
+                  .cursorOn = true,
+                  .touches = 2,
+                  .acts = true},
+        GuardCase{.name = "DoubleTapOffTheZone", .guards = {.cursorAction = true}, .taps = 2},
+        GuardCase{.name = "InteractIsNoAction",
+                  .guards = {.cursorAction = true},
+                  .cursorOn = true,
+                  .interact = true},
+        GuardCase{.name = "RidaWalksIn",
+                  .guards = {.walkIn = WalkIn::Rida},
+                  .ridaOn = true,
                   .acts = true},
         GuardCase{.name = "TheHandIsNotRida", .guards = {.walkIn = WalkIn::Rida}},
-        GuardCase{.name = "ActorWalksIn", .guards = {.walkIn = WalkIn::Actor, .actor = "oMouse"},
-                  .cursorOn = true, .acts = true},
+        GuardCase{.name = "ActorWalksIn",
+                  .guards = {.walkIn = WalkIn::Actor, .actor = "oMouse"},
+                  .cursorOn = true,
+                  .acts = true},
         GuardCase{.name = "ActorElsewhere", .guards = {.walkIn = WalkIn::Actor, .actor = "oMouse"}},
         GuardCase{.name = "UnbuiltActorNeverWalksIn",
                   .guards = {.walkIn = WalkIn::Actor, .actor = "oNoSuchActor"}},
@@ -169,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{.name = "AnyOtherIsNotTheExcepted", .except = 0, .zoneButton = 0},
         GuardCase{.name = "ItsType", .zoneType = 3, .zoneTypeValue = 3, .acts = true},
         GuardCase{.name = "AnotherType", .zoneType = 3, .zoneTypeValue = 1},
-        GuardCase{.name = "ConditionHolds", .guards = {.when = [](const oColButton&) { return true; }},
+        GuardCase{.name = "ConditionHolds",
+                  .guards = {.when = [](const oColButton&) { return true; }},
                   .acts = true},
         GuardCase{.name = "ConditionFails",
                   .guards = {.when = [](const oColButton&) { return false; }}}),
@@ -186,7 +227,8 @@ TEST_F(ZoneMainAction, OnlyTheMainActionRemovesAZoneOnActing) {
   oMousePlayer* h = hand_at(kOn, kOn);
   static int prompted, opened, cleared;
   prompted = opened = cleared = 0;
-  auto* runner = static_cast<RowRunner*>(rt::instance_create_depth(0, 0, 0, RowRunner::object_type()));
+  auto* runner =
+      static_cast<RowRunner*>(rt::instance_create_depth(0, 0, 0, RowRunner::object_type()));
   runner->zone = z->handle();
   runner->rows = {{.room = "lvTest",
                    .when = {.walkIn = WalkIn::Hand},
@@ -222,11 +264,11 @@ TEST_F(ZoneMainAction, MarkerWithoutItsHookIsMetByTheHandOnIt) {
   oMousePlayer* h = hand_at(kOff, kOff);
   static int acted;
   acted = 0;
-  auto* runner = static_cast<RowRunner*>(rt::instance_create_depth(0, 0, 0, RowRunner::object_type()));
+  auto* runner =
+      static_cast<RowRunner*>(rt::instance_create_depth(0, 0, 0, RowRunner::object_type()));
   runner->zone = z->handle();
-  runner->rows = {{.room = "lvTest",
-                   .when = {.marker = {"the sign", 0}},
-                   .act = [](oColButton&) { ++acted; }}};
+  runner->rows = {
+      {.room = "lvTest", .when = {.marker = {"the sign", 0}}, .act = [](oColButton&) { ++acted; }}};
   step(1);
   EXPECT_EQ(acted, 0);
   h->Place(405, 105);

@@ -7,10 +7,10 @@
 #include "assets/names.h"
 #include "dialogue/oText.h"
 #include "runtime/input.h"
+#include "stand_ins.h"
 #include "world/oColButton.h"
 #include "world/oFadeIn.h"
 #include "world/zone_table.h"
-#include "stand_ins.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HallDoorCase{"FrozenHandAtTheOtherDoor", 1, true, false, nullptr},
                       HallDoorCase{"WhileSomeoneTalks", 0, false, true, nullptr},
                       HallDoorCase{"WhileSomeoneTalksAtTheOtherDoor", 1, false, true, nullptr}),
-    [](const ::testing::TestParamInfo<HallDoorCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HallDoorCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(Zone, InteractWhileAFadeRunsOpensNoSecondDoor) {
   start_in({"lvGardenDay1", "lvGardenWell"});
