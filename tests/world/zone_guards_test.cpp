@@ -34,7 +34,7 @@ constexpr double kOn = 110, kOff = 300;
 
 struct GuardCase {
   const char* name;
-  ZoneGuards guards;
+  ZoneGuards guards = {};
   int button = kAnyZone, except = kAnyZone, zoneType = kAnyZone;
   // The world of the frame.
   bool handOn = true;
