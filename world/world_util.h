@@ -25,6 +25,8 @@ rt::Instance* first_named(std::string_view object_name);
 inline bool exists_named(std::string_view object_name) {
   return first_named(object_name) != nullptr;
 }
+/// Logs once that a step waits for a class another part of the game builds later.
+void log_not_built(std::string_view object_name);
 /// Runs fn for every active instance of the named class (a field written through the object's
 /// name reaches each of them); logs once, and does nothing, while the class is not built.
 void with_named(std::string_view object_name, const std::function<void(rt::Instance&)>& fn);

@@ -61,7 +61,10 @@ void reset_on_arrival(const oColButton& zone, const char* room) {
 // Scene start by name: scenes belong to the dialogue subsystem; one not built yet is skipped.
 void scene_at_zone(const oColButton& zone, const char* object, bool unless_exists) {
   const rt::ObjectType* t = rt::object_find(object);
-  if (!t) return;
+  if (!t) {
+    world::log_not_built(object);
+    return;
+  }
   if (unless_exists && rt::instance_number(*t) > 0) return;
   rt::instance_create_depth(zone.x, zone.y, zone.depth, *t);
 }
@@ -69,6 +72,8 @@ void scene_at_zone(const oColButton& zone, const char* object, bool unless_exist
 void scene_on_text(const char* object) {
   if (const rt::ObjectType* t = rt::object_find(object))
     rt::instance_create_layer(0, 0, "Text", *t);
+  else
+    world::log_not_built(object);
 }
 
 // A marker by its place among the room's markers; its own `meet` decides once its class and hook
@@ -76,7 +81,7 @@ void scene_on_text(const char* object) {
 bool marker_met(const ZoneMarker& m) {
   const rt::ObjectType* t = rt::object_find("oColQuestion");
   if (!t) {
-    world::missing_hook("oColQuestion");
+    world::log_not_built("oColQuestion");
     return false;
   }
   const rt::Instance* marker = rt::instance_find(*t, m.index);
