@@ -253,6 +253,23 @@ TEST_F(ZoneMainAction, OnlyTheMainActionRemovesAZoneOnActing) {
   EXPECT_EQ(opened, 1);
 }
 
+// A row of every room (the PC's close rule) serves the zones of any room; a row of another room
+// serves none here.
+TEST_F(ZoneMainAction, EveryRoomRowsServeAnyRoomOtherRoomsRowsNone) {
+  start_in({"lvTest"});
+  auto* z = rt::instance_create_layer<oColButton>(kZoneX, kZoneY, "Instances");
+  static int everywhere, elsewhere;
+  everywhere = elsewhere = 0;
+  auto* runner =
+      static_cast<RowRunner*>(rt::instance_create_depth(0, 0, 0, RowRunner::object_type()));
+  runner->zone = z->handle();
+  runner->rows = {{.room = kEveryRoom, .button = 0, .act = [](oColButton&) { ++everywhere; }},
+                  {.room = "lvElsewhere", .act = [](oColButton&) { ++elsewhere; }}};
+  step(2);
+  EXPECT_EQ(everywhere, 2);
+  EXPECT_EQ(elsewhere, 0);
+}
+
 // Without the marker's own hook, a marker counts as met while the Hand stands on it, and the log
 // says once that the hook is missing.
 TEST_F(ZoneMainAction, MarkerWithoutItsHookIsMetByTheHandOnIt) {
