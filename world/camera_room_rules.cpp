@@ -158,8 +158,11 @@ void unpaused_rules(oCamera& cam, std::string_view here) {
 void ApplyCameraRoomRules(oCamera& cam) {
   const std::string here = rt::room_get_name(rt::room());
   if (here == "MENU") cam.follow = CameraTarget(oPoint::object_type());
-  layer_rules(here);
   anchor_pulls(cam, here);
   const oSettings* s = Controller();
   if (!s || s->paused == 0) unpaused_rules(cam, here);
+}
+
+void ApplyCameraLayerRules() {
+  layer_rules(rt::room_get_name(rt::room()));
 }

@@ -4,5 +4,7 @@
 
 class oCamera;
 
-/// Applies the rules of the current room to the camera and the room's layers, after its easing.
+/// Applies the rules of the current room to the camera, after its easing.
 void ApplyCameraRoomRules(oCamera& cam);
+/// Hangs the current room's parallax layers off the view, once the view is placed.
+void ApplyCameraLayerRules();

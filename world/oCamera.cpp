@@ -47,6 +47,7 @@ void oCamera::on_room_start() {
     y = t->y;
   }
   ApplyView();
+  ApplyCameraLayerRules();
 }
 
 void oCamera::on_step() {
@@ -62,9 +63,16 @@ void oCamera::on_step() {
   v.w += (zoom_level * default_zoom_width - v.w) * zoomRate;
   v.h += (zoom_level * default_zoom_height - v.h) * zoomRate;
   v.angle += (camAngle * camAngleGet - v.angle) * camAngleSpd;
-  ApplyView();
   // 5. Rules by room.
   ApplyCameraRoomRules(*this);
+}
+
+// The view is placed once every object has had its step, so what the room's rules, a scene or a
+// warp's set-down did to the camera this frame is on the screen this frame; the parallax layers
+// then hang off that view.
+void oCamera::on_end_step() {
+  ApplyView();
+  ApplyCameraLayerRules();
 }
 
 void oCamera::ApplyView() const {

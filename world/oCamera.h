@@ -40,6 +40,7 @@ class oCamera : public rt::Instance {
 
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_room_start() override;
   void on_draw() override {}
   void dump_fields(nlohmann::json& out) const override;

@@ -33,7 +33,8 @@ void oColButton::on_step() {
     --mobile_timer;
   else
     mobile_clicks = 0;
-  if (meet && rt::mouse_check_button_pressed(1)) {
+  // A touch is the left button, as the controller's click reads it.
+  if (meet && (rt::mouse_check_button_pressed(1) || rt::touch_pressed(0))) {
     ++mobile_clicks;
     mobile_timer = kDoubleTapFrames;
     if (mobile_clicks >= 2) {

@@ -71,18 +71,18 @@ void oFadeIn::on_create() {
   sprite_index = sFadeIn;
   image_index = 0;
   image_speed = 1;
-  depth = world::kTopDepth;
+  depth = world::at_top(depth);
   x = rt::view_x();
   y = rt::view_y();
 }
 
 void oFadeIn::on_step() {
-  depth = world::kTopDepth;
+  depth = world::at_top(depth);
   x = rt::view_x();
   y = rt::view_y();
   if (stop || timer >= 0) return;
   if (oSettings* s = Controller(); s && !s->pausing) s->pausing = true;
-  rt::instance_create_depth<oFadeOut>(0, 0, world::kTopDepth);
+  rt::instance_create_depth<oFadeOut>(0, 0, world::kOverTopDepth);
   rt::room_goto(destination(rm, next));
   if (oMousePlayer* hand = rt::instance_first<oMousePlayer>()) hand->alarm[1] = kReleaseHandFrames;
   alarm[0] = kFixUpFrames;

@@ -19,6 +19,8 @@ void oFadeOut::on_create() {
   sprite_index = sFadeOut;
   image_index = 0;
   image_speed = 0;
+  // Over the fade still finishing its work from the first frame, whoever made it.
+  depth = world::at_top(depth, world::kOverTopDepth);
   x = rt::view_x();
   y = rt::view_y();
   if (rt::room_get_name(rt::room()) == "GAMEOVER")
@@ -28,7 +30,7 @@ void oFadeOut::on_create() {
 }
 
 void oFadeOut::on_step() {
-  depth = world::kTopDepth - 1;  // over a fade still finishing its work
+  depth = world::at_top(depth, world::kOverTopDepth);
   x = rt::view_x();
   y = rt::view_y();
 }

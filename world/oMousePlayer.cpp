@@ -18,6 +18,7 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
+#include "world/actor_hooks.h"
 #include "world/draw_helpers.h"
 #include "world/oColButton.h"
 #include "world/oHandEffects.h"
@@ -197,7 +198,15 @@ void oMousePlayer::StepSwim() {
     alarm[5] = kDashVibrationFrames;
     spd = kSwimDashPx;
     recharge = true;
-    // The dive tutorial (oCTSTrainingFish) counts dashes on its own once it exists.
+    // The dive tutorial counts the dashes the player makes while it runs.
+    if (const rt::ObjectType* tutorial = rt::object_find("oCTSTrainingFish")) {
+      rt::for_each_instance(*tutorial, [](rt::Instance& t) {
+        if (ActorHooks().trainingFishDodged)
+          ActorHooks().trainingFishDodged(t);
+        else
+          world::missing_hook("oCTSTrainingFish.dodged");
+      });
+    }
     boost = false;
     play_once("aUnderwaterSwim");
     alarm[2] = kDashReadyFrames;

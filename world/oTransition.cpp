@@ -12,7 +12,7 @@ constexpr int kCutFrames = 60;
 // Past this frame the close-up is covered enough to be left underneath.
 constexpr double kExitFrame = 10;
 // Close-up covers sit just under the fades.
-constexpr double kCoverDepth = world::kTopDepth + 1;
+constexpr double kCoverDepth = world::kTopDepth / 2;
 
 void use_sprite(rt::Instance& self, const char* name) {
   if (const rt::Sprite s = rt::sprite_find(name); s.valid()) self.sprite_index = s;

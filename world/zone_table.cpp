@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "assets/names.h"
+#include "core/globals.h"
 #include "core/oRoomRestart.h"
+#include "dialogue/oText.h"
+#include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
+#include "world/actor_hooks.h"
 #include "world/oColButton.h"
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
@@ -29,6 +34,14 @@ void set_question(bool on) {
   if (oMousePlayer* h = hand()) h->question = on;
 }
 
+void clear_question(oColButton&) {
+  set_question(false);
+}
+
+void prompt(oColButton&) {
+  set_question(true);
+}
+
 // Door by fade: the fade changes room and releases the Hand itself.
 oFadeIn* door(const char* room, const char* layer = nullptr) {
   oFadeIn* f = layer ? rt::instance_create_layer<oFadeIn>(0, 0, layer)
@@ -48,7 +61,10 @@ void reset_on_arrival(const oColButton& zone, const char* room) {
 // Scene start by name: scenes belong to the dialogue subsystem; one not built yet is skipped.
 void scene_at_zone(const oColButton& zone, const char* object, bool unless_exists) {
   const rt::ObjectType* t = rt::object_find(object);
-  if (!t) return;
+  if (!t) {
+    world::log_not_built(object);
+    return;
+  }
   if (unless_exists && rt::instance_number(*t) > 0) return;
   rt::instance_create_depth(zone.x, zone.y, zone.depth, *t);
 }
@@ -56,14 +72,62 @@ void scene_at_zone(const oColButton& zone, const char* object, bool unless_exist
 void scene_on_text(const char* object) {
   if (const rt::ObjectType* t = rt::object_find(object))
     rt::instance_create_layer(0, 0, "Text", *t);
+  else
+    world::log_not_built(object);
 }
 
-bool guards_hold(const ZoneRow& row, const oColButton& zone) {
+// A marker by its place among the room's markers; its own `meet` decides once its class and hook
+// exist, else the Hand's overlap with it, which is what the marker tests while it follows the Hand.
+bool marker_met(const ZoneMarker& m) {
+  const rt::ObjectType* t = rt::object_find("oColQuestion");
+  if (!t) {
+    world::log_not_built("oColQuestion");
+    return false;
+  }
+  const rt::Instance* marker = rt::instance_find(*t, m.index);
+  if (!marker) return false;
+  if (ActorHooks().markerMeet) return ActorHooks().markerMeet(*marker);
+  world::missing_hook("oColQuestion.meet");
   const oMousePlayer* h = hand();
-  if (row.walkIn && !(h && rt::instance_overlaps(zone, *h))) return false;
-  if (row.free && !(h && !h->idle)) return false;
-  if (row.interact && !rt::verb_check_pressed("interact")) return false;
-  if (row.noFade && rt::instance_exists<oFadeIn>()) return false;
+  return h && rt::instance_overlaps(*marker, *h);
+}
+
+bool walked_in(const ZoneGuards& g, const oColButton& zone) {
+  switch (g.walkIn) {
+    case WalkIn::None:
+      return true;
+    case WalkIn::Hand: {
+      const oMousePlayer* h = hand();
+      return h && rt::instance_overlaps(zone, *h);
+    }
+    case WalkIn::Rida:
+      return rt::place_meeting<oPlayer>(zone, zone.x, zone.y);
+    case WalkIn::Actor:
+      return world::meeting_named(zone, g.actor) != nullptr;
+  }
+  return false;
+}
+
+bool guards_hold(const ZoneGuards& g, const oColButton& zone) {
+  const oMousePlayer* h = hand();
+  if (!walked_in(g, zone)) return false;
+  if (g.marker.index >= 0 && !marker_met(g.marker)) return false;
+  if (g.handExists && !h) return false;
+  if (g.free && !(h && !h->idle)) return false;
+  if (g.interact && !rt::verb_check_pressed("interact")) return false;
+  if (g.noFade && rt::instance_exists<oFadeIn>()) return false;
+  if (g.noDialogue && DialogueOpen()) return false;
+  if (g.cursorClick && !(zone.meet && global.mouseClickPressed)) return false;
+  if (g.cursorAction && !zone.tapAction) return false;
+  if (g.when && !g.when(zone)) return false;
+  return true;
+}
+
+bool row_serves(const ZoneRow& row, std::string_view here, const oColButton& zone) {
+  if (row.room != kEveryRoom && row.room != here) return false;
+  if (row.button != kAnyZone && row.button != zone.button) return false;
+  if (row.except != kAnyZone && row.except == zone.button) return false;
+  if (row.zoneType != kAnyZone && row.zoneType != zone.zoneType) return false;
   return true;
 }
 
@@ -72,62 +136,104 @@ bool guards_hold(const ZoneRow& row, const oColButton& zone) {
 const std::vector<ZoneRow>& ZoneTable() {
   static const std::vector<ZoneRow> rows{
       // The garden (act 2).
-      {"lvGarden", 0, true, false, false, false,
-       [](oColButton& z) { scene_at_zone(z, "oCTSBush", true); }},
-      {"lvGarden", 1, true, false, false, false,
-       [](oColButton& z) { scene_at_zone(z, "oCTSBushRida", false); }, nullptr, true},
-      {"lvGarden", 2, true, false, false, false,
-       [](oColButton&) {
-         gain("aGarden", 0, 1000);
-         scene_on_text("oCTSBushRida1");
-       },
-       nullptr, true},
-      {"lvGarden", 3, true, false, false, false,
-       [](oColButton&) {
-         const rt::Sound whip = rt::sound_find("aFabricWhip");
-         if (whip.valid()) {
-           rt::audio_play_sound(whip, 0, false);
-           rt::audio_sound_gain(whip, 0.01, 0);
-         }
-       },
-       nullptr, true},
+      {.room = "lvGarden",
+       .button = 0,
+       .when = {.walkIn = WalkIn::Hand},
+       .act = [](oColButton& z) { scene_at_zone(z, "oCTSBush", true); }},
+      {.room = "lvGarden",
+       .button = 1,
+       .when = {.walkIn = WalkIn::Hand},
+       .act = [](oColButton& z) { scene_at_zone(z, "oCTSBushRida", false); },
+       .once = ZoneOnce::Yes},
+      {.room = "lvGarden",
+       .button = 2,
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             gain("aGarden", 0, 1000);
+             // The smiling gardener looks up as the scene begins.
+             world::with_named("oGardenerSmile",
+                               [](rt::Instance& g) { g.sprite_index = sGardenerUp; });
+             scene_on_text("oCTSBushRida1");
+           },
+       .once = ZoneOnce::Yes},
+      {.room = "lvGarden",
+       .button = 3,
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             // The shadow waits frozen from its creation; the zone plays it once from the start.
+             world::with_named("oBoxersShadow", [](rt::Instance& s) {
+               s.image_index = 0;
+               s.image_speed = 1;
+             });
+             const rt::Sound whip = rt::sound_find("aFabricWhip");
+             if (whip.valid()) {
+               rt::audio_play_sound(whip, 0, false);
+               rt::audio_sound_gain(whip, 0.01, 0);
+             }
+           },
+       .once = ZoneOnce::Yes},
       // The garden hub's well door: a question prompt on the zone, the door on interact.
-      {"lvGardenDay1", 0, true, false, false, false,
-       [](oColButton& z) {
-         set_question(true);
-         if (!rt::verb_check_pressed("interact") || rt::instance_exists<oFadeIn>()) return;
-         door("lvGardenWell");
-         gain("aGardenBG", 0, 300);
-         gain("aGardenEnd", 0, 1000);
-         gain("aAmbienceSlow", 1, 300);
-         reset_on_arrival(z, "lvGardenWell");
-         set_question(false);
-       },
-       [](oColButton&) { set_question(false); }},
+      {.room = "lvGardenDay1",
+       .button = 0,
+       .when = {.walkIn = WalkIn::Hand},
+       .act = prompt,
+       .then = {.interact = true, .noFade = true},
+       .main =
+           [](oColButton& z) {
+             door("lvGardenWell");
+             gain("aGardenBG", 0, 300);
+             gain("aGardenEnd", 0, 1000);
+             gain("aAmbienceSlow", 1, 300);
+             reset_on_arrival(z, "lvGardenWell");
+             set_question(false);
+           },
+       .otherwise = clear_question},
       // The well's way back up.
-      {"lvGardenWell", kAnyZone, true, false, true, true,
-       [](oColButton&) {
-         gain("aGardenBG", 0.39, 300);
-         gain("aGardenEnd", 0.28, 1000);
-         gain("aAmbienceSlow", 0, 300);
-         door("lvGardenDay1", "Text");
-       }},
+      {.room = "lvGardenWell",
+       .when = {.walkIn = WalkIn::Hand, .interact = true, .noFade = true},
+       .act =
+           [](oColButton&) {
+             gain("aGardenBG", 0.39, 300);
+             gain("aGardenEnd", 0.28, 1000);
+             gain("aAmbienceSlow", 0, 300);
+             door("lvGardenDay1", "Text");
+           }},
+      // The Boxers' hall: no door opens while someone is talking, even with the Hand free.
+      {.room = "lvGardenWell2",
+       .button = 0,
+       .when = {.walkIn = WalkIn::Hand, .free = true, .interact = true, .noDialogue = true},
+       .act = [](oColButton&) { door("lvWellTrainingRoom", "Text"); }},
+      {.room = "lvGardenWell2",
+       .except = 0,
+       .when = {.walkIn = WalkIn::Hand, .free = true, .interact = true, .noDialogue = true},
+       .act = [](oColButton&) { door("ctsWellWaitingRoom", "Text"); }},
   };
   return rows;
 }
 
 void RunZoneRows(oColButton& zone) {
+  RunZoneRows(zone, ZoneTable());
+}
+
+void RunZoneRows(oColButton& zone, const std::vector<ZoneRow>& rows) {
   const std::string& here = rt::room_get_name(rt::room());
-  for (const ZoneRow& row : ZoneTable()) {
-    if (row.room != here || (row.button != kAnyZone && row.button != zone.button)) continue;
-    if (guards_hold(row, zone)) {
-      row.act(zone);
-      if (row.once) {
-        rt::instance_destroy(&zone);
-        return;
-      }
-    } else if (row.otherwise) {
-      row.otherwise(zone);
+  for (const ZoneRow& row : rows) {
+    if (!row_serves(row, here, zone)) continue;
+    if (!guards_hold(row.when, zone)) {
+      if (row.otherwise) row.otherwise(zone);
+      continue;
+    }
+    if (row.act) row.act(zone);
+    bool acted = row.once == ZoneOnce::Yes;
+    if (row.main && guards_hold(row.then, zone)) {
+      row.main(zone);
+      acted = row.once != ZoneOnce::No;
+    }
+    if (acted) {
+      rt::instance_destroy(&zone);
+      return;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "core/oSettings.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
+#include "support/param_name.h"
 #include "world/world_fixture.h"
 
 namespace cluestest {
@@ -57,6 +58,15 @@ struct OddCase {
   bool saves;
 };
 
+std::string RowName(const OddCase& c) {
+  if (c.clue == kNoClue) return "NoClue";
+  return (c.clue < 0 ? "ClueMinus" : "Clue") + std::to_string(c.clue < 0 ? -c.clue : c.clue);
+}
+
+void PrintTo(const OddCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class CluesOdd : public Clues, public ::testing::WithParamInterface<OddCase> {};
 
 TEST_P(CluesOdd, NumbersThatNameNoClueChangeNoFlag) {
@@ -68,8 +78,8 @@ TEST_P(CluesOdd, NumbersThatNameNoClueChangeNoFlag) {
 // -1 is "no clue" and does nothing at all; other numbers outside the eighteen still save.
 INSTANTIATE_TEST_SUITE_P(Numbers, CluesOdd,
                          ::testing::Values(OddCase{kNoClue, false}, OddCase{18, true},
-                                           OddCase{20, true}, OddCase{-5, true},
-                                           OddCase{99, true}));
+                                           OddCase{20, true}, OddCase{-5, true}, OddCase{99, true}),
+                         test::NameRows());
 
 TEST_F(Clues, TheEighteenthFindUnlocksTheClueAchievementAtTheNextStep) {
   for (int n = 0; n < kCluesInPlay - 1; ++n) CluesCollect(n);

@@ -13,6 +13,7 @@
 #include "dialogue/oStayLeave.h"
 #include "dialogue_fixture.h"
 #include "runtime/room.h"
+#include "support/param_name.h"
 
 namespace dialoguetest {
 namespace {
@@ -153,6 +154,14 @@ struct ConfirmYesCase {
   const char* room;
 };
 
+std::string RowName(const ConfirmYesCase& c) {
+  return std::string(c.after_fight ? "AfterTheFight_" : "BeforeTheFight_") + c.room;
+}
+
+void PrintTo(const ConfirmYesCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class BoardYes : public Board, public ::testing::WithParamInterface<ConfirmYesCase> {};
 
 TEST_P(BoardYes, ConfirmYesLeavesForTheWaitingRoomOrTheNaming) {
@@ -168,7 +177,8 @@ TEST_P(BoardYes, ConfirmYesLeavesForTheWaitingRoomOrTheNaming) {
 
 INSTANTIATE_TEST_SUITE_P(Fight, BoardYes,
                          ::testing::Values(ConfirmYesCase{false, "ctsWellWaitingRoom1"},
-                                           ConfirmYesCase{true, "NAMECHOOSE"}));
+                                           ConfirmYesCase{true, "NAMECHOOSE"}),
+                         test::NameRows());
 
 // --- The stay/leave picture
 // -----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/files.h"
+#include "support/param_name.h"
 #include "world/world_fixture.h"
 
 namespace dialoguetest {
@@ -135,6 +136,14 @@ struct DefaultCase {
   int locale;
 };
 
+std::string RowName(const DefaultCase& c) {
+  return "Locale" + std::to_string(c.locale) + "_" + c.sprite;
+}
+
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class ItemPopupDefaults : public ItemPopup, public ::testing::WithParamInterface<DefaultCase> {};
 
 TEST_P(ItemPopupDefaults, ACreatorThatSetsNothingShowsTheMysteriousPage) {
@@ -153,7 +162,8 @@ TEST_P(ItemPopupDefaults, ACreatorThatSetsNothingShowsTheMysteriousPage) {
 INSTANTIATE_TEST_SUITE_P(Languages, ItemPopupDefaults,
                          ::testing::Values(DefaultCase{"English", "sCPageItem", 0},
                                            DefaultCase{"Русский", "sCPageItem_RU", 9},
-                                           DefaultCase{"Polish", "sCPageItem", 7}));
+                                           DefaultCase{"Polish", "sCPageItem", 7}),
+                         test::NameRows());
 
 TEST_F(ItemPopup, ShowsWhatTheCreatorSetsAndTypesTheName) {
   oItemCollected* p = open();
@@ -192,6 +202,14 @@ struct PressCase {
   bool closes;
 };
 
+std::string RowName(const PressCase& c) {
+  return c.what;
+}
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class ItemPopupPresses : public ItemPopup, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(ItemPopupPresses, OnlyTheInteractVerbCloses) {
@@ -220,9 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, ItemPopupPresses,
                                            PressCase{"PadA", Press::PadA, true},
                                            PressCase{"LeftClick", Press::LeftClick, false},
                                            PressCase{"Touch", Press::Touch, false}),
-                         [](const ::testing::TestParamInfo<PressCase>& info) {
-                           return std::string(info.param.what);
-                         });
+                         test::NameRows());
 
 }  // namespace
 }  // namespace dialoguetest

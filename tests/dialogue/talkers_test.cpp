@@ -12,6 +12,7 @@
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
+#include "support/param_name.h"
 #include "world/world_fixture.h"
 
 namespace dialoguetest {
@@ -63,6 +64,14 @@ struct HoldCase {
   bool held;
 };
 
+std::string RowName(const HoldCase& c) {
+  return std::string(c.talker) + "_" + c.sprite;
+}
+
+void PrintTo(const HoldCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class TalkerHold : public Talkers, public ::testing::WithParamInterface<HoldCase> {};
 
 // Three loops of the sprite: a held one sits on its last frame at the end of every frame after
@@ -99,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HoldCase{"oBoxersTalkRing", "sBoxersTalkRing_TextBoxersRing_2", true},
                       HoldCase{"oBoxersTalkRing", "sBoxersTalkRing_TextBoxersRing1_0", false},
                       HoldCase{"oBoxersTalkRing", "sBoxersTalkRing_TextBoxersRing1_1", true},
-                      HoldCase{"oBoxersTalkRing", "sBoxersTalkRing_TextBoxersRing4_4", true}));
+                      HoldCase{"oBoxersTalkRing", "sBoxersTalkRing_TextBoxersRing4_4", true}),
+    test::NameRows());
 
 TEST_F(Talkers, AHeldMouthStaysStillWhileTheSceneKeepsItsSpeedUp) {
   start_in({"lvTalk"});
@@ -147,6 +157,14 @@ struct RuleCase {
   int frame;
 };
 
+std::string RowName(const RuleCase& c) {
+  return std::string(c.talker) + "_" + c.sprite;
+}
+
+void PrintTo(const RuleCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class TalkerRules : public ::testing::TestWithParam<RuleCase> {};
 
 // The garden host and gardeners are built later; their tables are read through the same lookup.
@@ -178,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"oGardenerMad", "sGardenRidaTalk_TextGardenerMad_3", false, TalkEnd::Loop, 0},
         RuleCase{"oGardenerMad", "sGardenRidaTalk_TextGardenerMad_5", true, TalkEnd::Hold, 0},
         RuleCase{"oBoxersTalkRing", "sBoxersTalkRing_TextBoxersRing_1", true, TalkEnd::Loop, 0},
-        RuleCase{"oNobody", "sZizTalk_TextZiz_0", false, TalkEnd::Loop, 0}));
+        RuleCase{"oNobody", "sZizTalk_TextZiz_0", false, TalkEnd::Loop, 0}),
+    test::NameRows());
 
 TEST_F(Talkers, TheBoxersCountTheirAnswersFromZero) {
   start_in({"qmrBoxers"});

@@ -25,6 +25,7 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/vibration.h"
+#include "support/param_name.h"
 #include "world/oFadeIn.h"
 #include "world/world_util.h"
 
@@ -60,6 +61,14 @@ struct DeafCase {
   bool answers;
 };
 
+std::string RowName(const DeafCase& c) {
+  return "PressOnStep" + std::to_string(c.press_step) + (c.answers ? "Answers" : "IsIgnored");
+}
+
+void PrintTo(const DeafCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class YesNoDeaf : public YesNoTest, public ::testing::WithParamInterface<DeafCase> {};
 
 TEST_P(YesNoDeaf, InteractAnswersOnlyAfterThirtySteps) {
@@ -81,7 +90,8 @@ TEST_P(YesNoDeaf, InteractAnswersOnlyAfterThirtySteps) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, YesNoDeaf,
                          ::testing::Values(DeafCase{1, false}, DeafCase{2, false},
-                                           DeafCase{30, false}, DeafCase{31, true}));
+                                           DeafCase{30, false}, DeafCase{31, true}),
+                         test::NameRows());
 
 TEST_F(YesNoTest, AClickNeverAnswersAndTheLiveBoxHoldsTheHand) {
   start_in({"lvGardenWell", "lvGardenWellHallway"});
@@ -202,6 +212,14 @@ struct RowCase {
   std::function<void(YesNoTest&, oMousePlayer&)> check;
 };
 
+std::string RowName(const RowCase& c) {
+  return std::string(c.room) + "_choice" + std::to_string(c.choice) + (c.yes ? "_Yes" : "_No");
+}
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class YesNoRow : public YesNoTest, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(YesNoRow, AnswerRunsTheRoomsRowAndTheBoxGoes) {
@@ -282,9 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
                                           1);  // the first No is already the lie
                                 EXPECT_EQ(Controller()->ach[14], 0);
                               }},
-                      RowCase{"ctsWoodsEnd", 1, false, [](YesNoTest&, oMousePlayer&) {
-                                EXPECT_EQ(Controller()->ach[14], 1);
-                              }}));
+                      RowCase{
+                          "ctsWoodsEnd", 1, false,
+                          [](YesNoTest&, oMousePlayer&) { EXPECT_EQ(Controller()->ach[14], 1); }}),
+    test::NameRows());
 
 TEST_F(YesNoTest, NoInTheWellIsReleasedAfterTenFramesAndYesFadesIntoTheHallway) {
   start_in({"lvGardenWell", "lvGardenWellHallway"});
@@ -339,6 +358,16 @@ struct BoxersCase {
   std::vector<const char*> scenes;
 };
 
+std::string RowName(const BoxersCase& c) {
+  std::string name;
+  for (const bool yes : c.answers) name += yes ? "Yes" : "No";
+  return name;
+}
+
+void PrintTo(const BoxersCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class YesNoBoxers : public YesNoTest, public ::testing::WithParamInterface<BoxersCase> {};
 
 TEST_P(YesNoBoxers, EachAnswerOpensTheReplyForTheTriesSoFar) {
@@ -363,7 +392,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, YesNoBoxers,
                                            BoxersCase{{false, false, true},
                                                       {"oTextBoxersNo", "oTextBoxersNo1",
                                                        "oTextBoxersYes1"}},
-                                           BoxersCase{{true}, {"oTextBoxersYes"}}));
+                                           BoxersCase{{true}, {"oTextBoxersYes"}}),
+                         test::NameRows());
 
 TEST_F(YesNoTest, TheHostsFifthNoBringsTheGlitchScare) {
   start_in({"lvQuiet"});

@@ -2,9 +2,12 @@
 // and the scripted drifts, which stop while the game is paused.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/view.h"
+#include "support/param_name.h"
 #include "world/oCamera.h"
 #include "world_fixture.h"
 
@@ -36,6 +39,14 @@ struct LayerCase {
   double expected;
 };
 
+std::string RowName(const LayerCase& c) {
+  return std::string(c.room) + "_" + c.layer + (c.vertical ? "_y" : "_x");
+}
+
+void PrintTo(const LayerCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class CameraLayers : public CameraRules, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(CameraLayers, LayerHangsOffTheViewEdge) {
@@ -62,12 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerCase{"lvGardenLakeBelow1", "BG1", false, 100, 0, 0.74 * 300},
                       LayerCase{"lvGardenLakeBelow2", "BG2", true, 0, 20, 0.6 * 250},
                       LayerCase{"lvGardenLakeBelow", "WaterTopBG1", true, 0, 200, 0.65 * 200},
-                      LayerCase{"ctsWoodsDeath5", "BG", false, 40, 0, 14}));
+                      LayerCase{"ctsWoodsDeath5", "BG", false, 40, 0, 14}),
+    test::NameRows());
 
 struct DriftCase {
   const char* room;
   double dy;  // per frame
 };
+
+std::string RowName(const DriftCase& c) {
+  return c.room;
+}
+
+void PrintTo(const DriftCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class CameraDrift : public CameraRules, public ::testing::WithParamInterface<DriftCase> {};
 
@@ -84,7 +104,42 @@ TEST_P(CameraDrift, DriftsWhileNotPausedAndStopsWhenPaused) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CameraDrift,
                          ::testing::Values(DriftCase{"lvHouseIntro", 0.5}, DriftCase{"ctsSlide", 3},
-                                           DriftCase{"lvHouse", -5}));
+                                           DriftCase{"lvHouse", -5}),
+                         test::NameRows());
+
+// Whatever a room's rule does to the camera in a frame is on the screen in that frame.
+struct ViewCase {
+  const char* name;
+  const char* room;
+  bool follows_anchor;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CameraView : public CameraRules, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(CameraView, TheViewIsPlacedAfterTheRoomsRules) {
+  const ViewCase& c = GetParam();
+  oCamera* cam = camera_in(c.room, {}, 800, 800);
+  auto* anchor = rt::instance_create_layer<oPoint>(cam->x + 100, cam->y + 110, "Instances");
+  if (c.follows_anchor) cam->follow = CameraTarget(anchor);
+  const double x0 = cam->x, y0 = cam->y;
+  step(1);
+  ASSERT_TRUE(cam->x != x0 || cam->y != y0) << "the rule moved nothing";
+  EXPECT_DOUBLE_EQ(rt::view_x(), cam->x - rt::view_w() / 2);
+  EXPECT_DOUBLE_EQ(rt::view_y(), cam->y - rt::view_h() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CameraView,
+                         ::testing::Values(ViewCase{"AnchorPull", "qmrRockPaperScissors", false},
+                                           ViewCase{"StreetLead", "lvStreet", true},
+                                           ViewCase{"HouseDrift", "lvHouseIntro", false},
+                                           ViewCase{"SlideDrift", "ctsSlide", false}),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(CameraRules, RockPaperScissorsLeansTowardItsAnchor) {
   oCamera* c = camera_in("qmrRockPaperScissors", {}, 800, 800);

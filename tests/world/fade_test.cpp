@@ -2,6 +2,9 @@
 // new room, a second fade refused, the wipe.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/param_name.h"
 #include "world/oFadeIn.h"
 #include "world/oFadeOut.h"
 #include "world_fixture.h"
@@ -26,6 +29,14 @@ struct TimerCase {
   int frames;  // frames from the fade's creation to the change (13 frames of closing, then held)
 };
 
+std::string RowName(const TimerCase& c) {
+  return "Timer" + std::to_string(c.timer);
+}
+
+void PrintTo(const TimerCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class FadeTimer : public Fade, public ::testing::WithParamInterface<TimerCase> {};
 
 TEST_P(FadeTimer, ChangesRoomAfterTheClosingPassAndTheHeldSteps) {
@@ -41,7 +52,8 @@ TEST_P(FadeTimer, ChangesRoomAfterTheClosingPassAndTheHeldSteps) {
 // The closing animation ends for the first time on frame 13; each further frame is one more end;
 // the change comes in the step after `timer` has gone below 0.
 INSTANTIATE_TEST_SUITE_P(Timers, FadeTimer,
-                         ::testing::Values(TimerCase{30, 44}, TimerCase{0, 14}, TimerCase{10, 24}));
+                         ::testing::Values(TimerCase{30, 44}, TimerCase{0, 14}, TimerCase{10, 24}),
+                         test::NameRows());
 
 TEST_F(Fade, NextWinsOverRoom) {
   start_in({"lvA", "lvB", "lvC"});

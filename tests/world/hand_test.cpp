@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/hand_view.h"
 #include "runtime/input.h"
+#include "stand_ins.h"
+#include "support/param_name.h"
+#include "world/actor_hooks.h"
 #include "world/oCollision.h"
 #include "world/oHandEffects.h"
 #include "world_fixture.h"
@@ -24,6 +28,14 @@ struct WalkCase {
   double dx2, dy2;  // second step (the walking speed of the new facing)
   int face;
 };
+
+std::string RowName(const WalkCase& c) {
+  return c.what;
+}
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class HandWalk : public Hand, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -57,12 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"opposites cancel", {Key::Left, Key::Right}, 0, 0, 0, 0, 90},
                       WalkCase{
                           "all four", {Key::Left, Key::Right, Key::Up, Key::Down}, 0, 0, 0, 0, 90}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (ch == ' ' || ch == '-') ch = '_';
-      return n;
-    });
+    test::NameRows());
 
 TEST_F(Hand, RunStartsTheFrameAfterMovingAndUsesTheSpeedFromTheNextFrame) {
   start_in({"lvTest"});
@@ -203,6 +210,36 @@ TEST_F(Hand, SwimDragAndSinking) {
   step(60);
   EXPECT_LE(h->spd, 0.8);
   EXPECT_GT(h->spd, 0.68);
+}
+
+// The dive tutorial counts each dash the swimming Hand makes, not the presses while it recharges.
+TEST_F(Hand, SwimDashCountsForTheDiveTutorial) {
+  start_in({"lvTest"});
+  const rt::ObjectType& tutorial_type = actor_type<TrainingFishStandIn>();
+  ASSERT_TRUE(stand_in_in_use<TrainingFishStandIn>())
+      << "oCTSTrainingFish is built: read its own dodged";
+  auto* tutorial =
+      static_cast<TrainingFishStandIn*>(rt::instance_create_depth(0, 0, 0, tutorial_type));
+  ActorHooks().trainingFishDodged = [](rt::Instance& t) {
+    ++static_cast<TrainingFishStandIn&>(t).dodged;
+  };
+  oMousePlayer* h = hand_at(100, 100);
+  h->state = "SWIM";
+  press(Key::Right);
+  step(1);
+  tap(Key::X);
+  step(1);
+  EXPECT_EQ(tutorial->dodged, 1);
+  EXPECT_DOUBLE_EQ(h->spd, 4.5 - 0.11);
+  step(5);
+  tap(Key::X);  // still recharging: no dash
+  step(1);
+  EXPECT_EQ(tutorial->dodged, 1);
+  step(35);
+  tap(Key::X);
+  step(1);
+  EXPECT_EQ(tutorial->dodged, 2);
+  ActorHooks().trainingFishDodged = nullptr;
 }
 
 TEST_F(Hand, WallsStopTheHand) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "support/param_name.h"
 #include "world/oCamera.h"
 #include "world/oPointHTML.h"
 #include "world_fixture.h"
@@ -41,6 +43,14 @@ struct ShakeCase {
   bool camera_restarts, anchor_restarts;
 };
 
+std::string RowName(const ShakeCase& c) {
+  return c.what;
+}
+
+void PrintTo(const ShakeCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class PointHTMLShake : public PointHTML, public ::testing::WithParamInterface<ShakeCase> {};
 
 TEST_P(PointHTMLShake, AStrongerRequestRestartsEachShakerOnItsOwn) {
@@ -66,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, PointHTMLShake,
                                            ShakeCase{"equal to what remains is ignored", 4, 4,
                                                      false, false},
                                            ShakeCase{"both weaker", 3.9, 1, true, true}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         test::NameRows());
 
 TEST_F(PointHTML, ShakesWithoutACameraAndDiesOutOverTheLength) {
   start_in({"lvTest"});
@@ -125,6 +135,14 @@ struct YardCase {
   bool hands_over;
 };
 
+std::string RowName(const YardCase& c) {
+  return c.room;
+}
+
+void PrintTo(const YardCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class PointHTMLYard : public PointHTML, public ::testing::WithParamInterface<YardCase> {};
 
 TEST_P(PointHTMLYard, InTheYardTheCameraIsGivenToTheStreetScene) {
@@ -139,7 +157,7 @@ TEST_P(PointHTMLYard, InTheYardTheCameraIsGivenToTheStreetScene) {
 INSTANTIATE_TEST_SUITE_P(Rooms, PointHTMLYard,
                          ::testing::Values(YardCase{"lvHouseOutside", true},
                                            YardCase{"lvTest", false}),
-                         [](const auto& info) { return std::string(info.param.room); });
+                         test::NameRows());
 
 }  // namespace
 }  // namespace worldtest

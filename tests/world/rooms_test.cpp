@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/startup.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/view.h"
+#include "stand_ins.h"
+#include "support/param_name.h"
 #include "world/oCamera.h"
 #include "world/oColButton.h"
 #include "world/oCollision.h"
@@ -50,6 +53,14 @@ struct RowCase {
   bool saves;
 };
 
+std::string RowName(const RowCase& c) {
+  return std::string(c.room) + (c.afterFight ? "_afterTheFight" : "");
+}
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class CheckpointRows : public Rooms, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(CheckpointRows, WriteAsTheTableSays) {
@@ -70,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"lvFight2", false, "lvFightStart2", 4, true},
                       RowCase{"lvZizVentEnd", false, "lvRidaBasementSneak", 7, true},
                       RowCase{"qmrRockPaperScissors", false, "lvGardenDay1", 1, false},
-                      RowCase{"qmrLabyrinth", false, "qmrLabyrinth1", 8, true}));
+                      RowCase{"qmrLabyrinth", false, "qmrLabyrinth1", 8, true}),
+    test::NameRows());
 
 TEST_F(Rooms, CheckpointTableRowsAreUniqueAndActsInRange) {
   EXPECT_EQ(CheckpointTable().size(), 37u);
@@ -138,6 +150,36 @@ TEST_F(Garden, TheHandWalksAndTheCameraFollowsInsideTheWalls) {
   EXPECT_DOUBLE_EQ(rt::view_x(), 0);  // the view stays in the room
   // The controller stands on the Hand.
   EXPECT_NEAR(Controller()->x, h->x, 1e-6);
+}
+
+// The Hand falls into the garden: with the fall placed after the camera, as the layout places the
+// Hand now, the camera follows the fall from the room's first frame and goes down with it.
+TEST_F(Garden, TheCameraFollowsTheFallingHandPlacedAfterIt) {
+  ASSERT_TRUE(app::load_game_assets());
+  const rt::ObjectType& fall_type = actor_type<HandFallStandIn>();
+  rt::RoomDef def = *rt::room_def(rt::room_get_index("lvGarden"));
+  bool placed = false;
+  for (rt::PlacedInstance& p : def.instances) {
+    if (p.object != "oMousePlayer") continue;
+    p.object = fall_type.name();
+    p.y = 100;  // high up: it falls in
+    placed = true;
+  }
+  ASSERT_TRUE(placed);
+  ASSERT_EQ(def.instances.front().object, "oCamera");
+  start(rt::room_add(def));
+  ASSERT_EQ(here(), "lvGarden");
+  oCamera* cam = rt::instance_first<oCamera>();
+  rt::Instance* fall = rt::instance_find(fall_type, 0);
+  ASSERT_NE(cam, nullptr);
+  ASSERT_NE(fall, nullptr);
+  EXPECT_EQ(cam->follow.get(), fall);
+  EXPECT_DOUBLE_EQ(cam->y, 100);  // the room opened on the fall
+  step(60);
+  EXPECT_GT(fall->y, 300);
+  EXPECT_EQ(cam->follow.get(), fall);
+  EXPECT_GT(cam->y, 200);
+  EXPECT_GT(rt::view_y(), 0);
 }
 
 TEST_F(Garden, ScreenshotShowsTheHandAtTheCentreAndInvisibleZones) {

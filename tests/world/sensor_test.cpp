@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "assets/names.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
+#include "support/param_name.h"
 #include "world/oCollision.h"
 #include "world/oSensor.h"
 #include "world_fixture.h"
@@ -61,6 +63,14 @@ struct ReachCase {
   bool knocked;
 };
 
+std::string RowName(const ReachCase& c) {
+  return c.what;
+}
+
+void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class SensorReach : public Sensor, public ::testing::WithParamInterface<ReachCase> {};
 
 TEST_P(SensorReach, KnocksTheHandOffAWallWithinTenPixels) {
@@ -95,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Walls, SensorReach,
                                            ReachCase{"far", 3, 0, 30, false},
                                            ReachCase{"corner 7,7 is 9.9 away", 1, -7, -7, true},
                                            ReachCase{"corner 8,8 is 11.3 away", 1, -8, 8, false}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         test::NameRows());
 
 TEST_F(Sensor, NearTwoWallsTheLaterInTheListDecidesAndTheHitPlaysOnce) {
   oMousePlayer* h = swimmer();

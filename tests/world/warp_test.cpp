@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "runtime/collision.h"
+#include "runtime/view.h"
 #include "world/oCamera.h"
 #include "world/oWarpRoom.h"
 #include "world_fixture.h"
@@ -53,6 +58,23 @@ TEST_F(Warp, WalksTheHandOnThenSetsItAndTheCameraDown) {
   EXPECT_LT(z->aa, 40 * 0.03);
 }
 
+// The set-down moves the camera after the camera's own step: the screen shows it at once.
+TEST_F(Warp, TheSetDownIsOnTheScreenInItsOwnFrame) {
+  start_in({"lvTest"}, 2000, 2000);
+  auto* cam = rt::instance_create_layer<oCamera>(200, 200, "Instances");
+  cam->follow = CameraTarget();
+  oWarpRoom* z = zone(100, 100, 200, 200);
+  z->t = 0;
+  z->a = 1;
+  z->xTo = 1000;
+  z->yTo = 900;
+  hand_at(150, 150);
+  for (int n = 0; n < 100 && cam->x != 1000; ++n) step(1);
+  ASSERT_DOUBLE_EQ(cam->x, 1000);
+  EXPECT_DOUBLE_EQ(rt::view_x(), 1000 - rt::view_w() / 2);
+  EXPECT_DOUBLE_EQ(rt::view_y(), 900 - rt::view_h() / 2);
+}
+
 TEST_F(Warp, GoToRoomChangesRoomAfterTheWalk) {
   start_in({"lvTest", "lvNext"});
   oWarpRoom* z = zone(0, 0, 640, 360);
@@ -70,39 +92,77 @@ TEST_F(Warp, GoToRoomChangesRoomAfterTheWalk) {
   EXPECT_EQ(here(), "lvNext");
 }
 
-// Every room layout: a set-down point inside its own zone would walk the Hand on for ever.
-TEST_F(Warp, NoRoomLayoutSetsTheHandDownInsideItsOwnZone) {
-  start_in({"lvTest"});
-  const std::filesystem::path dir = std::filesystem::path(GAME_ASSET_DIR) / "rooms";
-  int rooms = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".tmj") continue;
-    const std::string name = entry.path().stem().string();
-    if (name == "rmStart") continue;  // the controller's own room
-    std::optional<rt::RoomDef> def = rt::room_load_file(entry.path());
-    ASSERT_TRUE(def) << name;
+// The set-downs of a fixture room: the west exit sets the Hand down beside itself, the east exit,
+// wrongly, inside itself.
+const rt::RoomCodeRegistrar bad_warp_code("rmBadWarp", {nullptr,
+                                                        {{"westExit",
+                                                          [](rt::Instance& i) {
+                                                            auto& w = static_cast<oWarpRoom&>(i);
+                                                            w.xTo = 100;
+                                                            w.yTo = 240;
+                                                          }},
+                                                         {"eastExit", [](rt::Instance& i) {
+                                                            auto& w = static_cast<oWarpRoom&>(i);
+                                                            w.xTo = 610;
+                                                            w.yTo = 240;
+                                                          }}}});
+
+// Enters each map and reports every warp that sets the Hand down inside itself, which would walk
+// the Hand on for ever; `warps` counts the warps it looked at.
+std::vector<std::string> warps_setting_down_inside(const std::vector<std::filesystem::path>& maps,
+                                                   int& warps, const std::function<void()>& step1) {
+  std::vector<std::string> faults;
+  warps = 0;
+  for (const std::filesystem::path& map : maps) {
+    const std::string name = map.stem().string();
+    std::optional<rt::RoomDef> def = rt::room_load_file(map);
+    if (!def) {
+      faults.push_back(name + ": does not load");
+      continue;
+    }
     const rt::Room r = rt::room_add(*def);
     rt::room_goto(r);
-    step(1);
-    ASSERT_EQ(here(), name);
-    ++rooms;
+    step1();
+    if (rt::room_get_name(rt::room()) != name) {
+      faults.push_back(name + ": not entered");
+      continue;
+    }
     rt::with<oWarpRoom>([&](oWarpRoom& w) {
+      ++warps;
       if (w.goToRoom && w.rm != rt::room()) return;  // set down in another room
-      EXPECT_FALSE(rt::point_in_instance(w, w.xTo, w.yTo))
-          << name << ": warp at (" << w.x << ", " << w.y << ") sets down at (" << w.xTo << ", "
-          << w.yTo << "), inside itself";
+      if (rt::point_in_instance(w, w.xTo, w.yTo))
+        faults.push_back(name + ": warp at (" + std::to_string(w.x) + ", " + std::to_string(w.y) +
+                         ") sets down at (" + std::to_string(w.xTo) + ", " + std::to_string(w.yTo) +
+                         "), inside itself");
     });
   }
-  EXPECT_GE(rooms, 1);
+  return faults;
 }
 
-// The check above must be able to fail: a zone set down inside itself is caught.
-TEST_F(Warp, TheLayoutCheckCatchesASetDownInsideTheZone) {
+TEST_F(Warp, NoRoomLayoutSetsTheHandDownInsideItsOwnZone) {
   start_in({"lvTest"});
-  oWarpRoom* z = zone(100, 100, 40, 40);
-  z->xTo = 110;
-  z->yTo = 110;
-  EXPECT_TRUE(rt::point_in_instance(*z, z->xTo, z->yTo));
+  std::vector<std::filesystem::path> maps;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(GAME_ASSET_DIR) / "rooms")) {
+    // rmStart is the controller's own room.
+    if (entry.path().extension() == ".tmj" && entry.path().stem() != "rmStart")
+      maps.push_back(entry.path());
+  }
+  ASSERT_FALSE(maps.empty());
+  int warps = 0;
+  const std::vector<std::string> faults = warps_setting_down_inside(maps, warps, [&] { step(1); });
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// The check above must be able to fail: in a fixture map it finds the one bad warp of two.
+TEST_F(Warp, TheLayoutCheckCatchesTheBadWarpOfAFixtureMap) {
+  start_in({"lvTest"});
+  int warps = 0;
+  const std::vector<std::string> faults = warps_setting_down_inside(
+      {std::filesystem::path(TEST_DATA_DIR) / "rooms" / "rmBadWarp.tmj"}, warps, [&] { step(1); });
+  EXPECT_EQ(warps, 2);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("rmBadWarp: warp at (600"), std::string::npos) << faults[0];
 }
 
 }  // namespace

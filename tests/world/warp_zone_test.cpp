@@ -2,8 +2,11 @@
 // the change, a second warp reusing the spawn, and the rearming variant.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "assets/names.h"
 #include "flashlight/oPlayer.h"
+#include "support/param_name.h"
 #include "world/oWarp.h"
 #include "world/oWarpPlayer.h"
 #include "world_fixture.h"
@@ -43,6 +46,14 @@ struct StayCase {
   int frames;
 };
 
+std::string RowName(const StayCase& c) {
+  return c.name;
+}
+
+void PrintTo(const StayCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
 class WarpStay : public WarpZone, public ::testing::WithParamInterface<StayCase> {};
 
 TEST_P(WarpStay, ChangesRoomAfterTheStayAndPlacesRidaAtTheTarget) {
@@ -70,7 +81,7 @@ TEST_P(WarpStay, ChangesRoomAfterTheStayAndPlacesRidaAtTheTarget) {
 INSTANTIATE_TEST_SUITE_P(Stays, WarpStay,
                          ::testing::Values(StayCase{"FromOutside", true, 41},
                                            StayCase{"FromTheStart", false, 71}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::NameRows());
 
 TEST_F(WarpZone, SecondWarpReusesTheSpawnWithItsPoint) {
   start_in({"lvA", "lvB"});

@@ -1,8 +1,13 @@
-// Trigger zones: a door fading to its room, the question prompt, the garden's one-shot zones and
-// the double tap.
+// Trigger zones: a door fading to its room, the question prompt, the doors that want a free Hand,
+// the garden's one-shot zones and their actors, and the double tap by mouse and by touch.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "assets/names.h"
+#include "dialogue/oText.h"
 #include "runtime/input.h"
+#include "stand_ins.h"
 #include "world/oColButton.h"
 #include "world/oFadeIn.h"
 #include "world/zone_table.h"
@@ -56,7 +61,7 @@ TEST_F(Zone, WellDoorFadesOnInteractAtTheFadesFrameAndReleasesTheHandLater) {
   EXPECT_EQ(wait, 10);
 }
 
-TEST_F(Zone, PromptClearsOffTheZoneAndAFrozenHandStillOpensThisDoor) {
+TEST_F(Zone, PromptClearsOffTheZone) {
   start_in({"lvGardenDay1", "lvGardenWell"});
   oMousePlayer* h = hand_at(110, 110);
   zone_at(100, 100, 0);
@@ -66,6 +71,66 @@ TEST_F(Zone, PromptClearsOffTheZoneAndAFrozenHandStillOpensThisDoor) {
   step(1);
   EXPECT_FALSE(h->question);
 }
+
+// The hub's well door asks nothing of the Hand but to stand there: a frozen Hand opens it too.
+TEST_F(Zone, AFrozenHandStillOpensTheHubsWellDoor) {
+  start_in({"lvGardenDay1", "lvGardenWell"});
+  oMousePlayer* h = hand_at(110, 110);
+  h->idle = true;
+  zone_at(100, 100, 0);
+  step(1);
+  ASSERT_FALSE(rt::instance_exists<oFadeIn>());
+  tap(rt::Key::Z);
+  step(1);
+  ASSERT_EQ(rt::instance_number<oFadeIn>(), 1);
+  EXPECT_EQ(rt::instance_first<oFadeIn>()->rm, rt::room_get_index("lvGardenWell"));
+}
+
+// The Boxers' hall doors want a free Hand and no one talking.
+struct HallDoorCase {
+  const char* name;
+  int zone;
+  bool frozen;
+  bool talking;
+  const char* to;  // null: no door opens
+};
+
+void PrintTo(const HallDoorCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ZoneHallDoor : public Zone, public ::testing::WithParamInterface<HallDoorCase> {};
+
+TEST_P(ZoneHallDoor, OpensForAFreeHandWhileNoOneTalks) {
+  const HallDoorCase& c = GetParam();
+  start_in({"lvGardenWell2", "lvWellTrainingRoom", "ctsWellWaitingRoom"});
+  oMousePlayer* h = hand_at(110, 110);
+  h->idle = c.frozen;
+  zone_at(100, 100, c.zone);
+  if (c.talking) rt::instance_create_depth<oText>(0, 0, -10);
+  step(1);
+  tap(rt::Key::Z);
+  step(1);
+  if (!c.to) {
+    EXPECT_FALSE(rt::instance_exists<oFadeIn>());
+    return;
+  }
+  ASSERT_EQ(rt::instance_number<oFadeIn>(), 1);
+  EXPECT_EQ(rt::instance_first<oFadeIn>()->rm, rt::room_get_index(c.to));
+  EXPECT_TRUE(h->idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, ZoneHallDoor,
+    ::testing::Values(HallDoorCase{"TrainingRoomDoor", 0, false, false, "lvWellTrainingRoom"},
+                      HallDoorCase{"WaitingRoomDoor", 1, false, false, "ctsWellWaitingRoom"},
+                      HallDoorCase{"FrozenHand", 0, true, false, nullptr},
+                      HallDoorCase{"FrozenHandAtTheOtherDoor", 1, true, false, nullptr},
+                      HallDoorCase{"WhileSomeoneTalks", 0, false, true, nullptr},
+                      HallDoorCase{"WhileSomeoneTalksAtTheOtherDoor", 1, false, true, nullptr}),
+    [](const ::testing::TestParamInfo<HallDoorCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(Zone, InteractWhileAFadeRunsOpensNoSecondDoor) {
   start_in({"lvGardenDay1", "lvGardenWell"});
@@ -103,12 +168,50 @@ TEST_F(Zone, OtherRoomsZonesDoNothing) {
   EXPECT_FALSE(rt::instance_exists<oFadeIn>());
 }
 
+// The garden's zones 2 and 3 turn the gardener to look up and play the Boxers' shadow once.
+TEST_F(Zone, GardenZonesTurnTheGardenerAndPlayTheShadow) {
+  start_in({"lvGarden"});
+  rt::Instance* gardener =
+      rt::instance_create_layer(400, 300, "Instances", actor_type<GardenerSmileStandIn>());
+  rt::Instance* shadow =
+      rt::instance_create_layer(400, 200, "Instances", actor_type<BoxersShadowStandIn>());
+  shadow->image_index = 3;
+  shadow->image_speed = 0;  // frozen at its creation
+  oMousePlayer* h = hand_at(110, 110);
+  zone_at(100, 100, 3);
+  zone_at(100, 300, 2);
+  step(1);
+  EXPECT_DOUBLE_EQ(shadow->image_speed, 1);
+  EXPECT_LT(shadow->image_index, 3);  // played from its first frame
+  EXPECT_NE(gardener->sprite_index, sGardenerUp);
+  h->Place(110, 310);
+  step(1);
+  EXPECT_EQ(gardener->sprite_index, sGardenerUp);
+  EXPECT_EQ(rt::instance_number<oColButton>(), 0);
+}
+
+enum class Tapper { Mouse, Touch };
+
 struct TapCase {
+  const char* name;
+  Tapper by;
   int gap;  // frames from the first tap to the second
   bool acts;
 };
 
-class ZoneDoubleTap : public Zone, public ::testing::WithParamInterface<TapCase> {};
+void PrintTo(const TapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ZoneDoubleTap : public Zone, public ::testing::WithParamInterface<TapCase> {
+ protected:
+  void tap_at(Tapper by, bool down) {
+    if (by == Tapper::Mouse)
+      mouse_button(1, down, 110, 110);
+    else
+      touch(0, down, 110, 110);
+  }
+};
 
 TEST_P(ZoneDoubleTap, SecondTapActsWithinThirtyFrames) {
   const TapCase c = GetParam();
@@ -119,19 +222,25 @@ TEST_P(ZoneDoubleTap, SecondTapActsWithinThirtyFrames) {
   cursor->mask_index = rt::sprite_find("sPoint");
   step(1);
   ASSERT_TRUE(z->meet);
-  mouse_button(1, true, 110, 110);
+  tap_at(c.by, true);
   step(1);
-  mouse_button(1, false, 110, 110);
+  tap_at(c.by, false);
   EXPECT_FALSE(z->tapAction);
   step(c.gap - 1);
-  mouse_button(1, true, 110, 110);
+  tap_at(c.by, true);
   step(1);
-  EXPECT_EQ(z->tapAction, c.acts) << "gap " << c.gap;
+  EXPECT_EQ(z->tapAction, c.acts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, ZoneDoubleTap,
-                         ::testing::Values(TapCase{1, true}, TapCase{30, true},
-                                           TapCase{31, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, ZoneDoubleTap,
+    ::testing::Values(TapCase{"MouseOneFrameApart", Tapper::Mouse, 1, true},
+                      TapCase{"MouseThirtyFramesApart", Tapper::Mouse, 30, true},
+                      TapCase{"MouseThirtyOneFramesApart", Tapper::Mouse, 31, false},
+                      TapCase{"TouchOneFrameApart", Tapper::Touch, 1, true},
+                      TapCase{"TouchThirtyFramesApart", Tapper::Touch, 30, true},
+                      TapCase{"TouchThirtyOneFramesApart", Tapper::Touch, 31, false}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace worldtest

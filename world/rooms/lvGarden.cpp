@@ -33,10 +33,11 @@ void camera(rt::Instance& i) {
   // The camera is placed first, so the controller made here still steps before the Hand.
   EnsureController();
   auto& cam = static_cast<oCamera&>(i);
-  // The Hand falls in as oHandFall and lands as oMousePlayer; until the fall exists, the camera
-  // follows the Hand itself.
-  if (const rt::ObjectType* fall = rt::object_find("oHandFall");
-      fall && rt::instance_find(*fall, 0))
+  // The Hand falls in as oHandFall and lands as oMousePlayer. The camera is placed before the
+  // fall, so it follows the fall by its object, which stands for the fall as soon as it is made;
+  // a layout that places the Hand itself gets the Hand.
+  const rt::ObjectType* fall = rt::object_find("oHandFall");
+  if (fall && RoomPlaces("oHandFall"))
     cam.follow = CameraTarget(*fall);
   else
     cam.follow = CameraTarget(oMousePlayer::object_type());
