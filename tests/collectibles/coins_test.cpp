@@ -3,6 +3,8 @@
 // controller.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "assets/names.h"
 #include "collect_fixture.h"
 #include "collectibles/oBunBun.h"
@@ -17,6 +19,8 @@ struct CoinCase {
   int coinType;
   int gain;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
 
 class Coins : public CollectTest, public ::testing::WithParamInterface<CoinCase> {
  protected:

@@ -5,6 +5,8 @@
 // its popup has closed and is gone once the key is found.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "assets/names.h"
@@ -35,6 +37,8 @@ struct DocCase {
   bool marker;  // opened at a marker (else over the page itself)
   int clue;     // -1: grants none
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const DocCase& c, std::ostream* os) { *os << c.name; }
 
 oClueDocument* cpage(double x, double y, int page) {
   auto* p = rt::instance_create_layer<oCPage>(x, y, "Instances");
@@ -136,6 +140,8 @@ struct CloseCase {
   bool photo;
   bool closeHeard;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseOrder : public DocumentDetails, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -4,6 +4,8 @@
 // sound.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "assets/names.h"
 #include "collect_fixture.h"
 #include "collectibles/oCollectiblesMenu.h"
@@ -45,6 +47,8 @@ struct OpenCase {
   int page;
   bool machine;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 class FigurinesPageOpens : public FigurinesPage, public ::testing::WithParamInterface<OpenCase> {};
 
@@ -139,6 +143,8 @@ struct CategoryCase {
   int from;
   int down_to_position;  // position in the next category
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.name; }
 
 class CategoryChange : public Collection, public ::testing::WithParamInterface<CategoryCase> {};
 

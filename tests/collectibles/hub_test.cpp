@@ -3,6 +3,8 @@
 // say; leaving saves the settings and gives control back to the menu the hub came from.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "assets/names.h"
 #include "collect_fixture.h"
 #include "collectibles/oAchievementsMenu.h"
@@ -37,6 +39,8 @@ struct CardCase {
   rt::Sound stem;
   const rt::ObjectType& (*screen)();
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
 
 class HubCard : public Hub, public ::testing::WithParamInterface<CardCase> {};
 

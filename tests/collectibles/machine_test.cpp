@@ -4,6 +4,8 @@
 // last; over many draws the tiers come out at the chances the rates give.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <map>
 #include <vector>
@@ -76,6 +78,8 @@ struct PullCase {
   int coins;
   int capsules;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const PullCase& c, std::ostream* os) { *os << c.name; }
 
 class MachinePull : public Machine, public ::testing::WithParamInterface<PullCase> {};
 
@@ -151,6 +155,8 @@ struct ShortCase {
   int pull;
   int coins;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const ShortCase& c, std::ostream* os) { *os << c.name; }
 
 class MachineShort : public Machine, public ::testing::WithParamInterface<ShortCase> {};
 
@@ -273,6 +279,8 @@ struct RateCase {
   int banner;
   std::array<double, 7> chances;  // per cent
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.name; }
 
 class TierRates : public ::testing::TestWithParam<RateCase> {};
 

@@ -2,6 +2,8 @@
 // 0 (a count of 2 included), and a locked page keeps its description closed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "assets/names.h"
 #include "collect_fixture.h"
 #include "collectibles/oFigurinesMainMenu.h"
@@ -34,6 +36,8 @@ struct OwnCase {
   int count;
   bool locked;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const OwnCase& c, std::ostream* os) { *os << c.name; }
 
 class ShopPage1 : public Shop, public ::testing::WithParamInterface<OwnCase> {};
 

@@ -3,6 +3,8 @@
 // viewer hands back to the hub by each of its ways out.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "assets/names.h"
@@ -32,6 +34,8 @@ struct WrapCase {
   rt::Key key;
   int to;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewerWrap : public Viewer, public ::testing::WithParamInterface<WrapCase> {};
 
@@ -69,6 +73,8 @@ struct PageCase {
   int page;
   int frame;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewerPage : public Viewer, public ::testing::WithParamInterface<PageCase> {};
 
@@ -135,6 +141,8 @@ struct LeaveCase {
   int wait;  // frames before the first key
   std::vector<rt::Key> keys;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewerLeave : public Viewer, public ::testing::WithParamInterface<LeaveCase> {};
 
