@@ -14,6 +14,7 @@
 #include "core/platform/services.h"
 #include "core/save_progress.h"
 #include "core/save_settings.h"
+#include "core/save_startup.h"
 #include "core/save_system.h"
 #include "runtime/assets.h"
 #include "runtime/async.h"
@@ -60,6 +61,8 @@ void oSettings::on_create() {
   global.exitRoom = false;
   TakeInputSnapshot(true);
   SetDefaults();
+  // From here on a save asked for before the files are loaded is held until they are.
+  SaveStartupBegin(*this);
   rt::audio_listener_orientation(0, 1, 0, 0, 0, 1);
   if (!rt::instance_exists<oTouchControls>())
     rt::instance_create_depth<oTouchControls>(x, y, kTouchControlsDepth);
@@ -95,7 +98,9 @@ void oSettings::on_game_start() {
 
 void oSettings::on_alarm(int n) {
   if (n == kTimerLoad) {
-    LoadSettings();
+    // settings.txt, then any save that was asked for before it (a run started in a checkpoint
+    // room saves at its first frame).
+    SaveStartupLoad(*this);
     if (!rt::instance_exists<oGamma>()) rt::instance_create_depth<oGamma>(x, y, 0);  // it sets its own depth
     global.vibration = vibration;
     alarm[kTimerApply] = kApplyDelayFrames;

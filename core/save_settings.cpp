@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/languages.h"
 #include "core/oSettings.h"
+#include "core/save_startup.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -170,6 +171,7 @@ void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj) {
 bool SaveSettings() {
   oSettings* s = Controller();
   if (!s) return false;
+  if (SaveHoldUntilLoaded(*s, false)) return true;
   const std::string text =
       SettingsToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!rt::file_text_write_all(kSettingsFile, rt::base64_encode(text))) {

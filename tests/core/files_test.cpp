@@ -18,6 +18,7 @@ class SettingsFile : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     s = start_game();
+    step(10);  // past the start-up load: saves before it wait for it
   }
   nlohmann::json stored() {
     const auto raw = rt::file_text_read_all(kSettingsFile);
@@ -204,6 +205,7 @@ class ProgressFile : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     s = start_game("rmStart", {"PCINTRO", "lvBoxersWell2", "lvGarden", "lvCoreLevel"});
+    step(10);  // past the start-up load: saves before it wait for it
   }
   nlohmann::json progress_with(int keys, const std::string& room = "lvBoxersWell2") {
     nlohmann::json o = ProgressToJson(*s);

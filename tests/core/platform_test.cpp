@@ -160,7 +160,7 @@ void post_cloud(const std::string& text) {
 nlohmann::json full_progress(const std::string& room) {
   nlohmann::json p = ProgressToJson(*Controller());
   p["deathRoom"] = room;
-  p["cutscene"] = 7;
+  p["cutscene"] = 2;
   return p;
 }
 
@@ -184,7 +184,7 @@ TEST_F(Platform, CloudProgressIsCheckedBeforeItIsLoadedOrWritten) {
     s->cutscene = 0;
     post_cloud(c.make().dump());
     step(1);
-    EXPECT_EQ(s->cutscene, c.accepted ? 7 : 0);
+    EXPECT_EQ(s->cutscene, c.accepted ? 2 : 0);
     EXPECT_EQ(rt::file_exists(kProgressFile), c.accepted);
     if (c.accepted) {
       EXPECT_TRUE(logged("Synced iCloud save to local save.txt"));
