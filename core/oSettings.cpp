@@ -48,6 +48,7 @@ constexpr const char* kVoiceProbeSound = "aVO_TextGardenRida2_0";
 void oSettings::on_create() {
   persistent = true;
   platform::Reset();
+  AchievementDeliveryReset();
   // The save system and the translations exist before any other object asks for them.
   SaveSystemInit();
   global.locale = 0;
@@ -108,14 +109,11 @@ void oSettings::on_alarm(int n) {
     global.keyboardControls = rt::sprite_find("sKeyboardControls_Android");
     for (const AchievementRow& row : AchievementTable())
       if (AchievementStoreIsSet(row.api)) ach[static_cast<size_t>(row.flag)] = 1;
-    // The clue achievement is claimed here once, and the frame driver keeps the flag set; the
-    // store is only asked when the flag is not set yet.
+    // The clue achievement is claimed here, and the frame driver keeps the flag set and sends the
+    // unlock again after the sign-in if the store refused it now.
     bool all_clues = true;
     for (int i = 0; i < kCluesInPlay; ++i) all_clues = all_clues && c[static_cast<size_t>(i)] != 0;
-    if (all_clues && ach[18] == 0) {
-      AchievementUnlock("CH1CLUES");
-      ach[18] = 1;
-    }
+    if (all_clues) AchievementUnlock("CH1CLUES");
   } else if (n == kTimerRunPress) {
     if (!hit0) stamina -= kRunPressCost;
   } else if (n == kTimerStaminaWait) {
