@@ -167,7 +167,7 @@ void oSettings::on_step() {
     if (rt::window_get_fullscreen()) {
       fullscreen = false;
       rt::window_set_fullscreen(false);
-      rt::window_set_size(windowWidth, windowHeight);
+      ApplyWindowSize();
     } else {
       rt::window_set_fullscreen(true);
       fullscreen = true;

@@ -1,5 +1,7 @@
 #include "core/oSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/Text.h"
@@ -23,6 +25,7 @@
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
+#include "runtime/view.h"
 
 RT_DEFINE_OBJECT(oSettings)
 
@@ -38,6 +41,9 @@ constexpr double kRunPressCost = 10;
 
 constexpr double kTouchControlsDepth = -99999999;
 constexpr int kFallbackWindowWidth = 960, kFallbackWindowHeight = 540;
+// Window sizes: never below the picture itself; without a display to ask (headless), a 4K screen.
+constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180;
+constexpr int kHeadlessMaxWindowWidth = 3840, kHeadlessMaxWindowHeight = 2160;
 constexpr double kGainFadeMs = 1;
 
 constexpr const char* kVoiceProbeSound = "aVO_TextGardenRida2_0";
@@ -125,13 +131,10 @@ void oSettings::on_alarm(int n) {
   } else if (n == kTimerApply) {
     platform::GooglePlaySignIn();
     if (!rt::window_get_fullscreen()) {
-      if (fullscreen) {
+      if (fullscreen)
         rt::window_set_fullscreen(true);
-      } else {
-        if (windowWidth <= 0) windowWidth = kFallbackWindowWidth;
-        if (windowHeight <= 0) windowHeight = kFallbackWindowHeight;
-        rt::window_set_size(windowWidth, windowHeight);
-      }
+      else
+        ApplyWindowSize();
     }
     LanguageApply(language, true);
     rt::audio_group_set_gain(rt::AudioGroup::Music, bgmVol, kGainFadeMs);
@@ -172,6 +175,36 @@ void oSettings::ReadBindingNames() {
   gInteract = pad("interact");
   gAction = pad("action");
   gRun = pad("run");
+}
+
+void WindowSizeClamp(int& w, int& h) {
+  int max_w = kHeadlessMaxWindowWidth, max_h = kHeadlessMaxWindowHeight;
+  if (int dw = 0, dh = 0; rt::display_get_size(dw, dh)) {
+    max_w = std::max(dw, kMinWindowWidth);
+    max_h = std::max(dh, kMinWindowHeight);
+  }
+  // Too big for the display: shrink both sides alike, so the window keeps the shape the player
+  // chose (and a 16:9 window stays free of bars).
+  if (w > max_w || h > max_h) {
+    const double f = std::min(static_cast<double>(max_w) / std::max(w, 1),
+                              static_cast<double>(max_h) / std::max(h, 1));
+    w = static_cast<int>(std::lround(w * f));
+    h = static_cast<int>(std::lround(h * f));
+  }
+  w = std::clamp(w, kMinWindowWidth, max_w);
+  h = std::clamp(h, kMinWindowHeight, max_h);
+}
+
+void oSettings::ApplyWindowSize() {
+  if (global.windowScale > 0) {
+    rt::window_set_size(rt::kScreenWidth * global.windowScale,
+                        rt::kScreenHeight * global.windowScale);
+    return;
+  }
+  if (windowWidth <= 0) windowWidth = kFallbackWindowWidth;
+  if (windowHeight <= 0) windowHeight = kFallbackWindowHeight;
+  WindowSizeClamp(windowWidth, windowHeight);
+  rt::window_set_size(windowWidth, windowHeight);
 }
 
 std::string oSettings::CheckpointName() const {

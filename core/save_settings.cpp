@@ -127,6 +127,7 @@ void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj) {
     load_int(*m, h, 0, kIntMax);
     s.windowHeight = h > 0 ? h : kFallbackWindowHeight;
   }
+  WindowSizeClamp(s.windowWidth, s.windowHeight);
   if ((m = member(obj, "vibration"))) load_flag(*m, s.vibration);
   global.vibration = s.vibration;
   if ((m = member(obj, "sensitivity")))
