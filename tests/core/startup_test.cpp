@@ -150,6 +150,23 @@ TEST_F(Startup, StoredWindowSizesAreKeptToWhatTheDisplayHolds) {
   }
 }
 
+// Temporaries that writes cut off by a kill left beside the save files go at start-up; the files
+// themselves stay.
+TEST_F(Startup, StaleTemporariesOfTheSaveFilesAreRemovedAtStartUp) {
+  write_settings({{"coins", 7}});
+  const char* const stale[] = {".settings.txt.tmp.a1b2c3", ".settings.txt.tmp.Zz9Yy8",
+                               ".save.txt.tmp.qwerty",     ".save_bu.txt.tmp.123456",
+                               ".menu.txt.tmp.abcdef",     "default/.controls.txt.tmp.xyz789"};
+  for (const char* name : stale) ASSERT_TRUE(rt::file_text_write_all(name, "half a save"));
+  ASSERT_TRUE(rt::file_text_write_all(".notes.txt.tmp.abcdef", "not ours"));
+  start_game();
+  for (const char* name : stale) EXPECT_FALSE(rt::file_exists(name)) << name;
+  EXPECT_TRUE(rt::file_exists(".notes.txt.tmp.abcdef"));
+  EXPECT_TRUE(rt::file_exists(kSettingsFile));
+  step(11);
+  EXPECT_EQ(Controller()->coins, 7);
+}
+
 TEST_F(Startup, HandwritingFontFollowsTheLanguageEveryFrame) {
   load_asset_manifests();
   write_settings({{"language", "Русский"}});
