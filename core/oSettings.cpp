@@ -179,7 +179,7 @@ void oSettings::ReadBindingNames() {
 
 void WindowSizeClamp(int& w, int& h) {
   int max_w = kHeadlessMaxWindowWidth, max_h = kHeadlessMaxWindowHeight;
-  if (int dw = 0, dh = 0; rt::display_get_size(dw, dh)) {
+  if (int dw = 0, dh = 0; rt::runtime_exists() && rt::display_get_size(dw, dh)) {
     max_w = std::max(dw, kMinWindowWidth);
     max_h = std::max(dh, kMinWindowHeight);
   }

@@ -120,7 +120,8 @@ nlohmann::ordered_json ProgressToJson(const oSettings& s) {
 
 namespace {
 
-// Ranges of the progress fields: the flashlight street's counter runs -2..3, keys 0..3, the shovel 0..2, the entrance style 1..3, the map post 0..8.
+// Ranges of the progress fields: the flashlight street's counter runs -2..3, keys 0..3, the
+// shovel 0..2, the entrance style 1..3, the map post 0..8; the flags are 0 or 1.
 void apply_progress(oSettings& s, const ProgressReader& r) {
   r.integer("cutscene", s.cutscene, 0, -2, 3);
   r.integer("key", s.key, 0, 0, 3);

@@ -170,10 +170,11 @@ TEST_F(FilesTest, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
   rt::log_clear();
   EXPECT_EQ(rt::file_remove_stale_temporaries("save.txt"), 2);
   EXPECT_TRUE(logged(".save.txt.tmp.Ab12Cd, left by a write that was cut off"));
-  EXPECT_EQ(entries(), (std::vector<std::string>{".save.txt.tmp.folder", ".save.txt.tmp.short",
-                                                 ".save.txt.tmp.toolong", ".settings.txt.tmp.abcdef",
-                                                 "save.txt", "save.txt.tmp.abcdef",
-                                                 "x.save.txt.tmp.abcdef"}));
+  const std::vector<std::string> kept = {
+      ".save.txt.tmp.folder",     ".save.txt.tmp.short", ".save.txt.tmp.toolong",
+      ".settings.txt.tmp.abcdef", "save.txt",            "save.txt.tmp.abcdef",
+      "x.save.txt.tmp.abcdef"};
+  EXPECT_EQ(entries(), kept);
   EXPECT_EQ(rt::file_text_read_all("save.txt"), "kept");
   // In a folder of the save area, and with nothing to remove.
   ASSERT_TRUE(rt::file_text_write_all("default/.controls.txt.tmp.q1w2e3", "half"));
