@@ -260,6 +260,30 @@ TEST_F(GameRun, StartingInTheGardenKeepsTheSavedGameAndSettings) {
   EXPECT_EQ(held["startGame"], true);
 }
 
+// A window size no display holds (40000 wide used to end in an X error): in a real window it is
+// kept to the display's size, with its shape. SDL's offscreen driver has a display of its own.
+TEST_F(GameRun, AStoredWindowTooBigForTheDisplayIsKeptToIt) {
+  fs::create_directories(dir() / "save");
+  const nlohmann::json huge = {{"windowWidth", 40000}, {"windowHeight", 22500}};
+  write_file(dir() / "save" / "settings.txt", rt::base64_encode(huge.dump()));
+  const RunResult r =
+      run("--frames 22 --room rmStart --dump-state " + quote(dir() / "state.json") +
+              " --save-dir " + quote(dir() / "save"),
+          "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json state =
+      nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  const nlohmann::json* fields = nullptr;
+  for (const auto& i : state["instances"])
+    if (i["class"] == "oSettings") fields = &i["fields"];
+  ASSERT_NE(fields, nullptr) << state.dump(1);
+  const int w = (*fields)["settings"]["windowWidth"], h = (*fields)["settings"]["windowHeight"];
+  EXPECT_GE(w, 320);
+  EXPECT_LE(w, 7680);
+  EXPECT_LT(w, 40000);
+  EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.01);
+}
+
 TEST_F(GameRun, HelpListsTheOptions) {
   const fs::path out = dir() / "help.txt";
   const int rc = std::system((quote(GAME_EXECUTABLE) + " --help >" + quote(out)).c_str());
