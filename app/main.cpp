@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "app/startup.h"
+#include "core/globals.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
       return fail(kExitFailed,
                   "cannot create " + opt.screenshot_dir.string() + ": " + ec.message());
   }
+
+  // The controller applies the stored window size at start-up; a scale asked for here wins.
+  if (opt.scale_given) global.windowScale = opt.scale;
 
   rt::Config config;
   config.save_dir = opt.save_dir.empty() ? default_save_dir() : opt.save_dir;

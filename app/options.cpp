@@ -53,6 +53,24 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     out = args[++i];
     return true;
   };
+  // A path option: an empty name is refused (it would quietly mean "none": the real save folder,
+  // no asset folder), and a relative one is taken from the working directory now, whatever the
+  // game or a wrapper script does with the working directory later.
+  auto path = [&](const std::string& opt, std::filesystem::path& out) {
+    std::string v;
+    if (!value(opt, v)) return false;
+    if (v.empty()) {
+      error = opt + " needs a path, not an empty name";
+      return false;
+    }
+    std::error_code ec;
+    out = std::filesystem::absolute(v, ec);
+    if (ec) {
+      error = opt + ": cannot resolve '" + v + "' against the working directory: " + ec.message();
+      return false;
+    }
+    return true;
+  };
   auto number = [&](const std::string& opt, long lo, long hi, long& out) {
     std::string v;
     if (!value(opt, v)) return false;
@@ -75,15 +93,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     } else if (a == "--frames") {
       if (!number(a, 1, kMaxLong, o.frames)) return std::nullopt;
     } else if (a == "--screenshot") {
-      if (!value(a, v)) return std::nullopt;
-      o.screenshot = v;
+      if (!path(a, o.screenshot)) return std::nullopt;
     } else if (a == "--screenshot-every") {
       if (!number(a, 1, kMaxLong, o.screenshot_every)) return std::nullopt;
-      if (!value(a, v)) return std::nullopt;
-      o.screenshot_dir = v;
+      if (!path(a, o.screenshot_dir)) return std::nullopt;
     } else if (a == "--save-dir") {
-      if (!value(a, v)) return std::nullopt;
-      o.save_dir = v;
+      if (!path(a, o.save_dir)) return std::nullopt;
     } else if (a == "--seed") {
       if (!value(a, v)) return std::nullopt;
       std::uint64_t seed = 0;
@@ -93,27 +108,23 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       }
       o.seed = seed;
     } else if (a == "--log") {
-      if (!value(a, v)) return std::nullopt;
-      o.log_file = v;
+      if (!path(a, o.log_file)) return std::nullopt;
     } else if (a == "--script") {
-      if (!value(a, v)) return std::nullopt;
-      o.script = v;
+      if (!path(a, o.script)) return std::nullopt;
     } else if (a == "--dump-state") {
-      if (!value(a, v)) return std::nullopt;
-      o.dump_state = v;
+      if (!path(a, o.dump_state)) return std::nullopt;
     } else if (a == "--room") {
       if (!value(a, v)) return std::nullopt;
       o.room = v;
     } else if (a == "--room-file") {
-      if (!value(a, v)) return std::nullopt;
-      o.room_file = v;
+      if (!path(a, o.room_file)) return std::nullopt;
     } else if (a == "--assets") {
-      if (!value(a, v)) return std::nullopt;
-      o.assets = v;
+      if (!path(a, o.assets)) return std::nullopt;
     } else if (a == "--scale") {
       long s = 0;
       if (!number(a, 1, 16, s)) return std::nullopt;
       o.scale = static_cast<int>(s);
+      o.scale_given = true;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

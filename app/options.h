@@ -26,9 +26,11 @@ struct Options {
   std::filesystem::path room_file;
   std::filesystem::path assets;
   int scale = 4;
+  bool scale_given = false;  // --scale was on the command line: it wins over the stored size
 };
 
 /// Parses the arguments after the program name; nullopt with a one-line reason on a bad command.
+/// Paths come back absolute, resolved against the working directory.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 
 /// The --help text.

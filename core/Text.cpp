@@ -1,10 +1,12 @@
 #include "core/Text.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/globals.h"
+#include "core/languages.h"
 #include "runtime/assets.h"
 #include "runtime/codec.h"
 #include "runtime/log.h"
@@ -16,6 +18,9 @@ constexpr const char* kLocaleFile = "locale.csv";
 struct TranslationTable {
   rt::CsvGrid rows;                               // the whole file, heading row included
   std::unordered_map<std::string, size_t> index;  // key -> first row holding it
+  std::array<size_t, kLanguageCount> column{};    // locale -> its column, found by its heading
+  size_t width = 0;                               // cells of the heading row
+  std::vector<std::string> problems;              // short rows, missing headings
 };
 
 TranslationTable& table() {
@@ -29,14 +34,52 @@ const std::vector<std::string>* row_of(std::string_view key) {
   return it == t.index.end() ? nullptr : &t.rows[it->second];
 }
 
+size_t column_of(int locale) {
+  const int l = locale < 0 || locale >= kLanguageCount ? 0 : locale;
+  return table().column[static_cast<size_t>(l)];
+}
+
 // A row shorter than the language's column shows the English line rather than nothing, so a
-// half-translated row is still readable.
+// half-translated row is still readable. (A short row is reported when the table is built: which
+// of its cells is missing cannot be told from the row.)
 const std::string& cell_for_locale(const std::vector<std::string>& row, int locale) {
   static const std::string empty;
-  const size_t col = 1 + static_cast<size_t>(locale < 0 ? 0 : locale);
+  const size_t col = column_of(locale);
   if (col < row.size()) return row[col];
+  if (const size_t english = column_of(0); english < row.size()) return row[english];
   if (row.size() > 1) return row[1];
   return empty;
+}
+
+// Columns are found by the language names of the heading row, so a file whose columns were moved
+// (or a row of an editor that added one) still gives each language its own line. A language the
+// heading lacks keeps its place in locale order.
+void find_columns(TranslationTable& t, const std::string& file) {
+  const std::vector<std::string> none;
+  const std::vector<std::string>& heading = t.rows.empty() ? none : t.rows[0];
+  t.width = heading.size();
+  for (const LanguageRow& lang : LanguageTable()) {
+    const size_t fallback = 1 + static_cast<size_t>(lang.locale);
+    size_t col = fallback;
+    bool found = false;
+    for (size_t c = 1; c < heading.size(); ++c)
+      if (heading[c] == lang.name) {
+        col = c;
+        found = true;
+        break;
+      }
+    if (!found)
+      t.problems.push_back(file + ": no column headed \"" + std::string(lang.name) +
+                           "\"; column " + std::to_string(fallback) + " is used");
+    t.column[static_cast<size_t>(lang.locale)] = col;
+  }
+  for (size_t r = 1; r < t.rows.size(); ++r) {
+    const std::vector<std::string>& row = t.rows[r];
+    if (row.empty() || row.size() >= t.width) continue;
+    t.problems.push_back(file + ": the row of \"" + row[0] + "\" (row " + std::to_string(r + 1) +
+                         ") has " + std::to_string(row.size()) + " cells, the heading " +
+                         std::to_string(t.width) + "; its languages past the end show English");
+  }
 }
 
 }  // namespace
@@ -82,6 +125,8 @@ void InitTranslations(const std::filesystem::path& file) {
     if (fresh.rows[r].empty()) continue;
     fresh.index.try_emplace(fresh.rows[r][0], r);  // an earlier row of the same key stays
   }
+  find_columns(fresh, file.string());
+  for (const std::string& p : fresh.problems) rt::log("translations: " + p);
   table() = std::move(fresh);
 }
 
@@ -105,7 +150,12 @@ bool TranslationHasKey(std::string_view key) {
 
 std::string TranslationCell(std::string_view key, int locale) {
   const std::vector<std::string>* row = row_of(key);
-  const size_t col = 1 + static_cast<size_t>(locale);
-  if (!row || col >= row->size()) return {};
+  if (!row || locale < 0 || locale >= kLanguageCount) return {};
+  const size_t col = column_of(locale);
+  if (col >= row->size()) return {};
   return (*row)[col];
+}
+
+const std::vector<std::string>& TranslationProblems() {
+  return table().problems;
 }

@@ -3,12 +3,13 @@
 // locale.csv: the key in the first column, then one column per language in locale order
 // (English, Español, Português Brasileiro, French, Italian, Japanese, Korean, Polish, Swedish,
 // Русский). The heading row is loaded like any row; when a key stands in several rows the first
-// one wins. The column read is 1 + global.locale.
+// one wins. Each language's column is the one its name heads.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Builds the table from the game's locale.csv, replacing any table built before.
 void InitTranslations();
@@ -26,5 +27,8 @@ std::string TextSubstitute(std::string_view line, std::string_view a);
 int TranslationRowCount();
 /// True when the table holds the key.
 bool TranslationHasKey(std::string_view key);
-/// The cell of a row for a locale column 0..9 as the file holds it ("" when the row is short).
+/// The cell of a row for a locale 0..9 as the file holds it ("" when the row is short).
 std::string TranslationCell(std::string_view key, int locale);
+/// What the last build found wrong with the file (logged too): a language without its heading,
+/// a row with fewer cells than the heading. The data check wants none.
+const std::vector<std::string>& TranslationProblems();

@@ -167,7 +167,7 @@ void oSettings::on_step() {
     if (rt::window_get_fullscreen()) {
       fullscreen = false;
       rt::window_set_fullscreen(false);
-      rt::window_set_size(windowWidth, windowHeight);
+      ApplyWindowSize();
     } else {
       rt::window_set_fullscreen(true);
       fullscreen = true;
@@ -215,15 +215,16 @@ void oSettings::on_step() {
   // 16.
   quest = contains(kQuestRooms, room_name) ? 1 : 0;
 
-  // 17, 18. The flags are held set every frame; the store hears about it only once.
+  // 17, 18. Checked every frame while the conditions hold: the flags stay set, and an unlock the
+  // store has not taken yet (refused before the sign-in) is sent again, once per sign-in.
   bool all_clues = true;
   for (int i = 0; i < kCluesInPlay; ++i) all_clues = all_clues && c[static_cast<size_t>(i)] != 0;
   if (all_clues) {
-    if (ach[18] == 0) AchievementUnlock("CH1CLUES");
+    AchievementUnlock("CH1CLUES");
     ach[18] = 1;
   }
   if (c[0] == 1) {
-    if (ach[4] == 0) AchievementUnlockNoTrophy("CH1SHOVEL");
+    AchievementUnlockNoTrophy("CH1SHOVEL");
     ach[4] = 1;
   }
 

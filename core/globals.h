@@ -36,6 +36,7 @@ struct Globals {
   bool gameRestart = false;       // a restart is under way
   int scrn_num = 0;               // number of the next screenshot file
   int voice_group = 2;            // audio group of the voice clips, found at game start
+  int windowScale = 0;  // --scale N from the command line (0: not given); wins over the stored size
   rt::Sprite keyboardControls{};  // key-picture sheet of the prompts
 };
 

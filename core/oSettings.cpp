@@ -1,5 +1,7 @@
 #include "core/oSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/Text.h"
@@ -14,6 +16,7 @@
 #include "core/platform/services.h"
 #include "core/save_progress.h"
 #include "core/save_settings.h"
+#include "core/save_startup.h"
 #include "core/save_system.h"
 #include "runtime/assets.h"
 #include "runtime/async.h"
@@ -22,6 +25,7 @@
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
+#include "runtime/view.h"
 
 RT_DEFINE_OBJECT(oSettings)
 
@@ -37,6 +41,9 @@ constexpr double kRunPressCost = 10;
 
 constexpr double kTouchControlsDepth = -99999999;
 constexpr int kFallbackWindowWidth = 960, kFallbackWindowHeight = 540;
+// Window sizes: never below the picture itself; without a display to ask (headless), a 4K screen.
+constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180;
+constexpr int kHeadlessMaxWindowWidth = 3840, kHeadlessMaxWindowHeight = 2160;
 constexpr double kGainFadeMs = 1;
 
 constexpr const char* kVoiceProbeSound = "aVO_TextGardenRida2_0";
@@ -47,6 +54,7 @@ constexpr const char* kVoiceProbeSound = "aVO_TextGardenRida2_0";
 void oSettings::on_create() {
   persistent = true;
   platform::Reset();
+  AchievementDeliveryReset();
   // The save system and the translations exist before any other object asks for them.
   SaveSystemInit();
   global.locale = 0;
@@ -60,6 +68,8 @@ void oSettings::on_create() {
   global.exitRoom = false;
   TakeInputSnapshot(true);
   SetDefaults();
+  // From here on a save asked for before the files are loaded is held until they are.
+  SaveStartupBegin(*this);
   rt::audio_listener_orientation(0, 1, 0, 0, 0, 1);
   if (!rt::instance_exists<oTouchControls>())
     rt::instance_create_depth<oTouchControls>(x, y, kTouchControlsDepth);
@@ -95,7 +105,9 @@ void oSettings::on_game_start() {
 
 void oSettings::on_alarm(int n) {
   if (n == kTimerLoad) {
-    LoadSettings();
+    // settings.txt, then any save that was asked for before it (a run started in a checkpoint
+    // room saves at its first frame).
+    SaveStartupLoad(*this);
     if (!rt::instance_exists<oGamma>()) rt::instance_create_depth<oGamma>(x, y, 0);  // it sets its own depth
     global.vibration = vibration;
     alarm[kTimerApply] = kApplyDelayFrames;
@@ -103,14 +115,11 @@ void oSettings::on_alarm(int n) {
     global.keyboardControls = rt::sprite_find("sKeyboardControls_Android");
     for (const AchievementRow& row : AchievementTable())
       if (AchievementStoreIsSet(row.api)) ach[static_cast<size_t>(row.flag)] = 1;
-    // The clue achievement is claimed here once, and the frame driver keeps the flag set; the
-    // store is only asked when the flag is not set yet.
+    // The clue achievement is claimed here, and the frame driver keeps the flag set and sends the
+    // unlock again after the sign-in if the store refused it now.
     bool all_clues = true;
     for (int i = 0; i < kCluesInPlay; ++i) all_clues = all_clues && c[static_cast<size_t>(i)] != 0;
-    if (all_clues && ach[18] == 0) {
-      AchievementUnlock("CH1CLUES");
-      ach[18] = 1;
-    }
+    if (all_clues) AchievementUnlock("CH1CLUES");
   } else if (n == kTimerRunPress) {
     if (!hit0) stamina -= kRunPressCost;
   } else if (n == kTimerStaminaWait) {
@@ -122,13 +131,10 @@ void oSettings::on_alarm(int n) {
   } else if (n == kTimerApply) {
     platform::GooglePlaySignIn();
     if (!rt::window_get_fullscreen()) {
-      if (fullscreen) {
+      if (fullscreen)
         rt::window_set_fullscreen(true);
-      } else {
-        if (windowWidth <= 0) windowWidth = kFallbackWindowWidth;
-        if (windowHeight <= 0) windowHeight = kFallbackWindowHeight;
-        rt::window_set_size(windowWidth, windowHeight);
-      }
+      else
+        ApplyWindowSize();
     }
     LanguageApply(language, true);
     rt::audio_group_set_gain(rt::AudioGroup::Music, bgmVol, kGainFadeMs);
@@ -169,6 +175,36 @@ void oSettings::ReadBindingNames() {
   gInteract = pad("interact");
   gAction = pad("action");
   gRun = pad("run");
+}
+
+void WindowSizeClamp(int& w, int& h) {
+  int max_w = kHeadlessMaxWindowWidth, max_h = kHeadlessMaxWindowHeight;
+  if (int dw = 0, dh = 0; rt::runtime_exists() && rt::display_get_size(dw, dh)) {
+    max_w = std::max(dw, kMinWindowWidth);
+    max_h = std::max(dh, kMinWindowHeight);
+  }
+  // Too big for the display: shrink both sides alike, so the window keeps the shape the player
+  // chose (and a 16:9 window stays free of bars).
+  if (w > max_w || h > max_h) {
+    const double f = std::min(static_cast<double>(max_w) / std::max(w, 1),
+                              static_cast<double>(max_h) / std::max(h, 1));
+    w = static_cast<int>(std::lround(w * f));
+    h = static_cast<int>(std::lround(h * f));
+  }
+  w = std::clamp(w, kMinWindowWidth, max_w);
+  h = std::clamp(h, kMinWindowHeight, max_h);
+}
+
+void oSettings::ApplyWindowSize() {
+  if (global.windowScale > 0) {
+    rt::window_set_size(rt::kScreenWidth * global.windowScale,
+                        rt::kScreenHeight * global.windowScale);
+    return;
+  }
+  if (windowWidth <= 0) windowWidth = kFallbackWindowWidth;
+  if (windowHeight <= 0) windowHeight = kFallbackWindowHeight;
+  WindowSizeClamp(windowWidth, windowHeight);
+  rt::window_set_size(windowWidth, windowHeight);
 }
 
 std::string oSettings::CheckpointName() const {

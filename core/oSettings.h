@@ -129,7 +129,14 @@ class oSettings : public rt::Instance {
   void PauseClose();
   /// The name a progress save writes for deathRoom.
   std::string CheckpointName() const;
+  /// Sets the window to the stored size, kept to what the display holds; a --scale given on the
+  /// command line wins.
+  void ApplyWindowSize();
 };
+
+/// Keeps a window size inside what the display can hold (without a window, a fixed bound) and no
+/// smaller than the 320x180 picture. A stored size of millions of pixels would crash the window.
+void WindowSizeClamp(int& w, int& h);
 
 /// Fill of the brightness bar in percent (0..100) for global.gamma.
 int BrightnessBarPercent();

@@ -1,5 +1,6 @@
 #include "core/platform.h"
 
+#include <array>
 #include <string>
 
 #include "core/oSettings.h"
@@ -12,19 +13,42 @@ namespace {
 
 int g_unlock_requests = 0;
 
-void unlock(std::string_view name, bool with_trophy) {
+// Where each achievement's unlock stands with the store this run. An unlock the store refuses
+// (most often: made before the sign-in at frame 20) is sent again after the next sign-in, or at
+// the next check of its condition after one; at most once per sign-in, so a store that keeps
+// refusing is not asked every frame while a condition holds.
+struct Delivery {
+  bool wanted = false;    // unlocked this run
+  bool accepted = false;  // the store took it
+  bool trophy = false;    // a site asked for the trophy step too
+  int tried_in = -1;      // the sign-in count at the last request
+};
+std::array<Delivery, kAchievementCount> g_delivery;
+int g_sign_ins = 0;
+
+void deliver(const AchievementRow& row) {
+  Delivery& d = g_delivery[static_cast<size_t>(row.flag)];
+  if (d.accepted || d.tried_in == g_sign_ins) return;
+  d.tried_in = g_sign_ins;
   ++g_unlock_requests;
-  rt::log("achievement unlock requested: " + std::string(name));
+  rt::log("achievement unlock requested: " + std::string(row.api));
+  // Every service may fail; the controller's flag is the game's own record either way.
+  if (!platform::DesktopAchievementIsSet(row.api)) platform::DesktopAchievementSet(row.api);
+  d.accepted = platform::GooglePlayUnlock(row.storeId) == platform::PlayResult::OK;
+  platform::GameCenterUnlockAchievement(row.api);
+  if (d.trophy && row.trophy >= 0) platform::PlayStationTrophyUnlock(0, row.trophy);
+}
+
+void unlock(std::string_view name, bool with_trophy) {
   const AchievementRow* row = AchievementFind(name);
   if (!row) {
     rt::log("Unknown achievement: " + std::string(name));
     return;
   }
-  // Every service may fail; the controller's flag is the game's own record either way.
-  if (!platform::DesktopAchievementIsSet(row->api)) platform::DesktopAchievementSet(row->api);
-  platform::GooglePlayUnlock(row->storeId);
-  platform::GameCenterUnlockAchievement(row->api);
-  if (with_trophy && row->trophy >= 0) platform::PlayStationTrophyUnlock(0, row->trophy);
+  Delivery& d = g_delivery[static_cast<size_t>(row->flag)];
+  d.wanted = true;
+  d.trophy = d.trophy || with_trophy;
+  deliver(*row);
   if (oSettings* s = Controller()) s->ach[static_cast<size_t>(row->flag)] = 1;
   if (row->savesAtOnce) SaveSettings();
 }
@@ -37,6 +61,29 @@ void AchievementUnlock(std::string_view name) {
 
 void AchievementUnlockNoTrophy(std::string_view name) {
   unlock(name, false);
+}
+
+void AchievementDeliveryReset() {
+  g_delivery = {};
+  g_sign_ins = 0;
+}
+
+void AchievementsSignedIn() {
+  ++g_sign_ins;
+  for (const AchievementRow& row : AchievementTable())
+    if (g_delivery[static_cast<size_t>(row.flag)].wanted) deliver(row);
+}
+
+void AchievementStoreAnswered(std::string_view store_id, bool success) {
+  if (success) return;
+  for (const AchievementRow& row : AchievementTable())
+    if (row.storeId == store_id) g_delivery[static_cast<size_t>(row.flag)].accepted = false;
+}
+
+int AchievementsDelivered() {
+  int n = 0;
+  for (const Delivery& d : g_delivery) n += d.accepted ? 1 : 0;
+  return n;
 }
 
 bool AchievementStoreIsSet(std::string_view name) {

@@ -1,10 +1,13 @@
 #include "core/save_progress.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "core/oSaveGame.h"
 #include "core/oSettings.h"
 #include "core/save_settings.h"
+#include "core/save_startup.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -23,24 +26,47 @@ std::string numbered(const char* prefix, int n, bool two_digits) {
   return buf;
 }
 
-void load_int(const nlohmann::json& obj, const std::string& key, int& field, int fresh) {
-  auto it = obj.find(key);
-  field = fresh;
-  if (it == obj.end()) return;
-  if (it->is_number())
-    field = static_cast<int>(it->get<double>());
-  else if (it->is_boolean())
-    field = it->get<bool>() ? 1 : 0;
-}
-void load_bool(const nlohmann::json& obj, const std::string& key, bool& field, bool fresh) {
-  auto it = obj.find(key);
-  field = fresh;
-  if (it == obj.end()) return;
-  if (it->is_boolean())
-    field = it->get<bool>();
-  else if (it->is_number())
-    field = it->get<double>() != 0;
-}
+// Numbers come from a file the player can edit (or from the cloud): only whole numbers inside the
+// field's range are taken, since a cast of anything else to int is undefined. A member that is
+// missing or unusable gives the field its new-game value in a full load (so a backup never mixes
+// in stale progress) and leaves it as it is when only some members are applied.
+constexpr long long kIntMax = 2147483647LL;
+
+struct ProgressReader {
+  const nlohmann::json& obj;
+  bool keep_missing;
+
+  void integer(const std::string& key, int& field, int fresh, long long lo, long long hi) const {
+    auto it = obj.find(key);
+    if (it == obj.end() || it->is_null()) {
+      if (!keep_missing) field = fresh;
+      return;
+    }
+    if (it->is_boolean()) {
+      field = std::clamp<int>(it->get<bool>() ? 1 : 0, static_cast<int>(lo), static_cast<int>(hi));
+      return;
+    }
+    const double v = it->is_number() ? it->get<double>() : std::nan("");
+    if (!std::isfinite(v) || v != std::floor(v)) {
+      field = fresh;
+      return;
+    }
+    field = static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+  }
+  void flag(const std::string& key, bool& field, bool fresh) const {
+    auto it = obj.find(key);
+    if (it == obj.end() || it->is_null()) {
+      if (!keep_missing) field = fresh;
+      return;
+    }
+    if (it->is_boolean())
+      field = it->get<bool>();
+    else if (it->is_number())
+      field = it->get<double>() != 0;
+    else
+      field = fresh;
+  }
+};
 
 void new_game(oSettings& s) {
   s.deathRoom = rt::room_get_index(kNewGameRoom);
@@ -92,30 +118,49 @@ nlohmann::ordered_json ProgressToJson(const oSettings& s) {
   return o;
 }
 
+namespace {
+
+// Ranges of the progress fields: the flashlight street's counter runs -2..3, keys 0..3, the
+// shovel 0..2, the entrance style 1..3, the map post 0..8; the flags are 0 or 1.
+void apply_progress(oSettings& s, const ProgressReader& r) {
+  r.integer("cutscene", s.cutscene, 0, -2, 3);
+  r.integer("key", s.key, 0, 0, 3);
+  auto hn = r.obj.find("handName");
+  if (hn != r.obj.end() && hn->is_string())
+    s.handName = hn->get<std::string>();
+  else if (!r.keep_missing || hn != r.obj.end())
+    s.handName = kNewGameName;
+  r.integer("handShovel", s.handShovel, 0, 0, 2);
+  r.integer("handEntrance", s.handEntrance, kNewGameEntrance, 1, 3);
+  r.flag("afterFight", s.afterFight, false);
+  r.flag("foundHandSight", s.foundHandSight, false);
+  r.flag("ironPunchDoor", s.ironPunchDoor, false);
+  r.integer("handLabyrinthMap", s.handLabyrinthMap, 0, 0, 8);
+  r.flag("handWoodsKey", s.handWoodsKey, false);
+  r.integer("handFish", s.handFish, 0, 0, kIntMax);
+  for (int n = 1; n <= 8; ++n)
+    r.integer(numbered("handLMap", n, false), s.handLMap[static_cast<size_t>(n)], 0, 0, 1);
+  for (int n = 1; n <= 20; ++n)
+    r.integer(numbered("q", n, true), s.q[static_cast<size_t>(n)], 0, 0, 1);
+}
+
+}  // namespace
+
 void Load_oSettings(oSettings& s, const nlohmann::json& obj) {
   auto dr = obj.find("deathRoom");
   if (dr != obj.end() && dr->is_string())
     s.deathRoom = dr->get<std::string>();
   else
     new_game(s);
-  load_int(obj, "cutscene", s.cutscene, 0);
-  load_int(obj, "key", s.key, 0);
-  auto hn = obj.find("handName");
-  s.handName =
-      hn != obj.end() && hn->is_string() ? hn->get<std::string>() : std::string(kNewGameName);
-  load_int(obj, "handShovel", s.handShovel, 0);
-  load_int(obj, "handEntrance", s.handEntrance, kNewGameEntrance);
-  load_bool(obj, "afterFight", s.afterFight, false);
-  load_bool(obj, "foundHandSight", s.foundHandSight, false);
-  load_bool(obj, "ironPunchDoor", s.ironPunchDoor, false);
-  load_int(obj, "handLabyrinthMap", s.handLabyrinthMap, 0);
-  load_bool(obj, "handWoodsKey", s.handWoodsKey, false);
-  load_int(obj, "handFish", s.handFish, 0);
-  for (int n = 1; n <= 8; ++n)
-    load_int(obj, numbered("handLMap", n, false), s.handLMap[static_cast<size_t>(n)], 0);
-  for (int n = 1; n <= 20; ++n)
-    load_int(obj, numbered("q", n, true), s.q[static_cast<size_t>(n)], 0);
+  apply_progress(s, ProgressReader{obj, false});
   rt::log("GAME LOADED (CHAPTER 1)");
+}
+
+void ApplyProgressMembers(oSettings& s, const nlohmann::json& obj) {
+  if (!obj.is_object()) return;
+  auto dr = obj.find("deathRoom");
+  if (dr != obj.end() && dr->is_string()) s.deathRoom = dr->get<std::string>();
+  apply_progress(s, ProgressReader{obj, true});
 }
 
 std::string LoadSaveFile(const std::string& name) {
@@ -126,6 +171,7 @@ bool SaveGame() {
   oSettings* s = Controller();
   if (!s) return false;
   SaveIconShow();
+  if (SaveHoldUntilLoaded(*s, true)) return true;
   const std::string text =
       ProgressToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Keep the last good save as the backup before replacing it, so a save.txt damaged later
@@ -145,6 +191,7 @@ bool SaveGame() {
 void LoadGame() {
   oSettings* s = Controller();
   if (!s) return;
+  SaveNoteProgressLoaded(*s);
   if (!rt::file_exists(kProgressFile)) {
     new_game(*s);
     rt::log("An error occurred - or save.txt hasn't been found");

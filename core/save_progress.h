@@ -21,10 +21,13 @@ nlohmann::ordered_json ProgressToJson(const oSettings& s);
 /// Copies the members into the controller; a missing member or one of the wrong type gives the
 /// field its new-game value, so a backup never mixes in stale progress.
 void Load_oSettings(oSettings& s, const nlohmann::json& obj);
+/// Copies only the members the object holds (a partial progress object) into the controller.
+void ApplyProgressMembers(oSettings& s, const nlohmann::json& obj);
 /// The first text line of a save-area file ("" when it is missing).
 std::string LoadSaveFile(const std::string& name);
 /// Writes save.txt (keeping the old one as save_bu.txt), then the settings. False when the
-/// progress write failed or there is no controller.
+/// progress write failed or there is no controller. Before the controller has loaded its files
+/// the save is held until it has (core/save_startup.h).
 bool SaveGame();
 /// Fills the progress fields from save.txt, else from save_bu.txt, else a new game at PCINTRO.
 void LoadGame();

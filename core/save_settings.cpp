@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/languages.h"
 #include "core/oSettings.h"
+#include "core/save_startup.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -126,6 +127,7 @@ void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj) {
     load_int(*m, h, 0, kIntMax);
     s.windowHeight = h > 0 ? h : kFallbackWindowHeight;
   }
+  WindowSizeClamp(s.windowWidth, s.windowHeight);
   if ((m = member(obj, "vibration"))) load_flag(*m, s.vibration);
   global.vibration = s.vibration;
   if ((m = member(obj, "sensitivity")))
@@ -170,6 +172,7 @@ void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj) {
 bool SaveSettings() {
   oSettings* s = Controller();
   if (!s) return false;
+  if (SaveHoldUntilLoaded(*s, false)) return true;
   const std::string text =
       SettingsToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!rt::file_text_write_all(kSettingsFile, rt::base64_encode(text))) {

@@ -17,7 +17,8 @@ nlohmann::ordered_json SettingsToJson(const oSettings& s);
 /// Applies a decoded settings object to the controller, member by member.
 void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj);
 /// Writes settings.txt from the controller and global.gamma; false when the write failed or
-/// there is no controller.
+/// there is no controller. Before the controller has loaded its files the save is held until it
+/// has (core/save_startup.h).
 bool SaveSettings();
 /// Reads settings.txt into the controller when it exists and decodes; else changes nothing.
 void LoadSettings();

@@ -4,6 +4,7 @@
 
 #include "core/oSettings.h"
 #include "runtime/codec.h"
+#include "runtime/files.h"
 #include "runtime/log.h"
 #include "runtime/verbs.h"
 
@@ -53,6 +54,11 @@ std::shared_ptr<SaveTicket> register_ticket(int id, const char* op, std::string_
 void SaveSystemInit() {
   sys() = SaveSystem{};
   rt::log("Using fallback group name \"default\"");
+  // A write cut off by a kill or a power loss leaves its temporary beside the file (the file
+  // itself is whole: old or new). Nothing else ever removes them, so one more stays per cut.
+  for (const char* name : {"save.txt", "save_bu.txt", "settings.txt", kMenuFile})
+    rt::file_remove_stale_temporaries(name);
+  rt::file_remove_stale_temporaries(sys().groupName + "/" + kControlsFile);
 }
 
 std::shared_ptr<SaveTicket> SaveBufferToFile(std::shared_ptr<rt::Buffer> buffer,

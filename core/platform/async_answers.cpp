@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/oSettings.h"
+#include "core/platform.h"
 #include "core/platform/services.h"
 #include "core/save_progress.h"
 #include "core/save_settings.h"
@@ -108,10 +109,14 @@ bool CloudSettingsAcceptable(const nlohmann::json& obj) {
 void PlatformSocialAnswer(oSettings& s, const nlohmann::json& data) {
   const std::string type = text_of(data, "type");
   if (type == "GooglePlay_SignIn") {
-    rt::log(truthy(data, "success") ? "Google Play signed in" : "Google Play sign-in failed");
+    const bool ok = truthy(data, "success");
+    rt::log(ok ? "Google Play signed in" : "Google Play sign-in failed");
+    // Unlocks refused before the sign-in go out now.
+    if (ok) AchievementsSignedIn();
   } else if (type == "GooglePlay_AchievementUnlock") {
     rt::log(truthy(data, "success") ? "Achievement unlocked" : text_of(data, "error"));
     rt::log("_status" + text_of(data, "status"));
+    AchievementStoreAnswered(text_of(data, "achievement_id"), truthy(data, "success"));
   } else if (type == "GameCenter_SavedGames_GetData") {
     cloud_saved_game(s, data);
   } else if (type == "GameCenter_Achievement_Report") {

@@ -211,6 +211,7 @@ bool window_get_fullscreen() { return core().backend->fullscreen(); }
 void window_set_size(int w, int h) { core().backend->set_window_size(w, h); }
 int window_get_width() { return core().backend->window_width(); }
 int window_get_height() { return core().backend->window_height(); }
+bool display_get_size(int& w, int& h) { return core().backend->display_size(w, h); }
 void window_set_caption(const std::string& caption) { core().backend->set_caption(caption); }
 void window_centre() { core().backend->centre_window(); }
 

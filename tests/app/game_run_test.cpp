@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/codec.h"
 #include "support/harness.h"
 
 namespace {
@@ -199,6 +200,8 @@ TEST_F(GameRun, RefusedCommandsExitWithStatusTwoAndSayWhy) {
       {"--headless --frames 1 --room noSuchRoom", "unknown room 'noSuchRoom'"},
       {"--headless --frames 1 --room-file /nonexistent/room.tmj", "/nonexistent/room.tmj"},
       {"--headless --frames 1 --script /nonexistent/in.txt", "/nonexistent/in.txt"},
+      // Else the run would silently use the player's real save folder.
+      {"--headless --frames 1 --save-dir ''", "--save-dir needs a path"},
   };
   for (const auto& [args, why] : cases) {
     SCOPED_TRACE(args);
@@ -206,6 +209,79 @@ TEST_F(GameRun, RefusedCommandsExitWithStatusTwoAndSayWhy) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
   }
+}
+
+// The README's `--room lvGarden` over a saved game: the garden's checkpoint saves at its first
+// frame, which must not write the defaults over the player's files. Run from the test folder with
+// a relative --save-dir, which is the working directory's.
+TEST_F(GameRun, StartingInTheGardenKeepsTheSavedGameAndSettings) {
+  fs::create_directories(dir() / "save");
+  nlohmann::json settings = {{"coins", 500},      {"c03", 1},         {"a07", 1},
+                             {"language", "French"}, {"playtimeHours", 3}, {"currentAct", 5},
+                             {"f10", 2},          {"sfxVol", 0.25}};
+  write_file(dir() / "save" / "settings.txt", rt::base64_encode(settings.dump()));
+  nlohmann::json progress = {{"deathRoom", "lvGardenWell2"}, {"handName", "Bob"}, {"handFish", 12},
+                             {"handShovel", 2},              {"cutscene", 0},    {"key", 1},
+                             {"handEntrance", 1},            {"afterFight", false},
+                             {"foundHandSight", true},       {"ironPunchDoor", true},
+                             {"handLabyrinthMap", 0},        {"handWoodsKey", false}};
+  for (int n = 1; n <= 8; ++n) progress["handLMap" + std::to_string(n)] = 0;
+  for (int n = 1; n <= 20; ++n) {
+    char k[8];
+    std::snprintf(k, sizeof k, "q%02d", n);
+    progress[k] = n == 1 ? 1 : 0;
+  }
+  write_file(dir() / "save" / "save.txt", progress.dump());
+
+  const RunResult r =
+      run("--headless --room lvGarden --frames 30 --save-dir save", "cd " + quote(dir()) + " &&");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json saved =
+      nlohmann::json::parse(read_file(dir() / "save" / "save.txt"), nullptr, false);
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved["deathRoom"], "lvGarden");  // the garden's own checkpoint
+  EXPECT_EQ(saved["handName"], "Bob");
+  EXPECT_EQ(saved["handFish"], 12);
+  EXPECT_EQ(saved["handShovel"], 2);
+  EXPECT_EQ(saved["q01"], 1);
+  const auto decoded = rt::base64_decode(read_file(dir() / "save" / "settings.txt"));
+  ASSERT_TRUE(decoded.has_value());
+  const nlohmann::json held = nlohmann::json::parse(*decoded, nullptr, false);
+  ASSERT_TRUE(held.is_object());
+  EXPECT_EQ(held.size(), 180u);  // written whole, by the garden's save
+  EXPECT_EQ(held["coins"], 500);
+  EXPECT_EQ(held["c03"], 1);
+  EXPECT_EQ(held["a07"], 1);
+  EXPECT_EQ(held["f10"], 2);
+  EXPECT_EQ(held["sfxVol"], 0.25);
+  EXPECT_EQ(held["language"], "French");
+  EXPECT_EQ(held["playtimeHours"], 3);
+  EXPECT_EQ(held["currentAct"], 2);  // the garden is act 2
+  EXPECT_EQ(held["startGame"], true);
+}
+
+// A window size no display holds (40000 wide used to end in an X error): in a real window it is
+// kept to the display's size, with its shape. SDL's offscreen driver has a display of its own.
+TEST_F(GameRun, AStoredWindowTooBigForTheDisplayIsKeptToIt) {
+  fs::create_directories(dir() / "save");
+  const nlohmann::json huge = {{"windowWidth", 40000}, {"windowHeight", 22500}};
+  write_file(dir() / "save" / "settings.txt", rt::base64_encode(huge.dump()));
+  const RunResult r =
+      run("--frames 22 --room rmStart --dump-state " + quote(dir() / "state.json") +
+              " --save-dir " + quote(dir() / "save"),
+          "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json state =
+      nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  const nlohmann::json* fields = nullptr;
+  for (const auto& i : state["instances"])
+    if (i["class"] == "oSettings") fields = &i["fields"];
+  ASSERT_NE(fields, nullptr) << state.dump(1);
+  const int w = (*fields)["settings"]["windowWidth"], h = (*fields)["settings"]["windowHeight"];
+  EXPECT_GE(w, 320);
+  EXPECT_LE(w, 7680);
+  EXPECT_LT(w, 40000);
+  EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.01);
 }
 
 TEST_F(GameRun, HelpListsTheOptions) {

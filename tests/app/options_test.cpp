@@ -11,6 +11,10 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+std::filesystem::path cwd() {
+  return std::filesystem::current_path();
+}
+
 struct GoodCase {
   Args args;
   std::function<void(const app::Options&)> check;
@@ -25,6 +29,14 @@ TEST(Options, EachOptionSetsItsField) {
          EXPECT_EQ(o.scale, 4);
          EXPECT_FALSE(o.seed);
          EXPECT_TRUE(o.save_dir.empty());
+         EXPECT_FALSE(o.scale_given);
+       }},
+      // Relative paths are the working directory's, absolute ones stay as they are.
+      {{"--assets", "../mods", "--save-dir", "/var/tmp/s"},
+       [](const app::Options& o) {
+         EXPECT_TRUE(o.assets.is_absolute());
+         EXPECT_EQ(o.assets, cwd() / "../mods");
+         EXPECT_EQ(o.save_dir, "/var/tmp/s");
        }},
       {{"--headless", "--frames", "30"},
        [](const app::Options& o) {
@@ -41,20 +53,24 @@ TEST(Options, EachOptionSetsItsField) {
       {{"--screenshot-every", "10", "shots"},
        [](const app::Options& o) {
          EXPECT_EQ(o.screenshot_every, 10);
-         EXPECT_EQ(o.screenshot_dir, "shots");
+         EXPECT_EQ(o.screenshot_dir, cwd() / "shots");
        }},
-      {{"--save-dir", "s"}, [](const app::Options& o) { EXPECT_EQ(o.save_dir, "s"); }},
+      {{"--save-dir", "s"}, [](const app::Options& o) { EXPECT_EQ(o.save_dir, cwd() / "s"); }},
       {{"--seed", "18446744073709551615"},
        [](const app::Options& o) { EXPECT_EQ(o.seed, 18446744073709551615ull); }},
       {{"--seed", "0"}, [](const app::Options& o) { EXPECT_EQ(o.seed, 0u); }},
-      {{"--log", "l.txt"}, [](const app::Options& o) { EXPECT_EQ(o.log_file, "l.txt"); }},
-      {{"--script", "in.txt"}, [](const app::Options& o) { EXPECT_EQ(o.script, "in.txt"); }},
+      {{"--log", "l.txt"}, [](const app::Options& o) { EXPECT_EQ(o.log_file, cwd() / "l.txt"); }},
+      {{"--script", "in.txt"}, [](const app::Options& o) { EXPECT_EQ(o.script, cwd() / "in.txt"); }},
       {{"--dump-state", "s.json"},
-       [](const app::Options& o) { EXPECT_EQ(o.dump_state, "s.json"); }},
+       [](const app::Options& o) { EXPECT_EQ(o.dump_state, cwd() / "s.json"); }},
       {{"--room", "lvGarden"}, [](const app::Options& o) { EXPECT_EQ(o.room, "lvGarden"); }},
-      {{"--room-file", "r.tmj"}, [](const app::Options& o) { EXPECT_EQ(o.room_file, "r.tmj"); }},
-      {{"--assets", "mods"}, [](const app::Options& o) { EXPECT_EQ(o.assets, "mods"); }},
-      {{"--scale", "1"}, [](const app::Options& o) { EXPECT_EQ(o.scale, 1); }},
+      {{"--room-file", "r.tmj"}, [](const app::Options& o) { EXPECT_EQ(o.room_file, cwd() / "r.tmj"); }},
+      {{"--assets", "mods"}, [](const app::Options& o) { EXPECT_EQ(o.assets, cwd() / "mods"); }},
+      {{"--scale", "1"},
+       [](const app::Options& o) {
+         EXPECT_EQ(o.scale, 1);
+         EXPECT_TRUE(o.scale_given);
+       }},
       {{"--scale", "16"}, [](const app::Options& o) { EXPECT_EQ(o.scale, 16); }},
       // --help wins even over a command that would be refused.
       {{"--headless", "--help"}, [](const app::Options& o) { EXPECT_TRUE(o.help); }},
@@ -87,6 +103,11 @@ TEST(Options, BadCommandsAreRefusedWithTheReason) {
       {{"--screenshot-every", "5"}, "--screenshot-every needs a value"},
       {{"--screenshot-every", "0", "d"}, "--screenshot-every needs a whole number"},
       {{"--screenshot"}, "--screenshot needs a value"},
+      // An empty path would quietly mean "none": the real save folder, no asset folder.
+      {{"--save-dir", ""}, "--save-dir needs a path, not an empty name"},
+      {{"--assets", ""}, "--assets needs a path"},
+      {{"--room-file", ""}, "--room-file needs a path"},
+      {{"--screenshot-every", "5", ""}, "--screenshot-every needs a path"},
       {{"--room", "a", "--room-file", "b.tmj"}, "give one of them"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       {{"extra"}, "unknown option 'extra'"},

@@ -21,6 +21,7 @@ class Clues : public worldtest::WorldTest {
     WorldTest::SetUp();
     s_ = start_in({"lvClueRoom"});
     ASSERT_NE(s_, nullptr);
+    step(10);  // past the controller's start-up load, so a find saves at once
     rt::file_delete("settings.txt");
   }
   // The saved settings, so a second save can be told from the first.

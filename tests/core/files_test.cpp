@@ -18,6 +18,7 @@ class SettingsFile : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     s = start_game();
+    step(10);  // past the start-up load: saves before it wait for it
   }
   nlohmann::json stored() {
     const auto raw = rt::file_text_read_all(kSettingsFile);
@@ -204,6 +205,7 @@ class ProgressFile : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     s = start_game("rmStart", {"PCINTRO", "lvBoxersWell2", "lvGarden", "lvCoreLevel"});
+    step(10);  // past the start-up load: saves before it wait for it
   }
   nlohmann::json progress_with(int keys, const std::string& room = "lvBoxersWell2") {
     nlohmann::json o = ProgressToJson(*s);
@@ -265,6 +267,42 @@ TEST_F(ProgressFile, MemberOrderDoesNotMatter) {
   LoadGame();
   EXPECT_TRUE(logged("loaded save.txt"));
   EXPECT_EQ(s->handFish, 4);
+}
+
+// Numbers a player (or a damaged file) can put in save.txt that no int holds: only whole numbers
+// are taken, kept inside the field's range; anything else gives the new-game value.
+struct OutOfRangeCase {
+  const char* name;
+  const char* key;
+  double stored;
+  int loaded;
+};
+
+TEST_F(ProgressFile, NumbersOutsideAFieldsRangeLoadAsTheNearestValueItHolds) {
+  const OutOfRangeCase cases[] = {
+      {"HugeFishCount", "handFish", 1e308, 2147483647},
+      {"HugeNegativeFishCount", "handFish", -1e308, 0},
+      {"FishCountPastTheIntRange", "handFish", 3e9, 2147483647},
+      {"StreetCounterPastItsEnd", "cutscene", 1e10, 3},
+      {"StreetCounterBelowItsStart", "cutscene", -1e300, -2},
+      {"KeysPastTheLastDoor", "key", 9, 3},
+      {"MapPostPastTheLast", "handLabyrinthMap", 2147483648.0, 8},
+      {"MapPostFlagAsABigNumber", "handLMap3", 4e9, 1},
+      {"QuestFlagNegative", "q02", -3, 0},
+      {"EntranceBelowItsStyles", "handEntrance", -7, 1},
+      {"FractionalShovel", "handShovel", 1.5, 0},
+      {"TinyFraction", "handFish", 1e-320, 0},
+  };
+  for (const OutOfRangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::json o = progress_with(40);
+    o[c.key] = c.stored;
+    write_save_file(kProgressFile, o.dump());
+    LoadGame();
+    EXPECT_TRUE(logged("loaded save.txt"));
+    EXPECT_EQ(ProgressToJson(*s)[c.key], c.loaded);
+    EXPECT_EQ(s->handName, "Pinky");  // the rest of the file still loads
+  }
 }
 
 TEST_F(ProgressFile, IncompleteFilesFallBackToTheBackupOrANewGame) {

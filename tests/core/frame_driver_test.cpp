@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform.h"
+#include "core/platform/services.h"
 #include "core_fixture.h"
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
@@ -181,25 +182,27 @@ TEST_F(FrameDriver, PlaytimeCountsOutsideTheMenuRoomsAndCarries) {
   }
 }
 
-TEST_F(FrameDriver, ClueAndShovelFlagsAskTheStoreOnlyWhenTheyBecomeSet) {
+TEST_F(FrameDriver, ClueAndShovelFlagsReachTheStoreOnceThoughCheckedEveryFrame) {
   oSettings* s = start_in_level();
-  step(12);  // past the start-up timers
+  step(22);  // past the start-up timers and the sign-in's answer
   const int before = AchievementUnlockRequests();
   for (int i = 0; i < kCluesInPlay; ++i) s->c[static_cast<size_t>(i)] = 1;
   step(30);
   EXPECT_EQ(s->ach[18], 1);
   EXPECT_EQ(s->ach[4], 1);  // c00 set too
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1clues"), 1);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1shovel"), 1);
   EXPECT_EQ(AchievementUnlockRequests(), before + 2);
   EXPECT_TRUE(logged("achievement unlock requested: CH1CLUES"));
   EXPECT_TRUE(logged("achievement unlock requested: CH1SHOVEL"));
-  // Cleared by hand, the flag is set again the next frame.
+  // Cleared by hand, the flag is set again the next frame; the store already has it.
   s->ach[18] = 0;
   step(1);
   EXPECT_EQ(s->ach[18], 1);
-  EXPECT_EQ(AchievementUnlockRequests(), before + 3);
+  EXPECT_EQ(AchievementUnlockRequests(), before + 2);
 }
 
-TEST_F(FrameDriver, AllCluesAtStartUpAreClaimedAtFrameTen) {
+TEST_F(FrameDriver, AllCluesAtStartUpAreClaimedAtFrameTenAndReachTheStoreAfterTheSignIn) {
   nlohmann::json file;
   for (int i = 0; i < kCluesInPlay; ++i) {
     char k[8];
@@ -214,8 +217,13 @@ TEST_F(FrameDriver, AllCluesAtStartUpAreClaimedAtFrameTen) {
   step(1);
   EXPECT_EQ(s->ach[18], 1);
   EXPECT_TRUE(logged("achievement unlock requested: CH1CLUES"));
-  step(20);
-  EXPECT_EQ(AchievementUnlockRequests(), before + 2);  // CH1CLUES once, CH1SHOVEL once
+  EXPECT_TRUE(logged("NotAuthenticated_result-1"));  // the sign-in comes at frame 20
+  EXPECT_EQ(platform::GooglePlayUnlocks().size(), 0u);
+  step(50);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1clues"), 1);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1shovel"), 1);
+  // Refused once each before the sign-in, taken once each after it; never every frame.
+  EXPECT_EQ(AchievementUnlockRequests(), before + 4);
 }
 
 TEST_F(FrameDriver, CloseUpRoomsMakeTheCursorAndLeaveOnTheExitRequest) {

@@ -58,6 +58,21 @@ TEST_F(LocaleData, EveryQuotedKeyHasALineInAllTenLanguages) {
   }
 }
 
+// A row with a cell too few would show the wrong language, or English, somewhere: every row holds
+// exactly as many cells as the heading, and the table finds every language's heading.
+TEST_F(LocaleData, EveryRowHasACellForEveryColumn) {
+  const rt::CsvResult table = rt::csv_load(fs::path(GAME_ASSET_DIR) / "locale.csv");
+  ASSERT_TRUE(table.ok);
+  ASSERT_FALSE(table.rows.empty());
+  const size_t width = table.rows[0].size();
+  EXPECT_EQ(width, static_cast<size_t>(1 + kLanguageCount));
+  for (size_t r = 1; r < table.rows.size(); ++r)
+    EXPECT_EQ(table.rows[r].size(), width)
+        << "row " << r + 1 << " (" << (table.rows[r].empty() ? "" : table.rows[r][0]) << ")";
+  InitTranslations();
+  for (const std::string& p : TranslationProblems()) ADD_FAILURE() << p;
+}
+
 TEST_F(LocaleData, HeadingNamesTheTenLanguagesInLocaleOrder) {
   InitTranslations();
   for (const LanguageRow& row : LanguageTable())

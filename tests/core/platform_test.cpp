@@ -86,6 +86,48 @@ TEST_F(Platform, WithoutSignInTheUnlockIsRefusedButTheFlagIsSet) {
   EXPECT_TRUE(platform::GooglePlayUnlocks().empty());
 }
 
+// What counts is what the store took (its record of accepted unlocks), not how often it was asked.
+TEST_F(Platform, UnlocksRefusedBeforeASignInReachTheStoreAfterIt) {
+  oSettings* s = start_game("rmStart", {"PCINTRO"});
+  step(5);
+  AchievementUnlock("CH1FISH");  // frame 5: nobody is signed in yet
+  EXPECT_EQ(s->ach[12], 1);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1fish"), 0);
+  step(16);  // the sign-in at frame 20, its answer at 21
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1fish"), 1);
+  EXPECT_EQ(AchievementsDelivered(), 1);
+
+  // Signed out, a site that unlocks every frame asks once, not every frame.
+  platform::GooglePlaySignOut();
+  const int before = AchievementUnlockRequests();
+  for (int i = 0; i < 30; ++i) {
+    AchievementUnlock("CH1HOOPS");
+    AchievementUnlock("CH1FISH");  // taken already: never asked again
+    step(1);
+  }
+  EXPECT_EQ(AchievementUnlockRequests(), before + 1);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1hoops"), 0);
+  // The next sign-in sends it.
+  platform::GooglePlaySignIn();
+  step(1);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1hoops"), 1);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1fish"), 1);
+  EXPECT_EQ(AchievementUnlockRequests(), before + 2);
+
+  // A later answer that reports a failure makes it go out again after the next sign-in.
+  rt::async_post(s->handle(), {"social",
+                               {{"type", "GooglePlay_AchievementUnlock"},
+                                {"achievement_id", "gp_ach_ch1hoops"},
+                                {"success", false},
+                                {"error", "network"}}});
+  step(1);
+  AchievementUnlock("CH1HOOPS");  // same sign-in: not yet
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1hoops"), 1);
+  platform::GooglePlaySignIn();
+  step(1);
+  EXPECT_EQ(platform::GooglePlayUnlockCount("gp_ach_ch1hoops"), 2);
+}
+
 TEST_F(Platform, TheTableHoldsTwentyRowsInFlagOrder) {
   const auto& t = AchievementTable();
   for (int i = 0; i < kAchievementCount; ++i) EXPECT_EQ(t[static_cast<size_t>(i)].flag, i);
@@ -160,7 +202,7 @@ void post_cloud(const std::string& text) {
 nlohmann::json full_progress(const std::string& room) {
   nlohmann::json p = ProgressToJson(*Controller());
   p["deathRoom"] = room;
-  p["cutscene"] = 7;
+  p["cutscene"] = 2;
   return p;
 }
 
@@ -184,7 +226,7 @@ TEST_F(Platform, CloudProgressIsCheckedBeforeItIsLoadedOrWritten) {
     s->cutscene = 0;
     post_cloud(c.make().dump());
     step(1);
-    EXPECT_EQ(s->cutscene, c.accepted ? 7 : 0);
+    EXPECT_EQ(s->cutscene, c.accepted ? 2 : 0);
     EXPECT_EQ(rt::file_exists(kProgressFile), c.accepted);
     if (c.accepted) {
       EXPECT_TRUE(logged("Synced iCloud save to local save.txt"));

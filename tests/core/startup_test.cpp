@@ -111,6 +111,62 @@ TEST_F(Startup, StoredLanguageAndWindowAreAppliedOnTheirFrames) {
   EXPECT_DOUBLE_EQ(rt::audio_group_get_gain(rt::AudioGroup::Voices), 0);
 }
 
+struct WindowCase {
+  const char* name;
+  nlohmann::json width, height;
+  int scale;           // --scale given (0: not)
+  int loadedW, loadedH;  // the fields after the load
+  int windowW, windowH;  // the window after frame 20
+};
+
+// Without a display to ask (headless) the bound is a 4K screen; a size that is too big shrinks
+// with its shape kept, one too small grows to the picture's own size.
+TEST_F(Startup, StoredWindowSizesAreKeptToWhatTheDisplayHolds) {
+  const WindowCase cases[] = {
+      {"LargestInt", 2147483647, 2147483647, 0, 2160, 2160, 2160, 2160},
+      {"TooBigForTheWindowSystem", 32768, 32768, 0, 2160, 2160, 2160, 2160},
+      {"WideAndTooBig", 40000, 22500, 0, 3840, 2160, 3840, 2160},
+      {"EightK", 7680, 4320, 0, 3840, 2160, 3840, 2160},
+      {"OnePixel", 1, 1, 0, 320, 180, 320, 180},
+      {"ZeroIsTheFallback", 0, 0, 0, 960, 540, 960, 540},
+      {"TextIsTheFallback", "big", "big", 0, 960, 540, 960, 540},
+      {"AnOrdinarySize", 1600, 900, 0, 1600, 900, 1600, 900},
+      {"ScaleOptionWins", 1600, 900, 2, 1600, 900, 640, 360},
+      {"ScaleOptionWinsOverAHugeSize", 2147483647, 2147483647, 3, 2160, 2160, 960, 540},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_settings({{"windowWidth", c.width}, {"windowHeight", c.height}});
+    global.windowScale = c.scale;
+    oSettings* s = start_game();
+    step(11);
+    EXPECT_EQ(s->windowWidth, c.loadedW);
+    EXPECT_EQ(s->windowHeight, c.loadedH);
+    step(10);
+    EXPECT_EQ(rt::window_get_width(), c.windowW);
+    EXPECT_EQ(rt::window_get_height(), c.windowH);
+    TearDown();
+    SetUp();
+  }
+}
+
+// Temporaries that writes cut off by a kill left beside the save files go at start-up; the files
+// themselves stay.
+TEST_F(Startup, StaleTemporariesOfTheSaveFilesAreRemovedAtStartUp) {
+  write_settings({{"coins", 7}});
+  const char* const stale[] = {".settings.txt.tmp.a1b2c3", ".settings.txt.tmp.Zz9Yy8",
+                               ".save.txt.tmp.qwerty",     ".save_bu.txt.tmp.123456",
+                               ".menu.txt.tmp.abcdef",     "default/.controls.txt.tmp.xyz789"};
+  for (const char* name : stale) ASSERT_TRUE(rt::file_text_write_all(name, "half a save"));
+  ASSERT_TRUE(rt::file_text_write_all(".notes.txt.tmp.abcdef", "not ours"));
+  start_game();
+  for (const char* name : stale) EXPECT_FALSE(rt::file_exists(name)) << name;
+  EXPECT_TRUE(rt::file_exists(".notes.txt.tmp.abcdef"));
+  EXPECT_TRUE(rt::file_exists(kSettingsFile));
+  step(11);
+  EXPECT_EQ(Controller()->coins, 7);
+}
+
 TEST_F(Startup, HandwritingFontFollowsTheLanguageEveryFrame) {
   load_asset_manifests();
   write_settings({{"language", "Русский"}});

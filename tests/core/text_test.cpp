@@ -77,6 +77,53 @@ TEST_F(Translations, RebuildingGivesTheSameLines) {
   EXPECT_EQ(Text("hello"), "Hello");
 }
 
+// Columns go by the heading's language names: a file whose columns were moved still gives every
+// language its own line, and a short row is reported (the data check fails on it).
+TEST_F(Translations, ColumnsAreFoundByTheirHeadingsAndShortRowsAreReported) {
+  const std::filesystem::path moved = save_dir() / "moved_locale.csv";
+  std::ofstream(moved, std::ios::binary)
+      << "key,Русский,English,Swedish,Español,Polish,Português Brasileiro,Korean,French,"
+         "Japanese,Italian\n"
+      << "hello,Привет,Hello,Hej,Hola,Cześć,Olá,안녕,Bonjour,こんにちは,Ciao\n"
+      << "gap,ru,en,sv,es\n";
+  InitTranslations(moved);
+  struct Case {
+    const char* key;
+    int locale;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"hello", 0, "Hello"},   {"hello", 1, "Hola"},   {"hello", 2, "Olá"},
+      {"hello", 3, "Bonjour"}, {"hello", 4, "Ciao"},   {"hello", 5, "こんにちは"},
+      {"hello", 6, "안녕"},    {"hello", 7, "Cześć"},  {"hello", 8, "Hej"},
+      {"hello", 9, "Привет"},  {"key", 9, "Русский"},  {"gap", 1, "es"},
+      {"gap", 4, "en"},  // past the short row's end: English
+  };
+  for (const Case& c : cases) {
+    global.locale = c.locale;
+    EXPECT_EQ(Text(c.key), c.want) << c.key << " in locale " << c.locale;
+  }
+  EXPECT_EQ(TranslationCell("hello", 3), "Bonjour");
+  ASSERT_EQ(TranslationProblems().size(), 1u);
+  EXPECT_NE(TranslationProblems()[0].find("\"gap\" (row 3) has 5 cells, the heading 11"),
+            std::string::npos)
+      << TranslationProblems()[0];
+  EXPECT_TRUE(logged("translations: " + moved.string()));
+}
+
+TEST_F(Translations, AHeadingWithoutALanguageIsReported) {
+  const std::filesystem::path file = save_dir() / "no_swedish.csv";
+  std::ofstream(file, std::ios::binary)
+      << "key,English,Español,Português Brasileiro,French,Italian,Japanese,Korean,Polish,Svenska,"
+         "Русский\n"
+      << "hello,Hello,Hola,Olá,Bonjour,Ciao,こんにちは,안녕,Cześć,Hej,Привет\n";
+  InitTranslations(file);
+  global.locale = 8;
+  EXPECT_EQ(Text("hello"), "Hej");  // its place in locale order
+  ASSERT_EQ(TranslationProblems().size(), 1u);
+  EXPECT_NE(TranslationProblems()[0].find("no column headed \"Swedish\""), std::string::npos);
+}
+
 TEST_F(Translations, AMissingFileLeavesKeysShowing) {
   InitTranslations(save_dir() / "nowhere.csv");
   EXPECT_EQ(Text("hello"), "hello");

@@ -68,6 +68,10 @@ class TouchWindow : public ::testing::Test {
     frames(1);
     rt::room_goto(rt::room_get_index("lvTouch"));
     frames(21);  // past the controller's settings load
+    // The stored window size is kept to what the display holds (the offscreen one is 1024x768),
+    // so a whole multiple of the screen that fits it is set here: the picture then fills the
+    // window and finger positions need no letterbox.
+    rt::window_set_size(960, 540);
     ASSERT_EQ(rt::room_get_name(rt::room()), "lvTouch");
     ASSERT_NE(rt::instance_first<oTouchControls>(), nullptr);
   }

@@ -158,6 +158,32 @@ TEST_F(FilesTest, ARealRenameFailureIsReportedAndCleansUp) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"taken", "taken/inner.txt"}));
 }
 
+// What a kill mid-write leaves: the write's temporary beside the file. Only the temporaries of
+// the file named go; its look-alikes and the file itself stay.
+TEST_F(FilesTest, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
+  ASSERT_TRUE(rt::file_text_write_all("save.txt", "kept"));
+  for (const char* leaf : {".save.txt.tmp.Ab12Cd", ".save.txt.tmp.zzzzzz", ".save.txt.tmp.short",
+                           ".save.txt.tmp.toolong", ".settings.txt.tmp.abcdef",
+                           "x.save.txt.tmp.abcdef", "save.txt.tmp.abcdef"})
+    ASSERT_TRUE(rt::file_text_write_all(leaf, "half a save"));
+  ASSERT_TRUE(rt::directory_create(".save.txt.tmp.folder"));
+  rt::log_clear();
+  EXPECT_EQ(rt::file_remove_stale_temporaries("save.txt"), 2);
+  EXPECT_TRUE(logged(".save.txt.tmp.Ab12Cd, left by a write that was cut off"));
+  const std::vector<std::string> kept = {
+      ".save.txt.tmp.folder",     ".save.txt.tmp.short", ".save.txt.tmp.toolong",
+      ".settings.txt.tmp.abcdef", "save.txt",            "save.txt.tmp.abcdef",
+      "x.save.txt.tmp.abcdef"};
+  EXPECT_EQ(entries(), kept);
+  EXPECT_EQ(rt::file_text_read_all("save.txt"), "kept");
+  // In a folder of the save area, and with nothing to remove.
+  ASSERT_TRUE(rt::file_text_write_all("default/.controls.txt.tmp.q1w2e3", "half"));
+  EXPECT_EQ(rt::file_remove_stale_temporaries("default/controls.txt"), 1);
+  EXPECT_FALSE(rt::file_exists("default/.controls.txt.tmp.q1w2e3"));
+  EXPECT_EQ(rt::file_remove_stale_temporaries("nothing/here.txt"), 0);
+  EXPECT_EQ(rt::file_remove_stale_temporaries("../escape.txt"), 0);
+}
+
 TEST_F(FilesTest, BufferIsZeroFilledGrowsAndReadsUpToTheFirstZero) {
   rt::Buffer b(1024);
   EXPECT_EQ(b.size(), 1024u);

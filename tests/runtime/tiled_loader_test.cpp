@@ -276,6 +276,78 @@ TEST_F(TiledTest, TileObjectsMoveFromBottomLeftToTopLeft) {
   }
 }
 
+// A number no room can hold (1e308 from a slip or a damaged file) in any field of an object: the
+// object is skipped with a line naming the file and the object; its neighbours are placed.
+TEST_F(TiledTest, ObjectsWithNumbersOutOfRangeAreSkippedByName) {
+  struct Case {
+    const char* name;
+    const char* key;
+    json value;
+    bool placed;
+  };
+  const json polygon = json::array({{{"x", 0}, {"y", 0}}, {{"x", 1e308}, {"y", 4}}});
+  const json big_property =
+      json::array({{{"name", "button"}, {"type", "int"}, {"value", 1e308}}});
+  const json fine_property = json::array({{{"name", "button"}, {"type", "int"}, {"value", 3}}});
+  const Case cases[] = {
+      {"HugeX", "x", 1e308, false},
+      {"HugeNegativeY", "y", -1e308, false},
+      {"HugeWidth", "width", 1e300, false},
+      {"HugeRotation", "rotation", 1e308, false},
+      {"PastTheIntRange", "x", 3e9, false},
+      {"HugePolygonPoint", "polygon", polygon, false},
+      {"HugeCustomProperty", "properties", big_property, false},
+      {"FarButFine", "x", 250000, true},
+      {"AnOrdinaryProperty", "properties", fine_property, true},
+      {"FlippedTileIdIsNoQuantity", "gid", 0x80000001u, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::log_clear();
+    json odd = {{"id", 7}, {"name", "oddOne"}, {"type", "oCrate"}, {"x", 16}, {"y", 16}};
+    odd[c.key] = c.value;
+    const json good = {{"id", 8}, {"name", "goodOne"}, {"type", "oCrate"}, {"x", 24}, {"y", 8}};
+    const json layer = {
+        {"type", "objectgroup"}, {"name", "Instances"}, {"objects", json::array({odd, good})}};
+    const auto file = write_file(std::string("range_") + c.name + ".tmj", map_with_layer(layer));
+    const auto room = rt::room_load_file(file);
+    ASSERT_TRUE(room.has_value());
+    ASSERT_EQ(room->instances.size(), c.placed ? 2u : 1u);
+    EXPECT_EQ(room->instances.back().name, "goodOne");
+    if (!c.placed) {
+      EXPECT_TRUE(logged_for(file, "object 7 (\"oddOne\"): \"" + std::string(c.key) +
+                                       "\" holds a number out of range"));
+      EXPECT_TRUE(logged_for(file, "object skipped"));
+    }
+  }
+}
+
+// Out of range in the map's and layers' own fields: the default stands, with a line.
+TEST_F(TiledTest, MapAndLayerNumbersOutOfRangeKeepTheirDefaults) {
+  json layer = {{"type", "objectgroup"}, {"name", "Instances"}, {"offsetx", 1e308},
+                {"objects", json::array()}};
+  layer["properties"] = json::array({{{"name", "depth"}, {"type", "float"}, {"value", -1e300}}});
+  json map = json::parse(map_with_layer(layer));
+  map["width"] = 1e308;
+  const auto file = write_file("range_map.tmj", map.dump());
+  const auto room = rt::room_load_file(file);
+  ASSERT_TRUE(room.has_value());
+  EXPECT_EQ(room->width, 320);
+  ASSERT_EQ(room->layers.size(), 1u);
+  EXPECT_EQ(room->layers[0].x, 0);
+  EXPECT_EQ(room->layers[0].depth, 0);
+  EXPECT_TRUE(logged_for(file, "\"width\" is out of range"));
+  EXPECT_TRUE(logged_for(file, "\"offsetx\" is out of range"));
+  EXPECT_TRUE(logged_for(file, "\"depth\" is out of range"));
+  // The game's own depths, front-most included, stay in range.
+  layer["properties"][0]["value"] = -1e18;
+  layer.erase("offsetx");
+  const auto front = write_file("range_front.tmj", map_with_layer(layer));
+  const auto front_room = rt::room_load_file(front);
+  ASSERT_TRUE(front_room.has_value());
+  EXPECT_EQ(front_room->layers[0].depth, -1e18);
+}
+
 TEST_F(TiledTest, BadFilesAreLoggedByNameWithoutCrashing) {
   struct Case {
     const char* label;

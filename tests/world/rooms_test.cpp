@@ -30,6 +30,7 @@ std::string room_name_of(const CheckpointRoom& r) {
 
 TEST_F(Rooms, CheckpointRoomWritesDeathRoomActAndBothFiles) {
   oSettings* s = start_in({"lvTest", "lvGardenDay1"});
+  step(10);  // past the controller's start-up load, so the checkpoint saves at once
   s->currentAct = 1;
   go("lvGardenDay1");
   ASSERT_TRUE(WriteCheckpoint("lvGardenDay1"));
@@ -66,6 +67,7 @@ class CheckpointRows : public Rooms, public ::testing::WithParamInterface<RowCas
 TEST_P(CheckpointRows, WriteAsTheTableSays) {
   const RowCase& c = GetParam();
   oSettings* s = start_in({"lvTest"});
+  step(10);  // past the controller's start-up load, so the checkpoint saves at once
   s->currentAct = 1;
   s->afterFight = c.afterFight;
   rt::file_delete("save.txt");
@@ -97,6 +99,7 @@ TEST_F(Rooms, CheckpointTableRowsAreUniqueAndActsInRange) {
 
 TEST_F(Rooms, BoxersWellSetsAfterFightBeforeSaving) {
   oSettings* s = start_in({"lvTest"});
+  step(10);  // past the controller's start-up load, so the checkpoint saves at once
   ASSERT_TRUE(WriteCheckpoint("lvBoxersWell2"));
   EXPECT_TRUE(s->afterFight);
   EXPECT_NE(rt::file_text_read_all("save.txt").value_or("").find("\"afterFight\":true"),
@@ -122,6 +125,9 @@ TEST_F(Garden, StartsWithTheControllerTheHandAndTheCheckpoint) {
   EXPECT_EQ(room_name_of(s->deathRoom), "lvGarden");
   EXPECT_EQ(s->currentAct, 2);
   EXPECT_TRUE(s->startGame);
+  // The checkpoint's save waits for the controller's start-up load (frame 10).
+  EXPECT_FALSE(rt::file_exists("save.txt"));
+  step(10);
   EXPECT_TRUE(rt::file_exists("save.txt"));
   EXPECT_EQ(global.color, 8743018u);
   EXPECT_TRUE(rt::layer_get_visible("Lights"));

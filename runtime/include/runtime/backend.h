@@ -28,6 +28,8 @@ class Backend {
   virtual void set_window_size(int /*w*/, int /*h*/) {}
   virtual int window_width() const { return 320; }
   virtual int window_height() const { return 180; }
+  /// The size of the display the window is on; false without a window.
+  virtual bool display_size(int& /*w*/, int& /*h*/) const { return false; }
   virtual void set_caption(const std::string& /*caption*/) {}
   virtual void centre_window() {}
   /// Shows or hides the system pointer over the window.

@@ -42,6 +42,9 @@ bool directory_destroy(std::string_view name);
 /// Writes bytes to any path atomically (temporary file, sync, rename); false (logged) on failure,
 /// with the old file left as it was.
 bool file_write_atomic(const std::filesystem::path& path, std::string_view bytes);
+/// Deletes the temporaries that writes of a save-area file left behind when the game was stopped
+/// mid-write (".NAME.tmp.XXXXXX" beside it); logs each. Returns how many were deleted.
+int file_remove_stale_temporaries(std::string_view name);
 
 // --- Byte buffers --------------------------------------------------------------------------------
 

@@ -99,6 +99,8 @@ bool window_get_fullscreen();
 void window_set_size(int w, int h);
 int window_get_width();
 int window_get_height();
+/// The size of the display the window is on; false when there is no window (headless).
+bool display_get_size(int& w, int& h);
 void window_set_caption(const std::string& caption);
 void window_centre();
 

@@ -157,6 +157,17 @@ bool directory_destroy(std::string_view name) {
 // --- Atomic writes -------------------------------------------------------------------------------
 
 namespace {
+
+// The temporary of an atomic write: ".NAME.tmp." and mkstemp's six characters, beside the file.
+constexpr std::string_view kTempInfix = ".tmp.";
+constexpr size_t kTempSuffixLength = 6;
+
+std::string temp_prefix(const fs::path& path) {
+  std::string prefix(1, '.');
+  prefix += path.filename().string();
+  prefix += kTempInfix;
+  return prefix;
+}
 std::optional<AtomicWriteStep> g_fail_at;
 
 // True when the test seam says this step fails; sets errno like the real failure would.
@@ -194,9 +205,7 @@ void atomic_write_fail_clear() {
 bool file_write_atomic(const fs::path& path, std::string_view bytes) {
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
   // Same folder as the target: rename() only replaces atomically within one file system.
-  std::string leaf = path.filename().string();
-  leaf.insert(0, 1, '.');
-  leaf.append(".tmp.XXXXXX");
+  std::string leaf = temp_prefix(path) + std::string(kTempSuffixLength, 'X');
   std::string tmpl = (dir / leaf).string();
   int fd = -1;
   bool tmp_exists = false;
@@ -247,6 +256,30 @@ bool file_write_atomic(const fs::path& path, std::string_view bytes) {
     ::close(dfd);
   }
   return true;
+}
+
+int file_remove_stale_temporaries(std::string_view name) {
+  const auto p = save_path(name);
+  if (!p) return 0;
+  std::error_code ec;
+  const fs::path dir = p->parent_path();
+  if (!fs::is_directory(dir, ec)) return 0;
+  const std::string prefix = temp_prefix(*p);
+  int removed = 0;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string leaf = it->path().filename().string();
+    if (leaf.size() != prefix.size() + kTempSuffixLength || leaf.compare(0, prefix.size(), prefix))
+      continue;
+    std::error_code fec;
+    if (!it->is_regular_file(fec)) continue;
+    if (fs::remove(it->path(), fec)) {
+      log("removed " + it->path().string() + ", left by a write that was cut off");
+      ++removed;
+    } else {
+      log("cannot remove " + it->path().string() + ": " + fec.message());
+    }
+  }
+  return removed;
 }
 
 // --- Buffers -------------------------------------------------------------------------------------

@@ -32,6 +32,28 @@ constexpr std::uint32_t kGidFlags = 0xF0000000u;
 // Depth step between layers that do not set their own depth; leaves room for layers made in code.
 constexpr double kLayerDepthStep = 100;
 
+// The largest number a map may hold in a field: far past any room, position, size or colour, and
+// still a whole int after rounding. A bigger one (a slip of the editor or a damaged file: 1e308)
+// would crash the physics or overflow a cast. Depths alone reach the game's front-most -1e18.
+constexpr double kMaxMapNumber = 1e9;
+constexpr double kMaxDepth = 1e18;
+// A room or tile grid past these is no room the game can hold.
+constexpr double kMaxRoomPixels = 1e7;
+constexpr double kMaxTileCells = 16777216;
+
+bool in_range(double v, double bound) {
+  return std::isfinite(v) && std::fabs(v) <= bound;
+}
+
+// The first number in a value (nested arrays and objects included) that is out of range.
+const json* out_of_range(const json& v) {
+  if (v.is_number()) return in_range(v.get<double>(), kMaxMapNumber) ? nullptr : &v;
+  if (v.is_array() || v.is_object())
+    for (const auto& child : v)
+      if (const json* bad = out_of_range(child)) return bad;
+  return nullptr;
+}
+
 struct Reader {
   std::string file;
   void problem(const std::string& what) const { log(file + ": " + what); }
@@ -68,10 +90,15 @@ std::optional<Rgba> colour_value(const json& v) {
 // --- Typed reads: a wrong type is logged and the default kept --------------------------------
 
 double num(const Reader& r, const json& node, const char* key, double def,
-           const std::string& where) {
+           const std::string& where, double bound = kMaxMapNumber) {
   auto it = node.find(key);
   if (it == node.end() || it->is_null()) return def;
-  if (it->is_number()) return it->get<double>();
+  if (it->is_number()) {
+    const double v = it->get<double>();
+    if (in_range(v, bound)) return v;
+    r.problem(where + "\"" + key + "\" is out of range: " + it->dump());
+    return def;
+  }
   r.problem(where + "\"" + key + "\" should be a number, got " + it->dump());
   return def;
 }
@@ -131,8 +158,8 @@ json read_properties(const Reader& r, const json& node, const std::string& where
 }
 
 double prop_num(const Reader& r, const json& props, const char* key, double def,
-                const std::string& where) {
-  return num(r, props, key, def, where + "property ");
+                const std::string& where, double bound = kMaxMapNumber) {
+  return num(r, props, key, def, where + "property ", bound);
 }
 bool prop_bool(const Reader& r, const json& props, const char* key, bool def,
                const std::string& where) {
@@ -181,8 +208,9 @@ std::string external_tileset_name(const Reader& r, const std::filesystem::path& 
     r.problem("tileset " + file.string() + " is not a JSON object; using its file name");
     return file.stem().string();
   }
-  tw = doc.value("tilewidth", 0);
-  th = doc.value("tileheight", 0);
+  const std::string where = "tileset " + file.string() + ": ";
+  tw = static_cast<int>(num(r, doc, "tilewidth", 0, where));
+  th = static_cast<int>(num(r, doc, "tileheight", 0, where));
   if (doc.contains("name") && doc["name"].is_string()) return doc["name"].get<std::string>();
   return file.stem().string();
 }
@@ -383,6 +411,11 @@ void read_tile_layer(const Reader& r, const json& l, const std::vector<Tileset>&
   g.rows = std::max(0, static_cast<int>(num(r, l, "height", 0, where)));
   g.tile_w = static_cast<int>(num(r, map, "tilewidth", 16, ""));
   g.tile_h = static_cast<int>(num(r, map, "tileheight", 16, ""));
+  if (static_cast<double>(g.columns) * g.rows > kMaxTileCells) {
+    r.problem(where + "a tile grid of " + std::to_string(g.columns) + "x" + std::to_string(g.rows) +
+              " is too big; layer left empty");
+    g.columns = g.rows = 0;
+  }
   g.cells.assign(static_cast<size_t>(g.columns) * g.rows, 0);
   const auto gids = tile_data(r, l, where);
   if (!gids) return;
@@ -481,6 +514,27 @@ void read_object_layer(const Reader& r, const json& l, const LayerDef& def,
     }
     const std::string id = o.contains("id") ? o["id"].dump() : "?";
     const std::string ow = where + "object " + id + ": ";
+    // Any number out of range, in a field or a custom property, and the object is not placed:
+    // half an object (a wall at the origin, a zone without its size) is worse than none. The ids
+    // are names, not quantities (a tile id carries its flip flags in the top bits).
+    std::string bad_key;
+    const json* bad = nullptr;
+    for (const auto& [k, v] : o.items()) {
+      if (k == "id" || k == "gid") continue;
+      if ((bad = out_of_range(v))) {
+        bad_key = k;
+        break;
+      }
+    }
+    if (bad) {
+      const bool named = o.contains("name") && o["name"].is_string() &&
+                         !o["name"].get<std::string>().empty();
+      r.problem(where + "object " + id +
+                (named ? " (\"" + o["name"].get<std::string>() + "\")" : std::string()) + ": \"" +
+                bad_key + "\" holds a number out of range (" + bad->dump() +
+                "); object skipped");
+      continue;
+    }
     Placed p;
     PlacedInstance& pi = p.inst;
     pi.object = str(r, o, "type", ow);
@@ -555,11 +609,11 @@ std::optional<RoomDef> load_room(const std::filesystem::path& file) {
   // A size that cannot be read keeps the default rather than making a room of no area.
   const double cols = num(r, map, "width", 0, ""), tile_w = num(r, map, "tilewidth", 0, "");
   const double rows = num(r, map, "height", 0, ""), tile_h = num(r, map, "tileheight", 0, "");
-  if (cols > 0 && tile_w > 0)
+  if (cols > 0 && tile_w > 0 && cols * tile_w <= kMaxRoomPixels)
     room.width = static_cast<int>(cols * tile_w);
   else
     r.problem("no usable width/tilewidth; the room is " + std::to_string(room.width) + " wide");
-  if (rows > 0 && tile_h > 0)
+  if (rows > 0 && tile_h > 0 && rows * tile_h <= kMaxRoomPixels)
     room.height = static_cast<int>(rows * tile_h);
   else
     r.problem("no usable height/tileheight; the room is " + std::to_string(room.height) + " high");
@@ -598,7 +652,8 @@ std::optional<RoomDef> load_room(const std::filesystem::path& file) {
     const json lprops = read_properties(r, l, where);
     // The first layer in the file is the one at the back, as the editor shows it.
     def.depth = prop_num(r, lprops, "depth",
-                         kLayerDepthStep * static_cast<double>(flat.size() - 1 - i), where);
+                         kLayerDepthStep * static_cast<double>(flat.size() - 1 - i), where,
+                         kMaxDepth);
     const std::string type = l["type"].get<std::string>();
     if (type == "tilelayer") {
       read_tile_layer(r, l, sets, map, def, where);

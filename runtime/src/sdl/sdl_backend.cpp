@@ -247,6 +247,16 @@ class SdlBackend final : public Backend {
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     return h;
   }
+  bool display_size(int& w, int& h) const override {
+    if (!window_) return false;
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    SDL_DisplayMode mode;
+    if (index < 0 || SDL_GetDesktopDisplayMode(index, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+      return false;
+    w = mode.w;
+    h = mode.h;
+    return true;
+  }
   void set_caption(const std::string& caption) override {
     if (window_) SDL_SetWindowTitle(window_, caption.c_str());
   }
