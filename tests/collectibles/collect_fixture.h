@@ -33,6 +33,8 @@ class CollectTest : public worldtest::WorldTest {
     InitTranslations();
     s_ = start_in({"rmCollect"});
     ASSERT_NE(s_, nullptr);
+    // Saves wait for the controller's load at frame 10; let it pass so the tests' saves land.
+    step(10);
     rt::file_delete("settings.txt");
   }
 
