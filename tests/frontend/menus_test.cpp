@@ -283,3 +283,35 @@ TEST_F(Menus, ActSelectWrapsAndItsSceneMenuBacksOutWithTheGateClosed) {
 
 }  // namespace
 }  // namespace fetest
+
+namespace fetest {
+namespace {
+
+TEST_F(Menus, ChapterTwoOpensItsStorePageAndTheOverlayHandsBack) {
+  boot(true);
+  step(11);
+  go("CHAPTERSELECT");
+  step(2);
+  press_once(rt::Key::Right);
+  oChapterSelect* c = rt::instance_first<oChapterSelect>();
+  ASSERT_EQ(c->state, "CH2");
+  press_once(kInteract);  // within the 30 frames after the change: nothing
+  EXPECT_FALSE(rt::instance_exists<oLoadURL>());
+  step(30);
+  press_once(kInteract);
+  ASSERT_TRUE(rt::instance_exists<oLoadURL>());
+  EXPECT_TRUE(logged(std::string("store page asked for: ") + kChapter2StoreId));
+  EXPECT_FALSE(c->drawText);
+  press_once(kInteract);  // the overlay waits 60 frames before it takes a key
+  EXPECT_TRUE(rt::instance_exists<oLoadURL>());
+  step(60);
+  press_once(rt::Key::Q);
+  EXPECT_FALSE(rt::instance_exists<oLoadURL>());
+  EXPECT_TRUE(c->drawText);
+  step(10);
+  EXPECT_TRUE(c->accept);
+  EXPECT_EQ(c->state, "CH2");
+}
+
+}  // namespace
+}  // namespace fetest
