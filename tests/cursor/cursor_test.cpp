@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
+#include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/input.h"
 #include "runtime/room.h"
@@ -214,6 +215,50 @@ TEST_F(Cursor, HeldMiddleButtonRecentresFiveFramesAfterItIsLetGo) {
   EXPECT_EQ(m->y, rt::view_centre_y());
   step(5);
   EXPECT_FALSE(m->idle);
+}
+
+
+TEST_F(Cursor, TheSmallCursorClicksWithEitherInputAndTicksFromFrameThirty) {
+  start_with_cursor(4);
+  rt::instance_destroy_all<oMouse>();
+  step(1);
+  mouse_move(30, 40);
+  step(1);
+  oMouseSmall* m = rt::instance_create_layer<oMouseSmall>(200, 100, "Mouse");
+  double rx = 0, ry = 0;
+  rt::screen_to_room(30, 40, rx, ry);
+  EXPECT_EQ(m->x, rx);  // it starts at the system pointer, not where it was made
+  const rt::Sound tick = rt::sound_find("aMouseClick");
+  tap(rt::Key::Z);
+  step(1);
+  EXPECT_TRUE(global.mouseClickPressed);
+  EXPECT_FALSE(rt::audio_is_playing(tick));
+  step(30);
+  ASSERT_TRUE(m->clickSound);
+  touch(0, true, 100, 100);
+  step(1);
+  EXPECT_TRUE(global.mouseClickPressed);
+  EXPECT_TRUE(rt::audio_is_playing(tick));
+}
+
+TEST_F(Cursor, ThePopInBecomesTheCursorAndLeavesThePcForTheTitle) {
+  const rt::Room first = add_room(test::controller_room_def("rmStart"));
+  make_room("PCMOUSE", {{"Instances", 0}, {"Mouse", -10}});
+  make_room("qmrTitle", {{"Instances", 0}, {"Mouse", -10}});
+  start(first);
+  step(11);
+  rt::room_goto(rt::room_get_index("PCMOUSE"));
+  step(1);
+  rt::instance_create_layer<oMousePop>(120, 80, "Mouse");
+  step(100);
+  EXPECT_EQ(rt::instance_first<oMousePop>()->sprite_index, rt::sprite_find("sMouseLook"));
+  int frames = 0;
+  while (rt::room_get_name(rt::room()) == "PCMOUSE" && frames < 100) {
+    step(1);
+    ++frames;
+  }
+  EXPECT_EQ(rt::room_get_name(rt::room()), "qmrTitle");
+  EXPECT_LT(frames, 100);
 }
 
 }  // namespace
