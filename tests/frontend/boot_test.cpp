@@ -191,3 +191,29 @@ TEST_F(FrontendTest, TitleThemeEndingUnpressedPlaysTheFilmAndComesBack) {
 
 }  // namespace
 }  // namespace fetest
+
+namespace fetest {
+namespace {
+
+TEST_F(FrontendTest, OlderTitleContinueButtonLeadsToTheContinueScreen) {
+  boot(true);
+  step(1);
+  go("TITLE");
+  oMouse* cursor = rt::instance_first<oMouse>();
+  ASSERT_NE(cursor, nullptr);
+  auto* button = rt::instance_create_layer<oTitleSelect>(cursor->x, cursor->y, "Instances");
+  step(1);
+  EXPECT_EQ(button->state, "ROLL");
+  tap(kInteract);
+  step(2);
+  EXPECT_EQ(button->state, "SELECT");
+  tap(kInteract);
+  step(1);
+  const oFadeIn* f = rt::instance_first<oFadeIn>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(rt::room_get_name(f->rm), "LOADCH1");
+  EXPECT_FALSE(rt::instance_exists<oMouse>());
+}
+
+}  // namespace
+}  // namespace fetest

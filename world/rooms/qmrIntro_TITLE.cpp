@@ -9,12 +9,15 @@ namespace {
 
 void start() {
   frontend::Play(aIntro);
-  // The film's director comes with the cutscenes; without it the film is only its sound, and the
-  // title comes back once that has played.
-  if (!rt::object_find("oCTSIntro")) {
-    rt::log_once("oCTSIntro is not in this build yet; the attract film returns to the title");
-    frontend::FadeTo("TITLE", 60);
+  const rt::ObjectType* director = rt::object_find("oCTSIntro");
+  if (director) {
+    if (!rt::instance_find(*director, 0)) rt::instance_create_layer(0, 0, "Instances", *director);
+    return;
   }
+  // The film's director comes with the cutscenes; until then the film is only its sound, and
+  // the title comes back after it.
+  rt::log_once("oCTSIntro is not in this build yet; the attract film returns to the title");
+  frontend::FadeTo("TITLE", 60);
 }
 
 const rt::RoomCodeRegistrar code("qmrIntro_TITLE", {start, {}});
