@@ -315,3 +315,30 @@ TEST_F(Menus, ChapterTwoOpensItsStorePageAndTheOverlayHandsBack) {
 
 }  // namespace
 }  // namespace fetest
+
+namespace fetest {
+namespace {
+
+TEST_F(Menus, TheDeveloperSwitchLeadsToTheActMenuWhichStartsActs) {
+  oSettings* s = boot(true, kPlayRooms);
+  s->beta = true;
+  step(11);
+  go("CHAPTERSELECT");
+  step(2);
+  press_once(kInteract);
+  press_once(rt::Key::Right, 11);
+  press_once(kInteract);
+  ASSERT_EQ(here(), "TESTMENU");
+  step(10);
+  const oTestingMenuCH1* dev = rt::instance_first<oTestingMenuCH1>();
+  ASSERT_NE(dev, nullptr);
+  ASSERT_TRUE(dev->accept);
+  EXPECT_EQ(dev->option.size(), 9u);
+  for (int k = 0; k < 3; ++k) press_once(rt::Key::Down, 11);  // ACT 3
+  press_once(kInteract);
+  EXPECT_TRUE(gate());
+  EXPECT_GT(until_room("qmrRida2", 60), 0);
+}
+
+}  // namespace
+}  // namespace fetest

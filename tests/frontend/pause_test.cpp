@@ -118,14 +118,19 @@ TEST_F(Pause, TheListWrapsAndAHeldDirectionStepsEveryTenFrames) {
   EXPECT_EQ(frontend::PlaytimeText(12, 0, 0), "12:00:00");
 }
 
-TEST_F(Pause, SettingsNotInTheBuildLeaveTheMenuReady) {
+TEST_F(Pause, ScreensNotInTheBuildLeaveTheMenuReady) {
   in_level();
   oPause* p = open();
   step(30);
   choose(2);
   EXPECT_TRUE(p->accept);
   EXPECT_TRUE(logged("oSettingsMenu is not in this build yet"));
-  choose(2);  // on round past quit to resume: the menu still answers
+  choose(3);  // collections, after their wipe: nothing opens either
+  step(30);
+  EXPECT_TRUE(p->accept);
+  EXPECT_TRUE(p->visible);
+  EXPECT_TRUE(logged("oCollectiblesMenu is not in this build yet"));
+  choose(3);  // round past quit to resume: the menu still answers
   step(2);
   EXPECT_FALSE(rt::instance_exists<oPause>());
 }
