@@ -52,6 +52,7 @@ std::string_view here() {
 // --- Rings -------------------------------------------------------------------------------------
 
 void oRingBG::on_create() {
+  sprite_index = sRingBG;
   spd = rt::random_range(kSpinMin, kSpinMax);
   image_speed = 0;
 }
@@ -63,6 +64,7 @@ void oRingBG::on_room_start() {
 void oRingBG::TakeSizeClass() {
   if (sized_) return;
   sized_ = true;
+  image_speed = 0;  // the frame is the ring's size, not an animation
   const int frame = static_cast<int>(image_index);
   if (frame == 1) {
     image_index = 0;
