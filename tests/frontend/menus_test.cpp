@@ -234,6 +234,12 @@ TEST_P(ActRoutes, EachActStartsItsRoom) {
     press_once(kInteract);
     EXPECT_TRUE(gate());
   }
+  // The start is marked once, however long the fade takes: the hit and a 10-frame shake.
+  EXPECT_TRUE(a->fade);
+  EXPECT_TRUE(rt::layer_get_visible("Shake"));
+  EXPECT_FALSE(rt::audio_is_playing(aMenu));
+  step(10);
+  EXPECT_FALSE(rt::layer_get_visible("Shake"));
   EXPECT_GT(until_room(c.room, 60), 0);
   const bool fight = std::string(c.name).rfind("Act4", 0) == 0;
   EXPECT_EQ(s->afterFight, !fight) << "afterFight";
