@@ -69,8 +69,7 @@ void read_stick(bool first_beyond_dead_zone, double& sx, double& sy) {
     rt::gamepad_set_axis_deadzone(p, kStickDeadZone);
     const double ax = rt::gamepad_axis_value(p, rt::PadAxis::LeftX);
     const double ay = rt::gamepad_axis_value(p, rt::PadAxis::LeftY);
-    if (!first_beyond_dead_zone || std::abs(ax) > kStickDeadZone ||
-        std::abs(ay) > kStickDeadZone) {
+    if (!first_beyond_dead_zone || std::abs(ax) > kStickDeadZone || std::abs(ay) > kStickDeadZone) {
       sx = ax;
       sy = ay;
       return;
@@ -157,8 +156,7 @@ void oMouse::CursorUpdate() {
     if (pointerPressed) state = "TOUCH";
   } else if (state == "KEYBOARD") {
     rt::pointer_set_visible(true);
-    if (rt::mouse_check_button_pressed(1) && profile == rt::Profile::KeyboardMouse)
-      state = "MOUSE";
+    if (rt::mouse_check_button_pressed(1) && profile == rt::Profile::KeyboardMouse) state = "MOUSE";
     if (profile == rt::Profile::Gamepad || source_is_gamepad()) state = "CONTROLLER";
   } else if (state == "MOUSE") {
     rt::pointer_set_visible(false);

@@ -43,22 +43,28 @@ constexpr int kActs = 8;
 // What choosing each act does: a fade straight to its room, or its scene menu.
 struct ActRow {
   const char* nameKey;
-  const char* room;        // null: a scene menu
-  const char* sceneMenu;   // null: a room
+  const char* room;       // null: a scene menu
+  const char* sceneMenu;  // null: a room
   std::vector<const char*> layers;
 };
 
 const std::array<ActRow, kActs>& acts() {
   static const std::array<ActRow, kActs> rows{{
       {"textCH1Act1", "PCWALK", nullptr, {"ACT_1_BG", "ACT_1_BG1", "ACT_1_BG2", "ACT_1_BG3"}},
-      {"textCH1Act2", nullptr, "oTestingMenuCH1ACT2",
+      {"textCH1Act2",
+       nullptr,
+       "oTestingMenuCH1ACT2",
        {"ACT_2_BG", "ACT_2_BG1", "ACT_2_BG2", "ACT_2_BG3", "ACT_2_BG4"}},
       {"textCH1Act3", "qmrRida2", nullptr, {"ACT_3_BG", "ACT_3_BG1"}},
-      {"textCH1Act4", nullptr, "oTestingMenuCH1ACT4",
+      {"textCH1Act4",
+       nullptr,
+       "oTestingMenuCH1ACT4",
        {"ACT_4_BG", "ACT_4_BG1", "ACT_4_BG2", "ACT_4_BG3", "ACT_4_BG4", "ACT_4_BG5", "ACT_4_BG6",
         "ACT_4_BG7", "ACT_4_BG8"}},
       {"textCH1Act5", "qmrBoxers1", nullptr, {"ACT_5_BG", "ACT_5_BG1"}},
-      {"textCH1Act6", nullptr, "oTestingMenuCH1ACT6",
+      {"textCH1Act6",
+       nullptr,
+       "oTestingMenuCH1ACT6",
        {"ACT_6_BG", "ACT_6_BG1", "ACT_6_BG2", "ACT_6_BG3", "ACT_6_BG4", "ACT_6_BG5"}},
       {"textCH1Act7", nullptr, "oTestingMenuCH1ACT7", {"ACT_7_BG", "ACT_7_BG1", "ACT_7_BG2"}},
       // Act 8 shows two of its three layers; "ACT_8_BG" is only ever hidden.
@@ -72,8 +78,8 @@ void set_layers(const ActRow& row, bool visible) {
   if (&row == &acts()[7] && !visible) rt::layer_set_visible("ACT_8_BG", false);
 }
 
-void draw_outlined_list(const std::vector<std::string>& rows, int selected, double top,
-                        double step, double x, rt::HAlign align, bool twice) {
+void draw_outlined_list(const std::vector<std::string>& rows, int selected, double top, double step,
+                        double x, rt::HAlign align, bool twice) {
   rt::draw_set_halign(align);
   for (size_t k = 0; k < rows.size(); ++k) {
     rt::draw_set_colour(static_cast<int>(k) == selected ? rt::c_white : kGrey);

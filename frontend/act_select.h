@@ -53,7 +53,7 @@ class oMouseSmall_ActSelect : public rt::Instance {
 /// One scene of a scene menu: its room, and whether the fights start fresh from the story.
 struct ActScene {
   const char* room;
-  bool restartGarden = false;   // lvGarden is entered afresh even when kept
+  bool restartGarden = false;  // lvGarden is entered afresh even when kept
   bool clearAfterFight = false;
 };
 

@@ -164,8 +164,7 @@ void oMenuIconsBG::on_step() {
 
 void oMenuIconsBG::on_destroy() {
   // The stream never thins out: every icon that leaves brings the next one in from below.
-  if (rt::layer_exists("Icons"))
-    rt::instance_create_layer<oMenuIconsBG>(0, kIconRespawnY, "Icons");
+  if (rt::layer_exists("Icons")) rt::instance_create_layer<oMenuIconsBG>(0, kIconRespawnY, "Icons");
 }
 
 void oMenuIconsBG::on_draw() {
@@ -173,8 +172,7 @@ void oMenuIconsBG::on_draw() {
                       1);
   rt::draw_sprite_ext(sprite_index, image_index, x, y, scale, scale, image_angle, rt::c_white, 1);
   if (a > 0)
-    rt::draw_sprite_ext(sprite_index, image_index, x, y, scale, scale, image_angle, rt::c_black,
-                        a);
+    rt::draw_sprite_ext(sprite_index, image_index, x, y, scale, scale, image_angle, rt::c_black, a);
 }
 
 // --- Chapter pictures ----------------------------------------------------------------------------

@@ -168,8 +168,8 @@ void oWarning::on_alarm(int n) {
 }
 
 void oWarning::on_draw() {
-  rt::draw_sprite_ext(sWarningBG1, 0, kBackdropX, layout().backdropY, scale, scale, 0,
-                      rt::c_white, 1);
+  rt::draw_sprite_ext(sWarningBG1, 0, kBackdropX, layout().backdropY, scale, scale, 0, rt::c_white,
+                      1);
 }
 
 void oWarning::on_draw_gui() {

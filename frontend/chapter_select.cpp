@@ -185,8 +185,8 @@ void oLoadURL::on_alarm(int n) {
 void oLoadURL::on_step() {
   pulse.Step();
   if (!accept) return;
-  const bool close = AnyKeyPressed() || global.keyInteract || global.keyLight || global.keyPause ||
-                     global.keyRun;
+  const bool close =
+      AnyKeyPressed() || global.keyInteract || global.keyLight || global.keyPause || global.keyRun;
   if (!close || rt::mouse_check_button(1)) return;
   frontend::Play(aClose);
   if (oChapterSelect* c = rt::instance_first<oChapterSelect>()) {

@@ -17,7 +17,8 @@
 RT_DEFINE_OBJECT(oMenu)
 
 const char* const kCheatWatched[5] = {"up", "down", "left", "right", "action"};
-const char* const kCheatSequence[8] = {"up", "up", "down", "down", "left", "right", "left", "right"};
+const char* const kCheatSequence[8] = {"up",   "up",    "down", "down",
+                                       "left", "right", "left", "right"};
 
 namespace {
 
@@ -115,8 +116,11 @@ void oMenu::on_step() {
 
   // The selected tile's frame runs and then holds; the others rest.
   double* frames[5] = {&i, &i1, &i2, &i3, &i4};  // PLAY, COLLECTIONS, SETTINGS, VARDEL, EXIT
-  const int tile = menu == "COLLECTIONS" ? 1 : menu == "SETTINGS" ? 2 : menu == "VARDEL" ? 3
-                 : menu == "EXIT"        ? 4 : 0;
+  const int tile = menu == "COLLECTIONS" ? 1
+                   : menu == "SETTINGS"  ? 2
+                   : menu == "VARDEL"    ? 3
+                   : menu == "EXIT"      ? 4
+                                         : 0;
   for (int t = 0; t < 5; ++t) {
     double& f = *frames[t];
     if (t != tile) {
@@ -128,8 +132,11 @@ void oMenu::on_step() {
     }
   }
   menu_index = index_of(menu);
-  show_only(menu == "PLAY" ? "PINK" : menu == "COLLECTIONS" ? "BLUE" : menu == "SETTINGS" ? "GREEN"
-            : menu == "EXIT" ? "RED" : nullptr);
+  show_only(menu == "PLAY"          ? "PINK"
+            : menu == "COLLECTIONS" ? "BLUE"
+            : menu == "SETTINGS"    ? "GREEN"
+            : menu == "EXIT"        ? "RED"
+                                    : nullptr);
 
   // Every test of this step belongs to the tile selected when it began.
   const std::string at = menu;

@@ -18,7 +18,8 @@ class oMenu : public rt::Instance {
   int menu_index = 0;
   bool accept = false;
   int cheatCodeState = 0;
-  double i = 0, i1 = 0, i2 = 0, i3 = 0, i4 = 0;  // tile frames: PLAY, COLLECTIONS, SETTINGS, VARDEL, EXIT
+  double i = 0, i1 = 0, i2 = 0, i3 = 0,
+         i4 = 0;  // tile frames: PLAY, COLLECTIONS, SETTINGS, VARDEL, EXIT
   double a = 0;
   rt::Sprite playSprite{};
   int iC = 3;  // the platform icon: the mobile build's

@@ -32,10 +32,9 @@ constexpr rt::Colour kEntryGrey = 11882359;
 constexpr rt::Colour kEntryOutline = 15728790;
 constexpr int kNoticeAcceptFrames = 20, kShakeFrames = 10;
 
-constexpr ActCard kActCards[9] = {
-    {"textCH1Act1", 0}, {"textCH1Act1", 0}, {"textCH1Act2", 1}, {"textCH1Act3", 1},
-    {"textCH1Act4", 2}, {"textCH1Act5", 2}, {"textCH1Act6", 3}, {"textCH1Act7", 3},
-    {"textCH1Act8", 4}};
+constexpr ActCard kActCards[9] = {{"textCH1Act1", 0}, {"textCH1Act1", 0}, {"textCH1Act2", 1},
+                                  {"textCH1Act3", 1}, {"textCH1Act4", 2}, {"textCH1Act5", 2},
+                                  {"textCH1Act6", 3}, {"textCH1Act7", 3}, {"textCH1Act8", 4}};
 
 }  // namespace
 

@@ -217,7 +217,6 @@ TEST_F(Cursor, HeldMiddleButtonRecentresFiveFramesAfterItIsLetGo) {
   EXPECT_FALSE(m->idle);
 }
 
-
 TEST_F(Cursor, TheSmallCursorClicksWithEitherInputAndTicksFromFrameThirty) {
   start_with_cursor(4);
   rt::instance_destroy_all<oMouse>();

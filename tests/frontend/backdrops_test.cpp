@@ -1,5 +1,7 @@
 // The menu backdrops: rings by room and by what the screens set on them, the rising icons and
 // their stream, the chapter pictures' spring; and the front end's translation lines.
+#include "frontend/backdrops.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "core/Text.h"
 #include "cursor/oMouse.h"
-#include "frontend/backdrops.h"
 #include "frontend/chapter_select.h"
 #include "frontend/oMenu.h"
 #include "frontend_fixture.h"

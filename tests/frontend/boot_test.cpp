@@ -1,6 +1,8 @@
 // The boot route from the first room: the logo, the first run's language step and the warning,
 // then act 1 or the title; the logo's skip and the warning's wait to the frame; the title's press
 // and its attract film.
+#include "frontend/boot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 
 #include "assets/names.h"
 #include "cursor/oMouse.h"
-#include "frontend/boot.h"
 #include "frontend/oTitle.h"
 #include "frontend_fixture.h"
 #include "runtime/audio.h"
@@ -155,8 +156,7 @@ TEST_P(TitlePress, ACountedPressReachesTheMenuTwoHundredFramesPlusTheFadeLater) 
 INSTANTIATE_TEST_SUITE_P(
     Presses, TitlePress,
     ::testing::Values(PressCase{"Interact", {}, kInteract, true},
-                      PressCase{"Action", {}, kAction, true},
-                      PressCase{"Pause", {}, kPause, true},
+                      PressCase{"Action", {}, kAction, true}, PressCase{"Pause", {}, kPause, true},
                       PressCase{"AnyKey", {}, rt::Key::Q, true},
                       PressCase{"WithF11Held", {rt::Key::F11}, kInteract, false},
                       PressCase{"WithF12Held", {rt::Key::F12}, kInteract, false},

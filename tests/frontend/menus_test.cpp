@@ -22,11 +22,11 @@ namespace {
 
 // The act and scene rooms come with later parts of the game; these stand in for them.
 const std::vector<std::string> kPlayRooms = {
-    "lvGardenDay1", "qmrRida2",           "qmrBoxers1",         "qmrTask1",
-    "ctsWellTrainingRoom", "lvFightStart1", "lvFightStart2",     "lvFightStart3",
-    "lvGardenDay2", "lvGardenLake",       "lvGardenLakeStart",  "lvGardenLakeStart1",
-    "lvGardenLakeCabin2", "lvRidaBasement", "lvRidaBasementSneak", "lvLabyrinth",
-    "qmrLabyrinth", "lvPortal"};
+    "lvGardenDay1",        "qmrRida2",       "qmrBoxers1",          "qmrTask1",
+    "ctsWellTrainingRoom", "lvFightStart1",  "lvFightStart2",       "lvFightStart3",
+    "lvGardenDay2",        "lvGardenLake",   "lvGardenLakeStart",   "lvGardenLakeStart1",
+    "lvGardenLakeCabin2",  "lvRidaBasement", "lvRidaBasementSneak", "lvLabyrinth",
+    "qmrLabyrinth",        "lvPortal"};
 
 class Menus : public FrontendTest {
  protected:
@@ -163,8 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         TileCase{"CollectionsDown", {rt::Key::Right, rt::Key::Down}, "SETTINGS", 2},
         TileCase{"CollectionsUp", {rt::Key::Right, rt::Key::Up}, "EXIT", 3},
         TileCase{"SettingsDown", {rt::Key::Right, rt::Key::Down, rt::Key::Down}, "VARDEL", 4},
-        TileCase{"VardelRight", {rt::Key::Right, rt::Key::Down, rt::Key::Down, rt::Key::Right},
-                 "EXIT", 3},
+        TileCase{"VardelRight",
+                 {rt::Key::Right, rt::Key::Down, rt::Key::Down, rt::Key::Right},
+                 "EXIT",
+                 3},
         TileCase{"ExitLeft", {rt::Key::Right, rt::Key::Up, rt::Key::Left}, "VARDEL", 4},
         TileCase{"BackToPlay", {rt::Key::Right, rt::Key::Down, rt::Key::Left}, "PLAY", 0},
         TileCase{"PlayIgnoresUp", {rt::Key::Up, rt::Key::Left}, "PLAY", 0}),
@@ -249,8 +251,7 @@ TEST_P(ActRoutes, EachActStartsItsRoom) {
 INSTANTIATE_TEST_SUITE_P(
     Acts, ActRoutes,
     ::testing::Values(ActCase{"Act1", 0, -1, "PCWALK"}, ActCase{"Act3", 2, -1, "qmrRida2"},
-                      ActCase{"Act5", 4, -1, "qmrBoxers1"},
-                      ActCase{"Act2Garden", 1, 0, "lvGarden"},
+                      ActCase{"Act5", 4, -1, "qmrBoxers1"}, ActCase{"Act2Garden", 1, 0, "lvGarden"},
                       ActCase{"Act2Task", 1, 1, "qmrTask1"},
                       ActCase{"Act4Training", 3, 0, "ctsWellTrainingRoom"},
                       ActCase{"Act4Fight3", 3, 3, "lvFightStart3"},

@@ -15,11 +15,11 @@
 
 #include "app/startup.h"
 #include "core/globals.h"
+#include "runtime/backend.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/input.h"
 #include "runtime/room.h"
-#include "runtime/backend.h"
 #include "runtime/runtime.h"
 #include "runtime/surface.h"
 #include "support/harness.h"
@@ -54,7 +54,9 @@ class BootWindow : public ::testing::Test {
     if (lsan_off_) __lsan_enable();
 #endif
   }
-  std::string here() const { return rt::room_get_name(rt::room()); }
+  std::string here() const {
+    return rt::room_get_name(rt::room());
+  }
   void key(rt::Key k, bool down) {
     rt::InputEvent e;
     e.type = rt::InputEvent::Type::Key;

@@ -1,8 +1,8 @@
 // The chapter select's room: the menu music carries on, and no pause here.
 #include "assets/names.h"
 #include "frontend/frontend_common.h"
-#include "runtime/room.h"
 #include "runtime/audio.h"
+#include "runtime/room.h"
 #include "world/rooms/room_common.h"
 
 namespace {

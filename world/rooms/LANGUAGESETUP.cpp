@@ -1,9 +1,9 @@
 // The first run's language choice. The choice screen comes with the settings menus; until it is
 // in the build, the room goes on to the warning as the choice would, so a first run still plays.
 #include "frontend/frontend_common.h"
-#include "runtime/room.h"
 #include "runtime/log.h"
 #include "runtime/object.h"
+#include "runtime/room.h"
 #include "world/rooms/room_common.h"
 
 namespace {
