@@ -217,3 +217,25 @@ TEST_F(FrontendTest, OlderTitleContinueButtonLeadsToTheContinueScreen) {
 
 }  // namespace
 }  // namespace fetest
+
+namespace fetest {
+namespace {
+
+TEST_F(FrontendTest, HoldingRunOnTheLogoHoldsTheFadeOffUntilTenFramesAfterLettingGo) {
+  boot(true);
+  ASSERT_GT(until_room("LOGO", 5), 0);
+  step(60);
+  press(rt::Key::LShift);
+  step(40);
+  EXPECT_TRUE(rt::instance_first<oLogoIntro>()->skip);
+  EXPECT_FALSE(rt::instance_exists<oFadeIn>());
+  release(rt::Key::LShift);
+  step(9);
+  EXPECT_FALSE(rt::instance_exists<oFadeIn>());
+  step(1);
+  ASSERT_TRUE(rt::instance_exists<oFadeIn>());
+  EXPECT_EQ(rt::instance_first<oFadeIn>()->timer, 30);
+}
+
+}  // namespace
+}  // namespace fetest
