@@ -130,6 +130,8 @@ void oSettings::on_step() {
   // 3, 4.
   ReadBindingNames();
   TakeInputSnapshot(false);
+  // The cursors write their click over the snapshot's before any other object reads it.
+  CursorsStep();
 
   // 5. The pause gate.
   if (global.keyPausePressed && pausing) {

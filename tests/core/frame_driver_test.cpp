@@ -110,6 +110,7 @@ TEST_F(FrameDriver, PauseGateFreezesAllButTheKeptObjects) {
   EXPECT_EQ(light->steps, light_steps + 3);
   EXPECT_TRUE(s->active());
 
+  step(30);  // the menu takes a closing press from its 30th frame on
   tap(rt::Key::Escape);
   step(1);
   EXPECT_EQ(s->paused, 0);

@@ -20,6 +20,8 @@ constexpr rt::Colour kGrey = 0x808080;
 // Continue and the loading screens go through the black fade: 44 frames from its start to the
 // change with its timer of 30, one of them the frame the change used to be made on.
 constexpr int kFadeFrames = 43;
+// The exit room restarts the game a second after it starts.
+constexpr int kExitFrames = 60;
 
 // Fills the world with grey, so the pass has something to brighten or darken.
 class oGreyWorld : public rt::Instance {
@@ -109,7 +111,7 @@ TEST_F(Restart, BrightnessChangesTheRenderedFrameAlsoAfterASoftRestart) {
     EXPECT_GT(expected_channel(1.3), 0x80);
     if (round == 0) {
       go("EXIT");
-      step(1);
+      step(kExitFrames);
       ASSERT_EQ(here(), "MENU");
       ASSERT_TRUE(rt::instance_exists<oGamma>());
       rt::instance_create_depth<oGreyWorld>(0, 0, 0)->persistent = true;
@@ -191,11 +193,14 @@ TEST_F(Restart, ExitLeavesOnlyTheControllerAndReturnsToMenu) {
   rt::audio_play_sound(music, 0, true);
   s->coins = 77;
   go("EXIT");
+  step(kExitFrames - 1);
+  EXPECT_EQ(here(), "EXIT");
   step(1);
   EXPECT_EQ(here(), "MENU");
   EXPECT_EQ(rt::instance_number<oKeptCounter>(), 0);
   int others = 0;
   rt::for_each_instance(rt::Instance::object_type(), [&](rt::Instance& i) {
+    // The menu's room brings the touch controls back afresh.
     if (!i.is<oSettings>() && !i.is<oGamma>() && !i.is<oTouchControls>()) ++others;
   });
   EXPECT_EQ(others, 0);
@@ -215,7 +220,7 @@ TEST_F(Restart, ExitForgetsWhatPersistentRoomsKept) {
   go("lvKeep");
   EXPECT_GT(rt::instance_first<oKeptCounter>()->steps, 5);  // kept while away
   go("EXIT");
-  step(1);
+  step(kExitFrames);
   go("lvKeep");
   EXPECT_LE(rt::instance_first<oKeptCounter>()->steps, 1);
 }

@@ -1,0 +1,144 @@
+#include "frontend/frontend_common.h"
+
+#include <cstdio>
+
+#include "core/globals.h"
+#include "core/oSettings.h"
+#include "runtime/audio.h"
+#include "runtime/input.h"
+#include "runtime/log.h"
+#include "runtime/room.h"
+#include "runtime/vibration.h"
+#include "world/oFadeIn.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr double kPulseStep = 0.025;
+constexpr double kPulseTop = 1.5;
+
+SpeedLinesMaker& speed_lines_maker() {
+  static SpeedLinesMaker m;
+  return m;
+}
+
+std::function<void()>& leave_quest_handler() {
+  static std::function<void()> h;
+  return h;
+}
+
+}  // namespace
+
+void PromptPulse::Step() {
+  if (state == "FADE_IN") {
+    if (a < kPulseTop)
+      a += kPulseStep;
+    else
+      state = "FADE_OUT";
+  } else if (state == "FADE_OUT") {
+    if (a > 0)
+      a -= kPulseStep;
+    else
+      state = "FADE_IN";
+  }
+}
+
+std::string PlaytimeText(int hours, int minutes, int seconds) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%d:%02d:%02d", hours, minutes, seconds);
+  return buf;
+}
+
+std::string ControllerPlaytime() {
+  const oSettings* s = Controller();
+  return s ? PlaytimeText(s->playtimeHours, s->playtimeMinutes, s->playtimeSeconds) : "0:00:00";
+}
+
+void Play(rt::Sound s) {
+  if (s.valid()) rt::audio_play_sound(s, 0, false);
+}
+
+void Loop(rt::Sound s) {
+  if (s.valid()) rt::audio_play_sound(s, 0, true);
+}
+
+void Stop(rt::Sound s) {
+  if (s.valid()) rt::audio_stop_sound(s);
+}
+
+bool Playing(rt::Sound s) {
+  return s.valid() && rt::audio_is_playing(s);
+}
+
+void Rumble(double strength, double pan, int frames) {
+  if (global.vibration) rt::vibration_constant(strength, pan, frames);
+}
+
+void RumbleEnvelope(double peak, double sustain_level, double pan, int attack, int decay,
+                    int sustain, int release) {
+  if (global.vibration)
+    rt::vibration_envelope(peak, sustain_level, pan, attack, decay, sustain, release);
+}
+
+void SetPauseGate(bool open) {
+  if (oSettings* s = Controller()) s->pausing = open;
+}
+
+rt::Instance* OpenScreen(std::string_view object_name, double depth) {
+  const rt::ObjectType* t = rt::object_find(object_name);
+  if (!t) {
+    rt::log_once(std::string(object_name) + " is not in this build yet; the menu stays as it is");
+    return nullptr;
+  }
+  return rt::instance_create_depth(0, 0, depth, *t);
+}
+
+rt::Room RoomOrLog(std::string_view room_name) {
+  const rt::Room r = rt::room_get_index(room_name);
+  if (!r.valid()) rt::log_once("no room " + std::string(room_name) + " in this build yet");
+  return r;
+}
+
+bool FadeTo(std::string_view room_name, int timer) {
+  const rt::Room r = RoomOrLog(room_name);
+  if (!r.valid()) return false;
+  oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, 0);
+  if (f && !f->refused) {
+    f->rm = r;
+    f->timer = timer;
+  }
+  return true;
+}
+
+void SetSpeedLinesMaker(SpeedLinesMaker maker) {
+  speed_lines_maker() = std::move(maker);
+}
+
+rt::Handle MakeSpeedLines(double drift_y, double speed) {
+  if (speed_lines_maker()) return speed_lines_maker()(drift_y, speed);
+  rt::log_once("oSpeedLines is not in this build yet; Continue goes on without speed lines");
+  return rt::noone;
+}
+
+void SetLeaveQuestHandler(std::function<void()> handler) {
+  leave_quest_handler() = std::move(handler);
+}
+
+void LeaveQuest() {
+  if (leave_quest_handler())
+    leave_quest_handler()();
+  else
+    rt::log_once("LeaveQuest: the quest games are not in this build yet; play simply resumes");
+}
+
+void OpenStorePage(std::string_view store_id) {
+  // No store overlay on this machine: the call is made and nothing opens.
+  rt::log("store page asked for: " + std::string(store_id));
+}
+
+bool AnyKeyHeld() {
+  return rt::keyboard_check_any();
+}
+
+}  // namespace frontend
