@@ -14,11 +14,12 @@
 #include "core/oSettings.h"
 #include "core/oTouchControls.h"
 #include "core/save_settings.h"
+#include "frontend/oMenu.h"
+#include "frontend/oPause.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/verbs.h"
 #include "world/oFadeIn.h"
-#include "world/world_util.h"
 
 RT_DEFINE_OBJECT(oCollectiblesMenu)
 RT_DEFINE_OBJECT(oCollectiblesMenuBG)
@@ -53,13 +54,25 @@ oCollectiblesMenuBG* backdrop(const oCollectiblesMenu& hub) {
 
 // Without the front end's hook, the part of the hand-back the hub can do itself: the menu that is
 // there shown again (and the main menu's music back).
-bool show_menu_again(const char* object, bool restart_music) {
-  rt::Instance* menu = world::first_named(object);
+// The menus give their input back as they ask of the screens they open: the pause menu listens
+// again at once, the main menu after its re-arm timer, so the press that left the hub is not read
+// twice.
+constexpr int kMainMenuRearmTimer = 2, kMainMenuRearmFrames = 10;
+
+bool give_pause_menu_back() {
+  oPause* menu = rt::instance_first<oPause>();
   if (!menu) return false;
   menu->visible = true;
-  if (restart_music && !rt::audio_is_playing(aMenu)) rt::audio_play_sound(aMenu, 0, true);
-  collect::LogOnce(std::string("oCollectiblesMenu: no hook for giving ") + object +
-                   " its input back yet");
+  menu->accept = true;
+  return true;
+}
+
+bool give_main_menu_back() {
+  oMenu* menu = rt::instance_first<oMenu>();
+  if (!menu) return false;
+  menu->visible = true;
+  menu->alarm[kMainMenuRearmTimer] = kMainMenuRearmFrames;
+  if (!rt::audio_is_playing(aMenu)) rt::audio_play_sound(aMenu, 0, true);
   return true;
 }
 
@@ -204,11 +217,11 @@ void oCollectiblesMenu::on_alarm(int n) {
   if (CollectiblesHubHooks().givePauseMenuBack)
     given = CollectiblesHubHooks().givePauseMenuBack();
   else
-    given = show_menu_again("oPause", false);
+    given = give_pause_menu_back();
   if (CollectiblesHubHooks().giveMainMenuBack)
     given = CollectiblesHubHooks().giveMainMenuBack() || given;
   else
-    given = show_menu_again("oMenu", true) || given;
+    given = give_main_menu_back() || given;
   if (!given) collect::LogOnce("oCollectiblesMenu: left with no menu to give back to");
   if (oSettings* s = Controller()) s->pausing = true;
   collect::Stop(aCollectibles);

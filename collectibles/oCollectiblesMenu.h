@@ -58,9 +58,9 @@ oCollectiblesMenu* OpenCollectiblesHub();
 /// base stem back to 0.7 and the screen's own stem to 0, over a second.
 void MenuHandBack(rt::Sound own_stem);
 
-/// The menus the hub gives control back to when it is left. Each hook answers whether its menu
-/// was there and has been given back; while a hook is empty the hub does the part it can (the
-/// menu shown again, the main menu's music) and logs once that the rest waits on the front end.
+/// Overrides of how the hub gives control back to the menu it was opened from when it is left.
+/// Each hook answers whether its menu was there and has been given back; an empty hook gives
+/// `oPause` or `oMenu` back the way they ask of the screens they open.
 struct HubHooks {
   std::function<bool()> givePauseMenuBack;  // oPause: accept and visible true
   std::function<bool()> giveMainMenuBack;   // oMenu: accept and visible true, aMenu looping

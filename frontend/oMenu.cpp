@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
+#include "collectibles/oCollectiblesMenu.h"
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
@@ -198,7 +199,7 @@ void oMenu::on_alarm(int n) {
       frontend::Play(aScrollDown);
       break;
     case kTimerCollections:
-      if (frontend::OpenScreen("oCollectiblesMenu")) {
+      if (OpenCollectiblesHub()) {
         visible = false;
       } else {
         // Nothing opened: the menu and its music come back as they were.

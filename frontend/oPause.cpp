@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
+#include "collectibles/oCollectiblesMenu.h"
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/oGamma.h"
@@ -159,7 +160,7 @@ void oPause::on_alarm(int n) {
       rt::instance_destroy(this);
       break;
     case kTimerCollections:
-      if (frontend::OpenScreen("oCollectiblesMenu")) {
+      if (OpenCollectiblesHub()) {
         visible = false;
       } else {
         accept = true;  // nothing opened: the menu is back as it was

@@ -73,7 +73,7 @@ TEST_F(TouchControls, ASoftRestartLeavesWorkingControls) {
   begin();
   ASSERT_NE(controls(), nullptr);
   go("EXIT");
-  step(1);
+  step(60);  // the exit room restarts a second after it starts
   ASSERT_EQ(rt::room_get_name(rt::room()), "MENU");
   ASSERT_EQ(rt::instance_number<oTouchControls>(), 1);
   touch(0, true, 17, 17);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/names.h"
+#include "collectibles/oCollectiblesMenu.h"
 #include "core/oRoomRestart.h"
 #include "core/save_progress.h"
 #include "frontend/act_select.h"
@@ -172,19 +173,26 @@ INSTANTIATE_TEST_SUITE_P(
         TileCase{"PlayIgnoresUp", {rt::Key::Up, rt::Key::Left}, "PLAY", 0}),
     [](const ::testing::TestParamInfo<TileCase>& i) { return std::string(i.param.name); });
 
-TEST_F(Menus, ScreensNotInTheBuildLeaveTheMenuAsItWas) {
+TEST_F(Menus, SettingsNotInTheBuildLeaveTheMenuAsItWasAndCollectionsHandItBack) {
   to_menu();
-  // Settings, then collections (after their wipe): nothing opens and the menu takes input again.
+  // Settings: nothing opens and the menu takes input again.
   press_once(rt::Key::Right, 2);
   press_once(rt::Key::Down, 2);
   press_once(kInteract);
   oMenu* m = rt::instance_first<oMenu>();
   EXPECT_TRUE(m->accept);
   EXPECT_TRUE(logged("oSettingsMenu is not in this build yet"));
+  // Collections, after their wipe: the hub opens over the hidden menu and gives it back.
   press_once(rt::Key::Up, 2);
   press_once(kInteract, 31);
-  EXPECT_TRUE(m->accept);
+  ASSERT_TRUE(rt::instance_exists<oCollectiblesMenu>());
+  EXPECT_FALSE(m->visible);
+  step(30);                    // the hub settles before it listens
+  press_once(rt::Key::X, 31);  // action leaves the hub after its wipe
+  EXPECT_FALSE(rt::instance_exists<oCollectiblesMenu>());
   EXPECT_TRUE(m->visible);
+  step(10);
+  EXPECT_TRUE(m->accept);
   EXPECT_TRUE(rt::audio_is_playing(aMenu));
   EXPECT_EQ(here(), "MENU");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/names.h"
+#include "collectibles/oCollectiblesMenu.h"
 #include "core/oGamma.h"
 #include "frontend/frontend_common.h"
 #include "frontend/oPause.h"
@@ -118,18 +119,22 @@ TEST_F(Pause, TheListWrapsAndAHeldDirectionStepsEveryTenFrames) {
   EXPECT_EQ(frontend::PlaytimeText(12, 0, 0), "12:00:00");
 }
 
-TEST_F(Pause, ScreensNotInTheBuildLeaveTheMenuReady) {
+TEST_F(Pause, SettingsNotInTheBuildLeaveTheMenuReadyAndCollectionsHandItBack) {
   in_level();
   oPause* p = open();
   step(30);
   choose(2);
   EXPECT_TRUE(p->accept);
   EXPECT_TRUE(logged("oSettingsMenu is not in this build yet"));
-  choose(3);  // collections, after their wipe: nothing opens either
+  choose(3);  // collections, after their wipe
   step(30);
-  EXPECT_TRUE(p->accept);
+  ASSERT_TRUE(rt::instance_exists<oCollectiblesMenu>());
+  EXPECT_FALSE(p->visible);
+  tap(rt::Key::X);  // action leaves the hub
+  step(31);
+  EXPECT_FALSE(rt::instance_exists<oCollectiblesMenu>());
   EXPECT_TRUE(p->visible);
-  EXPECT_TRUE(logged("oCollectiblesMenu is not in this build yet"));
+  EXPECT_TRUE(p->accept);
   choose(3);  // round past quit to resume: the menu still answers
   step(2);
   EXPECT_FALSE(rt::instance_exists<oPause>());

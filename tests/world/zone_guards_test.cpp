@@ -103,11 +103,13 @@ TEST_P(ZoneGuard, RowActsOnlyWhenItsGuardsHold) {
   runner->zone = z->handle();
   runner->rows = {row};
   if (c.interact) tap(rt::Key::Z);
-  if (c.click) mouse_button(1, true, kOn, kOn);
+  // Clicks land where the cursor is: the cursor follows the mouse.
+  const double cx = c.cursorOn ? kOn : kOff;
+  if (c.click) mouse_button(1, true, cx, kOn);
   for (int n = 0; n < c.taps; ++n) {
-    mouse_button(1, true, kOn, kOn);
+    mouse_button(1, true, cx, kOn);
     step(1);
-    mouse_button(1, false, kOn, kOn);
+    mouse_button(1, false, cx, kOn);
     step(9);
   }
   for (int n = 0; n < c.touches; ++n) {
