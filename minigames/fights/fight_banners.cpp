@@ -32,9 +32,20 @@ BannerMakers& Makers() {
   return m;
 }
 
-rt::Handle& FailureShown() {
-  static rt::Handle h;
-  return h;
+// The failure banner on screen, by handle and class: a handle alone could name a newer instance
+// after a restart of the runtime.
+struct Shown {
+  rt::Handle handle;
+  const rt::ObjectType* type = nullptr;
+};
+Shown& FailureShown() {
+  static Shown s;
+  return s;
+}
+
+rt::Instance* FailureInstance() {
+  rt::Instance* b = rt::resolve(FailureShown().handle);
+  return b && FailureShown().type && &b->type() == FailureShown().type ? b : nullptr;
 }
 
 void TellStandIn(const char* what) {
@@ -74,14 +85,14 @@ rt::Instance* FailureBanner(const std::string& room) {
     s->rm = room;
     b = s;
   }
-  FailureShown() = b ? b->handle() : rt::noone;
+  FailureShown() = b ? Shown{b->handle(), &b->type()} : Shown{};
   return b;
 }
 
-bool FailureBannerShowing() { return rt::resolve(FailureShown()) != nullptr; }
+bool FailureBannerShowing() { return FailureInstance() != nullptr; }
 
 double FailureBannerDarkness() {
-  rt::Instance* b = rt::resolve(FailureShown());
+  rt::Instance* b = FailureInstance();
   if (!b) return 0;
   if (Makers().failureDarkness) return Makers().failureDarkness(*b);
   if (auto* s = dynamic_cast<oFightResultStandIn*>(b)) return s->a;

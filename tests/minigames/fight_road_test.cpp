@@ -64,5 +64,42 @@ INSTANTIATE_TEST_SUITE_P(
                       WinCase{"Fight3", 3, "lvFight3End", 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// A player who does nothing is floored and, not mashing, loses by the count; one who only gets up
+// loses at the fourth knock-down, with no count.
+struct LossCase {
+  const char* name;
+  int fight;
+  bool getsUp;
+  int triesPlayer;  // at the loss
+};
+class FightLost : public FightTest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(FightLost, FlooredTheFailureBannerAndBackToTheIntro) {
+  const LossCase& c = GetParam();
+  oFightHUD* hud = fight_running(c.fight);
+  ASSERT_NE(hud, nullptr);
+  const Player player{.getsUp = c.getsUp};
+  ASSERT_TRUE(until([] { return fights::FailureBannerShowing(); }, 20000, player));
+  EXPECT_EQ(hud->triesPlayer, c.triesPlayer);
+  EXPECT_EQ(hud->tries, 0);
+  oHandFightDown* down = rt::instance_first<oHandFightDown>();
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->lose, c.triesPlayer == 4);
+  const oFightCoins* tally = rt::instance_first<oFightCoins>();
+  ASSERT_NE(tally, nullptr);
+  EXPECT_EQ(tally->state, 0) << "a lost fight pays nothing";
+  const int coins = Controller()->coins;
+  const std::string intro = "lvFightStart" + std::to_string(c.fight);
+  ASSERT_TRUE(until([&] { return here() == intro; }, 400));
+  EXPECT_EQ(Controller()->coins, coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, FightLost,
+                         ::testing::Values(LossCase{"Fight1DoesNothing", 1, false, 1},
+                                           LossCase{"Fight2GetsUpThrice", 2, true, 4},
+                                           LossCase{"Fight3GetsUpThrice", 3, true, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace fighttest

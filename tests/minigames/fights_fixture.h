@@ -47,6 +47,24 @@ class FightTest : public test::RuntimeTest {
     s->afterFight = afterFight;
   }
 
+  /// Enters a fight room and plays until the START banner has handed over to the HUD.
+  oFightHUD* fight_running(int fight, bool afterFight = false) {
+    enter("lvFight" + std::to_string(fight), true, afterFight);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    until([] { return FightHUD() != nullptr; }, 400);
+    return FightHUD();
+  }
+
+  /// Frames until the condition holds, or -1 past the limit.
+  template <class F>
+  int frames_until(F cond, int limit, const Player& p = {}) {
+    for (int n = 0; n <= limit; ++n) {
+      if (cond()) return n;
+      play(p);
+    }
+    return -1;
+  }
+
   std::string here() const { return rt::room_get_name(rt::room()); }
 
   /// Runs frames until the condition holds (true) or the limit passes (false).
