@@ -508,7 +508,8 @@ void oDummyDies::on_alarm(int n) {
   if (n != 0) return;
   const oSettings* s = Controller();
   const bool replay = s && s->afterFight;
-  const rt::Room target = RoomNamed(replay ? "lvWellTrainingRoom1" : "ctsWellTrainingRoom2");
+  rm = replay ? "lvWellTrainingRoom1" : "ctsWellTrainingRoom2";
+  const rt::Room target = RoomNamed(rm);
   if (target != rt::no_room) {
     auto* f = rt::instance_create_depth<oFadeIn>(0, 0, kInFront);
     f->rm = target;

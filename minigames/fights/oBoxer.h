@@ -111,6 +111,7 @@ class oDummyDies : public rt::Instance {
   RT_OBJECT(oDummyDies, rt::Instance)
 
  public:
+  std::string rm;  // where the fade leads, once it is asked for
   void on_create() override;
   void on_alarm(int n) override;
   void on_animation_end() override;
