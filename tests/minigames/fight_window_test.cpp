@@ -124,6 +124,7 @@ TEST_F(FightWindow, TheVersusCardAPunchAndTheCount) {
   rt::Image shot;
   ASSERT_TRUE(rt::image_load_png(shots_ / "count.png", shot));
   EXPECT_EQ(shot.width, 320);
+  fs::remove_all(shots_ / "frames");  // the three pictures stay
 }
 
 }  // namespace
