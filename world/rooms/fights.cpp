@@ -1,5 +1,6 @@
 // The boxing club's fight rooms: the intro rooms, the three fight rooms, the training room, the
-// final clash's rooms, the Boxers' room after the fights and the rematch chooser.
+// final clash's rooms, the Boxers' room after the fights, the rematch chooser and the legacy
+// battle room.
 #include <string_view>
 
 #include "assets/names.h"
@@ -8,6 +9,7 @@
 #include "minigames/fights/oHandFight.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
+#include "world/oColButton.h"
 #include "world/oFadeOut.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
@@ -55,6 +57,19 @@ void training_start() {
 void open_at_once() { rt::instance_destroy_all<oFadeOut>(); }
 
 void alert(rt::Instance&) { rt::audio_stop_sound(aApplause); }
+
+// The legacy battle: its five zones name the HUD's options.
+auto battle_zone(int n) {
+  return [n](rt::Instance& i) { static_cast<oColButton&>(i).button = n; };
+}
+
+const rt::RoomCodeRegistrar battle("lvBattle", {nullptr,
+                                                {{"camera", camera},
+                                                 {"zone3", battle_zone(3)},
+                                                 {"zone1", battle_zone(1)},
+                                                 {"zone2", battle_zone(2)},
+                                                 {"zone0a", battle_zone(0)},
+                                                 {"zone0b", battle_zone(0)}}});
 
 const rt::RoomCodeRegistrar fight1("lvFight1", {fight_start<1>, kCameraOnly});
 const rt::RoomCodeRegistrar fight2("lvFight2", {fight_start<2>, kCameraOnly});
