@@ -27,7 +27,7 @@ class Training : public FightTest {
     step(20);
   }
 
-  /// Runs the whole tutorial with the right inputs; the dummy stands at its end.
+  /// Runs the whole tutorial with the right inputs, up to the START banner.
   void pass_tutorial() {
     for (int k = 0; k < 4; ++k) dodge(k % 2 ? rt::Key::Left : rt::Key::Right);
     ASSERT_TRUE(until([&] { return tutorial()->state == "PUNCH_CHECK"; }, 100));
@@ -36,7 +36,7 @@ class Training : public FightTest {
     press(rt::Key::X);
     ASSERT_TRUE(until([&] { return tutorial()->state == "BLOCK_END"; }, 100));
     release(rt::Key::X);
-    ASSERT_TRUE(until([] { return rt::instance_exists<oDummy>(); }, 300));
+    ASSERT_TRUE(until([] { return !rt::instance_exists<oCTSTrainingRoom>(); }, 300));
   }
 };
 
@@ -141,6 +141,21 @@ TEST_F(Training, TenHitsLoseTheBout) {
   EXPECT_EQ(rt::instance_number<oHandFight>(), 0);
   EXPECT_EQ(rt::instance_first<oDummy>()->state, "NOTHING");
   EXPECT_FALSE(rt::audio_is_playing(aFightTraining));
+}
+
+// A fight room reached before the controls were confirmed runs the tutorial, then the fight.
+TEST_F(Training, AFightRoomRunsTheTutorialFirstAndNoDummy) {
+  enter("lvFight1", /*tutorialDone=*/false);
+  step(1);
+  ASSERT_NE(tutorial(), nullptr);
+  EXPECT_EQ(Controller()->fightControls, 0);
+  pass_tutorial();
+  EXPECT_EQ(rt::instance_first<oFighter1>()->state, "STOP") << "no attack without a HUD";
+  EXPECT_DOUBLE_EQ(rt::instance_first<oFighter1>()->x, 238);
+  ASSERT_TRUE(until([] { return FightHUD() != nullptr; }, 400));
+  EXPECT_EQ(rt::instance_number<oDummy>(), 0);
+  EXPECT_TRUE(rt::instance_exists<oFightCoins>());
+  EXPECT_EQ(rt::instance_first<oHandFight>()->state, "IDLE");
 }
 
 }  // namespace
