@@ -4,6 +4,7 @@
 #include <set>
 
 #include "assets/names.h"
+#include "runtime/curves.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
 
@@ -32,6 +33,11 @@ rt::Room RoomNamed(std::string_view name) {
 }
 
 const std::string& RoomName() { return rt::room_get_name(rt::room()); }
+
+double Ease(double t) {
+  const rt::Curve c = rt::animcurve_find("curve1");
+  return rt::animcurve_exists(c) ? rt::animcurve_channel_evaluate(c, 0, t) : t;
+}
 
 int Frame(const rt::Instance& i) { return static_cast<int>(std::floor(i.image_index)); }
 

@@ -29,6 +29,10 @@ rt::Room RoomNamed(std::string_view name);
 /// The current room's name.
 const std::string& RoomName();
 
+/// The ease of the animation curve "curve1" at t (0..1): the HUDs, the panel and the dummy slide in
+/// with it.
+double Ease(double t);
+
 /// The frame of an instance's picture, rounded down.
 int Frame(const rt::Instance& i);
 

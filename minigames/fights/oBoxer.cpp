@@ -15,7 +15,6 @@
 #include "minigames/fights/oFighterKnockDowns.h"
 #include "minigames/fights/oHandFight.h"
 #include "minigames/fights/oHandFightCrush.h"
-#include "runtime/curves.h"
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
@@ -150,11 +149,6 @@ bool DirectorIn(const char* s) {
 bool AttackUnderWay(const std::string& s) {
   return s == "PREPARE" || s == "ATTACK" || s == "DODGE" || s == "ATTACK_END" ||
          s == "PREPARE_GRAB";
-}
-
-double Ease(double t) {
-  const rt::Curve c = rt::animcurve_find("curve1");
-  return rt::animcurve_exists(c) ? rt::animcurve_channel_evaluate(c, 0, t) : t;
 }
 
 }  // namespace
@@ -394,11 +388,9 @@ void oBoxer::Removal() {
   const int fight = Spec().fight;
   if (tries < 3) {
     screenshake(3, 20);
-    rt::Instance* down = nullptr;
-    if (fight == 1) down = rt::instance_create_depth<oFighter1Down>(x, y, depth);
-    if (fight == 2) down = rt::instance_create_depth<oFighter2Down>(x, y, depth);
-    if (fight == 3) down = rt::instance_create_depth<oFighter3Down>(x, y, depth);
-    (void)down;
+    if (fight == 1) rt::instance_create_depth<oFighter1Down>(x, y, depth);
+    if (fight == 2) rt::instance_create_depth<oFighter2Down>(x, y, depth);
+    if (fight == 3) rt::instance_create_depth<oFighter3Down>(x, y, depth);
     Play(aPunchEpic2);
   } else {
     screenshake(5, 30);

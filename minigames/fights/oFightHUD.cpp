@@ -12,7 +12,6 @@
 #include "minigames/fights/oHandFight.h"
 #include "minigames/fights/oHandFightCrush.h"
 #include "minigames/fights/oHandFightDown.h"
-#include "runtime/curves.h"
 #include "runtime/draw.h"
 
 using namespace fights;
@@ -25,11 +24,6 @@ constexpr double kBarFill = 0.98;  // a full bar is 98 percent filled
 constexpr double kEnemyBar[4] = {179, 17, 256, 27};
 constexpr double kHandBar[4] = {64, 17, 140, 26};
 constexpr int kLosingKnockDown = 3;  // earlier knock-downs before the one that loses
-
-double Ease(double t) {
-  const rt::Curve c = rt::animcurve_find("curve1");
-  return rt::animcurve_exists(c) ? rt::animcurve_channel_evaluate(c, 0, t) : t;
-}
 
 void DrawBar(double x1, double y1, double x2, double y2, double health, double full, bool right) {
   const double part = std::clamp(health / full, 0.0, 1.0);

@@ -38,7 +38,9 @@ TEST_P(Controls, TheLastControlOnDecides) {
   for (rt::Key k : c.held) press(k);
   step(1);
   EXPECT_EQ(hand()->state, c.state);
-  if (c.picture != rt::no_sprite) EXPECT_EQ(hand()->sprite_index, c.picture);
+  if (c.picture != rt::no_sprite) {
+    EXPECT_EQ(hand()->sprite_index, c.picture);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,8 +48,12 @@ TEST_P(TallyPays, WhatTheTallyHoldsGoesIntoThePurse) {
   ASSERT_TRUE(until([&] { return tally->state == 3; }, 200));
   EXPECT_EQ(tally->total, c.paid);
   const int counted = frames_until([&] { return tally->state == 4; }, 100);
-  if (c.paid == 0) EXPECT_EQ(counted, 1) << "no count-up";
-  if (c.paid == 100) EXPECT_EQ(counted, 22) << "a hundred counts up in 21 frames";
+  if (c.paid == 0) {
+    EXPECT_EQ(counted, 1) << "no count-up";
+  }
+  if (c.paid == 100) {
+    EXPECT_EQ(counted, 22) << "a hundred counts up in 21 frames";
+  }
   EXPECT_EQ(s->coins, 1000 + c.paid);
   ASSERT_TRUE(until([] { return rt::instance_exists<fights::oFightResultStandIn>(); }, 200));
   EXPECT_EQ(rt::instance_number<oFightCoins>(), 0);

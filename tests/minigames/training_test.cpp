@@ -91,7 +91,9 @@ TEST_P(TrainingBout, FortyPunchesWinAndOnlyAHitlessBoutUnlocks) {
   pass_tutorial();
   ASSERT_TRUE(until([] { return rt::instance_exists<oFightTrainingHUD>(); }, 400));
   oFightTrainingHUD* hud = rt::instance_first<oFightTrainingHUD>();
-  if (c.takesAHitFirst) ASSERT_TRUE(until([&] { return hud->hit; }, 2000));
+  if (c.takesAHitFirst) {
+    ASSERT_TRUE(until([&] { return hud->hit; }, 2000));
+  }
   EXPECT_EQ(hud->hit, c.takesAHitFirst);
   const int requests = AchievementUnlockRequests();
   const Player player{.dodges = true, .punches = true};
