@@ -5,6 +5,7 @@
 #include "assets/names.h"
 #include "fights_fixture.h"
 #include "minigames/fights/oFightCoins.h"
+#include "runtime/audio.h"
 
 namespace fighttest {
 namespace {
@@ -196,6 +197,21 @@ INSTANTIATE_TEST_SUITE_P(Rooms, CountTimes,
                                            CountCase{"Fight2First", 2, 1, 100},
                                            CountCase{"Fight2Second", 2, 2, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The HUD drops 20 pixels into place over its first 20 frames.
+TEST_F(Exchange, TheHUDSlidesIn) {
+  oFightHUD* hud = fight_running(3);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_LT(hud->yy, -15);
+  step(18);
+  EXPECT_LT(hud->yy, 0);
+  step(1);
+  EXPECT_DOUBLE_EQ(hud->percent, 1);
+  EXPECT_DOUBLE_EQ(hud->yy, 0);
+  EXPECT_DOUBLE_EQ(hud->hpEnemy, 260);
+  EXPECT_TRUE(rt::audio_is_playing(aFight3));
+  EXPECT_FALSE(rt::audio_is_playing(aFightClaps)) << "fight 3 has no crowd";
+}
 
 // The first attack of every boxer instance is a left followed by a right.
 TEST_F(Exchange, TheFirstAttackIsALeftRightPair) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/names.h"
+#include "core/languages.h"
 #include "fights_fixture.h"
 #include "minigames/fights/oFightChoose.h"
 #include "minigames/fights/oFighter1Start.h"
@@ -140,6 +141,38 @@ INSTANTIATE_TEST_SUITE_P(
         ChooseCase{"RightTwice", {rt::Key::Right, rt::Key::Right, rt::Key::Z}, 2, "lvFightStart2"},
         ChooseCase{"UpLeaves", {rt::Key::Up, rt::Key::Z}, 1, "lvBoxersWell2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fighttest
+
+namespace fighttest {
+namespace {
+
+// Russian uses its own title pictures; the other languages the common ones.
+struct TitleCase {
+  const char* name;
+  const char* language;
+  rt::Sprite picture;
+};
+class TitleCard : public FightTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleCard, ThePictureOfTheLanguage) {
+  enter("lvFightStart2");
+  step(30);  // past the controller's language set-up
+  Controller()->language = GetParam().language;
+  ASSERT_TRUE(LanguageApply(GetParam().language, false));
+  ASSERT_TRUE(until([] { return rt::instance_exists<oFighterTitle>(); }, 500));
+  oFighterTitle* card = rt::instance_first<oFighterTitle>();
+  EXPECT_TRUE(card->is<oFighter2Title>());
+  EXPECT_EQ(card->sprite_index, GetParam().picture);
+  step(200);
+  EXPECT_EQ(card->image_index, card->image_number() - 1) << "it plays once and holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TitleCard,
+                         ::testing::Values(TitleCase{"English", "English", sFighter2Title},
+                                           TitleCase{"Russian", "Русский", sFighter2Title_RU}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fighttest
