@@ -102,7 +102,7 @@ void oHandFightDown::on_alarm(int n) {
     case 0:
       Play(aBodyHit);
       RumbleConstant(0.2, 0, 3);
-      if (lose) Loss();
+      if (lose) Loss(0);
       break;
     case 1:
       if (!lose) {
@@ -189,9 +189,12 @@ void oHandFightDown::GetUp() {
   alarm[kTimerResume] = kResumeFrames;
 }
 
-void oHandFightDown::Loss() {
+void oHandFightDown::Loss(int from_timer) {
   start = false;
-  alarm[kTimerFade] = kFadeAfterLossFrames;
+  if (from_timer >= 0)
+    ArmFromTimer(*this, from_timer, kTimerFade, kFadeAfterLossFrames);
+  else
+    alarm[kTimerFade] = kFadeAfterLossFrames;
   FailureBanner(FightLostRoom());
   for (rt::Sound m : {aFight1, aFight2, aFight3, aFightClaps}) Stop(m);
 }

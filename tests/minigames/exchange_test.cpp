@@ -220,7 +220,9 @@ TEST_F(Exchange, TheFirstAttackIsALeftRightPair) {
   ASSERT_TRUE(until([&] { return b->state == "PREPARE"; }, 100));
   EXPECT_EQ(b->sprite_index, sFighter1AttackLPrepare);
   ASSERT_TRUE(until([&] { return b->state == "ATTACK_END"; }, 100));
-  ASSERT_TRUE(until([&] { return b->state == "PREPARE"; }, 100));
+  // The recovery takes its 20 frames, though timer 2's handler arms it.
+  EXPECT_EQ(frames_until([&] { return b->state != "ATTACK_END"; }, 100), 20);
+  EXPECT_EQ(b->state, "PREPARE");
   EXPECT_EQ(b->sprite_index, sFighter1AttackRPrepare);
 }
 

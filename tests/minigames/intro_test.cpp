@@ -67,9 +67,7 @@ TEST_P(Intro, TheTimelineOfTheEntrance) {
   EXPECT_FALSE(rt::layer_get_visible("Spooky"));
   EXPECT_FALSE(rt::instance_exists<oHandFightTitle>());
   at_frame(now, c.title, [] { return rt::instance_exists<oFighterTitle>(); }, "the title card");
-  // Timer 4 is armed in timer 0's handler, and the runtime counts the timers down in number order,
-  // so it has counted its first frame in that same frame.
-  at_frame(now, c.fade - 1, [] { return rt::instance_exists<oFadeIn>(); }, "the fade");
+  at_frame(now, c.fade, [] { return rt::instance_exists<oFadeIn>(); }, "the fade");
   EXPECT_EQ(rt::instance_first<oFadeIn>()->rm,
             rt::room_get_index("lvFight" + std::to_string(c.fight)));
 }
