@@ -213,6 +213,16 @@ TEST_F(Exchange, TheHUDSlidesIn) {
   EXPECT_FALSE(rt::audio_is_playing(aFightClaps)) << "fight 3 has no crowd";
 }
 
+// Fights 1 and 2 restart the crowd rather than layering a second copy of it.
+TEST_F(Exchange, TheCrowdIsRestartedNotDoubled) {
+  ASSERT_NE(fight_running(1), nullptr);
+  ASSERT_TRUE(rt::audio_is_playing(aFightClaps));
+  const int voices = rt::audio_voice_count();
+  CreateFightHUD(1);
+  EXPECT_EQ(rt::audio_voice_count(), voices + 1) << "one more voice: the fight's music";
+  EXPECT_TRUE(rt::audio_is_playing(aFightClaps));
+}
+
 // The first attack of every boxer instance is a left followed by a right.
 TEST_F(Exchange, TheFirstAttackIsALeftRightPair) {
   ASSERT_NE(fight_running(1), nullptr);
