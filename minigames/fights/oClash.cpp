@@ -122,6 +122,8 @@ void oFighter3EndScene::on_draw_gui() { rt::draw_sprite(sprite_index, image_inde
 
 void oTextBoxersRing5StandIn::on_create() {
   rt::log("fights: stand-in for oTextBoxersRing5 (the Boxers' scene is not built)");
+  // The scene's speaker is the cinematic, from its first frame.
+  rt::with<oFighter3EndScene>([](oFighter3EndScene& s) { s.image_index = 0; });
   alarm[0] = kStandInSceneFrames;
 }
 

@@ -54,7 +54,10 @@ TEST_P(GrabEscape, MashingTheDirectionsBreaksFree) {
   EXPECT_DOUBLE_EQ(hud->hp, 70);
   const rt::Handle h = crush->handle();
   if (c.escapes) {
-    ASSERT_TRUE(until([&] { return crush->meter.run < 0; }, 400, player));
+    ASSERT_TRUE(until([&] { return crush->start; }, 5, player));
+    // A press every frame; above 30 hp at least 21 are needed (115 / 5.5).
+    const int presses = frames_until([&] { return crush->meter.run < 0; }, 400, player);
+    EXPECT_GE(presses, 21);
     const double left = hud->hp;
     EXPECT_LT(left, 70);
     release_all();
