@@ -263,11 +263,12 @@ TEST_F(FrameDriver, BattleHudWithoutAnEnemyIsEnded) {
   go("lvBattle");
   auto* hud = rt::instance_create_layer<oBattleHUD>(0, 0, "Instances");
   step(1);
-  EXPECT_TRUE(hud->visible);
+  EXPECT_TRUE(rt::instance_exists<oBattleHUD>());
   hud->enemy = false;
   step(1);
-  EXPECT_FALSE(hud->visible);
-  EXPECT_EQ(hud->state, "END");
+  // Ended by the controller, the HUD leaves its end screen in the same frame and goes.
+  EXPECT_FALSE(rt::instance_exists<oBattleHUD>());
+  EXPECT_TRUE(rt::instance_exists<oBattleEnd>());
 }
 
 TEST_F(FrameDriver, TheYardBringsRidaBackAfterTheStreetScenes) {

@@ -1,0 +1,250 @@
+#include "minigames/fights/oHandFightDown.h"
+
+#include <array>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/names.h"
+#include "core/Text.h"
+#include "core/globals.h"
+#include "core/oSettings.h"
+#include "core/oTouchControls.h"
+#include "core/rumble.h"
+#include "minigames/fights/fight_banners.h"
+#include "minigames/fights/fight_common.h"
+#include "minigames/fights/oBoxer.h"
+#include "minigames/fights/oFightHUD.h"
+#include "minigames/fights/oHandFight.h"
+#include "runtime/draw.h"
+#include "runtime/rng.h"
+#include "runtime/verbs.h"
+#include "world/draw_helpers.h"
+
+using namespace fights;
+
+namespace {
+
+constexpr int kBodyHitFrames = 40;
+constexpr int kCountStartsFrames = 80;
+constexpr double kPressCost = 6.5;
+constexpr double kCountStep = 0.15;
+constexpr double kCountLosesAbove = 68;
+constexpr double kLyingStillAbove = 59;
+constexpr int kRestLoopFrame = 12;
+constexpr int kFadeAfterLossFrames = 200;
+constexpr double kFadeStep = 0.01;
+// Frames from the meter's success: the wipe, the overlay off, the Hand's get-up, the fight back.
+enum Timers { kTimerWipe = 2, kTimerOverlay = 3, kTimerHandUp = 4, kTimerResume = 5, kTimerFade = 6 };
+constexpr int kWipeFrames = 60, kOverlayFrames = 70, kHandUpFrames = 90, kResumeFrames = 150;
+constexpr int kNextAttackFrames = 200;
+
+struct CountCall {
+  int whole;
+  rt::Sound sound;
+};
+constexpr std::array<CountCall, 9> kCountCalls{{{8, aBoxersCount2},
+                                                {15, aBoxersCount3},
+                                                {23, aBoxersCount4},
+                                                {30, aBoxersCount5},
+                                                {37, aBoxersCount6},
+                                                {44, aBoxersCount7},
+                                                {51, aBoxersCount8},
+                                                {58, aBoxersCount9},
+                                                {64, aBoxersCount10}}};
+
+void DrawTrembling(const std::string& text, double y) {
+  draw_text_outline(rt::irandom(1) == 0 ? 160 : 161, y, text, 2, rt::c_black, 8);
+}
+
+}  // namespace
+
+void HoldBoxersForKnockDown() {
+  const oFightHUD* hud = FightHUD();
+  rt::with<oFighter1>([](oFighter1& b) {
+    b.state = "STOP";
+    b.sprite_index = sFighter1Idle;
+  });
+  rt::with<oFighter2>([&](oFighter2& b) {
+    b.state = "STOP";
+    b.sprite_index = hud && hud->tries >= 2 ? sFighter2InvIdle : sFighter2Idle;
+  });
+  rt::with<oFighter3>([](oFighter3& b) {
+    b.state = "";
+    b.sprite_index = sFighter3Idle;
+  });
+  if (rt::instance_exists<oFighter3>()) Stop(aShine1);
+}
+
+std::string FightLostRoom() {
+  const oSettings* s = Controller();
+  if (s && s->afterFight) return "lvFightChoose";
+  if (rt::instance_exists<oFighter1>()) return "lvFightStart1";
+  if (rt::instance_exists<oFighter2>()) return "lvFightStart2";
+  if (rt::instance_exists<oFighter3>()) return "lvFightStart3";
+  const oFightHUD* hud = FightHUD();
+  return std::string(hud ? hud->Row().startRoom : Fight(1).startRoom);
+}
+
+void oHandFightDown::on_create() {
+  sprite_index = sHandFightDown;
+  depth = kInFront;
+  alarm[0] = kBodyHitFrames;
+  alarm[1] = kCountStartsFrames;
+  rt::with<oBoxer>([](oBoxer& b) { b.state = ""; });
+  if (oFightHUD* hud = FightHUD()) hud->triesPlayer += 1;
+  RumbleConstant(0.5, 0, 20);
+  Play(aWoosh);
+}
+
+void oHandFightDown::on_alarm(int n) {
+  switch (n) {
+    case 0:
+      Play(aBodyHit);
+      RumbleConstant(0.2, 0, 3);
+      if (lose) Loss(0);
+      break;
+    case 1:
+      if (!lose) {
+        start = true;
+        Play(aBoxersCount1);
+      }
+      break;
+    case kTimerWipe:
+      move = true;
+      break;
+    case kTimerOverlay:
+      accept = false;
+      break;
+    case kTimerHandUp:
+      rt::with<oHandFight>([](oHandFight& h) {
+        h.sprite_index = sHandFightUp;
+        h.image_index = 0;
+        h.a = 0;
+        h.visible = true;
+      });
+      break;
+    case kTimerResume:
+      rt::with<oHandFight>([](oHandFight& h) {
+        h.state = "IDLE";
+        h.visible = true;
+      });
+      if (oFightHUD* hud = FightHUD()) {
+        hud->visible = true;
+        hud->state = "IDLE";
+        hud->hp = 100;
+      }
+      rt::with<oBoxer>([](oBoxer& b) { b.state = "IDLE"; });
+      rt::with<oFighter3>([](oFighter3& b) { b.alarm[1] = kNextAttackFrames; });
+      rt::instance_destroy(this);
+      break;
+    case kTimerFade:
+      fade = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void oHandFightDown::on_step() {
+  rt::with<oHandFight>([](oHandFight& h) { h.state = "STOP"; });
+  HoldBoxersForKnockDown();
+  pressed_ = false;
+  const bool banner = FailureBannerShowing();
+  if (!banner && start) {
+    const int whole = static_cast<int>(ii);
+    for (const CountCall& c : kCountCalls)
+      if (c.whole == whole) PlayUnlessPlaying(c.sound);
+    meter.Refill();
+    if (rt::verb_check_pressed("interact")) {
+      pressed_ = true;
+      meter.Press(kPressCost);
+      Play(aHitButton);
+      RumbleConstant(0.1, 0, 3);
+      sprite_index = sHandFightDownGetUp;
+    }
+    if (meter.Won()) {
+      GetUp();
+    } else {
+      if (meter.run > kLyingStillAbove) {
+        sprite_index = sHandFightDownEnd;
+        image_index = 0;
+      }
+      if (accept) ii += kCountStep;
+      if (ii > kCountLosesAbove) Loss();
+    }
+  }
+  if (!banner && move) yy += spd;
+}
+
+void oHandFightDown::GetUp() {
+  start = false;
+  meter.run = -1;
+  sprite_index = sHandFightDownEnd;
+  image_index = 0;
+  image_speed = 1;
+  alarm[kTimerWipe] = kWipeFrames;
+  alarm[kTimerOverlay] = kOverlayFrames;
+  alarm[kTimerHandUp] = kHandUpFrames;
+  alarm[kTimerResume] = kResumeFrames;
+}
+
+void oHandFightDown::Loss(int from_timer) {
+  start = false;
+  if (from_timer >= 0)
+    ArmFromTimer(*this, from_timer, kTimerFade, kFadeAfterLossFrames);
+  else
+    alarm[kTimerFade] = kFadeAfterLossFrames;
+  FailureBanner(FightLostRoom());
+  for (rt::Sound m : {aFight1, aFight2, aFight3, aFightClaps}) Stop(m);
+}
+
+void oHandFightDown::on_animation_end() {
+  if (sprite_index == sHandFightDown)
+    image_index = kRestLoopFrame;
+  else if (sprite_index == sHandFightDownEnd && !start)
+    image_speed = 0;  // risen: hold the last frame
+}
+
+void oHandFightDown::on_draw_gui() {
+  if (accept) {
+    rt::draw_sprite(sprite_index, image_index, 0, 0);
+    const bool banner = FailureBannerShowing();
+    if (!banner && start) {
+      meter.Draw(sRunBar, sRunBarTop, ii, pressed_);
+      rt::draw_sprite(sBoxersCount1, ii, 320, 0);
+      rt::draw_set_font(global.fontMenu);
+      rt::draw_set_halign(rt::HAlign::Center);
+      rt::draw_set_colour(rt::c_white);
+      const std::string line = Text("textGetUp");
+      DrawTrembling(line, 12);
+      DrawTrembling(line, 11);
+      rt::draw_set_halign(rt::HAlign::Left);
+    }
+    rt::draw_sprite(sTransitionVertical, 0, xx, yy);
+    if (banner) {
+      rt::draw_set_colour(rt::c_black);
+      rt::draw_set_alpha(FailureBannerDarkness());
+      rt::draw_rectangle(0, 0, 320, 180, false);
+      rt::draw_set_alpha(1);
+    }
+  }
+  if (fade) {
+    aa += kFadeStep;
+    rt::draw_set_colour(rt::c_black);
+    rt::draw_set_alpha(aa);
+    rt::draw_rectangle(0, 0, 320, 180, false);
+    rt::draw_set_alpha(1);
+  }
+  rt::draw_set_colour(rt::c_white);
+  drawTouchControls_Mobile();
+}
+
+void oHandFightDown::dump_fields(nlohmann::json& out) const {
+  out["lose"] = lose;
+  out["start"] = start;
+  out["ii"] = ii;
+  out["run"] = meter.run;
+}
+
+RT_DEFINE_OBJECT(oHandFightDown)
