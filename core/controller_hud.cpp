@@ -18,6 +18,7 @@
 #include "dialogue/oText.h"
 #include "flashlight/oHUDButton.h"
 #include "flashlight/oPlayer.h"
+#include "minigames/oGoodJob.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -328,6 +329,7 @@ void oSettings::on_draw_gui() {
   // The fear vignette comes here once the flashlight is in.
   if (exiting)
     rt::draw_sprite_ext(rt::sprite_find("sQuitting"), ii, 0, 0, 1, 1, 0, rt::c_white, pause);
+  DrawGoodJobOverlay();
   // The success banner's backdrop and the coin counter come here once their objects are in.
   ItemIcons(*this);
   WarpFade();

@@ -4,6 +4,7 @@
 
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
+#include "minigames/oShovel.h"
 #include "runtime/view.h"
 #include "world/oCamera.h"
 #include "world_fixture.h"
@@ -131,10 +132,6 @@ TEST_F(CameraRules, AnchorsOfTheRockPaperScissorsRoomStandByTheChoice) {
 }  // namespace worldtest
 
 // Stand-ins for the objects of later subsystems the rules look for by name.
-class oShovel : public rt::Instance {
-  RT_OBJECT(oShovel, rt::Instance)
-};
-RT_DEFINE_OBJECT(oShovel)
 class oCTSTunnel : public rt::Instance {
   RT_OBJECT(oCTSTunnel, rt::Instance)
 };
