@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "assets/names.h"
 #include "core/Text.h"
+#include "core/languages.h"
 #include "core/oSettings.h"
 #include "minigames/oButton.h"
 #include "minigames/oCTSGardening.h"
@@ -83,6 +84,12 @@ class GardenTest : public worldtest::WorldTest {
     bool caught = false;  // the stalker went before the result
   };
   Played play_task(int limit = 8000);
+
+  /// Switches the language the way the settings do (the controller applies it every frame).
+  void set_locale(int locale) {
+    Controller()->language = std::string(LanguageTable()[static_cast<size_t>(locale)].name);
+    LanguageApply(Controller()->language, false);
+  }
 
   static bool playing(rt::Sound s) { return s.valid() && rt::audio_is_playing(s); }
 };
