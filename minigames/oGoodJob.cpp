@@ -8,6 +8,9 @@
 #include "assets/names.h"
 #include "core/oSettings.h"
 #include "minigames/minigame_util.h"
+#include "minigames/oMeterHUD.h"
+#include "minigames/oShovel.h"
+#include "minigames/oWatcherStalk.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
@@ -99,8 +102,8 @@ void oGoodJob::on_create() {
   minigames::Play(aGoodJob);
   minigames::CreateNamedAtDepth("oConfetti", 0, 0, world::kTopDepth);
   StopGardeningMusic();
-  minigames::DestroyNamed("oWatcherStalk");
-  minigames::DestroyNamed("oMeterHUD");
+  rt::instance_destroy_all<oWatcherStalk>();
+  rt::instance_destroy_all<oMeterHUD>();
 }
 
 void oGoodJob::on_step() {
@@ -128,17 +131,17 @@ void oTooBad::on_create() {
   depth = world::kTopDepth;
   minigames::Play(aTooBad);
   StopGardeningMusic();
-  minigames::DestroyNamed("oWatcherStalk");
-  minigames::DestroyNamed("oMeterHUD");
+  rt::instance_destroy_all<oWatcherStalk>();
+  rt::instance_destroy_all<oMeterHUD>();
   // Removing the shovel brings the hands and removing the hands the can: the step takes that.
-  minigames::DestroyNamed("oShovel");
-  minigames::DestroyNamed("oHands");
+  rt::instance_destroy_all<oShovel>();
+  rt::instance_destroy_all<oHands>();
   rt::instance_destroy_all<oGoodJob>();
   if (oSettings* s = Controller()) s->pausing = false;
 }
 
 void oTooBad::on_step() {
-  minigames::DestroyNamed("oWateringCan");
+  rt::instance_destroy_all<oWateringCan>();
   sprite_index = minigames::ByLocale(kTooBad);
   if (a < kDimMax) a += kDimPerFrame;
   if (fade) image_alpha -= kFadeOutPerFrame;

@@ -267,3 +267,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace gardentest
+
+namespace gardentest {
+namespace {
+
+// The keys the garden games look up through tables rather than quoted calls.
+class GardenGamesData : public GardenTest {};
+
+TEST_F(GardenGamesData, TheirTranslationKeysHaveAllTenLanguages) {
+  for (const char* key : {"gardeningTutorial_0", "quest01_name", "quest01_desc", "quest02_name",
+                          "quest02_desc", "quest03_name", "quest03_desc", "itemPieceOfPaper"}) {
+    ASSERT_TRUE(TranslationHasKey(key)) << key;
+    for (int locale = 0; locale < kLanguageCount; ++locale)
+      EXPECT_FALSE(TranslationCell(key, locale).empty()) << key << " lacks locale " << locale;
+  }
+}
+
+}  // namespace
+}  // namespace gardentest
