@@ -74,6 +74,8 @@ void oTutorialTry::on_create() {
   if (global.locale == 4) x1 = kItalianTextX;
   typist = std::make_unique<rt::RichText>(Text("gardeningTutorial_0"));
   typist->set_font(global.fontMenu);
+  // Kept inside the border: as far from the right edge as the text starts from the left.
+  typist->set_wrap(320 - 2 * x1);
   typist->set_speed(kTypeSpeed, kTypeSmoothness);
   rt::TypeEntrance e;
   e.ease = static_cast<int>(rt::TypeEase::Elastic);
