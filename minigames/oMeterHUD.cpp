@@ -109,10 +109,10 @@ void oMeterHUD::on_draw_gui() {
   const int gain = c ? c->coinsGain : 30, lose = c ? c->coinsLose : 10;
   rt::draw_set_colour(kGold);
   rt::draw_text(kTallyX, kCoinY, std::to_string(tally));
-  rt::draw_set_alpha(std::min(1.0, a1) * a);
+  rt::draw_set_alpha(std::clamp(a1, 0.0, 1.0) * a);
   rt::draw_text(kTallyX, kLabelY, "+" + std::to_string(gain));
   rt::draw_set_colour(rt::c_red);
-  rt::draw_set_alpha(std::min(1.0, std::max(0.0, a2)) * a);
+  rt::draw_set_alpha(std::clamp(a2, 0.0, 1.0) * a);
   rt::draw_text(kTallyX, kLabelY, "-" + std::to_string(lose));
   rt::draw_set_halign(rt::HAlign::Left);
   rt::draw_set_colour(rt::c_white);

@@ -45,17 +45,18 @@ TEST_P(RingWindow, APressHitsStrictlyBetweenEightAndEleven) {
   const WindowCase& c = GetParam();
   in_plain_room();
   auto* b = rt::instance_create_layer<oButton>(200, 200, "Meter");
+  const rt::Ref<oButton> ref = b;
   b->speed = c.speed;
   b->image_speed = c.speed;
   step(1);
   b->image_index = c.pos;
   tap(rt::Key::Z);
   step(1);
-  EXPECT_EQ(b->done, c.done);
-  EXPECT_EQ(!b->alive(), c.removed);
+  EXPECT_EQ(!ref, c.removed);
+  if (ref) EXPECT_EQ(ref->done, c.done);
   EXPECT_EQ(rt::instance_exists<oNice>(), c.done == 2);
   EXPECT_EQ(rt::instance_exists<oFail>(), c.done == 1);
-  if (c.done == 0) EXPECT_NEAR(b->image_index, c.pos + 0.25 * c.speed, 1e-9) << "the ring runs on";
+  if (c.done == 0 && ref) EXPECT_NEAR(ref->image_index, c.pos + 0.25 * c.speed, 1e-9) << "the ring runs on";
 }
 
 std::vector<WindowCase> WindowCases() {
@@ -217,12 +218,14 @@ TEST_F(TimingButton, HitAndMissRumbleOnlyWithVibrationOn) {
   Controller()->vibration = false;
   global.vibration = false;
   auto* miss = rt::instance_create_layer<oButton>(0, 0, "Meter");
+  const rt::Ref<oButton> ref = miss;
   step(2);
   global.vibration = false;
   miss->image_index = 1;
   tap(rt::Key::Up);
   step(1);
-  EXPECT_EQ(miss->done, 1);
+  EXPECT_FALSE(ref) << "missed";
+  EXPECT_TRUE(rt::instance_exists<oFail>());
   EXPECT_TRUE(rec.requests.empty());
   rt::vibration_set_sink(nullptr);
 }

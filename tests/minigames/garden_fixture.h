@@ -41,11 +41,14 @@ class GardenTest : public worldtest::WorldTest {
     step(1);
   }
 
-  /// Steps until the ring's position, as the next step will see it, is well inside the window.
+  /// Steps until the ring's position, as the next step will see it, is well inside the window;
+  /// false when the ring went first.
   template <class B>
-  bool wait_for_window(const B& b, int limit = 400) {
+  bool wait_for_window(rt::Ref<B> ref, int limit = 400) {
     for (int n = 0; n < limit; ++n) {
-      if (b.sprite_index == b.sprite && b.image_index > 8.4 && b.image_index < 10.6) return true;
+      const B* b = ref.get();
+      if (!b) return false;
+      if (b->sprite_index == b->sprite && b->image_index > 8.4 && b->image_index < 10.6) return true;
       step(1);
     }
     return false;
@@ -62,7 +65,7 @@ class GardenTest : public worldtest::WorldTest {
       for (int n = 0; n < 300 && !(b = rt::instance_first<oButtonTutorial>()); ++n) step(1);
       if (!b) return false;
       const rt::Key k = key_of(prompt == 0 ? 1 : prompt == 1 ? 0 : 2);
-      if (!wait_for_window(*b)) return false;
+      if (!wait_for_window(rt::Ref<oButtonTutorial>(b))) return false;
       press_now(k);
       if (!rt::instance_exists<oNice>()) return false;
       // The next button comes when the pop has gone.
@@ -112,14 +115,14 @@ inline GardenTest::Played GardenTest::play_task(int limit) {
       press_now(rt::Key::Z);
       ++p.frames;
     } else if (t->state == "ENTER") {
-      oButton* b = rt::instance_first<oButton>();
-      if (!b || !wait_for_window(*b)) {
+      const rt::Ref<oButton> b = rt::instance_first<oButton>();
+      if (!b || !wait_for_window(b)) {
         frame();
         continue;
       }
       press_now(key_of(b->state));
       p.frames += 1;
-      if (b->done == 2) ++p.hits;
+      if (b && b->done == 2) ++p.hits;
     } else if (t->state == "START_PAT") {
       press_now(rt::Key::Z);
       ++p.frames;

@@ -241,9 +241,11 @@ TEST_F(GardeningTask, SixthHoleHandsOverEvenAfterALongPop) {
     oButton* b = nullptr;
     for (int n = 0; n < 30 && !(b = rt::instance_first<oButton>()); ++n) step(1);
     ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(wait_for_window(*b));
+    const rt::Ref<oButton> ring = b;
+    ASSERT_TRUE(wait_for_window(ring));
     press_now(rt::Key::Up);
-    ASSERT_EQ(b->done, 2);
+    ASSERT_TRUE(ring);
+    ASSERT_EQ(ring->done, 2);
     if (dig == 2) rt::instance_first<oNice>()->image_speed = 0.2;
   }
   step(1);

@@ -145,6 +145,7 @@ TEST_F(Watcher, EachFinishedTurnDrawsItsCountFromTheToolsList) {
 TEST_F(Watcher, TheHandsUncoverTheGlimpseOnce) {
   stalker_in();
   auto* glimpse = rt::instance_create_layer<oWatcherHide>(300, 40, "Instances");
+  const rt::Ref<oWatcherHide> ref = glimpse;
   auto* hands = rt::instance_create_layer<oHands>(61, 14, "Instances");
   step(30);
   EXPECT_TRUE(glimpse->visible) << "shown 30 frames after the hands came";
@@ -154,12 +155,13 @@ TEST_F(Watcher, TheHandsUncoverTheGlimpseOnce) {
   EXPECT_TRUE(playing(aJumpscareHide));
   EXPECT_DOUBLE_EQ(glimpse->image_speed, 1);
   step(40);
-  EXPECT_FALSE(glimpse->alive()) << "it plays once and goes";
+  EXPECT_FALSE(ref) << "it plays once and goes";
 }
 
 TEST_F(Watcher, TheTalkingWatchersChainOpensItsScenes) {
   stalker_in("qmrLabyrinthEnd");
   auto* t = rt::instance_create_layer<oWatcherTalk>(160, 0, "Instances");
+  const rt::Ref<oWatcherTalk> ref = t;
   EXPECT_EQ(t->sprite_index, sWatcherAppear);
   step(45);
   EXPECT_EQ(t->sprite_index, sWatcherTalk);
@@ -178,7 +180,7 @@ TEST_F(Watcher, TheTalkingWatchersChainOpensItsScenes) {
   t->sprite_index = sWatcherShakeDie;
   t->image_index = 0;
   step(45);
-  EXPECT_FALSE(t->alive());
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace
