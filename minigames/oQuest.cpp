@@ -83,6 +83,7 @@ void oQuest::on_step() {
 }
 
 void oQuest::on_draw() {
+  draw_self();
   rt::draw_sprite_ext(sprite, i, x, y - kIconAbovePx, 1, 1, 0, rt::c_white, a);
   i += kIconFramesPerDraw;
 }
