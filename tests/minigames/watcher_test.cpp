@@ -183,5 +183,21 @@ TEST_F(Watcher, TheTalkingWatchersChainOpensItsScenes) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(Watcher, AToolWalkingOnKeepsItOutOfSight) {
+  oWatcherStalk* w = stalker_in();
+  auto* hands = rt::instance_create_layer<oHands>(61, 14, "Instances");
+  step(1005);
+  ASSERT_TRUE(w->visible);
+  hands->state = "MOVE";
+  hands->alarm[kTimerToolWalk] = 40;
+  for (int n = 0; n < 39; ++n) {
+    step(1);
+    EXPECT_FALSE(w->visible) << "frame " << n;
+  }
+  step(2);
+  EXPECT_EQ(hands->state, "IDLE");
+  EXPECT_TRUE(w->visible) << "back in sight once the walk is over";
+}
+
 }  // namespace
 }  // namespace gardentest
