@@ -30,7 +30,8 @@ bool Playing(rt::Sound s) {
 }
 
 void WaitingFor(std::string_view object, std::string_view what) {
-  rt::log_once(std::string(what) + ": waiting for " + std::string(object) + " (not in the game yet)");
+  rt::log_once(std::string(what) + ": waiting for " + std::string(object) +
+               " (not in the game yet)");
 }
 
 rt::Instance* CreateNamed(std::string_view object, double x, double y, std::string_view layer,
@@ -70,7 +71,8 @@ void RumbleConstant(double strength, int frames) {
 
 void RumblePulse(double strength, int pulses, int frames) {
   // The pulses share the whole length between them.
-  if (global.vibration) rt::vibration_pulse(strength, 0, pulses, pulses > 0 ? frames / pulses : frames);
+  if (global.vibration)
+    rt::vibration_pulse(strength, 0, pulses, pulses > 0 ? frames / pulses : frames);
 }
 
 }  // namespace minigames

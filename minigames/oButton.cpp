@@ -99,7 +99,8 @@ void oButton::on_step() {
     image_index = 0;
     rt::instance_create_layer<oNice>(x, y, "Text");
     const double strength = global.motion != 0 ? kHitStrongRumble : kHitSoftRumble;
-    minigames::RumbleConstant(strength, state == 1 ? kShovelHitRumbleFrames : kOtherHitRumbleFrames);
+    minigames::RumbleConstant(strength,
+                              state == 1 ? kShovelHitRumbleFrames : kOtherHitRumbleFrames);
     done = 2;
   } else if (pos > kRingLateFrom || pos < kRingHitFrom) {
     Miss(*this);

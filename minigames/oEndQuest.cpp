@@ -1,17 +1,16 @@
 #include "minigames/oEndQuest.h"
-#include "minigames/LeaveQuest.h"
 
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "assets/names.h"
 #include "core/Text.h"
 #include "core/oSettings.h"
 #include "dialogue/oItemCollected.h"
+#include "minigames/LeaveQuest.h"
 #include "minigames/minigame_util.h"
 #include "minigames/oGoodJob.h"
 #include "minigames/oQuest.h"

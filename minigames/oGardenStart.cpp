@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "assets/names.h"
 #include "core/oSettings.h"
@@ -59,35 +58,55 @@ struct LaunchRow {
   bool free_hand = false;
   bool camera_on_hand = false;
   std::string_view boxer{};  // the fighter whose attack timer starts 20 frames after the launch
-  bool fight = false;      // the boxing hand goes to "IDLE"
+  std::string_view
+      idle_actor{};  // an actor of the game set to "IDLE" (the thrower, the boxing hand)
 };
 
 const std::array<LaunchRow, 12>& LaunchTable() {
   static const std::array<LaunchRow, 12> rows{{
-      {"qmrTask1", true, true, aGardening},
-      {"qmrTask2", true, true, aGardening1},
-      {"qmrTask3", true, false, aAmbience3},
-      {"qmrHoopin", false, false, aGardeningQuest, true,
-       {{{"oPointHoop", 32, 32, "Instances"}, {"oCountdownHoopin", 202, 32, "Instances"}}}, true},
-      {"qmrHideSeek", false, false, aHideSeek, false, {{{"oCountdownHideSeek", 0, 0, "Instances"}}},
-       true, true, true},
-      {"lvTrainingFight", false, false, aFightTraining, false,
-       {{{"oFightTrainingHUD", 0, 0, "Instances"}}}, false, false, false, "oDummy", true},
-      {"lvFight1", false, false, {}, false,
-       {{{"oFightCoins", 0, 0, "Instances"}, {"oFight1HUD", 0, 0, "Instances"}}}, false, false,
-       false, "oFighter1", true},
-      {"lvFight2", false, false, {}, false,
-       {{{"oFightCoins", 0, 0, "Instances"}, {"oFight2HUD", 0, 0, "Instances"}}}, false, false,
-       false, "oFighter2", true},
-      {"lvFight3", false, false, {}, false,
-       {{{"oFightCoins", 0, 0, "Instances"}, {"oFight3HUD", 0, 0, "Instances"}}}, false, false,
-       false, "oFighter3", true},
-      {"lvGardenLakeBelow", false, false, aAmbienceUnderwater, false,
-       {{{"oUnderwaterHUD", 0, 0, "Instances"}}}, false, true},
-      {"lvGardenLakeBelow1", false, false, aAmbienceUnderwater, false,
-       {{{"oUnderwaterHUD", 0, 0, "Instances"}}}, false, true},
-      {"lvGardenLakeBelow2", false, false, {}, false, {{{"oUnderwaterHUD", 0, 0, "Instances"}}},
-       false, true},
+      {.room = "qmrTask1", .shovel = true, .hud = true, .music = aGardening},
+      {.room = "qmrTask2", .shovel = true, .hud = true, .music = aGardening1},
+      {.room = "qmrTask3", .shovel = true, .music = aAmbience3},
+      {.room = "qmrHoopin",
+       .music = aGardeningQuest,
+       .music_if_silent = true,
+       .made = {{{"oPointHoop", 32, 32, "Instances"}, {"oCountdownHoopin", 202, 32, "Instances"}}},
+       .open_gate = true,
+       .idle_actor = "oHandyHoop"},
+      {.room = "qmrHideSeek",
+       .music = aHideSeek,
+       .made = {{{"oCountdownHideSeek", 0, 0, "Instances"}}},
+       .open_gate = true,
+       .free_hand = true,
+       .camera_on_hand = true},
+      {.room = "lvTrainingFight",
+       .music = aFightTraining,
+       .made = {{{"oFightTrainingHUD", 0, 0, "Instances"}}},
+       .boxer = "oDummy",
+       .idle_actor = "oHandFight"},
+      {.room = "lvFight1",
+       .made = {{{"oFightCoins", 0, 0, "Instances"}, {"oFight1HUD", 0, 0, "Instances"}}},
+       .boxer = "oFighter1",
+       .idle_actor = "oHandFight"},
+      {.room = "lvFight2",
+       .made = {{{"oFightCoins", 0, 0, "Instances"}, {"oFight2HUD", 0, 0, "Instances"}}},
+       .boxer = "oFighter2",
+       .idle_actor = "oHandFight"},
+      {.room = "lvFight3",
+       .made = {{{"oFightCoins", 0, 0, "Instances"}, {"oFight3HUD", 0, 0, "Instances"}}},
+       .boxer = "oFighter3",
+       .idle_actor = "oHandFight"},
+      {.room = "lvGardenLakeBelow",
+       .music = aAmbienceUnderwater,
+       .made = {{{"oUnderwaterHUD", 0, 0, "Instances"}}},
+       .free_hand = true},
+      {.room = "lvGardenLakeBelow1",
+       .music = aAmbienceUnderwater,
+       .made = {{{"oUnderwaterHUD", 0, 0, "Instances"}}},
+       .free_hand = true},
+      {.room = "lvGardenLakeBelow2",
+       .made = {{{"oUnderwaterHUD", 0, 0, "Instances"}}},
+       .free_hand = true},
   }};
   return rows;
 }
@@ -182,8 +201,7 @@ void oGardenStart::Launch() {
     }
     for (const Created& c : row.made)
       if (!c.object.empty()) minigames::CreateNamed(c.object, c.x, c.y, c.layer);
-    if (minigames::InRoom("qmrHoopin")) minigames::SetNamedState("oHandyHoop", "IDLE");
-    if (row.fight) minigames::SetNamedState("oHandFight", "IDLE");
+    if (!row.idle_actor.empty()) minigames::SetNamedState(row.idle_actor, "IDLE");
     if (!row.boxer.empty())
       if (rt::Instance* b = world::first_named(row.boxer)) b->alarm[1] = kLaunchDummyAttackFrames;
     if (row.open_gate)
@@ -191,8 +209,7 @@ void oGardenStart::Launch() {
     if (row.free_hand)
       if (oMousePlayer* hand = rt::instance_first<oMousePlayer>()) hand->idle = false;
     if (row.camera_on_hand)
-      rt::with<oCamera>(
-          [](oCamera& c) { c.follow = CameraTarget(oMousePlayer::object_type()); });
+      rt::with<oCamera>([](oCamera& c) { c.follow = CameraTarget(oMousePlayer::object_type()); });
   }
 }
 

@@ -1,9 +1,8 @@
 #include "minigames/oGoodJob.h"
 
 #include <array>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "assets/names.h"
 #include "core/oSettings.h"

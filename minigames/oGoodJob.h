@@ -12,9 +12,9 @@ class oGoodJob : public rt::Instance {
  public:
   bool next = true;
   rt::Room rm = rt::no_room;
-  int t = 200;      // hold before the fade, in frames from creation
-  int fadet = 30;   // the fade's timer, passed only with `next` false
-  double a = 0;     // the black dimming behind the picture
+  int t = 200;     // hold before the fade, in frames from creation
+  int fadet = 30;  // the fade's timer, passed only with `next` false
+  double a = 0;    // the black dimming behind the picture
   bool fade = false;
   int age = 0;
   bool refused = false;

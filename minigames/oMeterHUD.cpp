@@ -1,9 +1,8 @@
 #include "minigames/oMeterHUD.h"
 
 #include <algorithm>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "assets/names.h"
 #include "minigames/garden_show_hooks.h"
@@ -99,7 +98,8 @@ void oMeterHUD::on_draw_gui() {
   rt::draw_set_colour(rt::c_black);
   rt::draw_rectangle(left, kBarTop, right, kBarBottom, false);
   rt::draw_set_colour(rt::merge_colour(rt::c_red, rt::c_lime, share));
-  if (share > 0) rt::draw_rectangle(left, kBarTop, left + (right - left) * share, kBarBottom, false);
+  if (share > 0)
+    rt::draw_rectangle(left, kBarTop, left + (right - left) * share, kBarBottom, false);
   rt::draw_sprite_ext(sMeterHUD, stage, sx, 0, 1, 1, 0, rt::c_white, a);
   rt::draw_set_font(fntMenu1);
   rt::draw_sprite_ext(sBunBunIcon, 0, kCoinIconX, kCoinY, 1, 1, 0, rt::c_white, a);

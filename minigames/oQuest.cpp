@@ -1,7 +1,6 @@
 #include "minigames/oQuest.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
@@ -135,7 +134,8 @@ void oQuestBorder::on_step() {
         Close();
       } else {
         minigames::Play(aHitButton1);
-        oTransitionCreate* wipe = rt::instance_create_depth<oTransitionCreate>(0, 0, world::kTopDepth);
+        oTransitionCreate* wipe =
+            rt::instance_create_depth<oTransitionCreate>(0, 0, world::kTopDepth);
         wipe->rm = rm;
         a = 1;
         state = "DESTROYING";

@@ -1,7 +1,6 @@
 #include "minigames/oShovel.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
@@ -79,7 +78,8 @@ void GardeningTool::FollowWithCamera() {
 bool GardeningTool::IdleStep() {
   const double bx = x + button_dx, by = y + button_dy;
   if (!DialogueOpen() && !rt::instance_exists<oButtonPress>() && !rt::instance_exists<oFail>())
-    rt::instance_create_layer<oButtonPress>(bx, by, rt::layer_exists("Meter") ? "Meter" : "Instances");
+    rt::instance_create_layer<oButtonPress>(bx, by,
+                                            rt::layer_exists("Meter") ? "Meter" : "Instances");
   if (rt::verb_check_pressed("interact") && !rt::instance_exists<oFail>()) {
     state = "ENTER";
     alarm[kTimerToolButton] = kButtonDelayFrames;

@@ -170,7 +170,8 @@ void oTutorialTry::on_draw_gui() {
   rt::draw_sprite_ext(sQuestionTutorial, question, 0, 0, 1, 1, 0, rt::c_white, al);
 }
 
-// --- The chooser and the room's helper ------------------------------------------------------------
+// --- The chooser and the room's helper
+// ------------------------------------------------------------
 
 void oTutorialTry_Motion::on_step() {
   // The choice between buttons and motion is never offered on this build: passed over at once.

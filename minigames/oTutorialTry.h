@@ -16,7 +16,7 @@ class oTutorialTry : public rt::Instance {
   int showText = 1;
   double x1 = 42;
   double moveI = 0;
-  double question = 0;   // frame of the question-mark animation
+  double question = 0;    // frame of the question-mark animation
   int questionState = 0;  // 0 running, 1 resting
   int questionRest = 0;
   std::unique_ptr<rt::RichText> typist;

@@ -78,7 +78,8 @@ TEST_P(LaunchRows, EachRoomLaunchesItsOwnGame) {
   step(300);
   EXPECT_EQ(rt::instance_exists<oShovel>(), c.shovel);
   EXPECT_EQ(rt::instance_exists<oMeterHUD>(), c.hud);
-  for (const char* m : {"aGardening", "aGardening1", "aAmbience3", "aHideSeek", "aAmbienceUnderwater"})
+  for (const char* m :
+       {"aGardening", "aGardening1", "aAmbience3", "aHideSeek", "aAmbienceUnderwater"})
     EXPECT_EQ(playing(rt::sound_find(m)), std::string(c.music) == m) << m;
   EXPECT_EQ(hand->idle, !c.hand_freed);
   EXPECT_EQ(Controller()->pausing, c.gate_opened);
@@ -167,16 +168,16 @@ TEST_P(ResultBanners, HoldThenHandTheRoomToTheFade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultBanners,
-    ::testing::Values(
-        ResultCase{"GoodJobNextRoom", true, true, "", 0, 0, 200, true, "", 30},
-        ResultCase{"GoodJobToRoom", true, false, "qmrRida2", 0, 0, 200, false, "qmrRida2", 30},
-        ResultCase{"GoodJobLongHold", true, false, "lvGardenDay1", 300, 90, 300, false,
-                   "lvGardenDay1", 90},
-        ResultCase{"GoodJobNoRoomGoesOn", true, false, "", 0, 0, 200, true, "", 30},
-        ResultCase{"TooBadNextRoom", false, true, "", 0, 0, 200, true, "", 60},
-        ResultCase{"TooBadToRoom", false, false, "qmrRidaGameOver", 0, 0, 200, false,
-                   "qmrRidaGameOver", 60},
-        ResultCase{"TooBadNoRoomGoesOn", false, false, "", 0, 0, 200, true, "", 60}),
+    ::testing::Values(ResultCase{"GoodJobNextRoom", true, true, "", 0, 0, 200, true, "", 30},
+                      ResultCase{"GoodJobToRoom", true, false, "qmrRida2", 0, 0, 200, false,
+                                 "qmrRida2", 30},
+                      ResultCase{"GoodJobLongHold", true, false, "lvGardenDay1", 300, 90, 300,
+                                 false, "lvGardenDay1", 90},
+                      ResultCase{"GoodJobNoRoomGoesOn", true, false, "", 0, 0, 200, true, "", 30},
+                      ResultCase{"TooBadNextRoom", false, true, "", 0, 0, 200, true, "", 60},
+                      ResultCase{"TooBadToRoom", false, false, "qmrRidaGameOver", 0, 0, 200, false,
+                                 "qmrRidaGameOver", 60},
+                      ResultCase{"TooBadNoRoomGoesOn", false, false, "", 0, 0, 200, true, "", 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Banners, ABannerWithoutItsRoomSaysSo) {

@@ -27,8 +27,8 @@ class TimingButton : public GardenTest {
 struct WindowCase {
   double pos;
   double speed;
-  int done;       // what the press leaves
-  bool removed;   // the button is gone at once
+  int done;      // what the press leaves
+  bool removed;  // the button is gone at once
 };
 
 std::string WindowName(const ::testing::TestParamInfo<WindowCase>& info) {
@@ -53,10 +53,14 @@ TEST_P(RingWindow, APressHitsStrictlyBetweenEightAndEleven) {
   tap(rt::Key::Z);
   step(1);
   EXPECT_EQ(!ref, c.removed);
-  if (ref) EXPECT_EQ(ref->done, c.done);
+  if (ref) {
+    EXPECT_EQ(ref->done, c.done);
+  }
   EXPECT_EQ(rt::instance_exists<oNice>(), c.done == 2);
   EXPECT_EQ(rt::instance_exists<oFail>(), c.done == 1);
-  if (c.done == 0 && ref) EXPECT_NEAR(ref->image_index, c.pos + 0.25 * c.speed, 1e-9) << "the ring runs on";
+  if (c.done == 0 && ref) {
+    EXPECT_NEAR(ref->image_index, c.pos + 0.25 * c.speed, 1e-9) << "the ring runs on";
+  }
 }
 
 std::vector<WindowCase> WindowCases() {
@@ -100,10 +104,10 @@ TEST_F(TimingButton, TheKeyFollowsTheLastToolFound) {
   in_plain_room();
   auto* b = rt::instance_create_layer<oButton>(0, 0, "Meter");
   // With no tool the state stays what it was.
-  for (const Case c : {Case{"NoTool", false, false, false, -1}, Case{"Shovel", true, false, false, 1},
-                       Case{"ShovelAndCan", true, false, true, 2},
-                       Case{"HandsAndShovel", true, true, false, 0},
-                       Case{"Can", false, false, true, 2}}) {
+  for (const Case c :
+       {Case{"NoTool", false, false, false, -1}, Case{"Shovel", true, false, false, 1},
+        Case{"ShovelAndCan", true, false, true, 2}, Case{"HandsAndShovel", true, true, false, 0},
+        Case{"Can", false, false, true, 2}}) {
     SCOPED_TRACE(c.name);
     // The tools' own chain is not wanted here: each is removed by a banner-free destroy, so the
     // next tools it brings go too.
@@ -167,9 +171,10 @@ TEST_F(TimingButton, PopsMoveTheTallyAndHealthOnlyInTheTask) {
     int tally_after;
     double hp_after;
   };
-  for (const Case c : {Case{"DigSpotHit", false, 0, true, 0, 7}, Case{"DigSpotMiss", false, 0, false, 0, 7},
-                       Case{"TaskHit", true, 20, true, 50, 7}, Case{"TaskMiss", true, 20, false, 10, 5.9},
-                       Case{"TaskMissBelowTen", true, 5, false, 0, 5.9}}) {
+  for (const Case c :
+       {Case{"DigSpotHit", false, 0, true, 0, 7}, Case{"DigSpotMiss", false, 0, false, 0, 7},
+        Case{"TaskHit", true, 20, true, 50, 7}, Case{"TaskMiss", true, 20, false, 10, 5.9},
+        Case{"TaskMissBelowTen", true, 5, false, 0, 5.9}}) {
     SCOPED_TRACE(c.name);
     in_plain_room();
     oCTSGardening* ctl = nullptr;
@@ -184,7 +189,9 @@ TEST_F(TimingButton, PopsMoveTheTallyAndHealthOnlyInTheTask) {
     b->image_index = c.hit ? 9 : 2;
     tap(rt::Key::Z);
     step(1);
-    if (ctl) EXPECT_EQ(ctl->coins, c.tally_after);
+    if (ctl) {
+      EXPECT_EQ(ctl->coins, c.tally_after);
+    }
     if (hud) {
       EXPECT_NEAR(hud->hp, c.hp_after, 1e-9);
       EXPECT_DOUBLE_EQ(c.hit ? hud->a1 : hud->a2, 2) << "the label shows";
@@ -236,8 +243,8 @@ TEST_F(TimingButton, PopPicturesByLanguage) {
     rt::Sprite nice, fail;
   };
   in_plain_room();
-  for (const Case c : {Case{0, sNice, sFail}, Case{3, sNice_FR, sFail_FR}, Case{7, sNice_FR, sFail_PO},
-                       Case{9, sNice_RU, sFail_RU}}) {
+  for (const Case c : {Case{0, sNice, sFail}, Case{3, sNice_FR, sFail_FR},
+                       Case{7, sNice_FR, sFail_PO}, Case{9, sNice_RU, sFail_RU}}) {
     SCOPED_TRACE(c.locale);
     set_locale(c.locale);
     auto* n = rt::instance_create_layer<oNice>(0, 0, "Text");

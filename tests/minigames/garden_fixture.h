@@ -48,7 +48,8 @@ class GardenTest : public worldtest::WorldTest {
     for (int n = 0; n < limit; ++n) {
       const B* b = ref.get();
       if (!b) return false;
-      if (b->sprite_index == b->sprite && b->image_index > 8.4 && b->image_index < 10.6) return true;
+      if (b->sprite_index == b->sprite && b->image_index > 8.4 && b->image_index < 10.6)
+        return true;
       step(1);
     }
     return false;

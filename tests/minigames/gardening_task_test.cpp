@@ -143,7 +143,9 @@ TEST_P(GameOverScenes, TheFailureRoomAnswersTheTriesAndReturnsToTheTask) {
   ASSERT_EQ(here(), "qmrRidaGameOver");
   step(1);
   EXPECT_FALSE(GardeningController()->accept);
-  if (c.piece[0]) EXPECT_TRUE(logged(std::string("waiting for ") + c.piece + " (")) << c.piece;
+  if (c.piece[0]) {
+    EXPECT_TRUE(logged(std::string("waiting for ") + c.piece + " (")) << c.piece;
+  }
   if (c.frames_back > 0) {
     step(c.frames_back - 1);
     EXPECT_FALSE(rt::instance_exists<oFadeIn>());
@@ -154,16 +156,15 @@ TEST_P(GameOverScenes, TheFailureRoomAnswersTheTriesAndReturnsToTheTask) {
   EXPECT_EQ(here(), "qmrTask1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tries, GameOverScenes,
-    ::testing::Values(GameOverCase{"First", 1, "oTextGardenRidaGameOver", 0},
-                      GameOverCase{"Second", 2, "oTextGardenRidaGameOver1", 0},
-                      GameOverCase{"Third", 3, "oTextGardenRidaGameOver2", 0},
-                      GameOverCase{"FarHost", 4, "oGardenRidaFar", 0},
-                      GameOverCase{"WavingHandpal", 5, "oHandpalFar", 0},
-                      GameOverCase{"NoSceneAtSix", 6, "", 240},
-                      GameOverCase{"NoSceneAtNine", 9, "", 240}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tries, GameOverScenes,
+                         ::testing::Values(GameOverCase{"First", 1, "oTextGardenRidaGameOver", 0},
+                                           GameOverCase{"Second", 2, "oTextGardenRidaGameOver1", 0},
+                                           GameOverCase{"Third", 3, "oTextGardenRidaGameOver2", 0},
+                                           GameOverCase{"FarHost", 4, "oGardenRidaFar", 0},
+                                           GameOverCase{"WavingHandpal", 5, "oHandpalFar", 0},
+                                           GameOverCase{"NoSceneAtSix", 6, "", 240},
+                                           GameOverCase{"NoSceneAtNine", 9, "", 240}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GardeningTask, SixthTryOnHidesTheHandsAndPlaysTheTune) {
   enter("qmrRida2");
@@ -195,14 +196,13 @@ TEST_P(Day2GameOver, TheSceneFollowsTheTriesOfDayTwo) {
   EXPECT_EQ(here(), "qmrTask2");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tries, Day2GameOver,
-    ::testing::Values(Day2Case{"First", 1, "oTextGardenRidaDay2GameOver"},
-                      Day2Case{"Second", 2, "oTextGardenRidaDay2GameOver1"},
-                      Day2Case{"Third", 3, "oTextGardenRidaDay2GameOver1"},
-                      Day2Case{"Fourth", 4, "oTextGardenRidaDay2GameOver2"},
-                      Day2Case{"Seventh", 7, "oTextGardenRidaDay2GameOver2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tries, Day2GameOver,
+                         ::testing::Values(Day2Case{"First", 1, "oTextGardenRidaDay2GameOver"},
+                                           Day2Case{"Second", 2, "oTextGardenRidaDay2GameOver1"},
+                                           Day2Case{"Third", 3, "oTextGardenRidaDay2GameOver1"},
+                                           Day2Case{"Fourth", 4, "oTextGardenRidaDay2GameOver2"},
+                                           Day2Case{"Seventh", 7, "oTextGardenRidaDay2GameOver2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Day 2 entered without the day-1 controller keeps no tally: misses and the win change nothing
 // and nothing reaches for a controller that is not there.

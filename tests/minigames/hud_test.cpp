@@ -1,10 +1,10 @@
 // The task's HUD: its stages by health, the dimming while the host interrupts, and the labels.
 #include <gtest/gtest.h>
 
+#include "cursor/oMouse.h"
 #include "garden_fixture.h"
 #include "minigames/oMeterHUD.h"
 #include "minigames/oWatcherTalk.h"
-#include "cursor/oMouse.h"
 
 namespace gardentest {
 namespace {

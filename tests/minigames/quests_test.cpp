@@ -185,7 +185,8 @@ TEST_P(QuitRoad, QuittingAQuestLosesItBackInTheGarden) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, QuitRoad,
                          ::testing::Values(QuitCase{"Hoops", 2, "qmrHoopin", 300},
-                                           QuitCase{"RockPaperScissors", 1, "qmrRockPaperScissors", 1}),
+                                           QuitCase{"RockPaperScissors", 1, "qmrRockPaperScissors",
+                                                    1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Quests, QuittingOnceTheGameHasItsResultChangesNothing) {

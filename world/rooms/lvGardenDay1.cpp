@@ -60,10 +60,9 @@ auto marker(int quest) {
   };
 }
 
-const rt::RoomCodeRegistrar code("lvGardenDay1", {start,
-                                                  {{"camera", camera},
-                                                   {"quest1", marker(1)},
-                                                   {"quest2", marker(2)},
-                                                   {"quest3", marker(3)}}});
+const rt::RoomCodeRegistrar code(
+    "lvGardenDay1",
+    {start,
+     {{"camera", camera}, {"quest1", marker(1)}, {"quest2", marker(2)}, {"quest3", marker(3)}}});
 
 }  // namespace
