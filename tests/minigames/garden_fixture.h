@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "core/languages.h"
 #include "core/oSettings.h"
+#include "dialogue/oText.h"
 #include "minigames/oButton.h"
 #include "minigames/oCTSGardening.h"
 #include "minigames/oGoodJob.h"
@@ -75,6 +76,24 @@ class GardenTest : public worldtest::WorldTest {
     return true;
   }
 
+  /// Steps until the room is no longer `room`, turning the pages of any scene that opens (the
+  /// host's scenes end with the fade on). False when the room never changed.
+  bool leave_room(const std::string& room, int limit = 3000) {
+    for (int n = 0; n < limit; ++n) {
+      if (here() != room) return true;
+      if (DialogueOpen() && n % 4 == 0) {
+        tap(rt::Key::Z);
+      }
+      step(1);
+    }
+    return here() != room;
+  }
+
+  /// A scene or actor of another subsystem was asked for: it is there, or its stand-in said so.
+  bool asked_for(const std::string& piece) const {
+    return world::exists_named(piece) || logged("waiting for " + piece + " (");
+  }
+
   static GardeningTool* tool() {
     if (auto* s = rt::instance_first<oShovel>()) return s;
     if (auto* h = rt::instance_first<oHands>()) return h;
@@ -106,6 +125,11 @@ inline GardenTest::Played GardenTest::play_task(int limit) {
     if (!world::first_named("oWatcherStalk") && !rt::instance_exists<oGoodJob>()) p.caught = true;
   };
   while (p.frames < limit && !rt::instance_exists<oGoodJob>()) {
+    if (DialogueOpen()) {  // the host interrupts: turn her pages
+      press_now(rt::Key::Z);
+      frame();
+      continue;
+    }
     GardeningTool* t = tool();
     if (!t) {
       frame();

@@ -72,12 +72,12 @@ TEST_F(GardeningTask, WonWithoutAMissPaysNineHundredAndReturnsToTheShow) {
   EXPECT_EQ(GardeningController()->coins, 900);
   EXPECT_EQ(s->coins, 950);
 
-  for (int n = 0; n < 400 && here() == "qmrTask1"; ++n) step(1);
+  ASSERT_TRUE(leave_room("qmrTask1"));
   EXPECT_EQ(here(), "qmrRida2");
   // The host's closing scene (a stand-in until it is written) starts the quests afresh and
   // leads to the garden day.
   s->q[2] = 1;
-  for (int n = 0; n < 400 && here() == "qmrRida2"; ++n) step(1);
+  ASSERT_TRUE(leave_room("qmrRida2"));
   EXPECT_EQ(here(), "lvGardenDay1");
   EXPECT_EQ(s->q[2], 0);
   EXPECT_EQ(GardeningController(), nullptr);
@@ -109,10 +109,10 @@ TEST_F(GardeningTask, SevenMissesLoseTheTaskAndTheTally) {
   EXPECT_EQ(GardeningController()->coins, 0);
   step(1);
   EXPECT_FALSE(rt::instance_exists<oWateringCan>()) << "the can the chain left is taken away";
-  for (int n = 0; n < 400 && here() == "qmrTask1"; ++n) step(1);
+  ASSERT_TRUE(leave_room("qmrTask1"));
   ASSERT_EQ(here(), "qmrRidaGameOver");
   // The first try's game-over scene leads back to the task, where no tutorial runs.
-  for (int n = 0; n < 200 && here() == "qmrRidaGameOver"; ++n) step(1);
+  ASSERT_TRUE(leave_room("qmrRidaGameOver"));
   ASSERT_EQ(here(), "qmrTask1");
   step(2);
   EXPECT_FALSE(rt::instance_exists<oTutorialTry>());
@@ -144,15 +144,15 @@ TEST_P(GameOverScenes, TheFailureRoomAnswersTheTriesAndReturnsToTheTask) {
   step(1);
   EXPECT_FALSE(GardeningController()->accept);
   if (c.piece[0]) {
-    EXPECT_TRUE(logged(std::string("waiting for ") + c.piece + " (")) << c.piece;
+    EXPECT_TRUE(asked_for(c.piece)) << c.piece;
   }
   if (c.frames_back > 0) {
     step(c.frames_back - 1);
     EXPECT_FALSE(rt::instance_exists<oFadeIn>());
     step(1);
+    EXPECT_TRUE(rt::instance_exists<oFadeIn>());
   }
-  EXPECT_TRUE(rt::instance_exists<oFadeIn>());
-  for (int n = 0; n < 200 && here() == "qmrRidaGameOver"; ++n) step(1);
+  ASSERT_TRUE(leave_room("qmrRidaGameOver"));
   EXPECT_EQ(here(), "qmrTask1");
 }
 
@@ -191,8 +191,8 @@ TEST_P(Day2GameOver, TheSceneFollowsTheTriesOfDayTwo) {
   rt::log_clear();
   rt::room_goto(rt::room_get_index("qmrRidaGameOverDay2"));
   step(2);
-  EXPECT_TRUE(logged(std::string("waiting for ") + c.scene + " (")) << c.scene;
-  for (int n = 0; n < 200 && here() == "qmrRidaGameOverDay2"; ++n) step(1);
+  EXPECT_TRUE(asked_for(c.scene)) << c.scene;
+  ASSERT_TRUE(leave_room("qmrRidaGameOverDay2"));
   EXPECT_EQ(here(), "qmrTask2");
 }
 
