@@ -185,6 +185,7 @@ TEST_P(QuitRoad, QuittingAQuestLosesItBackInTheGarden) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, QuitRoad,
                          ::testing::Values(QuitCase{"Hoops", 2, "qmrHoopin", 300},
+                                           QuitCase{"HideAndSeek", 3, "qmrHideSeek", 300},
                                            QuitCase{"RockPaperScissors", 1, "qmrRockPaperScissors",
                                                     1}),
                          [](const auto& info) { return std::string(info.param.name); });
