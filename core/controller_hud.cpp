@@ -20,6 +20,7 @@
 #include "dialogue/oText.h"
 #include "flashlight/oHUDButton.h"
 #include "flashlight/oPlayer.h"
+#include "minigames/oGoodJob.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -357,7 +358,7 @@ void oSettings::on_draw_gui() {
   // The fear vignette comes here once the flashlight is in.
   if (exiting)
     rt::draw_sprite_ext(rt::sprite_find("sQuitting"), ii, 0, 0, 1, 1, 0, rt::c_white, pause);
-  // The success banner's backdrop comes here once its object is in.
+  DrawGoodJobOverlay();
   CoinCounter(*this);
   ItemIcons(*this);
   WarpFade();

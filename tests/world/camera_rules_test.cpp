@@ -6,6 +6,7 @@
 
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
+#include "minigames/oShovel.h"
 #include "runtime/view.h"
 #include "support/param_name.h"
 #include "world/oCamera.h"
@@ -186,10 +187,6 @@ TEST_F(CameraRules, AnchorsOfTheRockPaperScissorsRoomStandByTheChoice) {
 }  // namespace worldtest
 
 // Stand-ins for the objects of later subsystems the rules look for by name.
-class oShovel : public rt::Instance {
-  RT_OBJECT(oShovel, rt::Instance)
-};
-RT_DEFINE_OBJECT(oShovel)
 class oCTSTunnel : public rt::Instance {
   RT_OBJECT(oCTSTunnel, rt::Instance)
 };
