@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "dialogue/boxes.h"
 #include "dialogue/oColText.h"
-#include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
 #include "world/oColButton.h"
@@ -22,11 +21,7 @@ void start() {
   WriteCheckpoint("lvGarden");
   global.color = kGardenLight;
   rt::layer_set_visible("Lights", true);
-  const rt::Sound music = rt::sound_find("aGardenBG");
-  if (music.valid()) {
-    if (!rt::audio_is_playing(music)) rt::audio_play_sound(music, 0, true);
-    rt::audio_sound_gain(music, 1, 0);
-  }
+  // Its music comes from the table of room sound, which every room entry runs.
 }
 
 void camera(rt::Instance& i) {
