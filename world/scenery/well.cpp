@@ -58,6 +58,33 @@ std::optional<bool> HandInsideWell() {
   return std::nullopt;
 }
 
+void oWellRoomWall::on_create() {
+  sprite_index = rt::sprite_find("sWellRoomWall");
+  fade = true;
+}
+
+void oWellRoomTop::on_create() {
+  sprite_index = rt::sprite_find("sWellRoomTop");
+  x = 0;
+  y = 0;
+}
+
+void oWellRoomTop1::on_create() {
+  sprite_index = rt::sprite_find("sWellRoomTop1");
+  x = 0;
+  y = 0;
+}
+
+void oWellCompetitionTop::on_create() {
+  sprite_index = rt::sprite_find("sWellCompetitionTop");
+  x = 0;
+  y = 0;
+  c = rt::c_white;
+}
+
+void oWellLadder::on_create() { sprite_index = rt::sprite_find("sWellLadder"); }
+void oWellSideBG::on_create() { sprite_index = rt::sprite_find("sWellSideBG"); }
+
 void oWellRoomWall::on_step() {
   if (world::InRoom({"lvGardenWell2", "ctsGardenWell2"}))
     sprite_index = rt::sprite_find("sWellCompetitionBG1");
@@ -92,6 +119,9 @@ void oWellCompetitionTop::on_draw() {
 }
 
 void oWellCompetitionTop1::on_create() {
+  sprite_index = rt::sprite_find("sWellCompetitionTop1");
+  x = 0;
+  y = 0;
   if (world::InRoom({"ctsGardenWell2Intro"})) x = kIntroTopX;
 }
 
@@ -109,6 +139,8 @@ void oWellLadder::on_step() {
 void oWellSideBG::on_step() { visible = global.locale == kRussian; }
 
 void oWellWaterDrop::on_create() {
+  sprite_index = rt::sprite_find("sWellWaterDrop");
+  c = rt::c_white;
   t = DripDelay();
   alarm[0] = t;
 }

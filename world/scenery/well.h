@@ -12,6 +12,7 @@ class oWellRoomWall : public rt::Instance {
   RT_OBJECT(oWellRoomWall, rt::Instance)
  public:
   bool fade = true;
+  void on_create() override;
   void on_step() override;
 };
 
@@ -23,12 +24,14 @@ std::optional<bool> HandInsideWell();
 class oWellRoomTop : public rt::Instance {
   RT_OBJECT(oWellRoomTop, rt::Instance)
  public:
+  void on_create() override;
   void on_step() override;
 };
 
 class oWellRoomTop1 : public rt::Instance {
   RT_OBJECT(oWellRoomTop1, rt::Instance)
  public:
+  void on_create() override;
   void on_step() override;
   void on_draw() override;
 };
@@ -36,6 +39,7 @@ class oWellRoomTop1 : public rt::Instance {
 class oWellCompetitionTop : public rt::Instance {
   RT_OBJECT(oWellCompetitionTop, rt::Instance)
  public:
+  void on_create() override;
   rt::Colour c = rt::c_white;
   void on_step() override;
   void on_draw() override;
@@ -51,6 +55,7 @@ class oWellCompetitionTop1 : public rt::Instance {
 class oWellLadder : public rt::Instance {
   RT_OBJECT(oWellLadder, rt::Instance)
  public:
+  void on_create() override;
   std::string state = "FADE";
   void on_step() override;
 };
@@ -58,6 +63,7 @@ class oWellLadder : public rt::Instance {
 class oWellSideBG : public rt::Instance {
   RT_OBJECT(oWellSideBG, rt::Instance)
  public:
+  void on_create() override;
   void on_step() override;
 };
 
