@@ -9,6 +9,7 @@
 #include "runtime/room.h"
 #include "world/oCamera.h"
 #include "world/oColButton.h"
+#include "world/light/lights.h"
 #include "world/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
@@ -37,6 +38,9 @@ void camera(rt::Instance& i) {
     cam.follow = CameraTarget(oMousePlayer::object_type());
 }
 
+// The lamppost by the lower path flickers.
+void broken_lamp(rt::Instance& i) { static_cast<oLamppost&>(i).broken = true; }
+
 auto zone(int n) {
   return [n](rt::Instance& i) { static_cast<oColButton&>(i).button = n; };
 }
@@ -56,6 +60,7 @@ const rt::RoomCodeRegistrar code("lvGarden", {start,
                                                {"bushRida", zone(1)},
                                                {"bushSmile", zone(2)},
                                                {"boxersShadow", zone(3)},
-                                               {"gardenSign", garden_sign}}});
+                                               {"gardenSign", garden_sign},
+                                               {"brokenLamp", broken_lamp}}});
 
 }  // namespace
