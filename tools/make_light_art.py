@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the soft light sprites (round and oval glows) as PNG strips under assets/art/lights/.
+"""Draws the soft light sprites (round and oval glows) as PNG strips under assets/art/lights/,
+and the grass field's blades (four frames of 8 x 12) as assets/art/scenery/sGrass.png.
 
   tools/make_light_art.py
 
@@ -50,7 +51,29 @@ def glow(width, height, peak, colour):
     return png(width, height, rows)
 
 
+def blades():
+    """Four tufts of two or three blades, dark green at the root and lighter at the tips."""
+    w, h, frames = 8, 12, 4
+    shapes = [[(1, 0.5), (4, -0.3), (6, 0.4)], [(2, 0.2), (5, 0.6)], [(1, -0.2), (3, 0.3), (6, -0.5)],
+              [(3, -0.4), (5, 0.2)]]
+    rows = [[0] * (w * frames * 4) for _ in range(h)]
+    for f, tuft in enumerate(shapes):
+        for root, lean in tuft:
+            for y in range(h):
+                x = int(round(root + lean * (h - 1 - y)))
+                if 0 <= x < w:
+                    k = y / (h - 1)
+                    g = int(90 + 80 * (1 - k))
+                    px = (f * w + x) * 4
+                    rows[y][px:px + 4] = [40, g, 36, 255]
+    return png(w * frames, h, rows)
+
+
 def main():
+    scenery = os.path.join(ROOT, "assets", "art", "scenery")
+    os.makedirs(scenery, exist_ok=True)
+    with open(os.path.join(scenery, "sGrass.png"), "wb") as f:
+        f.write(blades())
     os.makedirs(OUT, exist_ok=True)
     for name, (w, h, peak, colour) in GLOWS.items():
         with open(os.path.join(OUT, name + ".png"), "wb") as f:

@@ -10,6 +10,7 @@
 #include "runtime/math.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
+#include "runtime/runtime.h"
 #include "runtime/view.h"
 #include "world/oCollision.h"
 #include "world/oMousePlayer.h"
@@ -58,10 +59,25 @@ void HideUnderWalls(rt::Instance& self) {
   if (rt::place_meeting<oCollision>(self, self.x, self.y)) self.image_alpha = 0;
 }
 
+// Rida, else the Hand; looked up once a frame, since every streak asks.
+const rt::Instance* Walker() {
+  static std::int64_t frame = -1;
+  static const void* run = nullptr;
+  static rt::Handle walker = rt::noone;
+  if (frame != rt::current_frame() || run != &rt::runtime()) {
+    frame = rt::current_frame();
+    run = &rt::runtime();
+    const rt::Instance* w = rt::instance_first<oPlayer>();
+    if (!w) w = rt::instance_first<oMousePlayer>();
+    walker = w ? w->handle() : rt::noone;
+  }
+  const rt::Instance* w = rt::resolve(walker);
+  return w && (w->is<oPlayer>() || w->is<oMousePlayer>()) ? w : nullptr;
+}
+
 // Far from the walker, a streak is not worth its frame.
 bool FarFromWalker(const rt::Instance& self) {
-  const rt::Instance* walker = rt::instance_first<oPlayer>();
-  if (!walker) walker = rt::instance_first<oMousePlayer>();
+  const rt::Instance* walker = Walker();
   return walker && rt::point_distance(self.x, self.y, walker->x, walker->y) > kCullDistancePx;
 }
 

@@ -30,12 +30,20 @@ struct FormatData {
   std::vector<VertexAttribute> attributes;
 };
 
+/// Six vertices of a triangle list that cover an axis-aligned rectangle (found at freezing).
+struct RectGroup {
+  bool rect = false;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
 struct BufferData {
   bool alive = false;
   bool frozen = false;
   bool filling = false;
   VertexFormat format;
   std::vector<VertexData> vertices;
+  std::vector<RectGroup> rects;  // one per six vertices, once frozen
 };
 
 struct Page {
@@ -130,6 +138,20 @@ float* depth_for(Image& target) {
   return d.z.data();
 }
 
+// ceil for the pixel ranges of a draw, kept to int range (the library's ceil is a call here).
+inline int ceil_int(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (!(v < 1e9)) return 1000000000;
+  const int i = static_cast<int>(v);
+  return i + (v > i ? 1 : 0);
+}
+
+Pixel* span_buffer(int n) {
+  static std::vector<Pixel> buf;
+  if (buf.size() < static_cast<size_t>(n)) buf.resize(static_cast<size_t>(n));
+  return buf.data();
+}
+
 struct Corner {
   double x, y;  // target pixels
   double z, u, v;
@@ -167,64 +189,184 @@ void draw_triangle(Image& dst, const Corner& a, const Corner& b, const Corner& c
     pb = plane(a, b, c, a.b, b.b, c.b, inv);
     pa = plane(a, b, c, a.a, b.a, c.a, inv);
   }
-  const int y0 = std::max(0, static_cast<int>(std::ceil(std::min({a.y, b.y, c.y}) - 0.5)));
-  const int y1 = std::min(dst.height,
-                          static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}) - 0.5)));
+  const int y0 = std::max(0, ceil_int(std::min({a.y, b.y, c.y}) - 0.5));
+  const int y1 = std::min(dst.height, ceil_int(std::max({a.y, b.y, c.y}) - 0.5));
   if (y0 >= y1) return;
+  // Each edge once: where it crosses a row's centre line is y0's crossing plus a slope per row.
+  struct Edge {
+    double ylo, yhi, x_at_0, slope;
+  };
+  Edge edges[3];
+  int edge_count = 0;
   const Corner* p[3] = {&a, &b, &c};
+  for (int e = 0; e < 3; ++e) {
+    const Corner& s0 = *p[e];
+    const Corner& s1 = *p[(e + 1) % 3];
+    if (s0.y == s1.y) continue;
+    const Corner& lo = s0.y < s1.y ? s0 : s1;
+    const Corner& hi = s0.y < s1.y ? s1 : s0;
+    const double slope = (hi.x - lo.x) / (hi.y - lo.y);
+    edges[edge_count++] = {lo.y, hi.y, lo.x - lo.y * slope, slope};
+  }
   const Tests& t = tests();
   float* depth = t.ztest ? depth_for(dst) : nullptr;
   const int tw = page ? page->image.width : 0, th = page ? page->image.height : 0;
+  const bool shaded = !flat || a.r < 255 || a.g < 255 || a.b < 255 || a.a < 255;
   for (int py = y0; py < y1; ++py) {
     const double cy = py + 0.5;
-    // The row's span: where the centre line crosses the triangle's edges.
     double xl = 1e18, xr = -1e18;
-    for (int e = 0; e < 3; ++e) {
-      const Corner& s = *p[e];
-      const Corner& f = *p[(e + 1) % 3];
-      if ((s.y <= cy && f.y > cy) || (f.y <= cy && s.y > cy)) {
-        const double x = s.x + (cy - s.y) * (f.x - s.x) / (f.y - s.y);
+    for (int e = 0; e < edge_count; ++e) {
+      const Edge& ed = edges[e];
+      if (ed.ylo <= cy && ed.yhi > cy) {
+        const double x = ed.x_at_0 + cy * ed.slope;
         xl = std::min(xl, x);
         xr = std::max(xr, x);
       }
     }
     if (xl > xr) continue;
-    const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5)));
-    const int x1 = std::min(dst.width, static_cast<int>(std::ceil(xr - 0.5)));
+    const int x0 = std::max(0, ceil_int(xl - 0.5));
+    const int x1 = std::min(dst.width, ceil_int(xr - 0.5));
     if (x0 >= x1) continue;
     const double cx0 = x0 + 0.5;
     double u = pu.c0 + pu.cx * cx0 + pu.cy * cy, v = pv.c0 + pv.cx * cx0 + pv.cy * cy;
     double z = pz.c0 + pz.cx * cx0 + pz.cy * cy;
     Pixel* row = dst.pixels.data() + static_cast<size_t>(py) * dst.width;
     float* zrow = depth ? depth + static_cast<size_t>(py) * dst.width : nullptr;
-    for (int px = x0; px < x1; ++px, u += pu.cx, v += pv.cx, z += pz.cx) {
+    const int n = x1 - x0;
+    Pixel* out = span_buffer(n);
+    // Texels in texel units, stepped along the row; a row of an axis-aligned triangle reads one
+    // texel row only.
+    const double du = pu.cx * tw, dv = pv.cx * th;
+    double tu = u * tw, tv = v * th;
+    // Truncation is floor here: anything below 0 is clamped to texel 0 either way.
+    const Pixel* texel_row = nullptr;
+    if (page && dv == 0) texel_row = page->image.pixels.data() +
+                                     static_cast<size_t>(std::clamp(static_cast<int>(tv), 0, th - 1)) * tw;
+    for (int i = 0; i < n; ++i, tu += du, tv += dv) {
       Pixel src = make_pixel(c_white, 255);
-      if (page) {
-        const int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
-        const int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+      if (texel_row) {
+        src = texel_row[std::clamp(static_cast<int>(tu), 0, tw - 1)];
+      } else if (page) {
+        const int tx = std::clamp(static_cast<int>(tu), 0, tw - 1);
+        const int ty = std::clamp(static_cast<int>(tv), 0, th - 1);
         src = page->image.pixels[static_cast<size_t>(ty) * tw + tx];
       }
-      double r = a.r, g = a.g, bb = a.b, al = a.a;
-      if (!flat) {
-        const double ccx = px + 0.5;
-        r = pr.c0 + pr.cx * ccx + pr.cy * cy;
-        g = pg.c0 + pg.cx * ccx + pg.cy * cy;
-        bb = pb.c0 + pb.cx * ccx + pb.cy * cy;
-        al = pa.c0 + pa.cx * ccx + pa.cy * cy;
-      }
-      if (r < 255 || g < 255 || bb < 255 || al < 255) {
+      if (shaded) {
+        double r = a.r, g = a.g, bb = a.b, al = a.a;
+        if (!flat) {
+          const double ccx = x0 + i + 0.5;
+          r = pr.c0 + pr.cx * ccx + pr.cy * cy;
+          g = pg.c0 + pg.cx * ccx + pg.cy * cy;
+          bb = pb.c0 + pb.cx * ccx + pb.cy * cy;
+          al = pa.c0 + pa.cx * ccx + pa.cy * cy;
+        }
         auto mul = [](std::uint32_t ch, double k) {
           return static_cast<std::uint32_t>(std::clamp(ch * k / 255.0 + 0.5, 0.0, 255.0));
         };
         src = (mul(src & 255u, r)) | (mul((src >> 8) & 255u, g) << 8) |
               (mul((src >> 16) & 255u, bb) << 16) | (mul(src >> 24, al) << 24);
       }
-      if (t.alphatest && static_cast<int>(src >> 24) <= t.alpharef) continue;
-      if (zrow) {
-        if (!(static_cast<float>(z) <= zrow[px])) continue;
-        if (t.zwrite) zrow[px] = static_cast<float>(z);
+      bool keep = !(t.alphatest && static_cast<int>(src >> 24) <= t.alpharef);
+      if (keep && zrow) {
+        const float zz = static_cast<float>(z + pz.cx * i);
+        if (!(zz <= zrow[x0 + i])) keep = false;
+        else if (t.zwrite) zrow[x0 + i] = zz;
       }
-      row[px] = gfx::blend_pixel(row[px], src, pipe);
+      // A pixel that fails a test blends as fully transparent: it leaves the target alone.
+      out[i] = keep ? src : src & 0x00FFFFFFu;
+    }
+    if (pipe.mode == BlendMode::Multiply) {
+      // Multiply changes the target even through a transparent source; skip those one by one.
+      for (int i = 0; i < n; ++i)
+        if (out[i] >> 24) row[x0 + i] = gfx::blend_pixel(row[x0 + i], out[i], pipe);
+    } else {
+      gfx::blend_span(row + x0, out, nullptr, n, pipe);
+    }
+  }
+}
+
+// Two triangles that cover an axis-aligned rectangle with texture coordinates along its axes (a
+// sprite frame drawn unturned, as the grass field's blades are) are drawn as that rectangle: one
+// pass over its rows instead of two half-covered ones.
+bool as_rectangle(const Corner* v, double& left, double& top, double& right, double& bottom,
+                  double& u0, double& v0, double& u1, double& v1) {
+  left = std::min({v[0].x, v[1].x, v[2].x, v[3].x, v[4].x, v[5].x});
+  right = std::max({v[0].x, v[1].x, v[2].x, v[3].x, v[4].x, v[5].x});
+  top = std::min({v[0].y, v[1].y, v[2].y, v[3].y, v[4].y, v[5].y});
+  bottom = std::max({v[0].y, v[1].y, v[2].y, v[3].y, v[4].y, v[5].y});
+  if (!(right > left) || !(bottom > top)) return false;
+  int corners[2] = {0, 0};  // bit k: corner k (0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right)
+  for (int i = 0; i < 6; ++i) {
+    const bool l = v[i].x == left, r = v[i].x == right, t = v[i].y == top, b = v[i].y == bottom;
+    if (!(l || r) || !(t || b)) return false;
+    corners[i / 3] |= 1 << ((r ? 1 : 0) + (b ? 2 : 0));
+    if (v[i].z != v[0].z || v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b ||
+        v[i].a != v[0].a)
+      return false;
+  }
+  // Each triangle holds three corners and misses the one opposite the other's missing corner.
+  const int miss0 = 15 & ~corners[0], miss1 = 15 & ~corners[1];
+  if ((miss0 != 1 || miss1 != 8) && (miss0 != 8 || miss1 != 1) && (miss0 != 2 || miss1 != 4) &&
+      (miss0 != 4 || miss1 != 2))
+    return false;
+  bool have_u0 = false, have_u1 = false, have_v0 = false, have_v1 = false;
+  for (int i = 0; i < 6; ++i) {
+    auto same = [](bool& have, double& slot, double value) {
+      if (!have) {
+        have = true;
+        slot = value;
+        return true;
+      }
+      return slot == value;
+    };
+    if (!same(v[i].x == left ? have_u0 : have_u1, v[i].x == left ? u0 : u1, v[i].u)) return false;
+    if (!same(v[i].y == top ? have_v0 : have_v1, v[i].y == top ? v0 : v1, v[i].v)) return false;
+  }
+  return true;
+}
+
+void draw_rectangle(Image& dst, const Corner& c0, double left, double top, double right,
+                    double bottom, double u0, double v0, double u1, double v1, const Page* page,
+                    const gfx::Pipe& pipe) {
+  const int x0 = std::max(0, ceil_int(left - 0.5)), x1 = std::min(dst.width, ceil_int(right - 0.5));
+  const int y0 = std::max(0, ceil_int(top - 0.5)), y1 = std::min(dst.height, ceil_int(bottom - 0.5));
+  if (x0 >= x1 || y0 >= y1) return;
+  const Tests& t = tests();
+  float* depth = t.ztest ? depth_for(dst) : nullptr;
+  const float z = static_cast<float>(c0.z);
+  const int tw = page ? page->image.width : 0, th = page ? page->image.height : 0;
+  const bool shaded = c0.r < 255 || c0.g < 255 || c0.b < 255 || c0.a < 255;
+  const double du = (u1 - u0) * tw / (right - left), dv = (v1 - v0) * th / (bottom - top);
+  const double tu0 = u0 * tw + (x0 + 0.5 - left) * du;
+  const int n = x1 - x0;
+  Pixel* out = span_buffer(n);
+  for (int py = y0; py < y1; ++py) {
+    const int ty = page ? std::clamp(static_cast<int>(v0 * th + (py + 0.5 - top) * dv), 0, th - 1) : 0;
+    const Pixel* texels = page ? page->image.pixels.data() + static_cast<size_t>(ty) * tw : nullptr;
+    double tu = tu0;
+    float* zrow = depth ? depth + static_cast<size_t>(py) * dst.width + x0 : nullptr;
+    for (int i = 0; i < n; ++i, tu += du) {
+      Pixel src = texels ? texels[std::clamp(static_cast<int>(tu), 0, tw - 1)] : make_pixel(c_white, 255);
+      if (shaded) {
+        auto mul = [](std::uint32_t ch, double k) {
+          return static_cast<std::uint32_t>(std::clamp(ch * k / 255.0 + 0.5, 0.0, 255.0));
+        };
+        src = mul(src & 255u, c0.r) | (mul((src >> 8) & 255u, c0.g) << 8) |
+              (mul((src >> 16) & 255u, c0.b) << 16) | (mul(src >> 24, c0.a) << 24);
+      }
+      bool keep = !(t.alphatest && static_cast<int>(src >> 24) <= t.alpharef);
+      if (keep && zrow) {
+        if (!(z <= zrow[i])) keep = false;
+        else if (t.zwrite) zrow[i] = z;
+      }
+      out[i] = keep ? src : src & 0x00FFFFFFu;
+    }
+    Pixel* row = dst.pixels.data() + static_cast<size_t>(py) * dst.width + x0;
+    if (pipe.mode == BlendMode::Multiply) {
+      for (int i = 0; i < n; ++i)
+        if (out[i] >> 24) row[i] = gfx::blend_pixel(row[i], out[i], pipe);
+    } else {
+      gfx::blend_span(row, out, nullptr, n, pipe);
     }
   }
 }
@@ -306,10 +448,23 @@ void vertex_end(VertexBuffer b) {
 }
 
 void vertex_freeze(VertexBuffer b) {
-  if (BufferData* d = buffer_of(b)) {
-    d->filling = false;
-    d->frozen = true;
-    d->vertices.shrink_to_fit();
+  BufferData* d = buffer_of(b);
+  if (!d) return;
+  d->filling = false;
+  d->frozen = true;
+  d->vertices.shrink_to_fit();
+  // A frozen buffer is drawn many times: which groups are plain rectangles is found once.
+  d->rects.assign(d->vertices.size() / 6, RectGroup{});
+  for (size_t g = 0; g < d->rects.size(); ++g) {
+    Corner six[6];
+    for (size_t k = 0; k < 6; ++k) {
+      const VertexData& v = d->vertices[g * 6 + k];
+      six[k] = Corner{v.x, v.y, v.z, v.u, v.v, double(colour_get_red(v.colour)),
+                      double(colour_get_green(v.colour)), double(colour_get_blue(v.colour)),
+                      std::clamp(v.alpha, 0.0, 1.0) * 255.0};
+    }
+    RectGroup& r = d->rects[g];
+    r.rect = as_rectangle(six, r.left, r.top, r.right, r.bottom, r.u0, r.v0, r.u1, r.v1);
   }
 }
 
@@ -349,8 +504,44 @@ void vertex_submit(VertexBuffer b, PrimitiveKind kind, Texture tex) {
     return std::max({a.x, bb.x, c.x}) < 0 || std::min({a.x, bb.x, c.x}) > w ||
            std::max({a.y, bb.y, c.y}) < 0 || std::min({a.y, bb.y, c.y}) > h;
   };
-  if (kind == PrimitiveKind::TriangleList) {
+  // Through a transform without turn, the rectangles found at freezing stay rectangles.
+  const bool upright = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
+  if (kind == PrimitiveKind::TriangleList && upright && d->frozen && !d->rects.empty()) {
+    size_t i = 0;
+    for (const RectGroup& g : d->rects) {
+      if (g.rect) {
+        double l = m.a * g.left + m.tx, r = m.a * g.right + m.tx;
+        double t = m.d * g.top + m.ty, b = m.d * g.bottom + m.ty;
+        double u0 = g.u0, u1 = g.u1, v0 = g.v0, v1 = g.v1;
+        if (l > r) std::swap(l, r), std::swap(u0, u1);
+        if (t > b) std::swap(t, b), std::swap(v0, v1);
+        if (r >= 0 && l <= w && b >= 0 && t <= h)
+          draw_rectangle(dst, corner(vs[i]), l, t, r, b, u0, v0, u1, v1, page, pipe);
+      } else {
+        for (size_t k = i; k < i + 6; k += 3) {
+          const Corner a = corner(vs[k]), bb = corner(vs[k + 1]), c = corner(vs[k + 2]);
+          if (!off_target(a, bb, c)) draw_triangle(dst, a, bb, c, page, pipe);
+        }
+      }
+      i += 6;
+    }
+    for (; i + 2 < vs.size(); i += 3) {
+      const Corner a = corner(vs[i]), bb = corner(vs[i + 1]), c = corner(vs[i + 2]);
+      if (!off_target(a, bb, c)) draw_triangle(dst, a, bb, c, page, pipe);
+    }
+  } else if (kind == PrimitiveKind::TriangleList) {
     for (size_t i = 0; i + 2 < vs.size(); i += 3) {
+      if (i + 5 < vs.size()) {
+        Corner six[6];
+        for (int k = 0; k < 6; ++k) six[k] = corner(vs[i + static_cast<size_t>(k)]);
+        double l, t, r, b, u0, v0, u1, v1;
+        if (as_rectangle(six, l, t, r, b, u0, v0, u1, v1)) {
+          if (r >= 0 && l <= w && b >= 0 && t <= h)
+            draw_rectangle(dst, six[0], l, t, r, b, u0, v0, u1, v1, page, pipe);
+          i += 3;
+          continue;
+        }
+      }
       const Corner a = corner(vs[i]), bb = corner(vs[i + 1]), c = corner(vs[i + 2]);
       if (!off_target(a, bb, c)) draw_triangle(dst, a, bb, c, page, pipe);
     }
