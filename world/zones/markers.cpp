@@ -70,7 +70,12 @@ void oColGrass::on_step() {
   if (!hand || !sound.valid()) return;
   const bool in_grass = rt::place_meeting<oColGrass>(*hand, hand->x, hand->y);
   const bool rustles = in_grass && !hand->idle && hand->move;
-  rt::audio_sound_gain(sound, rustles ? maxVol : 0, kRustleFadeMs);
+  // Sent again every frame, a 100 ms fade would start over and never arrive.
+  const double to = rustles ? maxVol : 0;
+  if (to != rustleTo) {
+    rt::audio_sound_gain(sound, to, kRustleFadeMs);
+    rustleTo = to;
+  }
 }
 
 // --- Contact box ---------------------------------------------------------------------------------

@@ -25,6 +25,8 @@ class oColGrass : public rt::Instance {
   int grassType = 0;  // the field `type` (type() is the class): -1 is silent grass
   rt::Sound sound;
   double maxVol = 1;
+  /// The gain the rustle was last sent toward (a fade is started only when that changes).
+  double rustleTo = 0;
   void on_create() override;
   void on_step() override;
 };
