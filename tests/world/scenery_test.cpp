@@ -167,3 +167,23 @@ TEST_F(WorldTest, TheLakeRoofFadesWhileTheHandIsUnderIt) {
 
 }  // namespace
 }  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(WorldTest, AWalkingScenesForegroundTreeGoesOnceFarBehindTheView) {
+  start_in({"ctsGardenWalkDay2"});
+  auto* slow = rt::instance_create_depth<oTreeFrontWalk>(320, 0, -500);
+  auto* fast = rt::instance_create_depth<oTreeFrontWalk1>(320, 0, -500);
+  step(1);
+  EXPECT_DOUBLE_EQ(slow->x, 309);
+  EXPECT_DOUBLE_EQ(fast->x, 306);
+  step(55);
+  EXPECT_TRUE(slow->alive());  // still within a view's width of the left edge
+  step(15);
+  EXPECT_FALSE(slow->alive());
+  EXPECT_FALSE(fast->alive());
+}
+
+}  // namespace
+}  // namespace worldtest

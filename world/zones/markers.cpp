@@ -132,6 +132,8 @@ void oAudioCue::on_step() {
 
 void oAudioEmitter::on_create() {
   sprite_index = rt::sprite_find("sAudioEmitter");
+  // A sound source shows only where a room's data asks for it (then at half alpha).
+  visible = false;
   sound = rt::sound_find(world::InRoom({"lvGardenLakeCabin2"}) ? "aFlashlightFlicker"
                                                                 : "aLamppostBroken");
   emitter = rt::audio_emitter_create();
