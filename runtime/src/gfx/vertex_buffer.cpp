@@ -146,6 +146,13 @@ inline int ceil_int(double v) {
   return i + (v > i ? 1 : 0);
 }
 
+// The texel under a coordinate in texel units, clamped to the page (also for NaN or far off).
+inline int texel(double t, int n) {
+  if (!(t >= 0)) return 0;
+  if (t >= n) return n - 1;
+  return static_cast<int>(t);
+}
+
 Pixel* span_buffer(int n) {
   static std::vector<Pixel> buf;
   if (buf.size() < static_cast<size_t>(n)) buf.resize(static_cast<size_t>(n));
@@ -192,7 +199,7 @@ void draw_triangle(Image& dst, const Corner& a, const Corner& b, const Corner& c
   const int y0 = std::max(0, ceil_int(std::min({a.y, b.y, c.y}) - 0.5));
   const int y1 = std::min(dst.height, ceil_int(std::max({a.y, b.y, c.y}) - 0.5));
   if (y0 >= y1) return;
-  // Each edge once: where it crosses a row's centre line is y0's crossing plus a slope per row.
+  // Each edge once: the x where it crosses a row's centre line is its x at y 0 plus slope times y.
   struct Edge {
     double ylo, yhi, x_at_0, slope;
   };
@@ -238,17 +245,16 @@ void draw_triangle(Image& dst, const Corner& a, const Corner& b, const Corner& c
     // texel row only.
     const double du = pu.cx * tw, dv = pv.cx * th;
     double tu = u * tw, tv = v * th;
-    // Truncation is floor here: anything below 0 is clamped to texel 0 either way.
     const Pixel* texel_row = nullptr;
-    if (page && dv == 0) texel_row = page->image.pixels.data() +
-                                     static_cast<size_t>(std::clamp(static_cast<int>(tv), 0, th - 1)) * tw;
+    if (page && dv == 0)
+      texel_row = page->image.pixels.data() + static_cast<size_t>(texel(tv, th)) * tw;
     for (int i = 0; i < n; ++i, tu += du, tv += dv) {
       Pixel src = make_pixel(c_white, 255);
       if (texel_row) {
-        src = texel_row[std::clamp(static_cast<int>(tu), 0, tw - 1)];
+        src = texel_row[texel(tu, tw)];
       } else if (page) {
-        const int tx = std::clamp(static_cast<int>(tu), 0, tw - 1);
-        const int ty = std::clamp(static_cast<int>(tv), 0, th - 1);
+        const int tx = texel(tu, tw);
+        const int ty = texel(tv, th);
         src = page->image.pixels[static_cast<size_t>(ty) * tw + tx];
       }
       if (shaded) {
@@ -341,12 +347,12 @@ void draw_rectangle(Image& dst, const Corner& c0, double left, double top, doubl
   const int n = x1 - x0;
   Pixel* out = span_buffer(n);
   for (int py = y0; py < y1; ++py) {
-    const int ty = page ? std::clamp(static_cast<int>(v0 * th + (py + 0.5 - top) * dv), 0, th - 1) : 0;
+    const int ty = page ? texel(v0 * th + (py + 0.5 - top) * dv, th) : 0;
     const Pixel* texels = page ? page->image.pixels.data() + static_cast<size_t>(ty) * tw : nullptr;
     double tu = tu0;
     float* zrow = depth ? depth + static_cast<size_t>(py) * dst.width + x0 : nullptr;
     for (int i = 0; i < n; ++i, tu += du) {
-      Pixel src = texels ? texels[std::clamp(static_cast<int>(tu), 0, tw - 1)] : make_pixel(c_white, 255);
+      Pixel src = texels ? texels[texel(tu, tw)] : make_pixel(c_white, 255);
       if (shaded) {
         auto mul = [](std::uint32_t ch, double k) {
           return static_cast<std::uint32_t>(std::clamp(ch * k / 255.0 + 0.5, 0.0, 255.0));
