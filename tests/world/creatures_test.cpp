@@ -37,6 +37,7 @@ TEST_F(Props, APageTurnsOneLeafPerCooldownThenShowsTheLastAndCloses) {
     cursor.y = y;
   };
   auto* page = rt::instance_create_layer<oPage>(40, 30, "Instances");
+  const rt::Handle page_id = page->handle();
   // Not before 10 frames have passed since it opened.
   step(5);
   interact();
@@ -58,9 +59,9 @@ TEST_F(Props, APageTurnsOneLeafPerCooldownThenShowsTheLastAndCloses) {
   EXPECT_EQ(cursor.made, 1);
   EXPECT_DOUBLE_EQ(cursor.x, 40);
   step(19);
-  EXPECT_TRUE(page->alive());
+  EXPECT_TRUE(rt::instance_exists(page_id));
   step(1);
-  EXPECT_FALSE(page->alive());
+  EXPECT_FALSE(rt::instance_exists(page_id));
 }
 
 TEST_F(Props, TheWatchersPageIgnoresTheFirstTenFramesThenLeavesForTheTitle) {
@@ -85,6 +86,7 @@ TEST_F(Props, ThePaperNoteFreesTheHandTenFramesAfterItsPress) {
   oMousePlayer* hand = hand_at(100, 100);
   hand->idle = true;
   auto* note = rt::instance_create_layer<oPaperHandThing>(0, 0, "Instances");
+  const rt::Handle note_id = note->handle();
   step(11);
   interact();
   step(1);
@@ -92,9 +94,9 @@ TEST_F(Props, ThePaperNoteFreesTheHandTenFramesAfterItsPress) {
   EXPECT_FALSE(hand->idle);
   EXPECT_EQ(hand->state, "MOVE");
   step(9);
-  EXPECT_TRUE(note->alive());
+  EXPECT_TRUE(rt::instance_exists(note_id));
   step(1);
-  EXPECT_FALSE(note->alive());
+  EXPECT_FALSE(rt::instance_exists(note_id));
 }
 
 TEST_F(Props, AJumpscareRemovesTheNoteWithoutFreeingTheHand) {
@@ -102,13 +104,14 @@ TEST_F(Props, AJumpscareRemovesTheNoteWithoutFreeingTheHand) {
   oMousePlayer* hand = hand_at(100, 100);
   hand->idle = true;
   auto* note = rt::instance_create_layer<oPaperHandThing>(0, 0, "Instances");
+  const rt::Handle note_id = note->handle();
   bool scare = false;
   LaterObjects().jumpscareShowing = [&] { return scare; };
   step(5);
-  EXPECT_TRUE(note->alive());
+  EXPECT_TRUE(rt::instance_exists(note_id));
   scare = true;
   step(1);
-  EXPECT_FALSE(note->alive());
+  EXPECT_FALSE(rt::instance_exists(note_id));
   EXPECT_TRUE(hand->idle);
 }
 
@@ -124,13 +127,14 @@ TEST_P(Cricket, FleesFromTheHandWithinTenPixelsAndCutsItsChirp) {
   start_in({"lvMeadow"});
   hand_at(100 + GetParam().gap, 100);
   auto* cricket = rt::instance_create_layer<oCricket>(100, 100, "Instances");
+  const rt::Handle cricket_id = cricket->handle();
   EXPECT_EQ(rt::instance_number<oAudioEmitter>(), 1);  // its chirp
   step(2);
   EXPECT_EQ(cricket->run, GetParam().flees);
   EXPECT_EQ(rt::audio_is_playing(rt::sound_find("aCricket")), !GetParam().flees);
   if (!GetParam().flees) return;
   int frames = 2;
-  while (cricket->alive() && frames < 80) {
+  while (rt::instance_exists(cricket_id) && frames < 80) {
     step(1);
     ++frames;
   }

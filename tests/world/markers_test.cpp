@@ -140,6 +140,7 @@ TEST_F(WorldTest, AOneShotEmitterGoesWithItsOwnPlaybackOnly) {
   auto* hum = rt::instance_create_layer<oAudioEmitter>(50, 50, "Instances");
   hum->sound = rt::sound_find("aCricket");
   auto* chirp = rt::instance_create_layer<oAudioEmitter>(60, 50, "Instances");
+  const rt::Handle chirp_id = chirp->handle();
   chirp->sound = rt::sound_find("aCricket");
   chirp->loop = false;
   chirp->destroy = true;
@@ -150,11 +151,11 @@ TEST_F(WorldTest, AOneShotEmitterGoesWithItsOwnPlaybackOnly) {
   // The chirp's sound ends (half a second of placeholder), and the chirp goes with it although
   // the same sound plays on at the lamp.
   int frames = 0;
-  while (chirp->alive() && frames < 120) {
+  while (rt::instance_exists(chirp_id) && frames < 120) {
     step(1);
     ++frames;
   }
-  EXPECT_FALSE(chirp->alive());
+  EXPECT_FALSE(rt::instance_exists(chirp_id));
   EXPECT_LT(frames, 60);
   EXPECT_TRUE(rt::audio_is_playing(hum_voice));
   // Removing the lamp's emitter stops its hum.
@@ -166,13 +167,14 @@ TEST_F(WorldTest, AOneShotEmitterGoesWithItsOwnPlaybackOnly) {
 TEST_F(WorldTest, ACueFiresOnceWithOnePlaybackThatRoomCodeCanStop) {
   start_in({"lvTunnel"});
   auto* cue = rt::instance_create_layer<oAudioCue>(100, 100, "Instances");
+  const rt::Handle cue_id = cue->handle();
   cue->sound = rt::sound_find("aWind");
   cue->loop = true;
   step(2);
-  EXPECT_TRUE(cue->alive());
+  EXPECT_TRUE(rt::instance_exists(cue_id));
   rt::instance_create_layer<oPlayer>(105, 105, "Instances")->sprite_index = rt::sprite_find("sHand");
   step(1);
-  EXPECT_FALSE(cue->alive());
+  EXPECT_FALSE(rt::instance_exists(cue_id));
   int voices = 0;
   const nlohmann::json state = rt::audio_dump_state();
   for (const auto& v : state["voices"])

@@ -89,10 +89,11 @@ TEST_F(WorldTest, ATrunkBreaksOnceUnderTheHandWithItsShakeSoundAndRumble) {
   rt::instance_create_layer<oCamera>(100, 100, "Instances");
   global.vibration = true;
   auto* trunk = rt::instance_create_layer<oTrunkWoods>(100, 100, "Instances");
+  const rt::Handle trunk_id = trunk->handle();
   oMousePlayer* hand = hand_at(100, 95);
   step(1);
   rt::vibration_set_sink(nullptr);
-  EXPECT_FALSE(trunk->alive());
+  EXPECT_FALSE(rt::instance_exists(trunk_id));
   EXPECT_TRUE(hand->hit);
   EXPECT_GE(hand->alarm[6], 48);
   EXPECT_EQ(rt::instance_number<oTrunkWoodsDestroy>(), 1);
@@ -174,15 +175,17 @@ namespace {
 TEST_F(WorldTest, AWalkingScenesForegroundTreeGoesOnceFarBehindTheView) {
   start_in({"ctsGardenWalkDay2"});
   auto* slow = rt::instance_create_depth<oTreeFrontWalk>(320, 0, -500);
+  const rt::Handle slow_id = slow->handle();
   auto* fast = rt::instance_create_depth<oTreeFrontWalk1>(320, 0, -500);
+  const rt::Handle fast_id = fast->handle();
   step(1);
   EXPECT_DOUBLE_EQ(slow->x, 309);
   EXPECT_DOUBLE_EQ(fast->x, 306);
   step(55);
-  EXPECT_TRUE(slow->alive());  // still within a view's width of the left edge
+  EXPECT_TRUE(rt::instance_exists(slow_id));  // still within a view's width of the left edge
   step(15);
-  EXPECT_FALSE(slow->alive());
-  EXPECT_FALSE(fast->alive());
+  EXPECT_FALSE(rt::instance_exists(slow_id));
+  EXPECT_FALSE(rt::instance_exists(fast_id));
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ class Weather : public WorldTest {
 TEST_F(Weather, AStreakLandsOnItsFifteenthFrameAsASplash) {
   enter("lvRainy");
   auto* streak = rt::instance_create_depth<obj_rain>(160, 90, 0);
+  const rt::Handle streak_id = streak->handle();
   for (int f = 1; f < 15; ++f) {
     step(1);
-    ASSERT_TRUE(streak->alive()) << "frame " << f;
+    ASSERT_TRUE(rt::instance_exists(streak_id)) << "frame " << f;
   }
   EXPECT_EQ(rt::instance_number<obj_splash>(), 0);
   step(1);
@@ -98,21 +99,23 @@ TEST_F(Weather, LeavesFadeInAndDiePastAHundredAndFiftyPixels) {
   enter("lvRainy");
   oMousePlayer* hand = hand_at(300, 180);
   auto* leaf = rt::instance_create_depth<oLeaf>(300, 100, 0);
+  const rt::Handle leaf_id = leaf->handle();
   step(10);
   EXPECT_NEAR(leaf->image_alpha, 0.1, 1e-9);
   EXPECT_GT(leaf->y, 100);
   hand->Place(300 + 151, leaf->y);
   step(1);
-  EXPECT_FALSE(leaf->alive());
+  EXPECT_FALSE(rt::instance_exists(leaf_id));
   // Without the Hand a leaf ends by its own timers only.
   rt::instance_destroy(hand);
   auto* lone = rt::instance_create_depth<oLeaf>(2000, 2000, 0);
+  const rt::Handle lone_id = lone->handle();
   const int fade_at = lone->alarm[0];
   step(fade_at + 97);
-  EXPECT_TRUE(lone->alive());
+  EXPECT_TRUE(rt::instance_exists(lone_id));
   EXPECT_FALSE(lone->fadein);
   step(3);
-  EXPECT_FALSE(lone->alive());
+  EXPECT_FALSE(rt::instance_exists(lone_id));
 }
 
 TEST_F(Weather, ALeafSourceMakesALeafEveryTenFrames) {
@@ -168,13 +171,14 @@ TEST_F(Weather, RemovingTheRainSetUpEndsTheCurtainAtOnce) {
   enter("lvRainy");
   auto* setup = rt::instance_create_depth<oParticlesSetup>(0, 0, 100);
   auto* line = rt::instance_create_depth<oParticleSnow>(0, 0, 100);
+  const rt::Handle line_id = line->handle();
   step(20);
   const rt::ParticleSystem ps = setup->particleSystem;
   EXPECT_GT(rt::part_particles_count(ps), 0);
   rt::instance_destroy(setup);
   step(5);
   EXPECT_FALSE(rt::part_system_exists(ps));
-  EXPECT_TRUE(line->alive());
+  EXPECT_TRUE(rt::instance_exists(line_id));
 }
 
 }  // namespace
