@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "dialogue/choice_table.h"
 #include "runtime/collision.h"
 #include "runtime/rng.h"
 #include "runtime/view.h"
@@ -229,6 +230,24 @@ TEST_F(Lighting, LamppostsMakeTheirLightAboveThemHonouringBrokenFromSetUp) {
   EXPECT_DOUBLE_EQ(broken_light->x, 100);
   EXPECT_DOUBLE_EQ(broken_light->y, 130);
   EXPECT_EQ(rt::instance_first<oLightPost>()->handle(), side->light);
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(WorldTest, TheYesNoBoxHandsEveryLanternToTheHand) {
+  start_in({"lvGardenLakeCabin2"});
+  auto* lantern = rt::instance_create_layer<oLightLantern>(0, 0, "Instances");
+  EXPECT_TRUE(rt::resolve(lantern->follow) == nullptr);
+  oMousePlayer* hand = hand_at(120, 80);
+  ASSERT_TRUE(ChoiceTableHooks().lanternFollowsHand);
+  ChoiceTableHooks().lanternFollowsHand();
+  step(1);
+  EXPECT_EQ(lantern->follow, hand->handle());
+  EXPECT_DOUBLE_EQ(lantern->x, hand->x);
 }
 
 }  // namespace
