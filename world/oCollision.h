@@ -7,6 +7,7 @@
 class oCollision : public rt::Instance {
   RT_OBJECT(oCollision, rt::Instance)
  public:
+  int border = 0;  // 1: a wall that turns the legacy battle's crosshair while it touches it
   void on_create() override;
   void on_room_start() override;
   void on_begin_step() override;

@@ -4,6 +4,7 @@
 
 #include "core.h"
 #include "gfx/context.h"
+#include "gfx/raster.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
 
@@ -104,6 +105,7 @@ void RuntimeCore::draw_world() {
   Image& app = gfx::application_image();
   const gfx::Affine vt = gfx::view_transform(view, app.width, app.height);
   gfx::push_target(&app, vt);
+  gfx::depth_reset();
   const RoomEntry* e = entry(current);
   draw_clear(e ? e->def.background : c_black);
 

@@ -20,6 +20,15 @@ void register_room_code(std::string_view room_name, RoomCode code) {
   room_code_registry()[std::string(room_name)] = std::move(code);
 }
 
+static std::vector<std::function<void(bool)>>& room_entry_hooks() {
+  static std::vector<std::function<void(bool)>> hooks;
+  return hooks;
+}
+
+void room_add_entry_hook(std::function<void(bool fresh)> fn) {
+  room_entry_hooks().push_back(std::move(fn));
+}
+
 const RoomCode* room_code_for(const std::string& name) {
   auto it = room_code_registry().find(name);
   return it == room_code_registry().end() ? nullptr : &it->second;
@@ -269,6 +278,7 @@ void RuntimeCore::enter_room(Room r, bool game_start) {
     }
     if (code && code->start) code->start();
   }
+  for (const auto& hook : room_entry_hooks()) hook(!restore);
   const size_t n = order.size();
   for (size_t k = 0; k < n; ++k)
     if (live(order[k])) order[k]->on_room_start();

@@ -12,6 +12,7 @@
 #include "runtime/audio.h"
 #include "runtime/codec.h"
 #include "runtime/physics.h"
+#include "world/light/oLight.h"
 #include "world/oFadeOut.h"
 
 namespace coretest {
@@ -31,15 +32,14 @@ class oCoreWalker : public rt::Instance {
 };
 RT_DEFINE_OBJECT(oCoreWalker)
 
-// Stands in for the lighting subsystem's light, which the pause keeps awake. It takes the real
-// name because the controller keeps lights by name; drop it once the world's oLight exists.
-class oLight : public rt::Instance {
-  RT_OBJECT(oLight, rt::Instance)
+// The world's lighting controller, which the pause keeps awake, with a count of its steps.
+class oLightProbe : public oLight {
+  RT_OBJECT(oLightProbe, oLight)
  public:
   int steps = 0;
   void on_step() override { ++steps; }
 };
-RT_DEFINE_OBJECT(oLight)
+RT_DEFINE_OBJECT(oLightProbe)
 
 class FrameDriver : public CoreTest {
  protected:
@@ -86,7 +86,7 @@ TEST_F(FrameDriver, SnapshotIsTakenBeforeOtherObjectsStep) {
 TEST_F(FrameDriver, PauseGateFreezesAllButTheKeptObjects) {
   oSettings* s = start_in_level();
   auto* w = rt::instance_create_layer<oCoreWalker>(0, 0, "Instances");
-  auto* light = rt::instance_create_layer<oLight>(0, 0, "Instances");
+  auto* light = rt::instance_create_layer<oLightProbe>(0, 0, "Instances");
   load_asset_manifests();
   const rt::Sound music = rt::sound_find("aAmbience2");
   ASSERT_TRUE(music.valid());

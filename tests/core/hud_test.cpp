@@ -257,30 +257,11 @@ TEST_F(Hud, SpeakerCallsLogWhyNothingPlays) {
 #include "runtime/view.h"
 #include "world/oMousePlayer.h"
 #include "world/oWarpRoom.h"
+#include "world/scenery/trees.h"
+#include "world/zones/markers.h"
 
 namespace coretest {
 namespace {
-
-// Stand-ins for the grass marker and the tree, which other subsystems build: only their place
-// and mask matter to the HUD, and they draw nothing themselves.
-class oColGrass : public rt::Instance {
-  RT_OBJECT(oColGrass, rt::Instance)
-
- public:
-  void on_create() override {
-    sprite_index = rt::sprite_find("sHandUp");
-    visible = false;
-  }
-};
-RT_DEFINE_OBJECT(oColGrass)
-
-class oTree : public rt::Instance {
-  RT_OBJECT(oTree, rt::Instance)
-
- public:
-  void on_draw() override {}
-};
-RT_DEFINE_OBJECT(oTree)
 
 // A flat grey floor behind everything, so darkening shows.
 constexpr rt::Colour kFloor = 0xC8C8C8;
@@ -354,7 +335,8 @@ TEST_F(HudPicture, TreeTopsAreShadedByTheLight) {
     SCOPED_TRACE(c.light);
     begin_with_floor();
     global.color = c.light;
-    rt::instance_create_depth<oTree>(160, 120, 0);
+    // Only the controller's pass over the tree is looked at here, not the trunk's own picture.
+    rt::instance_create_depth<oTree>(160, 120, 0)->visible = false;
     step(1);
     // A fill pixel of frame 1 near its bottom-left corner, over the grey floor.
     const rt::Sprite tree = rt::sprite_find("sTree");

@@ -6,10 +6,10 @@
 #include "core/globals.h"
 #include "dialogue/boxes.h"
 #include "dialogue/oColText.h"
-#include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
 #include "world/oColButton.h"
+#include "world/light/lights.h"
 #include "world/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
@@ -22,11 +22,7 @@ void start() {
   WriteCheckpoint("lvGarden");
   global.color = kGardenLight;
   rt::layer_set_visible("Lights", true);
-  const rt::Sound music = rt::sound_find("aGardenBG");
-  if (music.valid()) {
-    if (!rt::audio_is_playing(music)) rt::audio_play_sound(music, 0, true);
-    rt::audio_sound_gain(music, 1, 0);
-  }
+  // Its music comes from the table of room sound, which every room entry runs.
 }
 
 void camera(rt::Instance& i) {
@@ -42,6 +38,9 @@ void camera(rt::Instance& i) {
   else
     cam.follow = CameraTarget(oMousePlayer::object_type());
 }
+
+// The lamppost by the lower path flickers.
+void broken_lamp(rt::Instance& i) { static_cast<oLamppost&>(i).broken = true; }
 
 auto zone(int n) {
   return [n](rt::Instance& i) { static_cast<oColButton&>(i).button = n; };
@@ -62,6 +61,7 @@ const rt::RoomCodeRegistrar code("lvGarden", {start,
                                                {"bushRida", zone(1)},
                                                {"bushSmile", zone(2)},
                                                {"boxersShadow", zone(3)},
-                                               {"gardenSign", garden_sign}}});
+                                               {"gardenSign", garden_sign},
+                                               {"brokenLamp", broken_lamp}}});
 
 }  // namespace

@@ -118,6 +118,11 @@ struct RoomCodeRegistrar {
   }
 };
 
+/// Code that runs at every room entry, after the room's start code on a fresh entry (fresh true),
+/// or once a persistent room's kept state is back (fresh false), and before the room-start
+/// handlers. Shared start code of every room registers here (from static initialisers).
+void room_add_entry_hook(std::function<void(bool fresh)> fn);
+
 // --- Loading room data ------------------------------------------------------------------------
 
 /// Reads a Tiled JSON map (.tmj) into a room definition named after the file. A missing or

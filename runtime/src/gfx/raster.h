@@ -133,6 +133,13 @@ void surfaces_release();
 /// Called when the last target is popped: surfaces freed while they were targets can go now.
 void surfaces_target_stack_emptied();
 
+// --- Vertex buffers ---------------------------------------------------------------------------
+
+/// Forgets the depth store, so the next depth-tested submit starts from the far end (world pass).
+void depth_reset();
+/// Drops every vertex format, buffer and texture page and resets the tests (init, shutdown).
+void vertex_reset();
+
 // --- Fonts ------------------------------------------------------------------------------------
 
 /// The built-in 5x7 font as a FontData (the fallback of the text path).

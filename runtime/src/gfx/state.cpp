@@ -120,12 +120,14 @@ void reset_draw_state() {
 void init() {
   reset_draw_state();
   surfaces_reset();
+  vertex_reset();
 }
 
 void shutdown() {
   reset_draw_state();
   surfaces_release();
   font_cache_clear();
+  vertex_reset();
 }
 
 void push_target(Image* img, const Affine& transform) {
