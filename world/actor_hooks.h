@@ -9,9 +9,6 @@
 #include "runtime/object.h"
 
 struct WorldActorHooks {
-  /// oColQuestion.meet of a placed marker. Without it a marker counts as met while the Hand
-  /// overlaps it (what the marker itself tests while it follows the Hand).
-  std::function<bool(const rt::Instance& marker)> markerMeet;
   /// oCTSTrainingFish.dodged += 1, for one dive tutorial. Without it the dash is not counted.
   std::function<void(rt::Instance& tutorial)> trainingFishDodged;
 };

@@ -16,6 +16,7 @@
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
 #include "world/world_util.h"
+#include "world/zones/markers.h"
 
 namespace {
 
@@ -76,20 +77,11 @@ void scene_on_text(const char* object) {
     world::log_not_built(object);
 }
 
-// A marker by its place among the room's markers; its own `meet` decides once its class and hook
-// exist, else the Hand's overlap with it, which is what the marker tests while it follows the Hand.
+// A marker by its place among the room's markers, as it saw the Hand in its last step.
 bool marker_met(const ZoneMarker& m) {
-  const rt::ObjectType* t = rt::object_find("oColQuestion");
-  if (!t) {
-    world::log_not_built("oColQuestion");
-    return false;
-  }
-  const rt::Instance* marker = rt::instance_find(*t, m.index);
-  if (!marker) return false;
-  if (ActorHooks().markerMeet) return ActorHooks().markerMeet(*marker);
-  world::missing_hook("oColQuestion.meet");
-  const oMousePlayer* h = hand();
-  return h && rt::instance_overlaps(*marker, *h);
+  const auto* marker = static_cast<const oColQuestion*>(
+      rt::instance_find(oColQuestion::object_type(), m.index));
+  return marker && marker->meet;
 }
 
 bool walked_in(const ZoneGuards& g, const oColButton& zone) {

@@ -48,13 +48,6 @@ class HandFallStandIn : public rt::Instance {
   }
 };
 
-// oColQuestion: a marker whose `meet` the test sets.
-class MarkerStandIn : public rt::Instance {
-  WORLD_STAND_IN(MarkerStandIn, "oColQuestion")
- public:
-  bool meet = false;
-};
-
 // oCTSTrainingFish: the dive tutorial's dash counter.
 class TrainingFishStandIn : public rt::Instance {
   WORLD_STAND_IN(TrainingFishStandIn, "oCTSTrainingFish")

@@ -13,6 +13,7 @@
 #include "world/oColButton.h"
 #include "world/oFadeIn.h"
 #include "world/zone_table.h"
+#include "world/zones/markers.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -56,7 +57,6 @@ void PrintTo(const GuardCase& c, std::ostream* os) {
 class ZoneGuard : public WorldTest, public ::testing::WithParamInterface<GuardCase> {
  protected:
   void TearDown() override {
-    ActorHooks().markerMeet = nullptr;
     WorldTest::TearDown();
   }
 };
@@ -76,17 +76,12 @@ TEST_P(ZoneGuard, RowActsOnlyWhenItsGuardsHold) {
   rt::Instance* cursor =
       rt::instance_create_layer(c.cursorOn ? kOn : kOff, kOn, "Mouse", *rt::object_find("oMouse"));
   cursor->mask_index = rt::sprite_find("sPoint");
-  // Three markers far from the zone; the test says which one is met.
-  const rt::ObjectType& marker = actor_type<MarkerStandIn>();
-  ASSERT_TRUE(stand_in_in_use<MarkerStandIn>()) << "oColQuestion is built: set its meet instead";
+  // Three markers far from the zone; the one the test names sits on the Hand, so it meets it.
   for (int n = 0; n < 3; ++n) {
-    auto* m = static_cast<MarkerStandIn*>(
-        rt::instance_create_layer(500, 50.0 + 60 * n, "Instances", marker));
-    m->meet = n == c.markerMet;
+    const bool met = n == c.markerMet;
+    rt::instance_create_layer<oColQuestion>(met ? h->x : 500, met ? h->y : 50.0 + 60 * n,
+                                            "Instances");
   }
-  ActorHooks().markerMeet = [](const rt::Instance& m) {
-    return static_cast<const MarkerStandIn&>(m).meet;
-  };
   if (c.fade) rt::instance_create_depth<oFadeIn>(0, 0, -10)->rm = rt::room();
   if (c.dialogue) rt::instance_create_depth<oText>(0, 0, -10);
   // The row: its act counts the frames it ran in.
@@ -274,13 +269,12 @@ TEST_F(ZoneMainAction, EveryRoomRowsServeAnyRoomOtherRoomsRowsNone) {
 
 // Without the marker's own hook, a marker counts as met while the Hand stands on it, and the log
 // says once that the hook is missing.
-TEST_F(ZoneMainAction, MarkerWithoutItsHookIsMetByTheHandOnIt) {
+TEST_F(ZoneMainAction, AMarkerIsMetOnceTheHandWalksOntoIt) {
   start_in({"lvTest"});
   auto* z = rt::instance_create_layer<oColButton>(kZoneX, kZoneY, "Instances");
-  const rt::ObjectType& marker = actor_type<MarkerStandIn>();
-  rt::Instance* m = rt::instance_create_layer(400, 100, "Instances", marker);
-  m->sprite_index = rt::sprite_find("sColButton");
   oMousePlayer* h = hand_at(kOff, kOff);
+  auto* m = rt::instance_create_layer<oColQuestion>(400, 100, "Instances");
+  m->sprite_index = rt::sprite_find("sColButton");
   static int acted;
   acted = 0;
   auto* runner =
@@ -293,7 +287,6 @@ TEST_F(ZoneMainAction, MarkerWithoutItsHookIsMetByTheHandOnIt) {
   h->Place(405, 105);
   step(1);
   EXPECT_EQ(acted, 1);
-  EXPECT_TRUE(logged("oColQuestion.meet"));
 }
 
 }  // namespace
