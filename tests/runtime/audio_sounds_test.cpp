@@ -193,10 +193,11 @@ TEST_F(AudioSounds, PlaceholdersAreTheSameOnEveryRun) {
 TEST_F(AudioSounds, TheManifestAddsSoundsInNameOrderAndLogsBadEntries) {
   const auto wav = dir.path() / "tick.wav";
   audio_test::write_wav(wav, 48000, 1, std::vector<std::int16_t>(4800, 500));
+  rt::asset_roots_set({dir.path()});
   const nlohmann::json manifest = {
       {"zManifestLast", {{"group", "voices"}}},
       {"aManifestFirst",
-       {{"file", wav.string()},
+       {{"file", "tick.wav"},
         {"group", "music"},
         {"loop_start", 0.01},
         {"loop_end", 0.05},

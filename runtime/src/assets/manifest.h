@@ -2,6 +2,7 @@
 // the generated constants number them in).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -18,5 +19,13 @@ std::optional<nlohmann::json> manifest_read(const std::filesystem::path& file, c
 /// otherwise go unnoticed); `where` starts the line ("file: sprite \"sHand\": ").
 void manifest_warn_unknown_keys(const std::string& where, const nlohmann::json& entry,
                                 std::initializer_list<const char*> known);
+
+/// True when a manifest's file name stays inside the asset folders (relative, no ".." step);
+/// otherwise logs that the entry is refused (`where` starts the line) and returns false, and the
+/// asset gets its placeholder. Data must not reach files elsewhere on the player's machine.
+bool manifest_file_allowed(const std::string& where, const std::string& file);
+
+/// Counts changes of the asset folders, so caches of what was found in them know to look again.
+std::uint64_t asset_roots_version();
 
 }  // namespace rt

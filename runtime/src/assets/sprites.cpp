@@ -3,8 +3,14 @@
 // Art arrives late and piecemeal, so any sprite without a usable PNG strip still gets pixels: a
 // tinted, framed box with its name on it. A screenshot of an unfinished room then shows what
 // stands where, and the game never has to check whether a sprite has art.
+//
+// The table holds what the manifest says (sizes, origins, masks, frame counts) from the start;
+// pixels, whether from a strip or a placeholder, are made on first use and kept in a cache (see
+// "The pixel cache"), so a game of a thousand sprites starts without decoding any.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -12,9 +18,11 @@
 #include <system_error>
 
 #include "assets/manifest.h"
+#include "assets/png_decode.h"
 #include "gfx/context.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
+#include "assets/sprite_cache.h"
 #include "runtime/surface.h"
 #include "runtime/types.h"
 
@@ -115,39 +123,203 @@ void make_placeholder(SpriteData& sd) {
   sd.placeholder = true;
 }
 
-// Splits a strip into frames; false (with the reason) when its size does not fit the definition.
-bool load_strip(SpriteData& sd, std::string& problem) {
+// --- The pixel cache -----------------------------------------------------------------------------
+//
+// Pixels are made when a sprite is first drawn (or asked for them) and kept while they fit the
+// budget; past it the sprite used longest ago gives its pixels up. A sprite used in the current
+// frame is never dropped, so a pointer handed out by sprite_data holds to the end of the frame.
+
+struct Slot {
+  std::size_t bytes = 0;        // pixels held now (0: not loaded)
+  std::uint64_t last_use = 0;   // a tick of the cache's clock
+  std::int64_t last_frame = -1;
+  bool loaded = false;
+  // The file was tried and could not be used: the placeholder stands in from then on, and the
+  // problem is not logged again each time the sprite comes back into the cache.
+  bool file_failed = false;
+};
+
+struct Cache {
+  std::vector<Slot> slots;    // parallel to the sprite table
+  std::vector<int> loaded;    // ids with pixels, in no order
+  std::size_t bytes = 0;
+  std::size_t budget = kSpriteCacheDefaultBytes;
+  std::uint64_t clock = 0;
+  std::int64_t frame = 0;     // counted by sprite_cache_end_frame
+  std::vector<Pixel> strip;   // decode scratch, kept to spare the allocator
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+void drop_pixels(int id) {
+  Cache& c = cache();
+  Slot& slot = c.slots[static_cast<size_t>(id)];
+  if (!slot.loaded) return;
+  SpriteData& sd = sprites()[static_cast<size_t>(id)];
+  sd.frames.clear();
+  sd.frames.shrink_to_fit();
+  c.bytes -= slot.bytes;
+  slot.bytes = 0;
+  slot.loaded = false;
+  std::erase(c.loaded, id);
+}
+
+// Least recently used first, never `keep` nor a sprite used in this frame.
+void evict_over_budget(int keep) {
+  Cache& c = cache();
+  const std::int64_t frame = c.frame;
+  while (c.bytes > c.budget) {
+    int victim = -1;
+    std::uint64_t oldest = UINT64_MAX;
+    for (int id : c.loaded) {
+      const Slot& s = c.slots[static_cast<size_t>(id)];
+      if (id == keep || s.last_frame == frame) continue;
+      if (s.last_use < oldest) {
+        oldest = s.last_use;
+        victim = id;
+      }
+    }
+    if (victim < 0) return;
+    drop_pixels(victim);
+  }
+}
+
+bool read_whole_file(const std::filesystem::path& p, std::vector<unsigned char>& out) {
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return false;
+  out.clear();
+  unsigned char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+// Decodes the strip and splits it into frames; false with the reason when it cannot be used.
+bool load_strip(SpriteData& sd, std::string& where, std::string& problem) {
+  where = sd.def.file;
   const std::filesystem::path file = asset_path(sd.def.file);
   if (file.empty()) {
-    problem = "not found in the asset roots";
+    problem = "is not in the asset folders";
     return false;
   }
-  Image strip;
-  if (!image_load_png(file, strip)) {
-    problem = "not a readable PNG";
+  where = file.string();
+  thread_local std::vector<unsigned char> bytes;
+  if (!read_whole_file(file, bytes)) {
+    problem = "cannot be read";
     return false;
   }
-  SpriteDef& d = sd.def;
-  // A definition may leave the size to the art: frames side by side fill the strip.
-  if (d.width <= 0) d.width = strip.width / std::max(1, d.frames);
-  if (d.height <= 0) d.height = strip.height;
-  if (d.width <= 0 || d.height <= 0 || strip.width != d.width * d.frames ||
-      strip.height != d.height) {
-    problem = "is " + std::to_string(strip.width) + "x" + std::to_string(strip.height) +
-              ", expected " + std::to_string(d.frames) + " frames of " + std::to_string(d.width) +
-              "x" + std::to_string(d.height) + " side by side (" +
-              std::to_string(d.width * d.frames) + "x" + std::to_string(d.height) + ")";
+  const SpriteDef& d = sd.def;
+  int w = 0, h = 0;
+  std::vector<Pixel>& strip = cache().strip;
+  if (d.frames == 1) {
+    // One frame: decode straight into it.
+    sd.frames.resize(1);
+    if (!assets::png_decode(bytes.data(), bytes.size(), w, h, sd.frames[0].pixels, problem)) {
+      sd.frames.clear();
+      return false;
+    }
+  } else if (!assets::png_decode(bytes.data(), bytes.size(), w, h, strip, problem)) {
     return false;
   }
-  sd.frames.clear();
+  if (w != d.width * d.frames || h != d.height) {
+    sd.frames.clear();
+    problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", expected " +
+              std::to_string(d.frames) + " frames of " + std::to_string(d.width) + "x" +
+              std::to_string(d.height) + " side by side (" + std::to_string(d.width * d.frames) +
+              "x" + std::to_string(d.height) + ")";
+    return false;
+  }
+  if (d.frames == 1) {
+    sd.frames[0].width = w;
+    sd.frames[0].height = h;
+    return true;
+  }
+  sd.frames.assign(static_cast<size_t>(d.frames), Image{});
+  const size_t row = static_cast<size_t>(d.width);
   for (int f = 0; f < d.frames; ++f) {
-    Image img(d.width, d.height);
+    Image& img = sd.frames[static_cast<size_t>(f)];
+    img.width = d.width;
+    img.height = d.height;
+    img.pixels.resize(row * static_cast<size_t>(d.height));
     for (int y = 0; y < d.height; ++y)
-      for (int x = 0; x < d.width; ++x) img.at(x, y) = strip.at(f * d.width + x, y);
-    sd.frames.push_back(std::move(img));
+      std::memcpy(img.pixels.data() + static_cast<size_t>(y) * row,
+                  strip.data() + static_cast<size_t>(y) * w + static_cast<size_t>(f) * row,
+                  row * sizeof(Pixel));
   }
-  sd.placeholder = false;
   return true;
+}
+
+void make_pixels(int id) {
+  Cache& c = cache();
+  SpriteData& sd = sprites()[static_cast<size_t>(id)];
+  Slot& slot = c.slots[static_cast<size_t>(id)];
+  sd.placeholder = true;
+  if (!sd.def.file.empty() && !slot.file_failed) {
+    std::string where, problem;
+    if (load_strip(sd, where, problem)) {
+      sd.placeholder = false;
+    } else {
+      log("sprite " + sd.def.name + ": " + where + " " + problem + "; using a placeholder");
+      slot.file_failed = true;
+    }
+  }
+  if (sd.placeholder) {
+    make_placeholder(sd);
+    log_once("placeholder sprite " + sd.def.name);
+  }
+  slot.bytes = 0;
+  for (const Image& img : sd.frames) slot.bytes += img.pixels.size() * sizeof(Pixel);
+  slot.loaded = true;
+  c.bytes += slot.bytes;
+  c.loaded.push_back(id);
+  evict_over_budget(id);
+}
+
+// The sprite's pixels, made now if they are not in the cache; marks it used.
+SpriteData* with_pixels(Sprite s) {
+  if (s.index < 0 || s.index >= static_cast<int>(sprites().size())) return nullptr;
+  Cache& c = cache();
+  Slot& slot = c.slots[static_cast<size_t>(s.index)];
+  slot.last_use = ++c.clock;
+  slot.last_frame = c.frame;
+  if (!slot.loaded) make_pixels(s.index);
+  return &sprites()[static_cast<size_t>(s.index)];
+}
+
+// The size of a strip whose definition leaves it to the art, from the PNG header alone.
+void size_from_header(SpriteDef& d, bool& failed) {
+  std::string problem;
+  const std::filesystem::path file = asset_path(d.file);
+  int w = 0, h = 0;
+  if (file.empty()) {
+    problem = "is not in the asset folders";
+  } else {
+    unsigned char head[64] = {};
+    std::size_t n = 0;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+      n = std::fread(head, 1, sizeof head, f);
+      std::fclose(f);
+      if (assets::png_read_size(head, n, w, h, problem)) {
+        if (d.width <= 0) d.width = w / std::max(1, d.frames);
+        if (d.height <= 0) d.height = h;
+        if (d.width > 0 && d.height > 0) return;
+        problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", too narrow for " +
+                  std::to_string(d.frames) + " frames";
+      }
+    } else {
+      problem = "cannot be read";
+    }
+  }
+  log("sprite " + d.name + ": " + (file.empty() ? d.file : file.string()) + " " + problem +
+      "; using a placeholder");
+  failed = true;
+  d.width = d.width > 0 ? d.width : 16;
+  d.height = d.height > 0 ? d.height : 16;
 }
 
 // Makes a definition usable: sizes at least 1 and a collision box (whole frame by default).
@@ -167,38 +339,33 @@ void settle(SpriteDef& d) {
 Sprite sprite_add(const SpriteDef& def) {
   SpriteData sd;
   sd.def = def;
-  const bool size_from_art = !def.file.empty() && (def.width <= 0 || def.height <= 0);
+  sd.placeholder = def.file.empty();
+  bool failed = false;
   if (sd.def.frames < 1) {
     log("sprite " + def.name + ": frames " + std::to_string(def.frames) +
         " is not positive, using 1");
     sd.def.frames = 1;
   }
-  if (!def.file.empty()) {
-    std::string problem;
-    if (!load_strip(sd, problem)) {
-      log("sprite " + def.name + ": " + def.file + " " + problem + "; using a placeholder");
-      if (size_from_art) {
-        sd.def.width = def.width > 0 ? def.width : 16;
-        sd.def.height = def.height > 0 ? def.height : 16;
-      }
-    }
-  }
+  if (!def.file.empty() && (def.width <= 0 || def.height <= 0)) size_from_header(sd.def, failed);
   settle(sd.def);
-  if (sd.frames.empty()) {
-    make_placeholder(sd);
-    log_once("placeholder sprite " + sd.def.name);
-  }
 
   // A sprite added again under its name replaces the old one and keeps its id, so reloading a
   // manifest does not shift the ids the generated names refer to.
+  Cache& c = cache();
   auto& index = sprite_index_by_name();
+  int id = -1;
   if (auto it = index.find(sd.def.name); it != index.end() && !sd.def.name.empty()) {
-    sprites()[static_cast<size_t>(it->second)] = std::move(sd);
-    return Sprite{it->second};
+    id = it->second;
+    drop_pixels(id);
+    sprites()[static_cast<size_t>(id)] = std::move(sd);
+  } else {
+    id = static_cast<int>(sprites().size());
+    if (!sd.def.name.empty()) index.emplace(sd.def.name, id);
+    sprites().push_back(std::move(sd));
+    c.slots.emplace_back();
   }
-  const int id = static_cast<int>(sprites().size());
-  if (!sd.def.name.empty()) index.emplace(sd.def.name, id);
-  sprites().push_back(std::move(sd));
+  c.slots[static_cast<size_t>(id)] = Slot{};
+  c.slots[static_cast<size_t>(id)].file_failed = failed;
   return Sprite{id};
 }
 
@@ -209,7 +376,45 @@ Sprite sprite_find(std::string_view name) {
 }
 
 const SpriteData* sprite_data(Sprite s) {
-  return get(s);
+  return with_pixels(s);
+}
+
+const SpriteDef* sprite_get_def(Sprite s) {
+  const SpriteData* d = get(s);
+  return d ? &d->def : nullptr;
+}
+
+bool sprite_is_loaded(Sprite s) {
+  if (s.index < 0 || s.index >= static_cast<int>(sprites().size())) return false;
+  return cache().slots[static_cast<size_t>(s.index)].loaded;
+}
+
+void sprite_cache_set_budget(std::size_t bytes) {
+  cache().budget = bytes;
+  evict_over_budget(-1);
+}
+
+std::size_t sprite_cache_budget() {
+  return cache().budget;
+}
+
+std::size_t sprite_cache_bytes() {
+  return cache().bytes;
+}
+
+int sprite_cache_count() {
+  return static_cast<int>(cache().loaded.size());
+}
+
+void sprite_cache_end_frame() {
+  ++cache().frame;
+}
+
+void sprite_cache_release() {
+  Cache& c = cache();
+  while (!c.loaded.empty()) drop_pixels(c.loaded.back());
+  c.strip.clear();
+  c.strip.shrink_to_fit();
 }
 
 const std::string& sprite_get_name(Sprite s) {
@@ -312,10 +517,10 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
       log(where + "\"speed\" should be a number, got " + it->dump());
   }
   if (auto it = e.find("file"); it != e.end()) {
-    if (it->is_string())
-      d.file = it->get<std::string>();
-    else
+    if (!it->is_string())
       log(where + "\"file\" should be a string, got " + it->dump());
+    else if (manifest_file_allowed(where, it->get<std::string>()))
+      d.file = it->get<std::string>();
   }
   manifest_warn_unknown_keys(
       where, e, {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file"});
@@ -341,8 +546,25 @@ bool sprite_manifest_load(const std::filesystem::path& file) {
 
 // --- Asset roots ---------------------------------------------------------------------------------
 
+namespace {
+
+std::uint64_t& roots_version() {
+  static std::uint64_t v = 0;
+  return v;
+}
+
+}  // namespace
+
+// Pixels and verdicts on files came from the old folders: they are made again from the new ones.
 void asset_roots_set(std::vector<std::filesystem::path> r) {
   roots() = std::move(r);
+  ++roots_version();
+  sprite_cache_release();
+  for (Slot& slot : cache().slots) slot.file_failed = false;
+}
+
+std::uint64_t asset_roots_version() {
+  return roots_version();
 }
 
 const std::vector<std::filesystem::path>& asset_roots() {
