@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -24,6 +25,13 @@ void manifest_warn_unknown_keys(const std::string& where, const nlohmann::json& 
 /// otherwise logs that the entry is refused (`where` starts the line) and returns false, and the
 /// asset gets its placeholder. Data must not reach files elsewhere on the player's machine.
 bool manifest_file_allowed(const std::string& where, const std::string& file);
+
+/// The file an asset without a "file" key is known by: in each asset folder in order,
+/// folder/NAME.ext then NAME.ext at the folder's top, for each extension in order; empty when
+/// none exists.
+std::filesystem::path asset_path_by_name(std::string_view name,
+                                         std::initializer_list<const char*> extensions,
+                                         const char* folder);
 
 /// Counts changes of the asset folders, so caches of what was found in them know to look again.
 std::uint64_t asset_roots_version();

@@ -200,9 +200,9 @@ bool read_whole_file(const std::filesystem::path& p, std::vector<unsigned char>&
 }
 
 // Decodes the strip and splits it into frames; false with the reason when it cannot be used.
-bool load_strip(SpriteData& sd, std::string& where, std::string& problem) {
+bool load_strip(SpriteData& sd, const std::filesystem::path& file, std::string& where,
+                std::string& problem) {
   where = sd.def.file;
-  const std::filesystem::path file = asset_path(sd.def.file);
   if (file.empty()) {
     problem = "is not in the asset folders";
     return false;
@@ -259,9 +259,13 @@ void make_pixels(int id) {
   SpriteData& sd = sprites()[static_cast<size_t>(id)];
   Slot& slot = c.slots[static_cast<size_t>(id)];
   sd.placeholder = true;
-  if (!sd.def.file.empty() && !slot.file_failed) {
+  // A sprite the manifest gives no file is still found by its name: art dropped into a folder
+  // shows without touching the manifest.
+  const std::filesystem::path named = sd.def.file.empty() ? asset_path_by_name(sd.def.name, {".png"}, "sprites")
+                                                        : std::filesystem::path{};
+  if ((!sd.def.file.empty() || !named.empty()) && !slot.file_failed) {
     std::string where, problem;
-    if (load_strip(sd, where, problem)) {
+    if (load_strip(sd, named.empty() ? asset_path(sd.def.file) : named, where, problem)) {
       sd.placeholder = false;
     } else {
       log("sprite " + sd.def.name + ": " + where + " " + problem + "; using a placeholder");
@@ -407,7 +411,9 @@ int sprite_cache_count() {
 }
 
 void sprite_cache_end_frame() {
+  // The frame is over: what it used may go now, back within the budget.
   ++cache().frame;
+  evict_over_budget(-1);
 }
 
 void sprite_cache_release() {
@@ -565,6 +571,22 @@ void asset_roots_set(std::vector<std::filesystem::path> r) {
 
 std::uint64_t asset_roots_version() {
   return roots_version();
+}
+
+std::filesystem::path asset_path_by_name(std::string_view name,
+                                         std::initializer_list<const char*> extensions,
+                                         const char* folder) {
+  if (name.empty()) return {};
+  std::error_code ec;
+  for (const auto& root : roots()) {
+    for (const std::filesystem::path& dir : {root / folder, root}) {
+      for (const char* ext : extensions) {
+        std::filesystem::path p = dir / (std::string(name) + ext);
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+      }
+    }
+  }
+  return {};
 }
 
 const std::vector<std::filesystem::path>& asset_roots() {

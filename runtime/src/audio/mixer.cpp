@@ -107,8 +107,9 @@ void Mixer::mix_run(Voice& v, const std::int16_t* data, std::int64_t base, float
   const double rate = v.p.rate;
   double pos = v.pos;
   auto mix = [&](int j, float gl, float gr) {
-    const std::int64_t i0 = static_cast<std::int64_t>(pos) - base;
-    const float frac = static_cast<float>(pos - static_cast<double>(i0));
+    const std::int64_t at = static_cast<std::int64_t>(pos);
+    const float frac = static_cast<float>(pos - static_cast<double>(at));
+    const std::int64_t i0 = at - base;
     if constexpr (Channels == 1) {
       const float a = data[i0], b = data[i0 + 1];
       const float s = a + (b - a) * frac;

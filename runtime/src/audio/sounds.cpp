@@ -75,7 +75,8 @@ bool has_extension(const std::string& file, const char* ext) {
 
 // Reads the file's kind from its name, then its first bytes: the extension decides, so a
 // damaged .ogg is reported as a damaged Ogg file.
-bool is_ogg_file(const std::string& file, const std::filesystem::path& path) {
+bool is_ogg_file(const std::filesystem::path& path) {
+  const std::string file = path.string();
   if (has_extension(file, ".ogg") || has_extension(file, ".oga")) return true;
   if (has_extension(file, ".wav")) return false;
   char magic[4] = {};
@@ -89,23 +90,22 @@ bool is_ogg_file(const std::string& file, const std::filesystem::path& path) {
 constexpr std::uintmax_t kStreamLoopMinBytes = 512 * 1024;
 
 bool should_stream(const SoundDef& d, const std::filesystem::path& path) {
-  if (!is_ogg_file(d.file, path)) return false;
+  if (!is_ogg_file(path)) return false;
   if (d.group == AudioGroup::Music) return true;
   std::error_code ec;
   return d.loop && std::filesystem::file_size(path, ec) >= kStreamLoopMinBytes && !ec;
 }
 
 // Decodes the sound's file; false with the reason when it has to fall back to a placeholder.
-bool decode_file(const SoundDef& d, const std::filesystem::path& path, Pcm& pcm,
-                 std::string& problem) {
+bool decode_file(const std::filesystem::path& path, Pcm& pcm, std::string& problem) {
   std::vector<unsigned char> bytes;
   if (!read_file(path, bytes)) {
     problem = "cannot be read";
     return false;
   }
   const bool riff_magic = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF");
-  if (is_ogg_file(d.file, path)) return decode_ogg(bytes, pcm, problem);
-  if (has_extension(d.file, ".wav") || riff_magic) return decode_wav(bytes, pcm, problem);
+  if (is_ogg_file(path)) return decode_ogg(bytes, pcm, problem);
+  if (has_extension(path.string(), ".wav") || riff_magic) return decode_wav(bytes, pcm, problem);
   problem = "is neither Ogg Vorbis nor WAV";
   return false;
 }
@@ -179,8 +179,11 @@ void load(int id) {
   release(id);
   e.pcm.reset();
   e.placeholder = true;
-  if (!e.def.file.empty() && !e.file_failed) {
-    const std::filesystem::path path = asset_path(e.def.file);
+  // A sound the manifest gives no file is still found by its name, as sprites are.
+  const std::filesystem::path path = e.def.file.empty()
+                                         ? asset_path_by_name(e.def.name, {".ogg", ".wav"}, "sounds")
+                                         : asset_path(e.def.file);
+  if ((!e.def.file.empty() || !path.empty()) && !e.file_failed) {
     auto pcm = std::make_shared<Pcm>();
     std::string problem;
     bool ok = false;
@@ -189,7 +192,7 @@ void load(int id) {
     else if (should_stream(e.def, path))
       ok = probe_stream(path, *pcm, problem);
     else
-      ok = decode_file(e.def, path, *pcm, problem);
+      ok = decode_file(path, *pcm, problem);
     if (ok) {
       e.pcm = std::move(pcm);
       e.placeholder = false;

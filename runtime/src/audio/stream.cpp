@@ -12,6 +12,50 @@ namespace {
 // Forward gaps up to this are decoded through rather than sought: a seek costs a search of pages.
 constexpr std::int64_t kDecodeThroughFrames = 4 * Stream::kWindowFrames;
 
+// What the end of the file says. A whole file ends with a whole Ogg page that closes the stream;
+// a file cut short ends mid-page or on a page that is not the last, and its length is then the
+// position of the last whole page there is.
+struct Tail {
+  bool whole = false;
+  std::int64_t last_granule = -1;  // of the last whole page with a position
+};
+
+Tail read_tail(std::FILE* f) {
+  Tail t;
+  constexpr long kTail = 65536 + 27 + 255;  // the largest page there can be
+  if (std::fseek(f, 0, SEEK_END) != 0) return t;
+  const long size = std::ftell(f);
+  if (size < 27) return t;
+  const long from = std::max(0L, size - kTail);
+  std::vector<unsigned char> tail(static_cast<std::size_t>(size - from));
+  const bool read = std::fseek(f, from, SEEK_SET) == 0 &&
+                    std::fread(tail.data(), 1, tail.size(), f) == tail.size();
+  std::rewind(f);
+  if (!read) return t;
+  const std::size_t n = tail.size();
+  bool last_page_seen = false;
+  for (std::size_t i = n - 27 + 1; i-- > 0;) {
+    if (std::memcmp(tail.data() + i, "OggS", 4) != 0) continue;
+    const std::size_t segments = tail[i + 26];
+    if (i + 27 + segments > n) continue;
+    std::size_t body = 0;
+    for (std::size_t k = 0; k < segments; ++k) body += tail[i + 27 + k];
+    const std::size_t end = i + 27 + segments + body;
+    if (end > n) continue;
+    if (!last_page_seen) {
+      last_page_seen = true;
+      t.whole = end == n && (tail[i + 5] & 0x04) != 0;
+    }
+    std::uint64_t granule = 0;
+    for (int k = 7; k >= 0; --k) granule = (granule << 8) | tail[i + 6 + static_cast<std::size_t>(k)];
+    if (granule != ~std::uint64_t{0} && granule > 0 && granule < (std::uint64_t{1} << 40)) {
+      t.last_granule = static_cast<std::int64_t>(granule);
+      break;
+    }
+  }
+  return t;
+}
+
 }  // namespace
 
 std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
@@ -26,7 +70,7 @@ std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
     std::fclose(file);
     return nullptr;
   }
-  std::rewind(file);
+  const Tail tail = read_tail(file);
   int error = 0;
   stb_vorbis* v = stb_vorbis_open_file(file, 0, &error, nullptr);
   if (!v) {
@@ -40,7 +84,9 @@ std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
   const stb_vorbis_info info = stb_vorbis_get_info(v);
   s->channels_ = std::clamp(info.channels, 1, 2);  // the game mixes in stereo
   s->rate_ = static_cast<int>(info.sample_rate);
-  const unsigned int length = stb_vorbis_stream_length_in_samples(v);
+  // stb_vorbis finds no length in a file cut short; its last whole page still tells how far it goes.
+  std::int64_t length = stb_vorbis_stream_length_in_samples(v);
+  if (length == 0 && !tail.whole && tail.last_granule > 0) length = tail.last_granule;
   s->frames_ = length;
   if (info.channels < 1 || s->rate_ < 1000 || s->rate_ > 384000) {
     problem = "has an unusable format (" + std::to_string(info.channels) + " channels at " +
@@ -52,6 +98,7 @@ std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
     return nullptr;
   }
   s->buf_.resize(static_cast<std::size_t>(kWindowFrames * s->channels_));
+  s->cut_ = !tail.whole;
   return s;
 }
 
@@ -108,8 +155,9 @@ std::int64_t Stream::fetch(std::int64_t first, std::int64_t want) {
         vorbis_, ch, buf_.data() + win_len_ * ch, room * ch);
     if (n <= 0) {
       at_end_ = true;
-      // Short of the length the last page promised: the file was cut or damaged.
-      if (decoded_to_ < frames_) mark_broken(decoded_to_);
+      // Short of the length the last page promised, or at the end of a file that was cut: what
+      // should follow is missing, and a loop must not go round on it.
+      if (decoded_to_ < frames_ || cut_) mark_broken(decoded_to_);
       break;
     }
     decoded_to_ += n;
@@ -120,6 +168,8 @@ std::int64_t Stream::fetch(std::int64_t first, std::int64_t want) {
       win_len_ = 0;
     }
   }
+  // A cut file's last samples play out of this window; nothing comes after them.
+  if (cut_ && decoded_to_ >= frames_) mark_broken(decoded_to_);
   return first >= win_start_ ? std::max<std::int64_t>(0, window_end() - first) : 0;
 }
 

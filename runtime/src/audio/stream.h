@@ -65,6 +65,7 @@ class Stream {
   std::int64_t win_start_ = 0, win_len_ = 0;
   std::int64_t decoded_to_ = 0;  // the next sample the decoder gives
   bool at_end_ = false;
+  bool cut_ = false;  // the file does not end with the stream's last page
   std::atomic<std::int64_t> broken_at_{-1};
 };
 
