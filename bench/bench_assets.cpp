@@ -118,13 +118,16 @@ std::vector<SpriteSpec> sprite_specs() {
       const double u = (rnd() % 1000) / 1000.0, v = (rnd() % 1000) / 1000.0;
       s.w = static_cast<int>(16 * std::pow(10.0, u));
       s.h = static_cast<int>(16 * std::pow(7.5, v));
-      const int left = kSprites - i;
-      s.frames = i == kSprites - 1 ? frames_left
-                                   : std::clamp(1 + static_cast<int>(rnd() % 9), 1,
-                                                std::max(1, frames_left - (left - 1)));
+      s.frames = 1 + static_cast<int>(rnd() % 9);
     }
     frames_left -= s.frames;
     out.push_back(s);
+  }
+  // Even out to the exact total, a frame at a time on the small sprites.
+  for (size_t i = 0; frames_left != 0; ++i) {
+    SpriteSpec& s = out[kBigStrips + kBackgrounds + i % (kSprites - kBigStrips - kBackgrounds)];
+    if (frames_left > 0 && s.frames < 12) ++s.frames, --frames_left;
+    if (frames_left < 0 && s.frames > 1) --s.frames, ++frames_left;
   }
   return out;
 }
@@ -342,6 +345,7 @@ int main(int argc, char** argv) {
   sched_setaffinity(0, sizeof one, &one);
 
   double startup_ms = 0, rss = 0, peak = 0, stream_percent = 0;
+  double sprite_cache_mb = 0, sound_cache_mb = 0;
   {
     // Start-up: the runtime, the game's assets and the content's manifests, the first room and
     // its first frame.
@@ -375,6 +379,8 @@ int main(int argc, char** argv) {
       }
     }
     memory_mb(rss, peak);
+    sprite_cache_mb = rt::sprite_cache_bytes() / 1048576.0;
+    sound_cache_mb = rt::audio_cache_bytes() / 1048576.0;
 
     // First draws of strips no room has drawn.
     g_first_draw_ms.clear();
@@ -418,6 +424,8 @@ int main(int argc, char** argv) {
       fmt("<= %.0f ms", kTargetStartupMs), startup_ms <= kTargetStartupMs);
   row(fmt("resident memory after %d rooms", kRooms), fmt("%.1f MB (peak %.1f MB)", rss, peak),
       fmt("<= %.0f MB", kTargetRssMb), rss <= kTargetRssMb);
+  std::printf("  %-44s %.1f MB of sprites, %.1f MB of sounds\n", "  of which the caches hold", sprite_cache_mb,
+              sound_cache_mb);
   row("two music streams crossfading", fmt("%.2f%% of a core", stream_percent),
       fmt("<= %.0f%%", kTargetStreamPercent), stream_percent <= kTargetStreamPercent);
   row(fmt("first draw of a 320x180 strip (x%zu)", draws.size()),

@@ -1,5 +1,6 @@
 #include "assets/png_decode.h"
 
+#include <emmintrin.h>
 #include <libdeflate.h>
 #include <stb_image.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // Far above any art of a 320x180 game, low enough that a forged header cannot ask for gigabytes.
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = 65535;  // a strip of two hundred frames of 320 still fits
 constexpr std::size_t kMaxPixels = std::size_t{1} << 25;
 
 std::uint32_t be32(const unsigned char* p) {
@@ -88,9 +89,70 @@ std::uint8_t paeth(int a, int b, int c) {
   return static_cast<std::uint8_t>(pb <= pc ? b : c);
 }
 
+// RGBA rows, the bulk of all art, four bytes at a time (as libpng does with SSE2): the byte
+// loops below carry a dependency from each pixel to the next that keeps them slow.
+std::uint32_t load4(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+void store4(std::uint8_t* p, __m128i v) {
+  const std::uint32_t x = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+  std::memcpy(p, &x, 4);
+}
+__m128i widen4(const std::uint8_t* p) {
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load4(p))), _mm_setzero_si128());
+}
+
+bool unfilter_rgba(int type, std::uint8_t* cur, const std::uint8_t* prev, std::size_t len) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i a = zero, c = zero;  // the pixel to the left, and above-left, widened to 16 bits
+  switch (type) {
+    case 1:
+      for (std::size_t i = 0; i + 4 <= len; i += 4) {
+        a = _mm_add_epi8(widen4(cur + i), a);
+        a = _mm_and_si128(a, _mm_set1_epi16(0xFF));
+        store4(cur + i, a);
+      }
+      return true;
+    case 3:
+      for (std::size_t i = 0; i + 4 <= len; i += 4) {
+        const __m128i b = widen4(prev + i);
+        const __m128i avg = _mm_srli_epi16(_mm_add_epi16(a, b), 1);
+        a = _mm_and_si128(_mm_add_epi8(widen4(cur + i), avg), _mm_set1_epi16(0xFF));
+        store4(cur + i, a);
+      }
+      return true;
+    case 4:
+      for (std::size_t i = 0; i + 4 <= len; i += 4) {
+        const __m128i b = widen4(prev + i);
+        __m128i pa = _mm_sub_epi16(b, c);  // p - a, with p = a + b - c
+        __m128i pb = _mm_sub_epi16(a, c);  // p - b
+        __m128i pc = _mm_add_epi16(pa, pb);
+        pa = _mm_max_epi16(pa, _mm_sub_epi16(zero, pa));
+        pb = _mm_max_epi16(pb, _mm_sub_epi16(zero, pb));
+        pc = _mm_max_epi16(pc, _mm_sub_epi16(zero, pc));
+        const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+        // Ties go to a, then b, then c.
+        const __m128i is_a = _mm_cmpeq_epi16(smallest, pa);
+        const __m128i is_b = _mm_cmpeq_epi16(smallest, pb);
+        const __m128i b_or_c = _mm_or_si128(_mm_and_si128(is_b, b), _mm_andnot_si128(is_b, c));
+        const __m128i nearest =
+            _mm_or_si128(_mm_and_si128(is_a, a), _mm_andnot_si128(is_a, b_or_c));
+        a = _mm_and_si128(_mm_add_epi8(widen4(cur + i), nearest), _mm_set1_epi16(0xFF));
+        store4(cur + i, a);
+        c = b;
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Undoes one row's filter in place; prev is the row above, already unfiltered (zeros for the first).
 bool unfilter(int type, std::uint8_t* cur, const std::uint8_t* prev, std::size_t len, int bpp) {
   const std::size_t b = static_cast<std::size_t>(bpp);
+  if (bpp == 4 && (type == 1 || type == 3 || type == 4)) return unfilter_rgba(type, cur, prev, len);
   switch (type) {
     case 0:
       return true;
@@ -168,8 +230,8 @@ void convert_row(const Header& h, const std::uint8_t* src, std::uint8_t* dst, co
 }
 
 // 16-bit channels and interlaced files are rare in pixel art: stb_image reads them.
-bool decode_with_stb(const unsigned char* data, std::size_t size, int& width, int& height,
-                     std::vector<Pixel>& pixels, std::string& problem) {
+bool decode_with_stb(const unsigned char* data, std::size_t size, PngSink& sink,
+                     std::string& problem) {
   int w = 0, h = 0, ch = 0;
   stbi_uc* p = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &ch, 4);
   if (!p) {
@@ -177,13 +239,29 @@ bool decode_with_stb(const unsigned char* data, std::size_t size, int& width, in
     problem = std::string("is damaged (") + (why ? why : "unreadable") + ")";
     return false;
   }
-  width = w;
-  height = h;
-  pixels.resize(static_cast<std::size_t>(w) * h);
-  std::memcpy(pixels.data(), p, pixels.size() * 4);
+  const bool ok = sink.begin(w, h, problem);
+  for (int y = 0; ok && y < h; ++y) sink.row(y, p + static_cast<std::size_t>(y) * w * 4);
   stbi_image_free(p);
-  return true;
+  return ok;
 }
+
+class PixelsSink : public PngSink {
+ public:
+  explicit PixelsSink(std::vector<Pixel>& px) : px_(px) {}
+  bool begin(int w, int h, std::string&) override {
+    w_ = w;
+    h_ = h;
+    px_.resize(static_cast<std::size_t>(w) * h);
+    return true;
+  }
+  void row(int y, const std::uint8_t* rgba) override {
+    std::memcpy(px_.data() + static_cast<std::size_t>(y) * w_, rgba, static_cast<std::size_t>(w_) * 4);
+  }
+  int w_ = 0, h_ = 0;
+
+ private:
+  std::vector<Pixel>& px_;
+};
 
 struct DecompressorFree {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
@@ -202,6 +280,14 @@ bool png_read_size(const unsigned char* data, std::size_t size, int& width, int&
 
 bool png_decode(const unsigned char* data, std::size_t size, int& width, int& height,
                 std::vector<Pixel>& pixels, std::string& problem) {
+  PixelsSink sink(pixels);
+  if (!png_decode(data, size, sink, problem)) return false;
+  width = sink.w_;
+  height = sink.h_;
+  return true;
+}
+
+bool png_decode(const unsigned char* data, std::size_t size, PngSink& sink, std::string& problem) {
   Header h;
   if (!read_header(data, size, h, problem)) return false;
   if (size > static_cast<std::size_t>(INT32_MAX)) {
@@ -275,7 +361,7 @@ bool png_decode(const unsigned char* data, std::size_t size, int& width, int& he
     problem = "has a palette format but no palette";
     return false;
   }
-  if (h.depth == 16 || h.interlace) return decode_with_stb(data, size, width, height, pixels, problem);
+  if (h.depth == 16 || h.interlace) return decode_with_stb(data, size, sink, problem);
   if (idat_chunks > 1) {
     idat = idat_joined.data();
     idat_size = idat_joined.size();
@@ -302,10 +388,18 @@ bool png_decode(const unsigned char* data, std::size_t size, int& width, int& he
     problem = "could not be decoded (out of memory)";
     return false;
   }
+  // The zlib wrapper: two bytes of header, four of Adler-32 at the end. The checksum is left
+  // unchecked: the chunks' CRCs already cover these bytes, and summing two megabytes of output
+  // again is a tenth of a large strip's decoding.
+  if (idat_size < 6 || (idat[0] & 0x0F) != 8 || (idat[1] & 0x20) != 0 ||
+      ((idat[0] << 8) | idat[1]) % 31 != 0) {
+    problem = "is damaged: its image data has no valid zlib header";
+    return false;
+  }
   raw.resize(raw_size + 1);  // one spare byte tells "too much data" from "just enough"
   std::size_t got = 0;
-  const libdeflate_result r =
-      libdeflate_zlib_decompress(inflater.get(), idat, idat_size, raw.data(), raw.size(), &got);
+  const libdeflate_result r = libdeflate_deflate_decompress(inflater.get(), idat + 2, idat_size - 6,
+                                                            raw.data(), raw.size(), &got);
   if (r != LIBDEFLATE_SUCCESS && r != LIBDEFLATE_INSUFFICIENT_SPACE) {
     problem = r == LIBDEFLATE_SHORT_OUTPUT ? "is truncated: its image data ends early"
                                            : "is damaged: its image data cannot be inflated";
@@ -317,10 +411,12 @@ bool png_decode(const unsigned char* data, std::size_t size, int& width, int& he
     return false;
   }
 
+  if (!sink.begin(h.width, h.height, problem)) return false;
+
   const int bpp = std::max(1, channels * h.depth / 8);
   const std::vector<std::uint8_t> zero_row(row_bytes, 0);
-  pixels.resize(static_cast<std::size_t>(h.width) * h.height);
-  auto* out = reinterpret_cast<std::uint8_t*>(pixels.data());
+  thread_local std::vector<std::uint8_t> converted;
+  if (h.colour != 6) converted.resize(static_cast<std::size_t>(h.width) * 4);
   const std::uint8_t* prev = zero_row.data();
   for (int y = 0; y < h.height; ++y) {
     std::uint8_t* row = raw.data() + static_cast<std::size_t>(y) * (row_bytes + 1);
@@ -329,12 +425,14 @@ bool png_decode(const unsigned char* data, std::size_t size, int& width, int& he
                 std::to_string(row[0]);
       return false;
     }
-    convert_row(h, row + 1, out + static_cast<std::size_t>(y) * h.width * 4, pal, key_grey,
-                key_r, key_g, key_b);
+    if (h.colour == 6) {
+      sink.row(y, row + 1);  // already RGBA
+    } else {
+      convert_row(h, row + 1, converted.data(), pal, key_grey, key_r, key_g, key_b);
+      sink.row(y, converted.data());
+    }
     prev = row + 1;
   }
-  width = h.width;
-  height = h.height;
   return true;
 }
 

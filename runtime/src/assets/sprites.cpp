@@ -9,6 +9,8 @@
 // "The pixel cache"), so a game of a thousand sprites starts without decoding any.
 #include <algorithm>
 #include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -129,6 +131,9 @@ void make_placeholder(SpriteData& sd) {
 // budget; past it the sprite used longest ago gives its pixels up. A sprite used in the current
 // frame is never dropped, so a pointer handed out by sprite_data holds to the end of the frame.
 
+constexpr std::size_t kPoolMaxBytes = std::size_t{12} << 20;
+constexpr std::size_t kPoolMinBytes = std::size_t{128} << 10;  // glibc's mmap threshold
+
 struct Slot {
   std::size_t bytes = 0;        // pixels held now (0: not loaded)
   std::uint64_t last_use = 0;   // a tick of the cache's clock
@@ -146,20 +151,25 @@ struct Cache {
   std::size_t budget = kSpriteCacheDefaultBytes;
   std::uint64_t clock = 0;
   std::int64_t frame = 0;     // counted by sprite_cache_end_frame
-  std::vector<Pixel> strip;   // decode scratch, kept to spare the allocator
+  std::vector<std::vector<Pixel>> pool;  // see take_buffer
+  std::size_t pool_bytes = 0;
 };
+
+
 
 Cache& cache() {
   static Cache c;
   return c;
 }
 
+void give_frames(SpriteData& sd);
+
 void drop_pixels(int id) {
   Cache& c = cache();
   Slot& slot = c.slots[static_cast<size_t>(id)];
   if (!slot.loaded) return;
   SpriteData& sd = sprites()[static_cast<size_t>(id)];
-  sd.frames.clear();
+  give_frames(sd);
   sd.frames.shrink_to_fit();
   c.bytes -= slot.bytes;
   slot.bytes = 0;
@@ -199,7 +209,100 @@ bool read_whole_file(const std::filesystem::path& p, std::vector<unsigned char>&
   return ok;
 }
 
-// Decodes the strip and splits it into frames; false with the reason when it cannot be used.
+void prefault(void* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(page - 1);
+  // Best effort: on an older kernel this fails and the pages fault in as they are written.
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
+
+// Pixel buffers of dropped sprites, kept for the next ones: fresh memory costs a page fault
+// every 4 KB on first touch, which is most of a large strip's first draw.
+std::vector<Pixel> take_buffer(std::size_t n) {
+  Cache& c = cache();
+  auto best = c.pool.end();
+  // A close fit only: a small frame in a large block would hold memory the budget never sees.
+  for (auto it = c.pool.begin(); it != c.pool.end(); ++it)
+    if (it->capacity() >= n && it->capacity() <= n + n / 4 &&
+        (best == c.pool.end() || it->capacity() < best->capacity()))
+      best = it;
+  std::vector<Pixel> v;
+  if (best != c.pool.end()) {
+    v = std::move(*best);
+    c.pool_bytes -= v.capacity() * sizeof(Pixel);
+    c.pool.erase(best);
+  } else if (n * sizeof(Pixel) >= kPoolMinBytes) {
+    // A new large block: have the kernel map all its pages in one call instead of one fault per
+    // page as the pixels are first written (several times faster on this kind of machine).
+    v.reserve(n);
+    prefault(v.data(), n * sizeof(Pixel));
+  }
+  v.resize(n);
+  return v;
+}
+
+void give_buffer(std::vector<Pixel>&& v) {
+  Cache& c = cache();
+  const std::size_t bytes = v.capacity() * sizeof(Pixel);
+  // Smaller blocks come from the allocator's own free lists without fresh pages anyway.
+  if (bytes < kPoolMinBytes) return;
+  c.pool_bytes += bytes;
+  c.pool.push_back(std::move(v));
+  // Over the cap, the smallest go first: the large strips are the ones worth keeping for.
+  const std::size_t cap = std::min(kPoolMaxBytes, c.budget / 2);
+  while (c.pool_bytes > cap) {
+    auto smallest = std::min_element(c.pool.begin(), c.pool.end(), [](const auto& a, const auto& b) {
+      return a.capacity() < b.capacity();
+    });
+    c.pool_bytes -= smallest->capacity() * sizeof(Pixel);
+    c.pool.erase(smallest);
+  }
+}
+
+void give_frames(SpriteData& sd) {
+  for (Image& img : sd.frames) give_buffer(std::move(img.pixels));
+  sd.frames.clear();
+}
+
+// Cuts the strip into frames row by row as it is decoded, after checking its size.
+class FramesSink : public assets::PngSink {
+ public:
+  explicit FramesSink(SpriteData& sd) : sd_(sd) {}
+  bool begin(int w, int h, std::string& problem) override {
+    const SpriteDef& d = sd_.def;
+    if (w != d.width * d.frames || h != d.height) {
+      problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", expected " +
+                std::to_string(d.frames) + " frames of " + std::to_string(d.width) + "x" +
+                std::to_string(d.height) + " side by side (" +
+                std::to_string(d.width * d.frames) + "x" + std::to_string(d.height) + ")";
+      return false;
+    }
+    sd_.frames.resize(static_cast<size_t>(d.frames));
+    for (Image& img : sd_.frames) {
+      img.width = d.width;
+      img.height = d.height;
+      img.pixels = take_buffer(static_cast<size_t>(d.width) * d.height);
+    }
+    return true;
+  }
+  void row(int y, const std::uint8_t* rgba) override {
+    const size_t w = static_cast<size_t>(sd_.def.width);
+    for (size_t f = 0; f < sd_.frames.size(); ++f)
+      std::memcpy(sd_.frames[f].pixels.data() + static_cast<size_t>(y) * w, rgba + f * w * 4,
+                  w * sizeof(Pixel));
+  }
+
+ private:
+  SpriteData& sd_;
+};
+
+// Decodes the strip into frames; false with the reason when it cannot be used.
 bool load_strip(SpriteData& sd, const std::filesystem::path& file, std::string& where,
                 std::string& problem) {
   where = sd.def.file;
@@ -213,45 +316,10 @@ bool load_strip(SpriteData& sd, const std::filesystem::path& file, std::string& 
     problem = "cannot be read";
     return false;
   }
-  const SpriteDef& d = sd.def;
-  int w = 0, h = 0;
-  std::vector<Pixel>& strip = cache().strip;
-  if (d.frames == 1) {
-    // One frame: decode straight into it.
-    sd.frames.resize(1);
-    if (!assets::png_decode(bytes.data(), bytes.size(), w, h, sd.frames[0].pixels, problem)) {
-      sd.frames.clear();
-      return false;
-    }
-  } else if (!assets::png_decode(bytes.data(), bytes.size(), w, h, strip, problem)) {
-    return false;
-  }
-  if (w != d.width * d.frames || h != d.height) {
-    sd.frames.clear();
-    problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", expected " +
-              std::to_string(d.frames) + " frames of " + std::to_string(d.width) + "x" +
-              std::to_string(d.height) + " side by side (" + std::to_string(d.width * d.frames) +
-              "x" + std::to_string(d.height) + ")";
-    return false;
-  }
-  if (d.frames == 1) {
-    sd.frames[0].width = w;
-    sd.frames[0].height = h;
-    return true;
-  }
-  sd.frames.assign(static_cast<size_t>(d.frames), Image{});
-  const size_t row = static_cast<size_t>(d.width);
-  for (int f = 0; f < d.frames; ++f) {
-    Image& img = sd.frames[static_cast<size_t>(f)];
-    img.width = d.width;
-    img.height = d.height;
-    img.pixels.resize(row * static_cast<size_t>(d.height));
-    for (int y = 0; y < d.height; ++y)
-      std::memcpy(img.pixels.data() + static_cast<size_t>(y) * row,
-                  strip.data() + static_cast<size_t>(y) * w + static_cast<size_t>(f) * row,
-                  row * sizeof(Pixel));
-  }
-  return true;
+  FramesSink sink(sd);
+  if (assets::png_decode(bytes.data(), bytes.size(), sink, problem)) return true;
+  give_frames(sd);
+  return false;
 }
 
 void make_pixels(int id) {
@@ -277,7 +345,7 @@ void make_pixels(int id) {
     log_once("placeholder sprite " + sd.def.name);
   }
   slot.bytes = 0;
-  for (const Image& img : sd.frames) slot.bytes += img.pixels.size() * sizeof(Pixel);
+  for (const Image& img : sd.frames) slot.bytes += img.pixels.capacity() * sizeof(Pixel);
   slot.loaded = true;
   c.bytes += slot.bytes;
   c.loaded.push_back(id);
@@ -419,8 +487,8 @@ void sprite_cache_end_frame() {
 void sprite_cache_release() {
   Cache& c = cache();
   while (!c.loaded.empty()) drop_pixels(c.loaded.back());
-  c.strip.clear();
-  c.strip.shrink_to_fit();
+  c.pool.clear();
+  c.pool_bytes = 0;
 }
 
 const std::string& sprite_get_name(Sprite s) {
