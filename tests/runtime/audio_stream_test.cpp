@@ -117,3 +117,44 @@ TEST_F(AudioStreamCut, AStreamCutInHalfStopsAtTheCutLogsOnceAndDoesNotSpin) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by the asset fuzzer: stb_vorbis read out of bounds on a setup header cut short, and
+// leaked on other damaged headers. Such a file is now refused before it reaches the decoder.
+TEST_F(AudioStreamCut, HeadersCutShortOrGarbledAreRefusedBeforeTheDecoder) {
+  const std::optional<std::string> bytes = rt::base64_decode(audio_test::kVorbisSine600Base64);
+  ASSERT_TRUE(bytes.has_value());
+  std::string garbled = *bytes;
+  garbled[200] ^= 0x40;  // inside the setup header's page
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* problem;          // streamed
+    const char* problem_decoded;  // decoded whole: its page walk sees a cut first
+  };
+  const Case cases[] = {
+      {"cut", bytes->substr(0, 2000), "its headers are cut short", "is truncated"},
+      {"garbled", garbled, "the checksum of a header page is wrong",
+       "the checksum of a header page is wrong"},
+  };
+  for (const Case& c : cases) {
+    for (rt::AudioGroup g : {rt::AudioGroup::Music, rt::AudioGroup::Effects}) {
+      SCOPED_TRACE(std::string(c.name) + (g == rt::AudioGroup::Music ? " streamed" : " decoded"));
+      rt::log_clear();
+      const auto p = dir.path() / (std::string(c.name) + ".ogg");
+      std::ofstream(p, std::ios::binary) << c.file;
+      rt::SoundDef d;
+      d.name = std::string("aHeaders_") + c.name + std::to_string(static_cast<int>(g));
+      d.file = p.string();
+      d.group = g;
+      const rt::Sound s = rt::sound_add(d);
+      EXPECT_TRUE(rt::audio_sound_is_placeholder(s));
+      EXPECT_TRUE(logged(g == rt::AudioGroup::Music ? c.problem : c.problem_decoded));
+      rt::audio_play_sound(s, 1, false);
+      EXPECT_GT(run(5).rms(0), 0.01) << "the placeholder plays";
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "audio/stream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -56,7 +57,60 @@ Tail read_tail(std::FILE* f) {
   return t;
 }
 
+std::uint32_t ogg_crc(const unsigned char* p, std::size_t n) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t r = i << 24;
+      for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+      t[i] = r;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0;
+  for (std::size_t i = 0; i < n; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ p[i]) & 0xFF];
+  return crc;
+}
+
+// The pages that carry the three Vorbis headers must be whole and undamaged before stb_vorbis
+// reads them: it does not check their checksums, and a header cut short or garbled can make it
+// read out of bounds. Empty when they are fine, else the problem.
 }  // namespace
+
+std::string ogg_header_problem(std::FILE* f) {
+  int packets = 0;
+  std::vector<unsigned char> page;
+  for (int pages = 0; packets < 3; ++pages) {
+    if (pages == 64) return "is damaged: its headers run on for more than 64 pages";
+    unsigned char head[27];
+    if (std::fread(head, 1, 27, f) != 27) return "is truncated: its headers are cut short";
+    if (std::memcmp(head, "OggS", 4) != 0) return "is damaged: its headers are not in Ogg pages";
+    unsigned char lacing[255];
+    const std::size_t segments = head[26];
+    if (std::fread(lacing, 1, segments, f) != segments)
+      return "is truncated: its headers are cut short";
+    std::size_t body = 0;
+    for (std::size_t i = 0; i < segments; ++i) {
+      body += lacing[i];
+      if (lacing[i] < 255) ++packets;  // a lacing value under 255 ends a packet
+    }
+    page.assign(head, head + 27);
+    page.insert(page.end(), lacing, lacing + segments);
+    page.resize(27 + segments + body);
+    if (std::fread(page.data() + 27 + segments, 1, body, f) != body)
+      return "is truncated: its headers are cut short";
+    const std::uint32_t stored = static_cast<std::uint32_t>(page[22]) |
+                                 (static_cast<std::uint32_t>(page[23]) << 8) |
+                                 (static_cast<std::uint32_t>(page[24]) << 16) |
+                                 (static_cast<std::uint32_t>(page[25]) << 24);
+    page[22] = page[23] = page[24] = page[25] = 0;
+    if (ogg_crc(page.data(), page.size()) != stored)
+      return "is damaged: the checksum of a header page is wrong";
+    if ((head[5] & 0x04) && packets < 3)
+      return "is not an Ogg Vorbis stream (it ends before its three headers)";
+  }
+  return {};
+}
 
 std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
   if (!file) {
@@ -70,15 +124,31 @@ std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
     std::fclose(file);
     return nullptr;
   }
+  std::rewind(file);
+  problem = ogg_header_problem(file);
+  if (!problem.empty()) {
+    std::fclose(file);
+    return nullptr;
+  }
   const Tail tail = read_tail(file);
+  // The decoder works in memory of the stream's own: stb_vorbis leaks some of its allocations
+  // when it gives up on a damaged file, and a fixed arena also keeps the audio thread off the
+  // allocator. Most files need a few hundred kilobytes; a larger arena is tried when not enough.
+  std::unique_ptr<Stream> s(new Stream);
+  stb_vorbis* v = nullptr;
   int error = 0;
-  stb_vorbis* v = stb_vorbis_open_file(file, 0, &error, nullptr);
+  for (std::size_t bytes = 256 * 1024; bytes <= 8 * 1024 * 1024 && !v; bytes *= 4) {
+    s->arena_.assign(bytes, 0);
+    const stb_vorbis_alloc arena{s->arena_.data(), static_cast<int>(bytes)};
+    std::rewind(file);
+    v = stb_vorbis_open_file(file, 0, &error, &arena);
+    if (error != VORBIS_outofmem) break;
+  }
   if (!v) {
     problem = "is not an Ogg Vorbis stream (stb_vorbis error " + std::to_string(error) + ")";
     std::fclose(file);
     return nullptr;
   }
-  std::unique_ptr<Stream> s(new Stream);
   s->vorbis_ = v;
   s->file_ = file;
   const stb_vorbis_info info = stb_vorbis_get_info(v);

@@ -18,6 +18,11 @@ struct stb_vorbis;
 
 namespace rt::audio {
 
+/// Reads the pages that carry the three Vorbis headers from the file's current position: empty
+/// when they are whole and their checksums match, else the problem. stb_vorbis checks neither,
+/// and a header cut short or garbled can make it read out of bounds.
+std::string ogg_header_problem(std::FILE* f);
+
 class Stream {
  public:
   /// Opens a stream over an open file (taking it over); null and the reason when it is not
@@ -57,6 +62,7 @@ class Stream {
   bool seek(std::int64_t frame);
   void mark_broken(std::int64_t at);
 
+  std::vector<char> arena_;  // all of the decoder's memory
   stb_vorbis* vorbis_ = nullptr;
   std::FILE* file_ = nullptr;
   int channels_ = 1, rate_ = 0;
