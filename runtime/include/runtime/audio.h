@@ -94,7 +94,7 @@ std::size_t audio_cache_budget();
 /// Bytes of samples held now, and how many sounds hold them.
 std::size_t audio_cache_bytes();
 int audio_cache_count();
-/// Decodes the group's sounds now, in name order, as far as the budget holds (the rest decode on
+/// Decodes the group's sounds now, in table order, as far as the budget holds (the rest decode on
 /// first play), and answers as a background load does: an asynchronous "save_load" event with
 /// "group" and "loaded" true, delivered at the start of the next frame.
 void audio_group_load(AudioGroup g);

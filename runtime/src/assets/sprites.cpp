@@ -131,6 +131,8 @@ void make_placeholder(SpriteData& sd) {
 // budget; past it the sprite used longest ago gives its pixels up. A sprite used in the current
 // frame is never dropped, so a pointer handed out by sprite_data holds to the end of the frame.
 
+// Blocks of dropped sprites kept for reuse (see take_buffer), beside the budget: at most this,
+// or half the budget, and only blocks large enough that the allocator would map them afresh.
 constexpr std::size_t kPoolMaxBytes = std::size_t{12} << 20;
 constexpr std::size_t kPoolMinBytes = std::size_t{128} << 10;  // glibc's mmap threshold
 
@@ -154,8 +156,6 @@ struct Cache {
   std::vector<std::vector<Pixel>> pool;  // see take_buffer
   std::size_t pool_bytes = 0;
 };
-
-
 
 Cache& cache() {
   static Cache c;

@@ -400,7 +400,7 @@ void audio_group_load(AudioGroup g) {
   audio::Cache& c = audio::cache();
   const auto gi = static_cast<size_t>(g);
   if (gi >= c.group_loaded.size()) return;
-  // As much of the group as the budget holds, in name order; the rest decodes on first play.
+  // As much of the group as the budget holds, in table order; the rest decodes on first play.
   // Streamed sounds have nothing to decode ahead.
   for (int id = 0; id < sound_count(); ++id) {
     SoundEntry& e = audio::sounds()[static_cast<size_t>(id)];
