@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSprites = 1500;
 constexpr int kFrames = 8000;
-constexpr int kBigStrips = 20;  // 320x180, 10 frames: half for the rooms, half for first draws
+constexpr int kBigStrips = 20;    // 320x180, 10 frames: half for the rooms, half for first draws
 constexpr int kBackgrounds = 40;  // 320x180, 1 frame
 constexpr int kEffects = 400;
 constexpr int kMusic = 40;
@@ -193,8 +193,8 @@ void write_content(const fs::path& dir) {
   for (size_t i = 0; i < specs.size(); ++i) {
     const SpriteSpec& s = specs[i];
     rt::image_save_png(make_strip(s, static_cast<int>(i)), dir / "sprites" / (s.name + ".png"));
-    sprites[s.name] = {{"w", s.w}, {"h", s.h}, {"frames", s.frames}, {"xorig", s.w / 2},
-                       {"yorig", s.h / 2}};
+    sprites[s.name] = {
+        {"w", s.w}, {"h", s.h}, {"frames", s.frames}, {"xorig", s.w / 2}, {"yorig", s.h / 2}};
   }
   std::ofstream(dir / "sprites.json") << sprites.dump(0);
 
@@ -319,7 +319,8 @@ void row(const std::string& what, const std::string& measured, const std::string
 int main(int argc, char** argv) {
   const bool keep = argc > 1;
   const fs::path content =
-      keep ? fs::path(argv[1]) : fs::temp_directory_path() / ("bench-assets-" + std::to_string(::getpid()));
+      keep ? fs::path(argv[1])
+           : fs::temp_directory_path() / ("bench-assets-" + std::to_string(::getpid()));
   const fs::path save_dir = content.string() + "-save";
 
   // The content is written by a child process, so that none of its memory counts below.
@@ -424,8 +425,8 @@ int main(int argc, char** argv) {
       fmt("<= %.0f ms", kTargetStartupMs), startup_ms <= kTargetStartupMs);
   row(fmt("resident memory after %d rooms", kRooms), fmt("%.1f MB (peak %.1f MB)", rss, peak),
       fmt("<= %.0f MB", kTargetRssMb), rss <= kTargetRssMb);
-  std::printf("  %-44s %.1f MB of sprites, %.1f MB of sounds\n", "  of which the caches hold", sprite_cache_mb,
-              sound_cache_mb);
+  std::printf("  %-44s %.1f MB of sprites, %.1f MB of sounds\n", "  of which the caches hold",
+              sprite_cache_mb, sound_cache_mb);
   row("two music streams crossfading", fmt("%.2f%% of a core", stream_percent),
       fmt("<= %.0f%%", kTargetStreamPercent), stream_percent <= kTargetStreamPercent);
   row(fmt("first draw of a 320x180 strip (x%zu)", draws.size()),

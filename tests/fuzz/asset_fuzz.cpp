@@ -54,8 +54,8 @@ void fuzz_whole(const unsigned char* d, std::size_t n, bool ogg) {
   const std::vector<unsigned char> bytes(d, d + n);
   rt::audio::Pcm pcm;
   std::string problem;
-  const bool ok = ogg ? rt::audio::decode_ogg(bytes, pcm, problem)
-                      : rt::audio::decode_wav(bytes, pcm, problem);
+  const bool ok =
+      ogg ? rt::audio::decode_ogg(bytes, pcm, problem) : rt::audio::decode_wav(bytes, pcm, problem);
   if (ok) {
     check(pcm.frames > 0 && (pcm.channels == 1 || pcm.channels == 2));
     check(pcm.samples.size() == static_cast<std::size_t>(pcm.frames * pcm.channels));
@@ -77,8 +77,8 @@ void fuzz_stream(const unsigned char* d, std::size_t n) {
     const std::int64_t got = s->fetch(at, 1000);
     if (got == 0) break;
     check(got <= rt::audio::Stream::kWindowFrames && s->window_start() <= at &&
-          at + got <= s->window_end() && s->window_end() - s->window_start() <=
-                                             rt::audio::Stream::kWindowFrames);
+          at + got <= s->window_end() &&
+          s->window_end() - s->window_start() <= rt::audio::Stream::kWindowFrames);
     at += got;
   }
   for (std::int64_t to : {len / 2, std::int64_t{0}, len - 1, len / 3}) {

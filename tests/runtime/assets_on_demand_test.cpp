@@ -268,13 +268,16 @@ rt::Pixel rgba(int r, int g, int b, int a) {
 TEST(PngFormats, EveryKindOfPixelArtDecodesToItsColours) {
   const std::string plte("\x10\x20\x30\xff\x00\x00\x00\xff\x00", 9);
   const FormatCase cases[] = {
-      {"Palette8WithAlpha", make_png(3, 1, 8, 3, std::string("\0\0\1\2", 4), plte, "\x80"),
+      {"Palette8WithAlpha",
+       make_png(3, 1, 8, 3, std::string("\0\0\1\2", 4), plte, "\x80"),
        {rgba(16, 32, 48, 128), rgba(255, 0, 0, 255), rgba(0, 255, 0, 255)}},
       // 2 bits: indices 2, 1, 0, 1 packed high bit first (10 01 00 01).
-      {"Palette2", make_png(4, 1, 2, 3, std::string("\0\x91", 2), plte),
+      {"Palette2",
+       make_png(4, 1, 2, 3, std::string("\0\x91", 2), plte),
        {rgba(0, 255, 0, 255), rgba(255, 0, 0, 255), rgba(16, 32, 48, 255), rgba(255, 0, 0, 255)}},
       // 4-bit grey 15 and 0, with 0 keyed transparent.
-      {"Grey4Keyed", make_png(2, 1, 4, 0, std::string("\0\xf0", 2), "", std::string("\0\0", 2)),
+      {"Grey4Keyed",
+       make_png(2, 1, 4, 0, std::string("\0\xf0", 2), "", std::string("\0\0", 2)),
        {rgba(255, 255, 255, 255), rgba(0, 0, 0, 0)}},
       {"GreyAlpha", make_png(1, 1, 8, 4, std::string("\0\x40\x80", 3)), {rgba(64, 64, 64, 128)}},
       // RGB with the second pixel keyed out; the Sub filter adds the pixel before.
@@ -314,10 +317,12 @@ TEST_F(OnDemand, EveryBadFileLogsOneLineAndThePlaceholderStandsInWhileTheGameGoe
   write_bytes(dir.path() / "narrow.png", good);  // 24 wide, the entry says 3 frames of 10
   {
     // A WAV in IMA ADPCM (format tag 0x11), which the game does not read.
-    const std::string wav = std::string("RIFF\x30\0\0\0WAVEfmt \x10\0\0\0\x11\0\x01\0\x40\x1f\0\0\x40\x1f\0\0"
-                      "\x01\0\x04\0data\x08\0\0\0",
-                      44) +
-          std::string(8, '\x11');
+    const std::string wav =
+        std::string(
+            "RIFF\x30\0\0\0WAVEfmt \x10\0\0\0\x11\0\x01\0\x40\x1f\0\0\x40\x1f\0\0"
+            "\x01\0\x04\0data\x08\0\0\0",
+            44) +
+        std::string(8, '\x11');
     write_bytes(dir.path() / "adpcm.wav", wav);
   }
   const std::string manifest = R"({
@@ -368,9 +373,9 @@ TEST_F(OnDemand, EveryBadFileLogsOneLineAndThePlaceholderStandsInWhileTheGameGoe
     ASSERT_EQ(d->frames.size(), 3u) << "never a blank: the placeholder has every frame";
     bool named = false;
     for (const std::string& l : rt::log_lines())
-      named = named || (l.find(c.sprite) != std::string::npos &&
-                        l.find(c.file) != std::string::npos &&
-                        l.find(c.problem) != std::string::npos);
+      named =
+          named || (l.find(c.sprite) != std::string::npos && l.find(c.file) != std::string::npos &&
+                    l.find(c.problem) != std::string::npos);
     EXPECT_TRUE(named) << "no line names the sprite, " << c.file << " and \"" << c.problem << "\"";
     EXPECT_EQ(count_lines(std::string(c.sprite) + ": "), 1) << "one line, drawn or not";
   }

@@ -22,9 +22,9 @@ struct StreamCase {
   bool loop;
   double loop_start, loop_end;  // seconds
   double pitch;
-  double offset;         // seconds into the sound
-  int fade_frames;       // a gain fade to 0.3 from this frame on (0: none)
-  int seek_frame;        // a jump to 0.05 s at this frame (0: none)
+  double offset;    // seconds into the sound
+  int fade_frames;  // a gain fade to 0.3 from this frame on (0: none)
+  int seek_frame;   // a jump to 0.05 s at this frame (0: none)
 };
 
 class StreamMatchesDecoded : public AudioTest, public ::testing::WithParamInterface<StreamCase> {
@@ -103,7 +103,8 @@ TEST_F(AudioStreamCut, AStreamCutInHalfStopsAtTheCutLogsOnceAndDoesNotSpin) {
   d.file = p.string();
   d.group = rt::AudioGroup::Music;
   const rt::Sound s = rt::sound_add(d);
-  ASSERT_TRUE(rt::audio_sound_is_streamed(s)) << (rt::log_lines().empty() ? "" : rt::log_lines().front());
+  ASSERT_TRUE(rt::audio_sound_is_streamed(s))
+      << (rt::log_lines().empty() ? "" : rt::log_lines().front());
   const rt::Voice v = rt::audio_play_sound(s, 1, true);
   const Signal sig = run(300);
   EXPECT_GT(sig.frame_rms(2), 0.05) << "what is there plays";

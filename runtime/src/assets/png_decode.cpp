@@ -30,21 +30,33 @@ struct Header {
 
 int channels_of(int colour) {
   switch (colour) {
-    case 0: return 1;  // grey
-    case 2: return 3;  // RGB
-    case 3: return 1;  // palette index
-    case 4: return 2;  // grey and alpha
-    case 6: return 4;  // RGBA
-    default: return 0;
+    case 0:
+      return 1;  // grey
+    case 2:
+      return 3;  // RGB
+    case 3:
+      return 1;  // palette index
+    case 4:
+      return 2;  // grey and alpha
+    case 6:
+      return 4;  // RGBA
+    default:
+      return 0;
   }
 }
 
 bool depth_allowed(int colour, int depth) {
   switch (colour) {
-    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    case 2: case 4: case 6: return depth == 8 || depth == 16;
-    default: return false;
+    case 0:
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3:
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6:
+      return depth == 8 || depth == 16;
+    default:
+      return false;
   }
 }
 
@@ -149,7 +161,8 @@ bool unfilter_rgba(int type, std::uint8_t* cur, const std::uint8_t* prev, std::s
   }
 }
 
-// Undoes one row's filter in place; prev is the row above, already unfiltered (zeros for the first).
+// Undoes one row's filter in place; prev is the row above, already unfiltered (zeros for the
+// first).
 bool unfilter(int type, std::uint8_t* cur, const std::uint8_t* prev, std::size_t len, int bpp) {
   const std::size_t b = static_cast<std::size_t>(bpp);
   if (bpp == 4 && (type == 1 || type == 3 || type == 4)) return unfilter_rgba(type, cur, prev, len);
@@ -255,7 +268,8 @@ class PixelsSink : public PngSink {
     return true;
   }
   void row(int y, const std::uint8_t* rgba) override {
-    std::memcpy(px_.data() + static_cast<std::size_t>(y) * w_, rgba, static_cast<std::size_t>(w_) * 4);
+    std::memcpy(px_.data() + static_cast<std::size_t>(y) * w_, rgba,
+                static_cast<std::size_t>(w_) * 4);
   }
   int w_ = 0, h_ = 0;
 

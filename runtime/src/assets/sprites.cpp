@@ -7,10 +7,11 @@
 // The table holds what the manifest says (sizes, origins, masks, frame counts) from the start;
 // pixels, whether from a strip or a placeholder, are made on first use and kept in a cache (see
 // "The pixel cache"), so a game of a thousand sprites starts without decoding any.
-#include <algorithm>
-#include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -21,10 +22,10 @@
 
 #include "assets/manifest.h"
 #include "assets/png_decode.h"
+#include "assets/sprite_cache.h"
 #include "gfx/context.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
-#include "assets/sprite_cache.h"
 #include "runtime/surface.h"
 #include "runtime/types.h"
 
@@ -137,8 +138,8 @@ constexpr std::size_t kPoolMaxBytes = std::size_t{12} << 20;
 constexpr std::size_t kPoolMinBytes = std::size_t{128} << 10;  // glibc's mmap threshold
 
 struct Slot {
-  std::size_t bytes = 0;        // pixels held now (0: not loaded)
-  std::uint64_t last_use = 0;   // a tick of the cache's clock
+  std::size_t bytes = 0;       // pixels held now (0: not loaded)
+  std::uint64_t last_use = 0;  // a tick of the cache's clock
   std::int64_t last_frame = -1;
   bool loaded = false;
   // The file was tried and could not be used: the placeholder stands in from then on, and the
@@ -147,12 +148,12 @@ struct Slot {
 };
 
 struct Cache {
-  std::vector<Slot> slots;    // parallel to the sprite table
-  std::vector<int> loaded;    // ids with pixels, in no order
+  std::vector<Slot> slots;  // parallel to the sprite table
+  std::vector<int> loaded;  // ids with pixels, in no order
   std::size_t bytes = 0;
   std::size_t budget = kSpriteCacheDefaultBytes;
   std::uint64_t clock = 0;
-  std::int64_t frame = 0;     // counted by sprite_cache_end_frame
+  std::int64_t frame = 0;                // counted by sprite_cache_end_frame
   std::vector<std::vector<Pixel>> pool;  // see take_buffer
   std::size_t pool_bytes = 0;
 };
@@ -257,9 +258,9 @@ void give_buffer(std::vector<Pixel>&& v) {
   // Over the cap, the smallest go first: the large strips are the ones worth keeping for.
   const std::size_t cap = std::min(kPoolMaxBytes, c.budget / 2);
   while (c.pool_bytes > cap) {
-    auto smallest = std::min_element(c.pool.begin(), c.pool.end(), [](const auto& a, const auto& b) {
-      return a.capacity() < b.capacity();
-    });
+    auto smallest =
+        std::min_element(c.pool.begin(), c.pool.end(),
+                         [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
     c.pool_bytes -= smallest->capacity() * sizeof(Pixel);
     c.pool.erase(smallest);
   }
@@ -279,8 +280,8 @@ class FramesSink : public assets::PngSink {
     if (w != d.width * d.frames || h != d.height) {
       problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", expected " +
                 std::to_string(d.frames) + " frames of " + std::to_string(d.width) + "x" +
-                std::to_string(d.height) + " side by side (" +
-                std::to_string(d.width * d.frames) + "x" + std::to_string(d.height) + ")";
+                std::to_string(d.height) + " side by side (" + std::to_string(d.width * d.frames) +
+                "x" + std::to_string(d.height) + ")";
       return false;
     }
     sd_.frames.resize(static_cast<size_t>(d.frames));
@@ -329,8 +330,9 @@ void make_pixels(int id) {
   sd.placeholder = true;
   // A sprite the manifest gives no file is still found by its name: art dropped into a folder
   // shows without touching the manifest.
-  const std::filesystem::path named = sd.def.file.empty() ? asset_path_by_name(sd.def.name, {".png"}, "sprites")
-                                                        : std::filesystem::path{};
+  const std::filesystem::path named = sd.def.file.empty()
+                                          ? asset_path_by_name(sd.def.name, {".png"}, "sprites")
+                                          : std::filesystem::path{};
   if ((!sd.def.file.empty() || !named.empty()) && !slot.file_failed) {
     std::string where, problem;
     if (load_strip(sd, named.empty() ? asset_path(sd.def.file) : named, where, problem)) {

@@ -180,9 +180,9 @@ void load(int id) {
   e.pcm.reset();
   e.placeholder = true;
   // A sound the manifest gives no file is still found by its name, as sprites are.
-  const std::filesystem::path path = e.def.file.empty()
-                                         ? asset_path_by_name(e.def.name, {".ogg", ".wav"}, "sounds")
-                                         : asset_path(e.def.file);
+  const std::filesystem::path path =
+      e.def.file.empty() ? asset_path_by_name(e.def.name, {".ogg", ".wav"}, "sounds")
+                         : asset_path(e.def.file);
   if ((!e.def.file.empty() || !path.empty()) && !e.file_failed) {
     auto pcm = std::make_shared<Pcm>();
     std::string problem;

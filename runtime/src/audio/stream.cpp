@@ -48,7 +48,8 @@ Tail read_tail(std::FILE* f) {
       t.whole = end == n && (tail[i + 5] & 0x04) != 0;
     }
     std::uint64_t granule = 0;
-    for (int k = 7; k >= 0; --k) granule = (granule << 8) | tail[i + 6 + static_cast<std::size_t>(k)];
+    for (int k = 7; k >= 0; --k)
+      granule = (granule << 8) | tail[i + 6 + static_cast<std::size_t>(k)];
     if (granule != ~std::uint64_t{0} && granule > 0 && granule < (std::uint64_t{1} << 40)) {
       t.last_granule = static_cast<std::int64_t>(granule);
       break;
@@ -99,10 +100,9 @@ std::string ogg_header_problem(std::FILE* f) {
     page.resize(27 + segments + body);
     if (std::fread(page.data() + 27 + segments, 1, body, f) != body)
       return "is truncated: its headers are cut short";
-    const std::uint32_t stored = static_cast<std::uint32_t>(page[22]) |
-                                 (static_cast<std::uint32_t>(page[23]) << 8) |
-                                 (static_cast<std::uint32_t>(page[24]) << 16) |
-                                 (static_cast<std::uint32_t>(page[25]) << 24);
+    const std::uint32_t stored =
+        static_cast<std::uint32_t>(page[22]) | (static_cast<std::uint32_t>(page[23]) << 8) |
+        (static_cast<std::uint32_t>(page[24]) << 16) | (static_cast<std::uint32_t>(page[25]) << 24);
     page[22] = page[23] = page[24] = page[25] = 0;
     if (ogg_crc(page.data(), page.size()) != stored)
       return "is damaged: the checksum of a header page is wrong";
@@ -154,7 +154,8 @@ std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
   const stb_vorbis_info info = stb_vorbis_get_info(v);
   s->channels_ = std::clamp(info.channels, 1, 2);  // the game mixes in stereo
   s->rate_ = static_cast<int>(info.sample_rate);
-  // stb_vorbis finds no length in a file cut short; its last whole page still tells how far it goes.
+  // stb_vorbis finds no length in a file cut short; its last whole page still tells how far it
+  // goes.
   std::int64_t length = stb_vorbis_stream_length_in_samples(v);
   if (length == 0 && !tail.whole && tail.last_granule > 0) length = tail.last_granule;
   s->frames_ = length;
@@ -221,8 +222,8 @@ std::int64_t Stream::fetch(std::int64_t first, std::int64_t want) {
     }
     if (win_len_ == kWindowFrames) break;
     const int room = static_cast<int>(kWindowFrames - win_len_);
-    const int n = stb_vorbis_get_samples_short_interleaved(
-        vorbis_, ch, buf_.data() + win_len_ * ch, room * ch);
+    const int n = stb_vorbis_get_samples_short_interleaved(vorbis_, ch, buf_.data() + win_len_ * ch,
+                                                           room * ch);
     if (n <= 0) {
       at_end_ = true;
       // Short of the length the last page promised, or at the end of a file that was cut: what
