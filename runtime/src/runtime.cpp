@@ -5,9 +5,9 @@
 #include <cmath>
 #include <system_error>
 
+#include "core.h"
 #include "assets/sprite_cache.h"
 #include "audio/audio_system.h"
-#include "core.h"
 #include "gfx/context.h"
 #include "inputmap/inputmap_system.h"
 #include "particles/particles_system.h"
