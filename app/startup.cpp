@@ -72,8 +72,8 @@ bool load_game_assets(const std::vector<std::filesystem::path>& extra_roots) {
   if (const auto p = manifest("fonts.json"); !p.empty()) ok = rt::font_manifest_load(p) && ok;
   if (const auto p = manifest("sounds.json"); !p.empty()) {
     ok = rt::sound_manifest_load(p) && ok;
-    // Sounds are decoded as the manifest loads, so every group is ready now; the game hears of
-    // its voice group the way it would of a group loaded in the background.
+    // Every sound plays at once (decoded on first play), so every group is ready now; the game
+    // hears of its voice group the way it would of a group loaded in the background.
     rt::async_broadcast(
         {"save_load", {{"group", static_cast<int>(rt::AudioGroup::Voices)}, {"loaded", true}}});
   }

@@ -5,6 +5,7 @@
 #include "core/oGamma.h"
 #include "core/oSettings.h"
 #include "core/oTouchControls.h"
+#include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/object.h"
@@ -13,8 +14,7 @@
 namespace {
 
 void restart_to(const char* room_name) {
-  // The input layer has no game-end work of its own, and textures are not paged in this
-  // runtime, so those two steps have nothing to do here.
+  // The input layer has no game-end work of its own, so that step has nothing to do here.
   oSettings* s = Controller();
   if (s) s->paused = 0;
   // A quit from the pause menu finds the world deactivated; it must go too.
@@ -25,6 +25,8 @@ void restart_to(const char* room_name) {
   });
   for (rt::Instance* i : doomed) rt::instance_destroy(i);
   rt::audio_stop_all();
+  // The loaded texture pages: every sprite's pixels, made again as the menu draws them.
+  rt::sprite_cache_release();
   // Rooms visited before the restart would otherwise come back as the player left them.
   rt::room_reset_all();
   // The brightness setting must keep applying after the restart.

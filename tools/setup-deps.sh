@@ -7,6 +7,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev          # window, events, audio device, gamepads
   libstb-dev           # PNG read/write, Vorbis decoding
+  libdeflate-dev       # fast inflate for sprite strips decoded on first draw
+  libvorbis-dev        # bench only: encodes its synthetic music and voices
   libbox2d-dev         # rigid-body physics
   nlohmann-json3-dev   # JSON: rooms, manifests, save files
   zlib1g-dev           # gzip'd BDF fonts at build time

@@ -27,11 +27,14 @@ struct Box {
   double minx = 0, miny = 0, maxx = 0, maxy = 0;
 };
 
-const SpriteData* mask_of(const Instance& inst) {
-  if (inst.mask_index) {
-    if (const SpriteData* d = sprite_data(inst.mask_index)) return d;
-  }
-  return sprite_data(inst.sprite_index);
+Sprite mask_sprite(const Instance& inst) {
+  if (inst.mask_index && sprite_get_def(inst.mask_index)) return inst.mask_index;
+  return inst.sprite_index;
+}
+
+// Boxes come from the definition alone; only precise masks need the pixels.
+const SpriteDef* mask_of(const Instance& inst) {
+  return sprite_get_def(mask_sprite(inst));
 }
 
 // cos and sin of an angle in degrees, exact at multiples of 90 so that turned boxes stay aligned.
@@ -64,10 +67,10 @@ Box box_at(const Instance& inst, double x, double y) {
   Box box;
   box.minx = box.maxx = x;
   box.miny = box.maxy = y;
-  const SpriteData* sd = mask_of(inst);
-  if (!sd) return box;
+  const SpriteDef* def = mask_of(inst);
+  if (!def) return box;
   double x0, y0, x1, y1;
-  local_extent(sd->def, inst, x0, y0, x1, y1);
+  local_extent(*def, inst, x0, y0, x1, y1);
   if (!(x1 - x0 > 0) || !(y1 - y0 > 0)) return box;
   double c, s;
   turn(inst.image_angle, c, s);
@@ -130,9 +133,9 @@ bool overlap(const Box& a, const Box& b) {
 }
 
 bool contains(const Instance& inst, double px, double py) {
-  const SpriteData* sd = mask_of(inst);
-  if (!sd) return false;
-  const SpriteDef& d = sd->def;
+  const SpriteDef* def = mask_of(inst);
+  if (!def) return false;
+  const SpriteDef& d = *def;
   double x0, y0, x1, y1;
   local_extent(d, inst, x0, y0, x1, y1);
   if (!(x1 - x0 > 0) || !(y1 - y0 > 0)) return false;
@@ -150,7 +153,8 @@ bool contains(const Instance& inst, double px, double py) {
       return ex * ex + ey * ey <= 1;
     }
     case MaskKind::Precise: {
-      if (sd->frames.empty()) return true;
+      const SpriteData* sd = sprite_data(mask_sprite(inst));
+      if (!sd || sd->frames.empty()) return true;
       const int n = static_cast<int>(sd->frames.size());
       int f = static_cast<int>(std::floor(inst.image_index)) % n;
       if (f < 0) f += n;

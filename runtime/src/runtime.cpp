@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core.h"
+#include "assets/sprite_cache.h"
 #include "audio/audio_system.h"
 #include "gfx/context.h"
 #include "inputmap/inputmap_system.h"
@@ -296,6 +297,7 @@ void RuntimeCore::frame() {
   // Sound state the game observes (what plays, fades, positions) moves on by one frame.
   audio_system_frame();
   run_hooks(FramePhase::EndOfFrame);
+  sprite_cache_end_frame();
   ++frame_count;
 }
 
@@ -318,11 +320,11 @@ void RuntimeCore::advance_animation() {
   for (size_t k = 0; k < n; ++k) {
     Instance* i = order[k];
     if (!live(i) || !i->sprite_index.valid()) continue;
-    const SpriteData* s = sprite_data(i->sprite_index);
+    const SpriteDef* s = sprite_get_def(i->sprite_index);
     if (!s) continue;
-    const double frames = static_cast<double>(s->frames.size());
+    const double frames = static_cast<double>(s->frames);
     if (frames <= 0) continue;
-    i->image_index += i->image_speed * s->def.speed;
+    i->image_index += i->image_speed * s->speed;
     if (i->image_index >= frames) {
       i->image_index = std::fmod(i->image_index, frames);
       i->on_animation_end();

@@ -74,9 +74,10 @@ TEST_F(SpriteTest, PlaceholderHasTheDeclaredSizeFramesAndABorder) {
 }
 
 TEST_F(SpriteTest, PlaceholderIsLoggedOncePerSprite) {
-  rt::sprite_add(def("sLoggedOnce", 16, 16));
-  rt::sprite_add(def("sLoggedOnce", 16, 16));
-  rt::sprite_add(def("sLoggedOther", 16, 16));
+  // Made on first use, and again after the name is added anew: still one line each.
+  rt::sprite_data(rt::sprite_add(def("sLoggedOnce", 16, 16)));
+  rt::sprite_data(rt::sprite_add(def("sLoggedOnce", 16, 16)));
+  rt::sprite_data(rt::sprite_add(def("sLoggedOther", 16, 16)));
   EXPECT_EQ(count_lines("placeholder sprite sLoggedOnce"), 1);
   EXPECT_EQ(count_lines("placeholder sprite sLoggedOther"), 1);
 }
@@ -196,9 +197,9 @@ TEST_F(SpriteTest, BadArtIsLoggedByNameAndGivesAPlaceholder) {
     const char* problem;  // part of the log line
   };
   const Case cases[] = {
-      {"nowhere.png", "not found"},
-      {"garbage.png", "not a readable PNG"},
-      {"empty.png", "not a readable PNG"},
+      {"nowhere.png", "is not in the asset folders"},
+      {"garbage.png", "is not a PNG"},
+      {"empty.png", "is empty"},
       {"short.png", "expected 3 frames of 8x6"},
   };
   int n = 0;

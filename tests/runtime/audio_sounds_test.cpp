@@ -24,9 +24,19 @@ class AudioSounds : public AudioTest {
     std::ofstream(p, std::ios::binary) << bytes;
     return p;
   }
-  /// An Ogg page with the given header flags and body (checksum left 0: the page walk and the
-  /// Vorbis decoder reject these files before any checksum matters).
+  /// An Ogg page with the given header flags and body, its checksum right, so that what is
+  /// wrong with it is only what a case means.
   static std::string ogg_page(unsigned char flags, const std::string& body) {
+    std::string p = ogg_page_unsummed(flags, body);
+    std::uint32_t crc = 0;
+    for (unsigned char c : p) {
+      crc ^= static_cast<std::uint32_t>(c) << 24;
+      for (int k = 0; k < 8; ++k) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) p[22 + i] = static_cast<char>((crc >> (8 * i)) & 255);
+    return p;
+  }
+  static std::string ogg_page_unsummed(unsigned char flags, const std::string& body) {
     std::string p = "OggS";
     p += '\0';
     p += static_cast<char>(flags);
@@ -193,10 +203,11 @@ TEST_F(AudioSounds, PlaceholdersAreTheSameOnEveryRun) {
 TEST_F(AudioSounds, TheManifestAddsSoundsInNameOrderAndLogsBadEntries) {
   const auto wav = dir.path() / "tick.wav";
   audio_test::write_wav(wav, 48000, 1, std::vector<std::int16_t>(4800, 500));
+  rt::asset_roots_set({dir.path()});
   const nlohmann::json manifest = {
       {"zManifestLast", {{"group", "voices"}}},
       {"aManifestFirst",
-       {{"file", wav.string()},
+       {{"file", "tick.wav"},
         {"group", "music"},
         {"loop_start", 0.01},
         {"loop_end", 0.05},

@@ -5,6 +5,7 @@
 // same order, so the constants index these tables.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,13 +35,36 @@ struct SpriteDef {
 struct SpriteData {
   SpriteDef def;
   std::vector<Image> frames;  // one image per frame
+  /// No usable strip: the frames are the generated stand-in.
   bool placeholder = false;
 };
 
-/// Adds a sprite; loads its PNG strip if it has one, else makes a placeholder (logged once).
+/// Adds a sprite (a name already in the table is replaced and keeps its id). Nothing is decoded
+/// now: the pixels are made on first use. A definition without a size takes it from the strip's
+/// PNG header.
 Sprite sprite_add(const SpriteDef& def);
 Sprite sprite_find(std::string_view name);
+/// The sprite with its pixels, made now if they are not in the cache: the PNG strip when the
+/// asset folders hold a usable one, else the placeholder (a file that cannot be used is logged
+/// once, naming it and the problem). The pointer and its frames hold until the end of the
+/// current frame; null for an id outside the table.
 const SpriteData* sprite_data(Sprite s);
+/// The definition alone (size, origin, mask, frame count), never touching pixels.
+const SpriteDef* sprite_get_def(Sprite s);
+
+/// Pixel memory the sprite cache keeps by default.
+inline constexpr std::size_t kSpriteCacheDefaultBytes = std::size_t{32} << 20;
+/// The cache's budget in bytes of pixels. Past it, sprites not used in the current frame give
+/// their pixels up, least recently used first; they are made again when next used.
+void sprite_cache_set_budget(std::size_t bytes);
+std::size_t sprite_cache_budget();
+/// Bytes of pixels held now, and how many sprites hold them.
+std::size_t sprite_cache_bytes();
+int sprite_cache_count();
+/// True while the sprite's pixels are in the cache.
+bool sprite_is_loaded(Sprite s);
+/// Drops every sprite's pixels (the soft restart's release of loaded texture pages).
+void sprite_cache_release();
 const std::string& sprite_get_name(Sprite s);
 int sprite_get_number(Sprite s);
 int sprite_get_width(Sprite s);
@@ -50,7 +74,8 @@ int sprite_get_yoffset(Sprite s);
 int sprite_count();
 
 /// Loads a sprite manifest (JSON object: name -> definition); entries are added in name order.
-/// A missing or malformed file or entry is logged with the file name and what is wrong.
+/// A missing or malformed file or entry is logged with the file name and what is wrong; an entry
+/// whose file lies outside the asset folders (absolute, or climbing out with "..") is refused.
 bool sprite_manifest_load(const std::filesystem::path& file);
 
 struct Glyph {

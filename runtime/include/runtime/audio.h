@@ -10,6 +10,7 @@
 // than one frame sets its value at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -57,11 +58,14 @@ struct Emitter {
 
 // --- The sound table -----------------------------------------------------------------------------
 
-/// Adds a sound (a name already in the table is replaced and keeps its id); decodes its file now.
-/// An unreadable or truncated file is logged with the reason and the sound gets a placeholder.
+/// Adds a sound (a name already in the table is replaced and keeps its id). Nothing is read now:
+/// the file is decoded on first play (or the first question that needs it), or, for music and
+/// long loops in Ogg Vorbis, streamed. An unreadable or truncated file is logged once with the
+/// reason and the sound gets a placeholder.
 Sound sound_add(const SoundDef& def);
 /// Loads a sound manifest (JSON object: name -> {file, group, length, loop_start, loop_end,
-/// loop}); entries are added in name order, the order of the generated sound names.
+/// loop}); entries are added in name order, the order of the generated sound names. An entry
+/// whose file lies outside the asset folders (absolute, or climbing out with "..") is refused.
 bool sound_manifest_load(const std::filesystem::path& file);
 Sound sound_find(std::string_view name);
 const std::string& sound_get_name(Sound s);
@@ -73,6 +77,29 @@ bool audio_sound_is_placeholder(Sound s);
 /// Length in seconds (of the decoded file or of the placeholder).
 double audio_sound_length(Sound s);
 AudioGroup audio_sound_get_group(Sound s);
+/// True when the sound plays from its file through a stream: an Ogg Vorbis file of the music
+/// group, or of a looping sound whose file is 512 KB or more.
+bool audio_sound_is_streamed(Sound s);
+/// True while the sound's decoded samples (or placeholder tone) are in the cache.
+bool audio_sound_is_loaded(Sound s);
+
+// --- The sample cache ----------------------------------------------------------------------------
+
+/// Sample memory the sound cache keeps by default.
+inline constexpr std::size_t kSoundCacheDefaultBytes = std::size_t{24} << 20;
+/// The cache's budget in bytes of samples. Past it, the sound played longest ago lets its samples
+/// go (voices playing them keep theirs) and is decoded again when next played.
+void audio_cache_set_budget(std::size_t bytes);
+std::size_t audio_cache_budget();
+/// Bytes of samples held now, and how many sounds hold them.
+std::size_t audio_cache_bytes();
+int audio_cache_count();
+/// Decodes the group's sounds now, in table order, as far as the budget holds (the rest decode on
+/// first play), and answers as a background load does: an asynchronous "save_load" event with
+/// "group" and "loaded" true, delivered at the start of the next frame.
+void audio_group_load(AudioGroup g);
+/// True once audio_group_load has run for the group.
+bool audio_group_is_loaded(AudioGroup g);
 
 // --- Playing and stopping ------------------------------------------------------------------------
 

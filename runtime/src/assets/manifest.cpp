@@ -36,4 +36,14 @@ void manifest_warn_unknown_keys(const std::string& where, const nlohmann::json& 
   }
 }
 
+bool manifest_file_allowed(const std::string& where, const std::string& file) {
+  if (file.empty()) return true;  // no file: the placeholder, as without the key
+  const std::filesystem::path p(file);
+  bool inside = !p.is_absolute() && !p.has_root_name() && !p.has_root_directory();
+  for (const auto& part : p) inside = inside && part != "..";
+  if (!inside)
+    log(where + "file \"" + file + "\" is outside the asset folders; refused, using a placeholder");
+  return inside;
+}
+
 }  // namespace rt

@@ -2,11 +2,13 @@
 // the generated constants number them in).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -18,5 +20,20 @@ std::optional<nlohmann::json> manifest_read(const std::filesystem::path& file, c
 /// otherwise go unnoticed); `where` starts the line ("file: sprite \"sHand\": ").
 void manifest_warn_unknown_keys(const std::string& where, const nlohmann::json& entry,
                                 std::initializer_list<const char*> known);
+
+/// True when a manifest's file name stays inside the asset folders (relative, no ".." step);
+/// otherwise logs that the entry is refused (`where` starts the line) and returns false, and the
+/// asset gets its placeholder. Data must not reach files elsewhere on the player's machine.
+bool manifest_file_allowed(const std::string& where, const std::string& file);
+
+/// The file an asset without a "file" key is known by: in each asset folder in order,
+/// folder/NAME.ext then NAME.ext at the folder's top, for each extension in order; empty when
+/// none exists.
+std::filesystem::path asset_path_by_name(std::string_view name,
+                                         std::initializer_list<const char*> extensions,
+                                         const char* folder);
+
+/// Counts changes of the asset folders, so caches of what was found in them know to look again.
+std::uint64_t asset_roots_version();
 
 }  // namespace rt

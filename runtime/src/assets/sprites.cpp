@@ -3,8 +3,17 @@
 // Art arrives late and piecemeal, so any sprite without a usable PNG strip still gets pixels: a
 // tinted, framed box with its name on it. A screenshot of an unfinished room then shows what
 // stands where, and the game never has to check whether a sprite has art.
+//
+// The table holds what the manifest says (sizes, origins, masks, frame counts) from the start;
+// pixels, whether from a strip or a placeholder, are made on first use and kept in a cache (see
+// "The pixel cache"), so a game of a thousand sprites starts without decoding any.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -12,6 +21,8 @@
 #include <system_error>
 
 #include "assets/manifest.h"
+#include "assets/png_decode.h"
+#include "assets/sprite_cache.h"
 #include "gfx/context.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
@@ -115,39 +126,274 @@ void make_placeholder(SpriteData& sd) {
   sd.placeholder = true;
 }
 
-// Splits a strip into frames; false (with the reason) when its size does not fit the definition.
-bool load_strip(SpriteData& sd, std::string& problem) {
-  const std::filesystem::path file = asset_path(sd.def.file);
-  if (file.empty()) {
-    problem = "not found in the asset roots";
-    return false;
+// --- The pixel cache -----------------------------------------------------------------------------
+//
+// Pixels are made when a sprite is first drawn (or asked for them) and kept while they fit the
+// budget; past it the sprite used longest ago gives its pixels up. A sprite used in the current
+// frame is never dropped, so a pointer handed out by sprite_data holds to the end of the frame.
+
+// Blocks of dropped sprites kept for reuse (see take_buffer), beside the budget: at most this,
+// or half the budget, and only blocks large enough that the allocator would map them afresh.
+constexpr std::size_t kPoolMaxBytes = std::size_t{12} << 20;
+constexpr std::size_t kPoolMinBytes = std::size_t{128} << 10;  // glibc's mmap threshold
+
+struct Slot {
+  std::size_t bytes = 0;       // pixels held now (0: not loaded)
+  std::uint64_t last_use = 0;  // a tick of the cache's clock
+  std::int64_t last_frame = -1;
+  bool loaded = false;
+  // The file was tried and could not be used: the placeholder stands in from then on, and the
+  // problem is not logged again each time the sprite comes back into the cache.
+  bool file_failed = false;
+};
+
+struct Cache {
+  std::vector<Slot> slots;  // parallel to the sprite table
+  std::vector<int> loaded;  // ids with pixels, in no order
+  std::size_t bytes = 0;
+  std::size_t budget = kSpriteCacheDefaultBytes;
+  std::uint64_t clock = 0;
+  std::int64_t frame = 0;                // counted by sprite_cache_end_frame
+  std::vector<std::vector<Pixel>> pool;  // see take_buffer
+  std::size_t pool_bytes = 0;
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+void give_frames(SpriteData& sd);
+
+void drop_pixels(int id) {
+  Cache& c = cache();
+  Slot& slot = c.slots[static_cast<size_t>(id)];
+  if (!slot.loaded) return;
+  SpriteData& sd = sprites()[static_cast<size_t>(id)];
+  give_frames(sd);
+  sd.frames.shrink_to_fit();
+  c.bytes -= slot.bytes;
+  slot.bytes = 0;
+  slot.loaded = false;
+  std::erase(c.loaded, id);
+}
+
+// Least recently used first, never `keep` nor a sprite used in this frame.
+void evict_over_budget(int keep) {
+  Cache& c = cache();
+  const std::int64_t frame = c.frame;
+  while (c.bytes > c.budget) {
+    int victim = -1;
+    std::uint64_t oldest = UINT64_MAX;
+    for (int id : c.loaded) {
+      const Slot& s = c.slots[static_cast<size_t>(id)];
+      if (id == keep || s.last_frame == frame) continue;
+      if (s.last_use < oldest) {
+        oldest = s.last_use;
+        victim = id;
+      }
+    }
+    if (victim < 0) return;
+    drop_pixels(victim);
   }
-  Image strip;
-  if (!image_load_png(file, strip)) {
-    problem = "not a readable PNG";
-    return false;
+}
+
+bool read_whole_file(const std::filesystem::path& p, std::vector<unsigned char>& out) {
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return false;
+  out.clear();
+  unsigned char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+void prefault(void* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(page - 1);
+  // Best effort: on an older kernel this fails and the pages fault in as they are written.
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
+
+// Pixel buffers of dropped sprites, kept for the next ones: fresh memory costs a page fault
+// every 4 KB on first touch, which is most of a large strip's first draw.
+std::vector<Pixel> take_buffer(std::size_t n) {
+  Cache& c = cache();
+  auto best = c.pool.end();
+  // A close fit only: a small frame in a large block would hold memory the budget never sees.
+  for (auto it = c.pool.begin(); it != c.pool.end(); ++it)
+    if (it->capacity() >= n && it->capacity() <= n + n / 4 &&
+        (best == c.pool.end() || it->capacity() < best->capacity()))
+      best = it;
+  std::vector<Pixel> v;
+  if (best != c.pool.end()) {
+    v = std::move(*best);
+    c.pool_bytes -= v.capacity() * sizeof(Pixel);
+    c.pool.erase(best);
+  } else if (n * sizeof(Pixel) >= kPoolMinBytes) {
+    // A new large block: have the kernel map all its pages in one call instead of one fault per
+    // page as the pixels are first written (several times faster on this kind of machine).
+    v.reserve(n);
+    prefault(v.data(), n * sizeof(Pixel));
   }
-  SpriteDef& d = sd.def;
-  // A definition may leave the size to the art: frames side by side fill the strip.
-  if (d.width <= 0) d.width = strip.width / std::max(1, d.frames);
-  if (d.height <= 0) d.height = strip.height;
-  if (d.width <= 0 || d.height <= 0 || strip.width != d.width * d.frames ||
-      strip.height != d.height) {
-    problem = "is " + std::to_string(strip.width) + "x" + std::to_string(strip.height) +
-              ", expected " + std::to_string(d.frames) + " frames of " + std::to_string(d.width) +
-              "x" + std::to_string(d.height) + " side by side (" +
-              std::to_string(d.width * d.frames) + "x" + std::to_string(d.height) + ")";
-    return false;
+  v.resize(n);
+  return v;
+}
+
+void give_buffer(std::vector<Pixel>&& v) {
+  Cache& c = cache();
+  const std::size_t bytes = v.capacity() * sizeof(Pixel);
+  // Smaller blocks come from the allocator's own free lists without fresh pages anyway.
+  if (bytes < kPoolMinBytes) return;
+  c.pool_bytes += bytes;
+  c.pool.push_back(std::move(v));
+  // Over the cap, the smallest go first: the large strips are the ones worth keeping for.
+  const std::size_t cap = std::min(kPoolMaxBytes, c.budget / 2);
+  while (c.pool_bytes > cap) {
+    auto smallest =
+        std::min_element(c.pool.begin(), c.pool.end(),
+                         [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    c.pool_bytes -= smallest->capacity() * sizeof(Pixel);
+    c.pool.erase(smallest);
   }
+}
+
+void give_frames(SpriteData& sd) {
+  for (Image& img : sd.frames) give_buffer(std::move(img.pixels));
   sd.frames.clear();
-  for (int f = 0; f < d.frames; ++f) {
-    Image img(d.width, d.height);
-    for (int y = 0; y < d.height; ++y)
-      for (int x = 0; x < d.width; ++x) img.at(x, y) = strip.at(f * d.width + x, y);
-    sd.frames.push_back(std::move(img));
+}
+
+// Cuts the strip into frames row by row as it is decoded, after checking its size.
+class FramesSink : public assets::PngSink {
+ public:
+  explicit FramesSink(SpriteData& sd) : sd_(sd) {}
+  bool begin(int w, int h, std::string& problem) override {
+    const SpriteDef& d = sd_.def;
+    if (w != d.width * d.frames || h != d.height) {
+      problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", expected " +
+                std::to_string(d.frames) + " frames of " + std::to_string(d.width) + "x" +
+                std::to_string(d.height) + " side by side (" + std::to_string(d.width * d.frames) +
+                "x" + std::to_string(d.height) + ")";
+      return false;
+    }
+    sd_.frames.resize(static_cast<size_t>(d.frames));
+    for (Image& img : sd_.frames) {
+      img.width = d.width;
+      img.height = d.height;
+      img.pixels = take_buffer(static_cast<size_t>(d.width) * d.height);
+    }
+    return true;
   }
-  sd.placeholder = false;
-  return true;
+  void row(int y, const std::uint8_t* rgba) override {
+    const size_t w = static_cast<size_t>(sd_.def.width);
+    for (size_t f = 0; f < sd_.frames.size(); ++f)
+      std::memcpy(sd_.frames[f].pixels.data() + static_cast<size_t>(y) * w, rgba + f * w * 4,
+                  w * sizeof(Pixel));
+  }
+
+ private:
+  SpriteData& sd_;
+};
+
+// Decodes the strip into frames; false with the reason when it cannot be used.
+bool load_strip(SpriteData& sd, const std::filesystem::path& file, std::string& where,
+                std::string& problem) {
+  where = sd.def.file;
+  if (file.empty()) {
+    problem = "is not in the asset folders";
+    return false;
+  }
+  where = file.string();
+  thread_local std::vector<unsigned char> bytes;
+  if (!read_whole_file(file, bytes)) {
+    problem = "cannot be read";
+    return false;
+  }
+  FramesSink sink(sd);
+  if (assets::png_decode(bytes.data(), bytes.size(), sink, problem)) return true;
+  give_frames(sd);
+  return false;
+}
+
+void make_pixels(int id) {
+  Cache& c = cache();
+  SpriteData& sd = sprites()[static_cast<size_t>(id)];
+  Slot& slot = c.slots[static_cast<size_t>(id)];
+  sd.placeholder = true;
+  // A sprite the manifest gives no file is still found by its name: art dropped into a folder
+  // shows without touching the manifest.
+  const std::filesystem::path named = sd.def.file.empty()
+                                          ? asset_path_by_name(sd.def.name, {".png"}, "sprites")
+                                          : std::filesystem::path{};
+  if ((!sd.def.file.empty() || !named.empty()) && !slot.file_failed) {
+    std::string where, problem;
+    if (load_strip(sd, named.empty() ? asset_path(sd.def.file) : named, where, problem)) {
+      sd.placeholder = false;
+    } else {
+      log("sprite " + sd.def.name + ": " + where + " " + problem + "; using a placeholder");
+      slot.file_failed = true;
+    }
+  }
+  if (sd.placeholder) {
+    make_placeholder(sd);
+    log_once("placeholder sprite " + sd.def.name);
+  }
+  slot.bytes = 0;
+  for (const Image& img : sd.frames) slot.bytes += img.pixels.capacity() * sizeof(Pixel);
+  slot.loaded = true;
+  c.bytes += slot.bytes;
+  c.loaded.push_back(id);
+  evict_over_budget(id);
+}
+
+// The sprite's pixels, made now if they are not in the cache; marks it used.
+SpriteData* with_pixels(Sprite s) {
+  if (s.index < 0 || s.index >= static_cast<int>(sprites().size())) return nullptr;
+  Cache& c = cache();
+  Slot& slot = c.slots[static_cast<size_t>(s.index)];
+  slot.last_use = ++c.clock;
+  slot.last_frame = c.frame;
+  if (!slot.loaded) make_pixels(s.index);
+  return &sprites()[static_cast<size_t>(s.index)];
+}
+
+// The size of a strip whose definition leaves it to the art, from the PNG header alone.
+void size_from_header(SpriteDef& d, bool& failed) {
+  std::string problem;
+  const std::filesystem::path file = asset_path(d.file);
+  int w = 0, h = 0;
+  if (file.empty()) {
+    problem = "is not in the asset folders";
+  } else {
+    unsigned char head[64] = {};
+    std::size_t n = 0;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+      n = std::fread(head, 1, sizeof head, f);
+      std::fclose(f);
+      if (assets::png_read_size(head, n, w, h, problem)) {
+        if (d.width <= 0) d.width = w / std::max(1, d.frames);
+        if (d.height <= 0) d.height = h;
+        if (d.width > 0 && d.height > 0) return;
+        problem = "is " + std::to_string(w) + "x" + std::to_string(h) + ", too narrow for " +
+                  std::to_string(d.frames) + " frames";
+      }
+    } else {
+      problem = "cannot be read";
+    }
+  }
+  log("sprite " + d.name + ": " + (file.empty() ? d.file : file.string()) + " " + problem +
+      "; using a placeholder");
+  failed = true;
+  d.width = d.width > 0 ? d.width : 16;
+  d.height = d.height > 0 ? d.height : 16;
 }
 
 // Makes a definition usable: sizes at least 1 and a collision box (whole frame by default).
@@ -167,38 +413,33 @@ void settle(SpriteDef& d) {
 Sprite sprite_add(const SpriteDef& def) {
   SpriteData sd;
   sd.def = def;
-  const bool size_from_art = !def.file.empty() && (def.width <= 0 || def.height <= 0);
+  sd.placeholder = def.file.empty();
+  bool failed = false;
   if (sd.def.frames < 1) {
     log("sprite " + def.name + ": frames " + std::to_string(def.frames) +
         " is not positive, using 1");
     sd.def.frames = 1;
   }
-  if (!def.file.empty()) {
-    std::string problem;
-    if (!load_strip(sd, problem)) {
-      log("sprite " + def.name + ": " + def.file + " " + problem + "; using a placeholder");
-      if (size_from_art) {
-        sd.def.width = def.width > 0 ? def.width : 16;
-        sd.def.height = def.height > 0 ? def.height : 16;
-      }
-    }
-  }
+  if (!def.file.empty() && (def.width <= 0 || def.height <= 0)) size_from_header(sd.def, failed);
   settle(sd.def);
-  if (sd.frames.empty()) {
-    make_placeholder(sd);
-    log_once("placeholder sprite " + sd.def.name);
-  }
 
   // A sprite added again under its name replaces the old one and keeps its id, so reloading a
   // manifest does not shift the ids the generated names refer to.
+  Cache& c = cache();
   auto& index = sprite_index_by_name();
+  int id = -1;
   if (auto it = index.find(sd.def.name); it != index.end() && !sd.def.name.empty()) {
-    sprites()[static_cast<size_t>(it->second)] = std::move(sd);
-    return Sprite{it->second};
+    id = it->second;
+    drop_pixels(id);
+    sprites()[static_cast<size_t>(id)] = std::move(sd);
+  } else {
+    id = static_cast<int>(sprites().size());
+    if (!sd.def.name.empty()) index.emplace(sd.def.name, id);
+    sprites().push_back(std::move(sd));
+    c.slots.emplace_back();
   }
-  const int id = static_cast<int>(sprites().size());
-  if (!sd.def.name.empty()) index.emplace(sd.def.name, id);
-  sprites().push_back(std::move(sd));
+  c.slots[static_cast<size_t>(id)] = Slot{};
+  c.slots[static_cast<size_t>(id)].file_failed = failed;
   return Sprite{id};
 }
 
@@ -209,7 +450,47 @@ Sprite sprite_find(std::string_view name) {
 }
 
 const SpriteData* sprite_data(Sprite s) {
-  return get(s);
+  return with_pixels(s);
+}
+
+const SpriteDef* sprite_get_def(Sprite s) {
+  const SpriteData* d = get(s);
+  return d ? &d->def : nullptr;
+}
+
+bool sprite_is_loaded(Sprite s) {
+  if (s.index < 0 || s.index >= static_cast<int>(sprites().size())) return false;
+  return cache().slots[static_cast<size_t>(s.index)].loaded;
+}
+
+void sprite_cache_set_budget(std::size_t bytes) {
+  cache().budget = bytes;
+  evict_over_budget(-1);
+}
+
+std::size_t sprite_cache_budget() {
+  return cache().budget;
+}
+
+std::size_t sprite_cache_bytes() {
+  return cache().bytes;
+}
+
+int sprite_cache_count() {
+  return static_cast<int>(cache().loaded.size());
+}
+
+void sprite_cache_end_frame() {
+  // The frame is over: what it used may go now, back within the budget.
+  ++cache().frame;
+  evict_over_budget(-1);
+}
+
+void sprite_cache_release() {
+  Cache& c = cache();
+  while (!c.loaded.empty()) drop_pixels(c.loaded.back());
+  c.pool.clear();
+  c.pool_bytes = 0;
 }
 
 const std::string& sprite_get_name(Sprite s) {
@@ -312,10 +593,10 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
       log(where + "\"speed\" should be a number, got " + it->dump());
   }
   if (auto it = e.find("file"); it != e.end()) {
-    if (it->is_string())
-      d.file = it->get<std::string>();
-    else
+    if (!it->is_string())
       log(where + "\"file\" should be a string, got " + it->dump());
+    else if (manifest_file_allowed(where, it->get<std::string>()))
+      d.file = it->get<std::string>();
   }
   manifest_warn_unknown_keys(
       where, e, {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file"});
@@ -341,8 +622,41 @@ bool sprite_manifest_load(const std::filesystem::path& file) {
 
 // --- Asset roots ---------------------------------------------------------------------------------
 
+namespace {
+
+std::uint64_t& roots_version() {
+  static std::uint64_t v = 0;
+  return v;
+}
+
+}  // namespace
+
+// Pixels and verdicts on files came from the old folders: they are made again from the new ones.
 void asset_roots_set(std::vector<std::filesystem::path> r) {
   roots() = std::move(r);
+  ++roots_version();
+  sprite_cache_release();
+  for (Slot& slot : cache().slots) slot.file_failed = false;
+}
+
+std::uint64_t asset_roots_version() {
+  return roots_version();
+}
+
+std::filesystem::path asset_path_by_name(std::string_view name,
+                                         std::initializer_list<const char*> extensions,
+                                         const char* folder) {
+  if (name.empty()) return {};
+  std::error_code ec;
+  for (const auto& root : roots()) {
+    for (const std::filesystem::path& dir : {root / folder, root}) {
+      for (const char* ext : extensions) {
+        std::filesystem::path p = dir / (std::string(name) + ext);
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+      }
+    }
+  }
+  return {};
 }
 
 const std::vector<std::filesystem::path>& asset_roots() {

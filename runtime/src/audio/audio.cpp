@@ -17,6 +17,7 @@
 #include "audio/audio_system.h"
 #include "audio/mixer.h"
 #include "audio/sound_data.h"
+#include "audio/stream.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 
@@ -73,6 +74,7 @@ struct VoiceState {
   std::uint32_t id = 0;
   Sound sound;
   std::shared_ptr<const audio::Pcm> pcm;  // the samples it started with, even if reloaded
+  std::shared_ptr<audio::Stream> stream;  // a streamed sound's own stream (the mixer reads it)
   int priority = 0;
   bool loop = false;
   Fade gain;
@@ -235,8 +237,7 @@ void stop_where(Pred pred) {
 
 Voice play(Sound s, int priority, bool loop, double gain, double offset, double pitch,
            std::uint32_t emitter) {
-  const audio::SoundEntry* entry = audio::sound_entry(s);
-  if (!entry) {
+  if (!audio::sound_entry(s)) {
     log_once("audio: a sound that is not in the table was played (id " + std::to_string(s.index) +
              ")");
     return no_voice;
@@ -254,7 +255,9 @@ Voice play(Sound s, int priority, bool loop, double gain, double offset, double 
   VoiceState v;
   v.id = S.next_voice++;
   v.sound = s;
-  v.pcm = entry->pcm;
+  audio::Playable source = audio::sound_acquire(s);
+  v.pcm = std::move(source.pcm);
+  v.stream = std::move(source.stream);
   v.priority = priority;
   v.loop = loop;
   v.gain.set(gain, 0);
@@ -363,6 +366,7 @@ void audio_system_frame() {
       e.id = v.id;
       e.position = v.pos;
       e.pcm = v.pcm;
+      e.stream = v.stream;
       e.params = p;
       S.events.push_back(std::move(e));
       v.announced = true;
@@ -375,6 +379,13 @@ void audio_system_frame() {
   // The frame's worth of sound is now on its way: move the voices on and end the finished ones.
   // A voice ending here needs no stop: the mixer plays its last samples and lets it go.
   std::erase_if(S.voices, [](VoiceState& v) {
+    if (v.stream && v.stream->broken_at() >= 0) {
+      // The mixer found the file ending short of its length and stopped there; so does the voice.
+      log_once("sound " + sound_get_name(v.sound) + ": " + v.pcm->stream_path +
+               " is cut short or damaged: streaming stopped at sample " +
+               std::to_string(v.stream->broken_at()) + " of " + std::to_string(v.pcm->frames));
+      return true;
+    }
     if (v.paused()) return false;
     v.pos += rate_of(v) * kAudioSamplesPerFrame;
     if (!v.loop) return v.pos >= static_cast<double>(v.pcm->frames);

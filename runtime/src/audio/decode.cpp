@@ -5,9 +5,11 @@
 // data chunk fits, the Ogg stream reaches its end-of-stream page) and report it otherwise.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "audio/sound_data.h"
+#include "audio/stream.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -178,8 +180,21 @@ bool decode_ogg(const std::vector<unsigned char>& bytes, Pcm& out, std::string& 
     return false;
   }
 
+  if (std::FILE* f = fmemopen(const_cast<unsigned char*>(b), size, "rb")) {
+    problem = ogg_header_problem(f);
+    std::fclose(f);
+    if (!problem.empty()) return false;
+  }
+  // The decoder's memory is ours (see Stream::open): stb_vorbis leaks when it gives up.
+  std::vector<char> arena;
   int error = 0;
-  stb_vorbis* v = stb_vorbis_open_memory(b, static_cast<int>(size), &error, nullptr);
+  stb_vorbis* v = nullptr;
+  for (std::size_t bytes = 256 * 1024; bytes <= 8 * 1024 * 1024 && !v; bytes *= 4) {
+    arena.assign(bytes, 0);
+    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(bytes)};
+    v = stb_vorbis_open_memory(b, static_cast<int>(size), &error, &alloc);
+    if (error != VORBIS_outofmem) break;
+  }
   if (!v) {
     problem = "is not an Ogg Vorbis stream (stb_vorbis error " + std::to_string(error) + ")";
     return false;

@@ -51,11 +51,12 @@ void Mixer::apply(const std::vector<MixEvent>& events, const std::vector<VoicePa
     switch (e.kind) {
       case MixEvent::Kind::Start: {
         // Ids only grow, so a voice that already ended is never started twice.
-        if (e.id <= last_started_ || !e.pcm) break;
+        if (e.id <= last_started_ || !e.pcm || (e.pcm->streamed() && !e.stream)) break;
         last_started_ = e.id;
         Voice v;
         v.id = e.id;
         v.pcm = e.pcm;
+        v.stream = e.stream;
         v.pos = std::max(0.0, e.position);
         set_params(v, e.params, true);
         // From the top a sound starts as it was made; from inside it, it fades in.
@@ -100,14 +101,15 @@ bool Mixer::advance(Voice& v, double samples) {
 
 // A stretch of k samples at full guard level whose interpolation points all lie before the
 // seam or the end, so no sample needs a wrap or an end test: the bulk of all mixing.
+// data holds the samples from index base on: the whole sound, or a stream's window.
 template <int Channels>
-void Mixer::mix_run(Voice& v, float* out, int k) {
-  const std::int16_t* data = v.pcm->samples.data();
+void Mixer::mix_run(Voice& v, const std::int16_t* data, std::int64_t base, float* out, int k) {
   const double rate = v.p.rate;
   double pos = v.pos;
   auto mix = [&](int j, float gl, float gr) {
-    const std::int64_t i0 = static_cast<std::int64_t>(pos);
-    const float frac = static_cast<float>(pos - static_cast<double>(i0));
+    const std::int64_t at = static_cast<std::int64_t>(pos);
+    const float frac = static_cast<float>(pos - static_cast<double>(at));
+    const std::int64_t i0 = at - base;
     if constexpr (Channels == 1) {
       const float a = data[i0], b = data[i0 + 1];
       const float s = a + (b - a) * frac;
@@ -138,7 +140,9 @@ void Mixer::mix_run(Voice& v, float* out, int k) {
 
 template <int Channels>
 void Mixer::mix_voice(Voice& v, float* out, int frames) {
-  const std::int16_t* data = v.pcm->samples.data();
+  Stream* stream = v.stream.get();
+  const std::int16_t* data = stream ? nullptr : v.pcm->samples.data();
+  std::int64_t base = 0;
   const std::int64_t n = v.pcm->frames;
   const bool loop = v.p.loop;
   const std::int64_t loop_end = v.p.section.end, loop_len = v.p.section.length();
@@ -150,10 +154,24 @@ void Mixer::mix_voice(Voice& v, float* out, int frames) {
     if (v.env == 1.0f && env_target == 1.0f && v.pos < limit) {
       // Sample j of the run sits at pos + j * rate, a whole step below limit for every j < room,
       // which leaves rounding in the running sum no way past it.
-      const double room = std::floor((limit - v.pos) / rate);
+      double run_limit = limit;
+      if (stream) {
+        // As far as this call's samples reach, within the section: the window then covers the
+        // whole run, or as much of it as fits.
+        const std::int64_t i0 = static_cast<std::int64_t>(v.pos);
+        const double reach = std::min(limit + 1, std::floor(v.pos + (frames - i) * rate) + 2);
+        if (stream->fetch(i0, static_cast<std::int64_t>(reach) - i0) == 0) {
+          v.done = true;  // the file ended or broke short of its length
+          return;
+        }
+        data = stream->window();
+        base = stream->window_start();
+        run_limit = std::min(limit, static_cast<double>(stream->window_end() - 1));
+      }
+      const double room = std::floor((run_limit - v.pos) / rate);
       const int k = static_cast<int>(std::min<double>(frames - i, room));
       if (k > 0) {
-        mix_run<Channels>(v, out + 2 * i, k);
+        mix_run<Channels>(v, data, base, out + 2 * i, k);
         i += k;
         continue;
       }
@@ -180,17 +198,32 @@ void Mixer::mix_voice(Voice& v, float* out, int frames) {
     // Inside a loop the sample after the section's last is its first: no gap at the seam.
     if (loop && i1 >= loop_end) i1 -= loop_len;
     const float gl = v.gl * v.env * kSampleScale, gr = v.gr * v.env * kSampleScale;
+    // The two samples either side of the position; a stream may have to seek for the second
+    // (the section's start), so the first is copied out before it is asked.
+    float a[2] = {0, 0}, b[2] = {0, 0};
+    auto read = [&](std::int64_t at, float* to) {
+      const std::int16_t* p;
+      if (stream) {
+        if (stream->fetch(at, 2) == 0) return false;
+        p = stream->window() + (at - stream->window_start()) * Channels;
+      } else {
+        p = data + at * Channels;
+      }
+      to[0] = p[0];
+      if constexpr (Channels == 2) to[1] = p[1];
+      return true;
+    };
+    if (!read(i0, a) || (i1 < n && !read(i1, b))) {
+      v.done = true;
+      return;
+    }
     if constexpr (Channels == 1) {
-      const float a = data[i0];
-      const float b = i1 < n ? data[i1] : 0.0f;
-      const float s = a + (b - a) * frac;
+      const float s = a[0] + (b[0] - a[0]) * frac;
       out[2 * i] += s * gl;
       out[2 * i + 1] += s * gr;
     } else {
-      const float al = data[2 * i0], ar = data[2 * i0 + 1];
-      const float bl = i1 < n ? data[2 * i1] : 0.0f, br = i1 < n ? data[2 * i1 + 1] : 0.0f;
-      out[2 * i] += (al + (bl - al) * frac) * gl;
-      out[2 * i + 1] += (ar + (br - ar) * frac) * gr;
+      out[2 * i] += (a[0] + (b[0] - a[0]) * frac) * gl;
+      out[2 * i + 1] += (a[1] + (b[1] - a[1]) * frac) * gr;
     }
     ++i;
     if (!advance(v, rate)) {
@@ -205,7 +238,7 @@ void Mixer::render(float* out, int frames) {
   if (frames <= 0) return;
   for (Voice& v : voices_) {
     if (v.done) continue;
-    if (v.pcm->channels == 2)
+    if ((v.stream ? v.stream->channels() : v.pcm->channels) == 2)
       mix_voice<2>(v, out, frames);
     else
       mix_voice<1>(v, out, frames);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/sound_data.h"
+#include "audio/stream.h"
 
 namespace rt::audio {
 
@@ -31,6 +32,7 @@ struct MixEvent {
   std::uint32_t id = 0;
   double position = 0;             // Start, Seek: in source samples
   std::shared_ptr<const Pcm> pcm;  // Start
+  std::shared_ptr<Stream> stream;  // Start, for a streamed sound: the mixer reads only this
   VoiceParams params;              // Start
 };
 
@@ -51,6 +53,7 @@ class Mixer {
   struct Voice {
     std::uint32_t id = 0;
     std::shared_ptr<const Pcm> pcm;
+    std::shared_ptr<Stream> stream;  // null: the samples are in pcm
     double pos = 0;
     VoiceParams p;
     float gl = 0, gr = 0;    // gains now
@@ -64,7 +67,7 @@ class Mixer {
   template <int Channels>
   void mix_voice(Voice& v, float* out, int frames);
   template <int Channels>
-  void mix_run(Voice& v, float* out, int k);
+  void mix_run(Voice& v, const std::int16_t* data, std::int64_t base, float* out, int k);
   bool advance(Voice& v, double samples);
 
   std::vector<Voice> voices_;  // in id order (ids only grow)

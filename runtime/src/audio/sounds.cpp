@@ -3,7 +3,12 @@
 // Sound files arrive late, so every name plays something from the start: a sound without a
 // usable file gets a generated tone of its declared length, and the game never checks whether a
 // sound is real. The tones are quiet, start and end without a click and repeat seamlessly.
+//
+// Nothing is decoded when the manifest loads: a sound's file is looked at on its first play (or
+// the first question that needs it, such as its length), decoded into a cache with a budget, or,
+// for music and long loops, streamed.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -14,7 +19,9 @@
 
 #include "assets/manifest.h"
 #include "audio/sound_data.h"
+#include "audio/stream.h"
 #include "runtime/assets.h"
+#include "runtime/async.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -66,30 +73,160 @@ bool has_extension(const std::string& file, const char* ext) {
   return e == ext;
 }
 
+// Reads the file's kind from its name, then its first bytes: the extension decides, so a
+// damaged .ogg is reported as a damaged Ogg file.
+bool is_ogg_file(const std::filesystem::path& path) {
+  const std::string file = path.string();
+  if (has_extension(file, ".ogg") || has_extension(file, ".oga")) return true;
+  if (has_extension(file, ".wav")) return false;
+  char magic[4] = {};
+  std::ifstream in(path, std::ios::binary);
+  in.read(magic, 4);
+  return in.gcount() == 4 && std::equal(magic, magic + 4, "OggS");
+}
+
+// Music, and loops long enough that decoding them whole would cost more than a few hundred
+// kilobytes, stream from their files; everything else is decoded whole on first play.
+constexpr std::uintmax_t kStreamLoopMinBytes = 512 * 1024;
+
+bool should_stream(const SoundDef& d, const std::filesystem::path& path) {
+  if (!is_ogg_file(path)) return false;
+  if (d.group == AudioGroup::Music) return true;
+  std::error_code ec;
+  return d.loop && std::filesystem::file_size(path, ec) >= kStreamLoopMinBytes && !ec;
+}
+
 // Decodes the sound's file; false with the reason when it has to fall back to a placeholder.
-bool load_file(const SoundDef& d, Pcm& pcm, std::string& where, std::string& problem) {
-  const std::filesystem::path path = asset_path(d.file);
-  where = d.file;
-  if (path.empty()) {
-    problem = "is not in any asset root";
-    return false;
-  }
-  where = path.string();
+bool decode_file(const std::filesystem::path& path, Pcm& pcm, std::string& problem) {
   std::vector<unsigned char> bytes;
   if (!read_file(path, bytes)) {
     problem = "cannot be read";
     return false;
   }
-  const bool ogg_magic = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "OggS");
   const bool riff_magic = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF");
-  // The extension decides, so a damaged .ogg is reported as a damaged Ogg file; files named
-  // otherwise are told apart by their first bytes.
-  if (has_extension(d.file, ".ogg") || has_extension(d.file, ".oga") ||
-      (!has_extension(d.file, ".wav") && ogg_magic))
-    return decode_ogg(bytes, pcm, problem);
-  if (has_extension(d.file, ".wav") || riff_magic) return decode_wav(bytes, pcm, problem);
+  if (is_ogg_file(path)) return decode_ogg(bytes, pcm, problem);
+  if (has_extension(path.string(), ".wav") || riff_magic) return decode_wav(bytes, pcm, problem);
   problem = "is neither Ogg Vorbis nor WAV";
   return false;
+}
+
+// A streamed sound's format and length, from its headers and last page; the stream is closed
+// again (each voice opens its own).
+bool probe_stream(const std::filesystem::path& path, Pcm& pcm, std::string& problem) {
+  const std::unique_ptr<Stream> st = Stream::open(path.string(), problem);
+  if (!st) return false;
+  pcm.channels = st->channels();
+  pcm.rate = st->rate();
+  pcm.frames = st->frames();
+  pcm.period = 0;
+  pcm.stream_path = path.string();
+  return true;
+}
+
+// --- The sample cache ----------------------------------------------------------------------------
+//
+// Decoded samples stay while they fit the budget; past it the sound played longest ago lets its
+// samples go (voices still playing them keep theirs) and decodes again on its next play.
+
+struct Cache {
+  std::vector<int> held;  // ids whose samples count against the budget
+  std::size_t bytes = 0;
+  std::size_t budget = kSoundCacheDefaultBytes;
+  std::uint64_t clock = 0;
+  std::array<bool, kAudioGroupCount> group_loaded{};
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+void release(int id) {
+  Cache& c = cache();
+  SoundEntry& e = sounds()[static_cast<size_t>(id)];
+  if (e.bytes == 0) return;
+  c.bytes -= e.bytes;
+  e.bytes = 0;
+  e.pcm.reset();
+  std::erase(c.held, id);
+}
+
+void evict_over_budget(int keep) {
+  Cache& c = cache();
+  while (c.bytes > c.budget) {
+    int victim = -1;
+    std::uint64_t oldest = UINT64_MAX;
+    for (int id : c.held) {
+      const SoundEntry& e = sounds()[static_cast<size_t>(id)];
+      if (id != keep && e.last_use < oldest) {
+        oldest = e.last_use;
+        victim = id;
+      }
+    }
+    if (victim < 0) return;
+    release(victim);
+  }
+}
+
+// Makes the entry's samples (or a streamed sound's format) and settles what it plays.
+void load(int id) {
+  SoundEntry& e = sounds()[static_cast<size_t>(id)];
+  if (e.roots_version != asset_roots_version()) {
+    // New asset folders: the file may be found, or be another, there.
+    e.file_failed = false;
+    e.roots_version = asset_roots_version();
+  }
+  release(id);
+  e.pcm.reset();
+  e.placeholder = true;
+  // A sound the manifest gives no file is still found by its name, as sprites are.
+  const std::filesystem::path path =
+      e.def.file.empty() ? asset_path_by_name(e.def.name, {".ogg", ".wav"}, "sounds")
+                         : asset_path(e.def.file);
+  if ((!e.def.file.empty() || !path.empty()) && !e.file_failed) {
+    auto pcm = std::make_shared<Pcm>();
+    std::string problem;
+    bool ok = false;
+    if (path.empty())
+      problem = "is not in any asset root";
+    else if (should_stream(e.def, path))
+      ok = probe_stream(path, *pcm, problem);
+    else
+      ok = decode_file(path, *pcm, problem);
+    if (ok) {
+      e.pcm = std::move(pcm);
+      e.placeholder = false;
+    } else {
+      log("sound " + e.def.name + ": " + (path.empty() ? e.def.file : path.string()) + " " +
+          problem + "; using a placeholder");
+      e.file_failed = true;
+    }
+  }
+  if (e.placeholder) {
+    e.pcm = make_placeholder(e.def);
+    log_once("placeholder sound " + e.def.name);
+  }
+  e.resolved = true;
+  e.length = static_cast<double>(e.pcm->frames) / e.pcm->rate;
+  e.bytes = e.pcm->samples.size() * sizeof(std::int16_t);
+  Cache& c = cache();
+  if (e.bytes > 0) {
+    c.bytes += e.bytes;
+    c.held.push_back(id);
+    evict_over_budget(id);
+  }
+}
+
+SoundEntry* entry_of(Sound s) {
+  if (s.index < 0 || s.index >= static_cast<int>(sounds().size())) return nullptr;
+  return &sounds()[static_cast<size_t>(s.index)];
+}
+
+// The entry with its verdict made (placeholder or not, length), loading it if it never was.
+SoundEntry* resolved(Sound s) {
+  SoundEntry* e = entry_of(s);
+  if (e && (!e->resolved || e->roots_version != asset_roots_version())) load(s.index);
+  return e;
 }
 
 }  // namespace
@@ -160,6 +297,29 @@ std::shared_ptr<const Pcm> make_placeholder(const SoundDef& d) {
   return pcm;
 }
 
+Playable sound_acquire(Sound s) {
+  SoundEntry* e = entry_of(s);
+  if (!e) return {};
+  e->last_use = ++cache().clock;
+  if (!e->pcm || e->roots_version != asset_roots_version()) load(s.index);
+  Playable p{e->pcm, nullptr};
+  if (e->pcm->streamed()) {
+    std::string problem;
+    std::unique_ptr<Stream> st = Stream::open(e->pcm->stream_path, problem);
+    if (st && st->channels() == e->pcm->channels && st->rate() == e->pcm->rate) {
+      p.stream = std::move(st);
+    } else {
+      // The file changed or went since it was first looked at.
+      log("sound " + e->def.name + ": " + e->pcm->stream_path + " " +
+          (st ? "changed while the game ran" : problem) + "; using a placeholder");
+      e->file_failed = true;
+      load(s.index);
+      p.pcm = e->pcm;
+    }
+  }
+  return p;
+}
+
 }  // namespace audio
 
 using audio::SoundEntry;
@@ -167,23 +327,11 @@ using audio::SoundEntry;
 Sound sound_add(const SoundDef& def) {
   SoundEntry e;
   e.def = def;
-  if (!def.file.empty()) {
-    auto pcm = std::make_shared<audio::Pcm>();
-    std::string where, problem;
-    if (audio::load_file(def, *pcm, where, problem))
-      e.pcm = std::move(pcm);
-    else
-      log("sound " + def.name + ": " + where + " " + problem + "; using a placeholder");
-  }
-  if (!e.pcm) {
-    e.pcm = audio::make_placeholder(def);
-    e.placeholder = true;
-    log_once("placeholder sound " + def.name);
-  }
   // A sound added again under its name replaces the old one and keeps its id, so reloading a
   // manifest does not shift the ids the generated names refer to.
   auto& index = audio::index_by_name();
   if (auto it = index.find(def.name); it != index.end() && !def.name.empty()) {
+    audio::release(it->second);
     audio::sounds()[static_cast<size_t>(it->second)] = std::move(e);
     return Sound{it->second};
   }
@@ -215,13 +363,59 @@ const SoundDef* sound_get_def(Sound s) {
 }
 
 bool audio_sound_is_placeholder(Sound s) {
-  const SoundEntry* e = audio::sound_entry(s);
+  const SoundEntry* e = audio::resolved(s);
   return e && e->placeholder;
 }
 
-double audio_sound_length(Sound s) {
+bool audio_sound_is_streamed(Sound s) {
+  const SoundEntry* e = audio::resolved(s);
+  return e && e->pcm && e->pcm->streamed();
+}
+
+bool audio_sound_is_loaded(Sound s) {
   const SoundEntry* e = audio::sound_entry(s);
-  return e ? static_cast<double>(e->pcm->frames) / e->pcm->rate : 0.0;
+  return e && e->pcm && !e->pcm->streamed();
+}
+
+double audio_sound_length(Sound s) {
+  const SoundEntry* e = audio::resolved(s);
+  return e ? e->length : 0.0;
+}
+
+void audio_cache_set_budget(std::size_t bytes) {
+  audio::cache().budget = bytes;
+  audio::evict_over_budget(-1);
+}
+std::size_t audio_cache_budget() {
+  return audio::cache().budget;
+}
+std::size_t audio_cache_bytes() {
+  return audio::cache().bytes;
+}
+int audio_cache_count() {
+  return static_cast<int>(audio::cache().held.size());
+}
+
+void audio_group_load(AudioGroup g) {
+  audio::Cache& c = audio::cache();
+  const auto gi = static_cast<size_t>(g);
+  if (gi >= c.group_loaded.size()) return;
+  // As much of the group as the budget holds, in table order; the rest decodes on first play.
+  // Streamed sounds have nothing to decode ahead.
+  for (int id = 0; id < sound_count(); ++id) {
+    SoundEntry& e = audio::sounds()[static_cast<size_t>(id)];
+    if (e.def.group != g || e.pcm) continue;
+    audio::load(id);
+    e.last_use = ++c.clock;
+    if (c.bytes >= c.budget) break;
+  }
+  c.group_loaded[gi] = true;
+  async_broadcast({"save_load", {{"group", static_cast<int>(g)}, {"loaded", true}}});
+}
+
+bool audio_group_is_loaded(AudioGroup g) {
+  const auto gi = static_cast<size_t>(g);
+  return gi < audio::cache().group_loaded.size() && audio::cache().group_loaded[gi];
 }
 
 AudioGroup audio_sound_get_group(Sound s) {
@@ -251,10 +445,10 @@ SoundDef parse_entry(const std::string& file, const std::string& name, const nlo
       log(where + "\"" + key + "\" should be a number of seconds, 0 or more, got " + it->dump());
   };
   if (auto it = e.find("file"); it != e.end()) {
-    if (it->is_string())
-      d.file = it->get<std::string>();
-    else
+    if (!it->is_string())
       log(where + "\"file\" should be a string, got " + it->dump());
+    else if (manifest_file_allowed(where, it->get<std::string>()))
+      d.file = it->get<std::string>();
   }
   if (auto it = e.find("group"); it != e.end()) {
     const std::string g = it->is_string() ? it->get<std::string>() : std::string();

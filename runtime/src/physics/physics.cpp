@@ -236,11 +236,11 @@ bool build_polygon(const std::vector<std::pair<double, double>>& pts, BuiltShape
 }
 
 bool build_mask_box(const Instance& inst, BuiltShape& out) {
-  const SpriteData* sd = nullptr;
-  if (inst.mask_index) sd = sprite_data(inst.mask_index);
-  if (!sd) sd = sprite_data(inst.sprite_index);
-  if (!sd) return false;
-  const SpriteDef& d = sd->def;
+  const SpriteDef* def = nullptr;
+  if (inst.mask_index) def = sprite_get_def(inst.mask_index);
+  if (!def) def = sprite_get_def(inst.sprite_index);
+  if (!def) return false;
+  const SpriteDef& d = *def;
   // The mask box relative to the origin, scaled; image_angle becomes the body's angle.
   const double l = d.bbox_left - d.xorigin, r = d.bbox_right + 1 - d.xorigin;
   const double t = d.bbox_top - d.yorigin, b = d.bbox_bottom + 1 - d.yorigin;
