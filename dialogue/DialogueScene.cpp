@@ -44,7 +44,7 @@ rt::Font weird_font() {
   if (!made) {
     made = true;
     if (const rt::Sprite s = rt::sprite_find("sWeirdFont"); s.valid())
-      font = rt::font_add_sprite(s, U" ABCDEFGHIJKLMNOPQRSTUVWXYZ\"'.,!?", true, 1);
+      font = rt::font_add_sprite(s, U" ABCDEFGHIJKLMNOPQRSTUVWXYZ\"'.,!?", false, 0);
   }
   return font;
 }
@@ -61,6 +61,10 @@ std::string upper_ascii(std::string s) {
 }
 
 }  // namespace
+
+rt::Font DialogueScene::WatcherFont() {
+  return weird_font();
+}
 
 std::string DialogueScene::SceneName() const {
   std::string n = type().name();
@@ -159,7 +163,7 @@ void DialogueScene::NextPage() {
 }
 
 void DialogueScene::End() {
-  if (voice.valid()) rt::audio_stop_sound(voice);
+  if (voice.valid() && form_.stopClipAtEnd) rt::audio_stop_sound(voice);
   if (!form_.endSound.empty())
     if (const rt::Sound s = rt::sound_find(form_.endSound); s.valid()) rt::audio_play_sound(s, 10, false);
   if (!form_.closeAnimation.empty()) {
@@ -215,7 +219,7 @@ bool DialogueScene::CountWithBlip() {
   // The blip sounds at every even count (every fourth frame), unless it still plays.
   if (std::fmod(charcount, 2.0) == 0 && textAudio.valid() && !rt::audio_is_playing(textAudio))
     rt::audio_play_sound(textAudio, 8, false);
-  charcount += 0.5;
+  charcount += textSpeed;
   skip = false;
   return true;
 }
@@ -324,20 +328,27 @@ void DialogueScene::DrawWatcher(bool on_screen) {
   CountWithBlip();
   if (form_.spriteFont && global.mouseClick) charcount += 5;
   const double ox = on_screen ? 0 : rt::view_x(), oy = on_screen ? 0 : rt::view_y();
-  const double tx = ox + (rt::irandom(1) == 0 ? 160 : 161), ty = oy + form_.watcherY;
+  double tx = ox + (rt::irandom(1) == 0 ? 160 : 161), ty = oy + form_.watcherY;
+  if (form_.watcherJitterY) {
+    tx = ox + 159 + rt::irandom(2);
+    ty = oy + form_.watcherY - 1 + rt::irandom(2);
+  }
   std::string shown = dialogue::FirstCharacters(PageText(), static_cast<int>(charcount));
   rt::draw_set_halign(rt::HAlign::Center);
   rt::draw_set_valign(rt::VAlign::Top);
   if (form_.spriteFont) {
     shown = upper_ascii(shown);
     rt::draw_set_font(weird_font());
+    // The shadow trembles on its own, so line and shadow never move as one.
+    const double sx = ox + (rt::irandom(1) == 0 ? 160 : 161);
     rt::draw_set_colour(kShadowPurple);
-    rt::draw_text_ext(tx + 2, ty + 2, shown, stringHeight, boxWidth);
+    rt::draw_text_ext(sx + 2, ty + 2, shown, stringHeight, boxWidth);
   } else {
     rt::draw_set_font(rt::font_find("fntBattle"));
   }
-  rt::draw_set_colour(rt::c_white);
+  rt::draw_set_colour(c);
   rt::draw_text_ext(tx, ty, shown, stringHeight, boxWidth);
+  rt::draw_set_colour(rt::c_white);
   rt::draw_set_halign(rt::HAlign::Left);
   rt::draw_set_font(global.fontMain);
   if (form_.spriteFont && skip)

@@ -1,0 +1,16 @@
+// The question in Rida's cabin room that leads to the rug; the Hand stays still until the
+// answer.
+#include "dialogue/oYesNo.h"
+#include "dialogue/scenes/narrator/narrator.h"
+#include "dialogue/scenes/scene_kit.h"
+
+class oTextRidaCabin1 : public DialogueScene {
+  RT_OBJECT(oTextRidaCabin1, DialogueScene)
+
+ protected:
+  SceneForm Form() const override {
+    return narrator::Box(scenes::Numbered("textRidaCabin1_", 0, 1), "aOpen");
+  }
+  void OnEnd() override { rt::instance_create_layer<oYesNo>(x, y, "Instances"); }
+};
+RT_DEFINE_OBJECT(oTextRidaCabin1)
