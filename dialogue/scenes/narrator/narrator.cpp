@@ -82,3 +82,12 @@ void EndPrompt(const PromptEnd& end) {
 }
 
 }  // namespace narrator
+
+namespace narrator {
+
+void OpenFindEpilogue() {
+  if (const rt::ObjectType* t = rt::object_find("oTextHandpalNightmare"))
+    if (!rt::instance_find(*t, 0)) rt::instance_create_layer(0, 0, "Text", *t);
+}
+
+}  // namespace narrator

@@ -45,3 +45,12 @@ struct PromptEnd {
 void EndPrompt(const PromptEnd& end);
 
 }  // namespace narrator
+
+namespace narrator {
+
+/// The day-2 find's last word: once the ring's popup has closed, the find's director opens the
+/// narrator's box about the ring, whose end lets the director go on to the gardener's sad scene.
+/// Without it the director would hold the Hand for good.
+void OpenFindEpilogue();
+
+}  // namespace narrator
