@@ -19,7 +19,7 @@ class oTextGardenWatcher2 : public DialogueScene {
   SceneForm Form() const override {
     SceneForm f = watcher::Voice({"You found the door.", "Clever little thing.",
                                   "Do you know who is behind it?", "Someone you've been looking for.",
-                                  "But first, let me show you a friend.", "Watch closely."},
+                                  "But first, meet a friend.", "Watch closely."},
                                  150, 280, watcher::kFigure);
     f.talkSprites = {"", "sWatcherTalk", "sWatcherTalk1", "sWatcherTalk2", "sWatcherTalk", ""};
     return f;
