@@ -326,7 +326,7 @@ void DialogueScene::DrawLegacyGui() {
 void DialogueScene::DrawWatcher(bool on_screen) {
   if (timer >= -1) return;
   CountWithBlip();
-  if (form_.spriteFont && global.mouseClick) charcount += 5;
+  if (form_.spriteFont && on_screen && global.mouseClick) charcount += 5;
   const double ox = on_screen ? 0 : rt::view_x(), oy = on_screen ? 0 : rt::view_y();
   double tx = ox + (rt::irandom(1) == 0 ? 160 : 161), ty = oy + form_.watcherY;
   if (form_.watcherJitterY) {
@@ -351,8 +351,13 @@ void DialogueScene::DrawWatcher(bool on_screen) {
   rt::draw_set_colour(rt::c_white);
   rt::draw_set_halign(rt::HAlign::Left);
   rt::draw_set_font(global.fontMain);
-  if (form_.spriteFont && skip)
-    if (const rt::Sprite s = rt::sprite_find("sTextSkip"); s.valid()) rt::draw_sprite(s, i, ox + 320, oy + 180);
+  if (form_.spriteFont && on_screen && skip) DrawWatcherPrompt();
+}
+
+void DialogueScene::DrawWatcherPrompt() {
+  if (const rt::Sprite s = rt::sprite_find("sTextSkip"); s.valid()) rt::draw_sprite(s, i, 320, 180);
+  i += 0.04;
+  if (i > 2) i = 0;
 }
 
 void DialogueScene::on_draw_begin() {
@@ -375,7 +380,14 @@ void DialogueScene::on_draw_gui() {
     case SceneVariant::Narrator: DrawNarrator(); break;
     case SceneVariant::Legacy: DrawLegacyGui(); break;
     case SceneVariant::Watcher:
-      if (form_.watcherOnScreen) DrawWatcher(true);
+      if (form_.watcherOnScreen) {
+        DrawWatcher(true);
+      } else if (form_.spriteFont) {
+        // The desktop's lines take the pointer and show their prompt from the first frame, so a
+        // pointer held as the screen opens shows the first line whole once it types.
+        if (global.mouseClick) charcount += 5;
+        if (skip) DrawWatcherPrompt();
+      }
       break;
   }
 }

@@ -146,6 +146,7 @@ class DialogueScene : public oText {
   void DrawNarrator();
   void DrawLegacyGui();
   void DrawWatcher(bool on_screen);
+  void DrawWatcherPrompt();
   void ApplyLanguageLayout();
 
   SceneForm form_;

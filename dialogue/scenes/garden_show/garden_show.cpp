@@ -53,6 +53,14 @@ SceneForm Legacy(std::vector<std::string> lines, std::vector<std::string> poses)
   return f;
 }
 
+void LegacyStep(DialogueScene& scene) {
+  scene.depth = kBoxDepth;
+  if (rt::Instance* t = scene.Talker(); t && scene.skip && scene.timer < -1) {
+    t->image_index = 0;
+    t->image_speed = 0;
+  }
+}
+
 void HostStill() {
   if (rt::Instance* h = Host()) {
     h->image_index = 0;

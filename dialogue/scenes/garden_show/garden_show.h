@@ -16,6 +16,7 @@ inline constexpr const char* kFarHost = "oGardenRidaFar";
 inline constexpr double kHostX = 175, kHostY = 146;
 inline constexpr double kBoxWidthVoiced = 270;
 inline constexpr double kBoxWidthLegacy = 250;
+inline constexpr double kBoxDepth = -1e22;  // the boxes stand in front of everything
 
 /// The host standing in the room, or null.
 rt::Instance* Host();
@@ -32,6 +33,9 @@ SceneForm Legacy(std::vector<std::string> lines, std::vector<std::string> poses)
 /// Text of each key, now.
 std::vector<std::string> Lines(const std::vector<std::string>& keys);
 
+/// The older boxes' step: in front of everything, and the host held on frame 0 once the page is
+/// typed (it moves while the page types).
+void LegacyStep(DialogueScene& scene);
 /// The talker stopped on frame 0 (the older boxes' end).
 void HostStill();
 /// The task scenes restart the garden music from its beginning at full gain.

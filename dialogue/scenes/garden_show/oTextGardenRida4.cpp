@@ -29,6 +29,7 @@ class oTextGardenRida4 : public DialogueScene {
     f.endSound = "";
     return f;
   }
+  void OnStep() override { garden_show::LegacyStep(*this); }
   void OnEnd() override {
     rt::layer_set_visible("Eyes", true);
     scenes::MakeAtDepth("oTextWatcherStare", 0, 0, kStareDepth);

@@ -13,6 +13,7 @@ class oTextGardenRidaRain2 : public DialogueScene {
     f.endSound = "";
     return f;
   }
+  void OnStep() override { garden_show::LegacyStep(*this); }
   void OnEnd() override {
     scenes::Stop("aRainInside");
     garden_show::HostStill();

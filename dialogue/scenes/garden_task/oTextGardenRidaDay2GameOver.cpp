@@ -20,6 +20,7 @@ class oTextGardenRidaDay2GameOver : public DialogueScene {
                                 "But the show must go on, little Hand.", "Again! From the top!"},
                                {"sGardenRida", "sGardenRida3", "sGardenRida5", "sGardenRida5"});
   }
+  void OnStep() override { garden_show::LegacyStep(*this); }
   void OnEnd() override {
     garden_show::HostStill();
     garden_task::BackToTask("qmrTask2", depth);

@@ -20,6 +20,7 @@ class oTextGardenRidaDay2GameOver1 : public DialogueScene {
                                 "Now try again. For me."},
                                {"sGardenRida5", "sGardenRida2", "sGardenRida3"});
   }
+  void OnStep() override { garden_show::LegacyStep(*this); }
   void OnEnd() override {
     garden_show::HostStill();
     garden_task::BackToTask("qmrTask2", depth);

@@ -17,6 +17,7 @@ class oTextGardenRidaDay2GameOver2 : public DialogueScene {
   SceneForm Form() const override {
     return garden_show::Legacy({"Hee hee hee. Hee hee hee hee."}, {"sGardenRida5"});
   }
+  void OnStep() override { garden_show::LegacyStep(*this); }
   void OnEnd() override {
     garden_show::HostStill();
     garden_task::BackToTask("qmrTask2", depth);
