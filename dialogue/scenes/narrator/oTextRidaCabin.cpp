@@ -7,7 +7,11 @@ class oTextRidaCabin : public DialogueScene {
   RT_OBJECT(oTextRidaCabin, DialogueScene)
 
  protected:
-  SceneForm Form() const override { return narrator::Box(scenes::Numbered("textRidaCabin_", 0, 1)); }
+  SceneForm Form() const override {
+    SceneForm f = narrator::Box(scenes::Numbered("textRidaCabin_", 0, 1));
+    f.freezeHand = true;
+    return f;
+  }
   void OnEnd() override {
     scenes::DestroyAll("oCTSRidaCabin");
     scenes::HandIdle(false);

@@ -9,7 +9,9 @@ class oTextRidaCabin1 : public DialogueScene {
 
  protected:
   SceneForm Form() const override {
-    return narrator::Box(scenes::Numbered("textRidaCabin1_", 0, 1), "aOpen");
+    SceneForm f = narrator::Box(scenes::Numbered("textRidaCabin1_", 0, 1), "aOpen");
+    f.freezeHand = true;  // and it stays held under the question
+    return f;
   }
   void OnEnd() override { rt::instance_create_layer<oYesNo>(x, y, "Instances"); }
 };

@@ -13,7 +13,11 @@ class oTextRidaCabinWarning : public DialogueScene {
   RT_OBJECT(oTextRidaCabinWarning, DialogueScene)
 
  protected:
-  SceneForm Form() const override { return narrator::Box({"colTextGardenLakeBack"}); }
+  SceneForm Form() const override {
+    SceneForm f = narrator::Box({"colTextGardenLakeBack"});
+    f.freezeHand = true;
+    return f;
+  }
   void OnCreate() override { narrator::CameraOnPoint("warning"); }
   void OnEnd() override {
     if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
