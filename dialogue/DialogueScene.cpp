@@ -23,6 +23,8 @@ constexpr double kVoicedDepth = -1e22;
 constexpr double kNarratorDepth = -1e62;
 constexpr rt::Colour kShadowPurple = 8388736;  // #800080
 constexpr int kJapanese = 5, kEnglish = 0, kKorean = 6;
+// Voice clips give way to the end sound and the blips when voices run short.
+constexpr int kVoicePriority = 1, kEndSoundPriority = 10;
 
 std::string default_box(SceneVariant v) {
   switch (v) {
@@ -136,7 +138,8 @@ void DialogueScene::OpenPage(int n) {
     else
       clip = "aVO_" + SceneName() + "_" + std::to_string(n);
     if (!clip.empty())
-      if (const rt::Sound s = rt::sound_find(clip); s.valid()) voice = rt::audio_play_sound(s, 10, false);
+      if (const rt::Sound s = rt::sound_find(clip); s.valid())
+        voice = rt::audio_play_sound(s, kVoicePriority, false);
   }
   if (rt::Instance* t = Talker()) {
     std::string talk;
@@ -165,7 +168,8 @@ void DialogueScene::NextPage() {
 void DialogueScene::End() {
   if (voice.valid() && form_.stopClipAtEnd) rt::audio_stop_sound(voice);
   if (!form_.endSound.empty())
-    if (const rt::Sound s = rt::sound_find(form_.endSound); s.valid()) rt::audio_play_sound(s, 10, false);
+    if (const rt::Sound s = rt::sound_find(form_.endSound); s.valid())
+      rt::audio_play_sound(s, kEndSoundPriority, false);
   if (!form_.closeAnimation.empty()) {
     if (const rt::ObjectType* t = rt::object_find(form_.closeAnimation)) {
       if (form_.closeOnLayer.empty())
