@@ -23,6 +23,8 @@ constexpr double kVoicedDepth = -1e22;
 constexpr double kNarratorDepth = -1e62;
 constexpr rt::Colour kShadowPurple = 8388736;  // #800080
 constexpr int kJapanese = 5, kEnglish = 0, kKorean = 6;
+// Voice clips give way to the end sound and the blips when voices run short.
+constexpr int kVoicePriority = 1, kEndSoundPriority = 10;
 
 std::string default_box(SceneVariant v) {
   switch (v) {
@@ -44,7 +46,7 @@ rt::Font weird_font() {
   if (!made) {
     made = true;
     if (const rt::Sprite s = rt::sprite_find("sWeirdFont"); s.valid())
-      font = rt::font_add_sprite(s, U" ABCDEFGHIJKLMNOPQRSTUVWXYZ\"'.,!?", true, 1);
+      font = rt::font_add_sprite(s, U" ABCDEFGHIJKLMNOPQRSTUVWXYZ\"'.,!?", false, 0);
   }
   return font;
 }
@@ -61,6 +63,10 @@ std::string upper_ascii(std::string s) {
 }
 
 }  // namespace
+
+rt::Font DialogueScene::WatcherFont() {
+  return weird_font();
+}
 
 std::string DialogueScene::SceneName() const {
   std::string n = type().name();
@@ -132,7 +138,8 @@ void DialogueScene::OpenPage(int n) {
     else
       clip = "aVO_" + SceneName() + "_" + std::to_string(n);
     if (!clip.empty())
-      if (const rt::Sound s = rt::sound_find(clip); s.valid()) voice = rt::audio_play_sound(s, 10, false);
+      if (const rt::Sound s = rt::sound_find(clip); s.valid())
+        voice = rt::audio_play_sound(s, kVoicePriority, false);
   }
   if (rt::Instance* t = Talker()) {
     std::string talk;
@@ -159,9 +166,10 @@ void DialogueScene::NextPage() {
 }
 
 void DialogueScene::End() {
-  if (voice.valid()) rt::audio_stop_sound(voice);
+  if (voice.valid() && form_.stopClipAtEnd) rt::audio_stop_sound(voice);
   if (!form_.endSound.empty())
-    if (const rt::Sound s = rt::sound_find(form_.endSound); s.valid()) rt::audio_play_sound(s, 10, false);
+    if (const rt::Sound s = rt::sound_find(form_.endSound); s.valid())
+      rt::audio_play_sound(s, kEndSoundPriority, false);
   if (!form_.closeAnimation.empty()) {
     if (const rt::ObjectType* t = rt::object_find(form_.closeAnimation)) {
       if (form_.closeOnLayer.empty())
@@ -215,7 +223,7 @@ bool DialogueScene::CountWithBlip() {
   // The blip sounds at every even count (every fourth frame), unless it still plays.
   if (std::fmod(charcount, 2.0) == 0 && textAudio.valid() && !rt::audio_is_playing(textAudio))
     rt::audio_play_sound(textAudio, 8, false);
-  charcount += 0.5;
+  charcount += textSpeed;
   skip = false;
   return true;
 }
@@ -322,26 +330,38 @@ void DialogueScene::DrawLegacyGui() {
 void DialogueScene::DrawWatcher(bool on_screen) {
   if (timer >= -1) return;
   CountWithBlip();
-  if (form_.spriteFont && global.mouseClick) charcount += 5;
+  if (form_.spriteFont && on_screen && global.mouseClick) charcount += 5;
   const double ox = on_screen ? 0 : rt::view_x(), oy = on_screen ? 0 : rt::view_y();
-  const double tx = ox + (rt::irandom(1) == 0 ? 160 : 161), ty = oy + form_.watcherY;
+  double tx = ox + (rt::irandom(1) == 0 ? 160 : 161), ty = oy + form_.watcherY;
+  if (form_.watcherJitterY) {
+    tx = ox + 159 + rt::irandom(2);
+    ty = oy + form_.watcherY - 1 + rt::irandom(2);
+  }
   std::string shown = dialogue::FirstCharacters(PageText(), static_cast<int>(charcount));
   rt::draw_set_halign(rt::HAlign::Center);
   rt::draw_set_valign(rt::VAlign::Top);
   if (form_.spriteFont) {
     shown = upper_ascii(shown);
     rt::draw_set_font(weird_font());
+    // The shadow trembles on its own, so line and shadow never move as one.
+    const double sx = ox + (rt::irandom(1) == 0 ? 160 : 161);
     rt::draw_set_colour(kShadowPurple);
-    rt::draw_text_ext(tx + 2, ty + 2, shown, stringHeight, boxWidth);
+    rt::draw_text_ext(sx + 2, ty + 2, shown, stringHeight, boxWidth);
   } else {
     rt::draw_set_font(rt::font_find("fntBattle"));
   }
-  rt::draw_set_colour(rt::c_white);
+  rt::draw_set_colour(c);
   rt::draw_text_ext(tx, ty, shown, stringHeight, boxWidth);
+  rt::draw_set_colour(rt::c_white);
   rt::draw_set_halign(rt::HAlign::Left);
   rt::draw_set_font(global.fontMain);
-  if (form_.spriteFont && skip)
-    if (const rt::Sprite s = rt::sprite_find("sTextSkip"); s.valid()) rt::draw_sprite(s, i, ox + 320, oy + 180);
+  if (form_.spriteFont && on_screen && skip) DrawWatcherPrompt();
+}
+
+void DialogueScene::DrawWatcherPrompt() {
+  if (const rt::Sprite s = rt::sprite_find("sTextSkip"); s.valid()) rt::draw_sprite(s, i, 320, 180);
+  i += 0.04;
+  if (i > 2) i = 0;
 }
 
 void DialogueScene::on_draw_begin() {
@@ -364,7 +384,14 @@ void DialogueScene::on_draw_gui() {
     case SceneVariant::Narrator: DrawNarrator(); break;
     case SceneVariant::Legacy: DrawLegacyGui(); break;
     case SceneVariant::Watcher:
-      if (form_.watcherOnScreen) DrawWatcher(true);
+      if (form_.watcherOnScreen) {
+        DrawWatcher(true);
+      } else if (form_.spriteFont) {
+        // The desktop's lines take the pointer and show their prompt from the first frame, so a
+        // pointer held as the screen opens shows the first line whole once it types.
+        if (global.mouseClick) charcount += 5;
+        if (skip) DrawWatcherPrompt();
+      }
       break;
   }
 }

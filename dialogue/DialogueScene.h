@@ -55,6 +55,7 @@ struct SceneForm {
   // The end: a sound (aTextFinished, aOpen before a question, "" for none) and a close animation
   // object created at the scene's place and depth ("" for none).
   std::string endSound = "aTextFinished";
+  bool stopClipAtEnd = true;  // false: the last clip plays on under what follows
   std::string closeAnimation;
   std::string closeOnLayer;  // "": at the scene's depth
   // Depth set every step; keepDepth leaves the creation depth alone.
@@ -75,6 +76,7 @@ struct SceneForm {
   bool spriteFont = false;
   double watcherY = 80;
   bool watcherOnScreen = false;
+  bool watcherJitterY = false;  // the line trembles up and down as well (149 to 151)
 };
 
 class DialogueScene : public oText {
@@ -90,6 +92,8 @@ class DialogueScene : public oText {
   rt::Voice voice;  // the page's clip
   double borderImage = 0;
   bool talk = false;  // a legacy box is typing
+  rt::Colour c = rt::c_white;  // the watcher's line colour
+  double textSpeed = 0.5;      // characters a frame of the plain count
 
   void on_create() override;
   void on_step() override;
@@ -100,6 +104,8 @@ class DialogueScene : public oText {
   void dump_fields(nlohmann::json& out) const override;
 
   const SceneForm& form() const { return form_; }
+  /// The watcher's sprite font (capitals and a few marks), made on first use.
+  static rt::Font WatcherFont();
   /// The talker, or null when the scene has none or it is not in the room.
   rt::Instance* Talker() const;
   /// Turns to the next page, or ends after the last.
@@ -131,6 +137,7 @@ class DialogueScene : public oText {
   void SlideIn(double per_frame);
   /// The plain count of the legacy and watcher boxes: 0.5 a frame with the blip; true while typing.
   bool CountWithBlip();
+
   void DrawBox(double x, double y);
   void CountTyped(double per_frame);
   void DrawTypedPage(double x, double y);
@@ -139,6 +146,7 @@ class DialogueScene : public oText {
   void DrawNarrator();
   void DrawLegacyGui();
   void DrawWatcher(bool on_screen);
+  void DrawWatcherPrompt();
   void ApplyLanguageLayout();
 
   SceneForm form_;

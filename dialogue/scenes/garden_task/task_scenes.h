@@ -1,0 +1,17 @@
+// What the garden task's scenes share: the way back into the task after a loss, and the pause
+// the host's interruptions put on the task's tools.
+#pragma once
+
+#include "dialogue/DialogueScene.h"
+
+namespace garden_task {
+
+/// Back into task 1 (voiced) or task 2 (the older boxes): the fade, the music out in half a
+/// second.
+void BackToTask(const char* task_room, double depth);
+/// The tools stop, the timing button goes, the meter darkens the room.
+void PauseTask(bool every_tool);
+/// The tools that still exist wait for the next press again; the dark goes.
+void ResumeTask();
+
+}  // namespace garden_task
