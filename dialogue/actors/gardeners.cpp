@@ -119,8 +119,7 @@ void oGardenerJumpDown::on_animation_end() {
     state = "CAUGHT";
     image_index = 0;
     cts::Play(aJumpscareLow);
-    // The rumble's length is a fraction of a frame, so a pad never feels it.
-    RumbleConstant(0.3, 0, 0);
+    // Its rumble lasts a fifth of a frame, which no pad can play: it is left out.
     cts::Shake(8, 8);
   } else if (sprite_index == sGardenerJumpDownEnd) {
     hold_last(*this);

@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "core/oRoomRestart.h"
 #include "core/oSettings.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "dialogue/oItemCollected.h"
 #include "dialogue/talkers.h"
 #include "dialogue_fixture_yesno.h"
@@ -401,20 +402,33 @@ TEST_F(YesNoTest, TheHostsFifthNoBringsTheGlitchScare) {
             180);
   go("qmrRida");
   rt::layer_set_visible("Zoom", false);
-  double turn = 0;
-  ChoiceTableHooks().gardenRidaTurn = [&turn] { return &turn; };
+  // The box reads the live host's counter, the host its refusal scenes grow.
+  auto* host = rt::instance_create_layer<oGardenRida>(175, 146, "Instances");
   for (int no = 1; no <= 4; ++no) {
     SCOPED_TRACE("No " + std::to_string(no));
     open_box();
     answer(false);
     EXPECT_TRUE(scene_opened("oTextGardenRidaNo"));
     EXPECT_FALSE(rt::layer_get_visible("Zoom"));
-    turn += 0.5;  // what the refusal scene adds
+    host->turn += 0.5;  // what the refusal scene adds
   }
   open_box();
   answer(false);
   EXPECT_TRUE(scene_opened("oGardenJumpscare"));
   EXPECT_TRUE(rt::layer_get_visible("Zoom"));
+}
+
+TEST_F(YesNoTest, TheHostsNoWithoutAHostFreesTheHand) {
+  start_in({"lvQuiet"});
+  make_room("qmrRida", {{"Instances", 0}, {"Text", -20}, {"Jumpscare", -30}, {"Zoom", -40}}, 320,
+            180);
+  go("qmrRida");
+  oMousePlayer* h = hand_at(100, 100);
+  open_box();
+  answer(false);
+  EXPECT_FALSE(scene_opened("oTextGardenRidaNo"));
+  EXPECT_FALSE(scene_opened("oGardenJumpscare"));
+  EXPECT_FALSE(h->idle);
 }
 
 // --- Data ---------------------------------------------------------------------------------------
