@@ -261,6 +261,10 @@ void oGardenerBack::on_step() {
   if (timer < 0) rt::instance_destroy(this);
 }
 
+void oGardenerDay2::on_create() {
+  if (!sprite_index.valid()) sprite_index = sGardenerDay2;
+}
+
 void oGardenerDay2::on_animation_end() {
   hold_last(*this);
 }

@@ -93,6 +93,7 @@ class oGardenerDay2 : public rt::Instance {
   RT_OBJECT(oGardenerDay2, rt::Instance)
 
  public:
+  void on_create() override;
   void on_animation_end() override;
 };
 

@@ -49,7 +49,11 @@ class oCTSDead8 : public CutsceneDirector {
         break;
       case 2:
         move = true;
-        if (h) h->sprite_index = sHandRight;
+        // Facing right too, or the frozen Hand's own step would turn it back to its old facing.
+        if (h) {
+          h->face = 0;
+          h->sprite_index = sHandRight;
+        }
         alarm[6] = 25;
         break;
       case 6:
@@ -69,7 +73,10 @@ class oCTSDead8 : public CutsceneDirector {
       case 4:
         cts::GiveItem(sN8Ring, "ring");
         ring = true;
-        if (h) h->sprite_index = sHandRight;
+        if (h) {
+          h->face = 0;
+          h->sprite_index = sHandRight;
+        }
         break;
       case 5:
         // Its end removes the director, frees the Hand and arms the gardener's timer 0.
