@@ -51,22 +51,30 @@ rt::Instance* Anchor(int n) {
 }
 
 namespace {
-std::map<std::string, rt::Handle, std::less<>>& roles() {
-  static std::map<std::string, rt::Handle, std::less<>> r;
+struct NamedRole {
+  rt::Room room;
+  rt::Handle placed;
+};
+std::map<std::string, NamedRole, std::less<>>& roles() {
+  static std::map<std::string, NamedRole, std::less<>> r;
   return r;
 }
 }  // namespace
 
 void SetRole(std::string_view role, const rt::Instance& placed) {
-  roles()[std::string(role)] = placed.handle();
+  roles()[std::string(role)] = {rt::room(), placed.handle()};
 }
 
 rt::Instance* Role(std::string_view role, int fallback_anchor) {
-  // A role named in another room (or one left behind) resolves to no one.
+  // Only the room that named it; an instance gone since resolves to no one.
   auto it = roles().find(role);
-  if (it != roles().end())
-    if (rt::Instance* i = rt::resolve(it->second)) return i;
+  if (it != roles().end() && it->second.room == rt::room())
+    if (rt::Instance* i = rt::resolve(it->second.placed)) return i;
   return Anchor(fallback_anchor);
+}
+
+void ClearRoles() {
+  roles().clear();
 }
 
 void Play(rt::Sound s, bool loop) {

@@ -75,6 +75,8 @@ rt::Instance* Anchor(int n = 0);
 /// the placed instance's preset; a role the room hasn't named falls back to the n-th anchor.
 void SetRole(std::string_view role, const rt::Instance& placed);
 rt::Instance* Role(std::string_view role, int fallback_anchor = 0);
+/// Forgets every named role (a fresh runtime in tests).
+void ClearRoles();
 
 // --- Sound and screen --------------------------------------------------------------------------
 

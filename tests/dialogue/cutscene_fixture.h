@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oText.h"
 #include "dialogue_fixture.h"
 #include "runtime/object.h"
@@ -42,6 +43,7 @@ class CutsceneTest : public DialogueTest {
  protected:
   void SetUp() override {
     DialogueTest::SetUp();
+    cts::ClearRoles();
     rt::vibration_set_sink(&rumbles);
   }
   void TearDown() override {
