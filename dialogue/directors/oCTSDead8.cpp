@@ -20,6 +20,7 @@ class oCTSDead8 : public CutsceneDirector {
  public:
   bool move = true;
   bool ring = false;  // the ring pop-up has been given
+  bool sad = false;   // the sad gardener has come
 
   void on_create() override { alarm[0] = 24; }
   void on_step() override {
@@ -79,6 +80,9 @@ class oCTSDead8 : public CutsceneDirector {
         }
         break;
       case 5:
+        // Once only: a narrator line placed in the room may still hand back this timer later.
+        if (sad) break;
+        sad = true;
         // Its end removes the director, frees the Hand and arms the gardener's timer 0.
         cts::OpenSceneAt("oTextGardenerSad", kSceneDepth, kGardenerX, kGardenerY);
         cts::CreateAtDepth("oGardenerSad", kGardenerX, kGardenerY, 0);

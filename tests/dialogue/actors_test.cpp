@@ -16,6 +16,7 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
+#include "world/oCamera.h"
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
 
@@ -233,6 +234,66 @@ TEST_F(Actors, TwoFlashesPlayOverEachOtherUntilEachEnds) {
   EXPECT_EQ(rt::instance_number<oFlash>(), 2);
   ASSERT_LE(step_until([] { return rt::instance_number<oFlash>() == 1; }, 20), 20);
   ASSERT_LE(step_until([] { return rt::instance_number<oFlash>() == 0; }, 5), 5);
+}
+
+}  // namespace
+}  // namespace dialoguetest
+
+namespace dialoguetest {
+namespace {
+
+// The Handpal outside walks down-left until the gardener jumps down on it 250 frames in; caught,
+// it stands beside the gardener, and 200 frames after the jump the wipe leaves for the show.
+TEST_F(Actors, TheGardenerJumpsDownOnTheHandpalOutside) {
+  start_in({"lvGardenDay1Night", "qmrRidaMad"}, 2000, 2000);
+  rt::instance_create_layer<oCamera>(1200, 1100, "Instances");
+  auto* pal = rt::instance_create_layer<oHandpalOutside>(1300, 1100, "Instances");
+  step(100);
+  EXPECT_NEAR(pal->x, 1300 - 0.4 * 100, 1e-6);
+  ASSERT_LE(step_until([] { return rt::instance_exists<oGardenerJumpDown>(); }, 151), 151);
+  oGardenerJumpDown* g = rt::instance_first<oGardenerJumpDown>();
+  EXPECT_DOUBLE_EQ(g->x, 1235);
+  EXPECT_DOUBLE_EQ(g->depth, -200);
+  ASSERT_LE(step_until([&] { return g->state == "CAUGHT"; }, 100), 100);
+  step(1);
+  EXPECT_FALSE(pal->walk);
+  EXPECT_DOUBLE_EQ(pal->x, g->x + 10);
+  EXPECT_DOUBLE_EQ(pal->y, g->y + 5);
+  EXPECT_EQ(pal->sprite_index, sHandpalUpLeftScared);
+  EXPECT_EQ(camera_target(), g);
+  ASSERT_LE(step_until([] { return rt::instance_exists<oTransitionCreate>(); }, 200), 200);
+  EXPECT_EQ(rt::instance_first<oTransitionCreate>()->rm, rt::room_get_index("qmrRidaMad"));
+}
+
+// While the bush scene stands, the gardener seen from behind and the Handpal on the right count
+// down their 121 frames; the Handpal frees the Hand as it goes.
+TEST_F(Actors, TheBushFiguresLeaveOnTheirOwnClock) {
+  start_in({"lvGarden", "qmrRida"}, 640, 360);
+  oMousePlayer* h = hand_at(100, 100);
+  auto* back = rt::instance_create_layer<oGardenerBack>(200, 100, "Instances");
+  auto* right = rt::instance_create_layer<oHandpalRight>(240, 100, "Instances");
+  step(10);
+  EXPECT_EQ(back->timer, 120);  // no bush scene yet
+  rt::instance_create_layer(0, 0, "Text", *rt::object_find("oCTSBushRida"));
+  EXPECT_TRUE(h->idle);
+  step(120);
+  EXPECT_TRUE(rt::instance_exists(back->handle()));
+  step(1);
+  EXPECT_FALSE(rt::instance_exists(back->handle()));
+  EXPECT_FALSE(rt::instance_exists(right->handle()));
+  EXPECT_FALSE(h->idle);
+}
+
+TEST_F(Actors, TheBagIsPickedUpWithInteract) {
+  start_in({"lvGarden"}, 640, 360);
+  oMousePlayer* h = hand_at(100, 100);
+  rt::Instance* bag = rt::instance_create_layer(100, 100, "Instances", *rt::object_find("oCTSBag"));
+  step(2);
+  EXPECT_TRUE(h->question);
+  tap(rt::Key::Z);
+  step(1);
+  EXPECT_FALSE(rt::instance_exists(bag->handle()));
+  EXPECT_FALSE(h->question);
 }
 
 }  // namespace
