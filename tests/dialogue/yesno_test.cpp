@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "core/oRoomRestart.h"
 #include "core/oSettings.h"
+#include "dialogue/actors/boxers.h"
 #include "dialogue/actors/oGardenRida.h"
 #include "dialogue/oItemCollected.h"
 #include "dialogue/talkers.h"
@@ -417,6 +418,26 @@ TEST_F(YesNoTest, TheHostsFifthNoBringsTheGlitchScare) {
   EXPECT_TRUE(scene_opened("oGardenJumpscare"));
   EXPECT_TRUE(rt::layer_get_visible("Zoom"));
 }
+
+// The fight question's answers leave the Boxers bored, whichever way it goes.
+class YesNoBoxersBored : public YesNoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(YesNoBoxersBored, OnceTheFightQuestionIsAnswered) {
+  start_in({"lvBoxersWell2", "lvFightChoose"});
+  hand_at(100, 100);
+  auto* boxers = rt::instance_create_layer<oBoxers>(150, 120, "Instances");
+  boxers->state = "";  // the room's set-up has them
+  boxers->image_speed = 0;
+  open_box(1);
+  answer(GetParam());
+  EXPECT_EQ(boxers->sprite_index, sBoxersBored);
+  EXPECT_DOUBLE_EQ(boxers->image_speed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, YesNoBoxersBored, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "Yes" : "No");
+                         });
 
 TEST_F(YesNoTest, TheHostsNoWithoutAHostFreesTheHand) {
   start_in({"lvQuiet"});
