@@ -1,7 +1,6 @@
 #include "dialogue/oCreditsCH1.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
@@ -19,9 +18,9 @@
 namespace {
 
 constexpr double kStartY = 180;
-constexpr double kScrollPx = 0.6;      // per frame
-constexpr double kCoverFade = 0.001;   // per frame: 1000 frames to clear
-constexpr double kSpacing = 45;        // heading to heading, before the section's gap
+constexpr double kScrollPx = 0.6;     // per frame
+constexpr double kCoverFade = 0.001;  // per frame: 1000 frames to clear
+constexpr double kSpacing = 45;       // heading to heading, before the section's gap
 constexpr double kLineSpacing = 14;
 constexpr double kStackedHeading = 28;  // sections that follow straight on
 constexpr double kTailPx = 100;         // below the last heading
@@ -79,7 +78,10 @@ const std::vector<CreditsSection>& CreditsSections() {
       {"textCreditsLocalization_FR", {"Claire Dubois | Hugo Martin"}, 25},
       {"textCreditsLocalization_IT", {"Giulia Rossi"}, 25},
       {"textCreditsLocalization_PO", {"Piotr Zielinski"}, 35},
-      {"textCreditsLocalization_RU", {"Anna Volkova, Ilya Petrov"}, -1, false,
+      {"textCreditsLocalization_RU",
+       {"Anna Volkova, Ilya Petrov"},
+       -1,
+       false,
        "textCreditsTextLocalization"},
       {"textCreditsProofread", {"Mira Sokolova"}, -1},
       {"textCreditsTextureLocalization", {"Denis Orlov"}, -1},
@@ -88,8 +90,10 @@ const std::vector<CreditsSection>& CreditsSections() {
       {"textCreditsLocalization_JP", {"Aoi Tanaka"}, 25},
       {"textCreditsLocalization_KO", {"Minji Kang"}, 25},
       {"textCreditsLocalization_SW", {"Elin Berg"}, 50},
-      {"textCreditsCH1_6", {"The Night Garden Society", "Open Art Fund", "Little Lantern Club", ""},
-       0, true},
+      {"textCreditsCH1_6",
+       {"The Night Garden Society", "Open Art Fund", "Little Lantern Club", ""},
+       0,
+       true},
   };
   return sections;
 }

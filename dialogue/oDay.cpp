@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
@@ -50,8 +49,8 @@ void oDay::on_step() {
     return;
   }
   percent = std::min(1.0, percent + 1 / kRiseFrames);
-  const double p = rt::animcurve_exists(curve) ? rt::animcurve_channel_evaluate(curve, 0, percent)
-                                               : percent;
+  const double p =
+      rt::animcurve_exists(curve) ? rt::animcurve_channel_evaluate(curve, 0, percent) : percent;
   yy = kRiseFromY - kRisePx * p;
 }
 

@@ -91,7 +91,8 @@ void oBoxers::on_animation_end() {
 }
 
 void oBoxers::on_draw() {
-  if (shadow) rt::draw_sprite_ext(sPlayerShadow, 0, x, y - kShadowDy, 1, 1, 0, rt::c_white, image_alpha);
+  if (shadow)
+    rt::draw_sprite_ext(sPlayerShadow, 0, x, y - kShadowDy, 1, 1, 0, rt::c_white, image_alpha);
   draw_with_dark(*this, dark, aa);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
@@ -22,13 +21,13 @@
 namespace {
 
 // The storm's timers, in frames.
-constexpr int kBoxFrames = 210;       // box to its second picture
-constexpr int kBox1Frames = 300;      // to the groan
-constexpr int kBox2Frames = 150;      // to the second storm scene
-constexpr int kDropFrames = 300;      // the drop to the lightning
+constexpr int kBoxFrames = 210;        // box to its second picture
+constexpr int kBox1Frames = 300;       // to the groan
+constexpr int kBox2Frames = 150;       // to the second storm scene
+constexpr int kDropFrames = 300;       // the drop to the lightning
 constexpr int kRainSceneFrames = 130;  // the lightning to the rain scene
 constexpr int kLightningFrames = 15;
-constexpr int kSadFrames = 380;       // the sad host to the last scene
+constexpr int kSadFrames = 380;  // the sad host to the last scene
 constexpr int kShakeFrames = 10;
 constexpr int kStareFrames = 100;
 constexpr double kInFrontDepth = -100, kBehindDepth = 500, kRainDepth = 100;
@@ -234,7 +233,8 @@ void oGardenRidaFar::on_animation_end() {
 }
 
 void oGardenRidaFar::on_draw() {
-  if (shadow) rt::draw_sprite_ext(sGardenRidaFar_Shadow, 0, x, y, 1, 1, 0, rt::c_white, image_alpha);
+  if (shadow)
+    rt::draw_sprite_ext(sGardenRidaFar_Shadow, 0, x, y, 1, 1, 0, rt::c_white, image_alpha);
   draw_self();
 }
 

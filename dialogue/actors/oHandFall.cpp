@@ -1,7 +1,6 @@
 #include "dialogue/actors/oHandFall.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
@@ -18,14 +17,14 @@
 namespace {
 
 // oHandFall
-constexpr double kFallAccel = 0.1;          // px per frame per frame
-constexpr double kGardenLandY = 2334;       // lvGarden
-constexpr double kNightmareLandY = 3900;    // lvNightmareHand
+constexpr double kFallAccel = 0.1;        // px per frame per frame
+constexpr double kGardenLandY = 2334;     // lvGarden
+constexpr double kNightmareLandY = 3900;  // lvNightmareHand
 constexpr int kGetUpPresses = 5;
-constexpr int kPressShakeFrames = 30;       // a press's shake before the next is heard
-constexpr int kLandToMoveFrames = 200;      // garden: from the landing to the first prompt
-constexpr int kCutLandToMoveFrames = 300;   // rooms where it lands at once
-constexpr int kNoPressFrames = 200;         // rooms without presses: landing to get-up
+constexpr int kPressShakeFrames = 30;      // a press's shake before the next is heard
+constexpr int kLandToMoveFrames = 200;     // garden: from the landing to the first prompt
+constexpr int kCutLandToMoveFrames = 300;  // rooms where it lands at once
+constexpr int kNoPressFrames = 200;        // rooms without presses: landing to get-up
 constexpr int kWhistleFrames = 35;
 constexpr int kEndToBeatFrames = 60;
 constexpr double kHandDepth = -80;
@@ -274,7 +273,8 @@ void oHandDeath::on_animation_end() {
 
 void oHandDeath::on_draw() {
   draw_self();
-  if (sprite_index == sHandDeathStart) rt::draw_sprite(sVignetteGame, 0, rt::view_x(), rt::view_y());
+  if (sprite_index == sHandDeathStart)
+    rt::draw_sprite(sVignetteGame, 0, rt::view_x(), rt::view_y());
 }
 
 void oHandDeath::dump_fields(nlohmann::json& out) const {

@@ -38,7 +38,7 @@ struct Arm {
 /// One row of a director's timeline.
 template <class D>
 struct Beat {
-  int when;                  // kAtCreation or the timer number
+  int when;                   // kAtCreation or the timer number
   void (*act)(D&) = nullptr;  // nothing: the row only arms timers
   Arm arm[2] = {};
 };

@@ -1,13 +1,13 @@
 // oCTSBoxersPages: the Boxers' pages after the three paper quests. The pages come up over a black
 // backdrop while every sound waits for the jingle; then the gate goes, the pages fade and the
 // Handpal comes with a hint.
-#include <algorithm>
+#include "dialogue/directors/oCTSBoxersPages.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
-#include "dialogue/directors/oCTSBoxersPages.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "world/world_util.h"

@@ -38,7 +38,9 @@ class oCTSEntrance : public CutsceneDirector {
     alarm[0] = kAfterFilmFrames;
   }
   // A full-screen film, drawn at the view's corner.
-  void on_draw() override { rt::draw_sprite(sprite_index, image_index, rt::view_x(), rt::view_y()); }
+  void on_draw() override {
+    rt::draw_sprite(sprite_index, image_index, rt::view_x(), rt::view_y());
+  }
 };
 
 RT_DEFINE_OBJECT(oCTSEntrance)

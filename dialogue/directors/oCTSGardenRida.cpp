@@ -2,9 +2,8 @@
 // hop itself rumbles once on its frame 10; at the end the director goes and its removal opens the
 // host's question with the show's music looping under it.
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "assets/names.h"
 #include "core/rumble.h"

@@ -34,7 +34,9 @@ class oCTSGardenWalk : public CutsceneDirector {
     cts::Play(aGardenWalk);
     cts::Play(aRainInside, true);
   }
-  static void trees(oCTSGardenWalk&) { cts::CreateAtDepth("oTreeFrontWalk", kTreesX, 0, kTreesDepth); }
+  static void trees(oCTSGardenWalk&) {
+    cts::CreateAtDepth("oTreeFrontWalk", kTreesX, 0, kTreesDepth);
+  }
   static void woods(oCTSGardenWalk&) { rt::room_goto(cts::RoomNamed("ctsWoodsDay2")); }
   static void leave(oCTSGardenWalk& d) {
     cts::Stop(aRainInside);

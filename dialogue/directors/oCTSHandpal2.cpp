@@ -34,7 +34,8 @@ class oCTSHandpal2 : public CutsceneDirector {
   static void stop(oCTSHandpal2& d) { d.turn = true; }
   static void point(oCTSHandpal2&) {
     rt::Instance* spot = cts::Role("pagesHint", 1);
-    rt::with<oCTSBoxersPages>([&](oCTSBoxersPages& p) { p.point = spot ? spot->handle() : rt::noone; });
+    rt::with<oCTSBoxersPages>(
+        [&](oCTSBoxersPages& p) { p.point = spot ? spot->handle() : rt::noone; });
     if (rt::Instance* prop = cts::Role("pagesProp", -1)) {
       prop->x = kPropX;
       prop->y = kPropY;

@@ -3,7 +3,6 @@
 // controller opens the host's scene. The director stays in the room.
 #include <algorithm>
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"

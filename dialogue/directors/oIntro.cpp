@@ -37,12 +37,12 @@ class oIntro : public CutsceneDirector {
   static constexpr std::array<B, 8> kBeats{{
       {cts::kAtCreation, nullptr, {{3, 30}, {0, 250}}},
       {cts::kAtCreation, nullptr, {{6, 440}}},
-      {3, logo, {{4, 150}}},         // frame 30
-      {4, nullptr, {{5, 150}}},      // frame 180
-      {5, logo_out},                 // frame 330
-      {0, rings_back, {{1, 200}}},   // frame 250
-      {6, director},                 // frame 440
-      {1, rings_front},              // frame 450
+      {3, logo, {{4, 150}}},        // frame 30
+      {4, nullptr, {{5, 150}}},     // frame 180
+      {5, logo_out},                // frame 330
+      {0, rings_back, {{1, 200}}},  // frame 250
+      {6, director},                // frame 440
+      {1, rings_front},             // frame 450
   }};
 };
 

@@ -100,13 +100,12 @@ TEST_P(CreditsGate, FadesByTheClueFlags) {
   EXPECT_TRUE(logged(g.line));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clues, CreditsGate,
-    ::testing::Values(GateCase{"AllEighteen", -1, "ctsZuzurCredits",
-                               "ALL CLUES FOUND - SECRET SCENE UNLOCKED"},
-                      GateCase{"NoBall", 1, "EXIT", "ALL CLUES NOT FOUND"},
-                      GateCase{"NoLast", 17, "EXIT", "ALL CLUES NOT FOUND"}),
-    test::NameRows());
+INSTANTIATE_TEST_SUITE_P(Clues, CreditsGate,
+                         ::testing::Values(GateCase{"AllEighteen", -1, "ctsZuzurCredits",
+                                                    "ALL CLUES FOUND - SECRET SCENE UNLOCKED"},
+                                           GateCase{"NoBall", 1, "EXIT", "ALL CLUES NOT FOUND"},
+                                           GateCase{"NoLast", 17, "EXIT", "ALL CLUES NOT FOUND"}),
+                         test::NameRows());
 
 }  // namespace
 }  // namespace dialoguetest

@@ -19,17 +19,17 @@
 namespace dialoguetest {
 
 // A scene stand-in: a plain member of the dialogue family under the scene's name.
-#define SCENE_STAND_IN(Name)                                                          \
-  class Name##StandIn : public oText {                                                \
-   public:                                                                            \
-    using super = oText;                                                              \
-    static const rt::ObjectType& object_type() {                                      \
-      static const rt::ObjectType t(#Name, &oText::object_type(),                     \
+#define SCENE_STAND_IN(Name)                                                                \
+  class Name##StandIn : public oText {                                                      \
+   public:                                                                                  \
+    using super = oText;                                                                    \
+    static const rt::ObjectType& object_type() {                                            \
+      static const rt::ObjectType t(#Name, &oText::object_type(),                           \
                                     []() -> rt::Instance* { return new Name##StandIn(); }); \
-      return t;                                                                       \
-    }                                                                                 \
-    const rt::ObjectType& type() const override { return object_type(); }            \
-    void on_draw() override {}                                                        \
+      return t;                                                                             \
+    }                                                                                       \
+    const rt::ObjectType& type() const override { return object_type(); }                   \
+    void on_draw() override {}                                                              \
   };
 
 /// Registers T under its name while no class of that name exists.

@@ -47,7 +47,8 @@ class GardenDay1 : public CutsceneTest {
     cam = rt::instance_create_layer<oCamera>(300, 300, "Instances");
     oMousePlayer* h = hand_at(300, 300);
     cam->follow = CameraTarget(h);
-    for (int k = 0; k < 3; ++k) anchors[k] = rt::instance_create_layer<oPoint>(500 + 100 * k, 200, "Instances");
+    for (int k = 0; k < 3; ++k)
+      anchors[k] = rt::instance_create_layer<oPoint>(500 + 100 * k, 200, "Instances");
     return h;
   }
   rt::Instance* create(const char* director, double x = 0, double y = 0) {
@@ -78,7 +79,8 @@ TEST_F(GardenDay1, TheBushSceneHoldsOnTheBushAndWipesIntoTheShow) {
 
 TEST_F(GardenDay1, TheSecondBushSceneWipesToTheNextShowRoomAndTakesTheGardenerAway) {
   oMousePlayer* h = garden({"qmrRida1"});
-  rt::Instance* smile = rt::instance_create_layer(700, 350, "Instances", *rt::object_find("oGardenerSmile"));
+  rt::Instance* smile =
+      rt::instance_create_layer(700, 350, "Instances", *rt::object_find("oGardenerSmile"));
   create("oCTSBushRida1");
   EXPECT_EQ(h->face, 270);
   step(1);
@@ -98,7 +100,8 @@ TEST_F(GardenDay1, TheHostHopsOnStageAndItsRemovalOpensTheQuestion) {
   make_room("qmrRidaShow", {{"Instances", 0}, {"Shake", -5}, {"Text", -20}});
   go("qmrRidaShow");
   rt::layer_set_visible("Shake", true);
-  rt::Instance* d = rt::instance_create_layer(160, 120, "Instances", *rt::object_find("oCTSGardenRida"));
+  rt::Instance* d =
+      rt::instance_create_layer(160, 120, "Instances", *rt::object_find("oCTSGardenRida"));
   step(149);
   EXPECT_DOUBLE_EQ(d->image_index, 0);  // held on its first frame
   step(1);                              // frame 150: the hop's start runs

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/names.h"
+#include "core/oRoomRestart.h"
 #include "core/oSettings.h"
 #include "cutscene_fixture.h"
 #include "dialogue/actors/gardeners.h"
@@ -16,7 +17,6 @@
 #include "world/oCamera.h"
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
-#include "core/oRoomRestart.h"
 
 namespace dialoguetest {
 namespace {
