@@ -30,12 +30,13 @@ class Actors : public CutsceneTest {};
 TEST_F(Actors, TheCabinGardenerLeaves86FramesAfterTheDoorLine) {
   start_in({"lvCabin", "lvCabinNight"}, 320, 400);
   auto* g = rt::instance_create_layer<oGardenerCabin>(160, 260, "Instances");
+  const rt::Handle g_handle = g->handle();
   g->walk = true;
   const int at_line = step_until([&] { return g->y > 270; }, 20);
   ASSERT_LE(at_line, 20);
   int invisible = -1;
   int n = 1;  // the frame that passed the line faded once already
-  while (rt::instance_exists(g->handle()) && n < 200) {
+  while (rt::instance_exists(g_handle) && n < 200) {
     if (invisible < 0 && g->image_alpha <= 0) invisible = n;
     step(1);
     ++n;
@@ -49,9 +50,10 @@ TEST_F(Actors, TheCabinGardenerLeaves86FramesAfterTheDoorLine) {
 TEST_F(Actors, TheOpenCabinsGardenerNeverLeavesTheRoom) {
   start_in({"lvCabin"}, 320, 400);
   auto* g = rt::instance_create_layer<oGardenerCabinOpen>(160, 260, "Instances");
+  const rt::Handle g_handle = g->handle();
   g->walk = true;
   step(200);
-  EXPECT_TRUE(rt::instance_exists(g->handle()));
+  EXPECT_TRUE(rt::instance_exists(g_handle));
   EXPECT_FALSE(rt::instance_exists<oFadeIn>());
 }
 
@@ -208,6 +210,7 @@ TEST_F(Actors, PropsFadeAndDriftAsTheyShould) {
   start_in({"DAY1"}, 320, 180);
   auto* petal = rt::instance_create_layer<oFlowerBG>(100, 100, "Instances");
   auto* print = rt::instance_create_layer<oFootstep>(50, 50, "Instances");
+  const rt::Handle print_handle = print->handle();
   auto* cloud = rt::instance_create_layer<oGardenClouds>(40, 20, "Instances");
   cloud->sprite_index = sBag;  // 16 wide
   const double aa = petal->aa;
@@ -218,7 +221,7 @@ TEST_F(Actors, PropsFadeAndDriftAsTheyShould) {
   EXPECT_NEAR(petal->y, 100 - 60 * 0.2, 1e-9);
   // The footprint is gone after 50 frames but stays in the room.
   EXPECT_LE(print->image_alpha, 0);
-  EXPECT_TRUE(rt::instance_exists(print->handle()));
+  EXPECT_TRUE(rt::instance_exists(print_handle));
   EXPECT_DOUBLE_EQ(cloud->image_alpha, 0.2);
   // The cloud wraps to the right edge once wholly past the left.
   ASSERT_LE(step_until([&] { return cloud->x > 300; }, 200), 200);
@@ -271,16 +274,18 @@ TEST_F(Actors, TheBushFiguresLeaveOnTheirOwnClock) {
   start_in({"lvGarden", "qmrRida"}, 640, 360);
   oMousePlayer* h = hand_at(100, 100);
   auto* back = rt::instance_create_layer<oGardenerBack>(200, 100, "Instances");
+  const rt::Handle back_handle = back->handle();
   auto* right = rt::instance_create_layer<oHandpalRight>(240, 100, "Instances");
+  const rt::Handle right_handle = right->handle();
   step(10);
   EXPECT_EQ(back->timer, 120);  // no bush scene yet
   rt::instance_create_layer(0, 0, "Text", *rt::object_find("oCTSBushRida"));
   EXPECT_TRUE(h->idle);
   step(120);
-  EXPECT_TRUE(rt::instance_exists(back->handle()));
+  EXPECT_TRUE(rt::instance_exists(back_handle));
   step(1);
-  EXPECT_FALSE(rt::instance_exists(back->handle()));
-  EXPECT_FALSE(rt::instance_exists(right->handle()));
+  EXPECT_FALSE(rt::instance_exists(back_handle));
+  EXPECT_FALSE(rt::instance_exists(right_handle));
   EXPECT_FALSE(h->idle);
 }
 
@@ -288,11 +293,12 @@ TEST_F(Actors, TheBagIsPickedUpWithInteract) {
   start_in({"lvGarden"}, 640, 360);
   oMousePlayer* h = hand_at(100, 100);
   rt::Instance* bag = rt::instance_create_layer(100, 100, "Instances", *rt::object_find("oCTSBag"));
+  const rt::Handle bag_handle = bag->handle();
   step(2);
   EXPECT_TRUE(h->question);
   tap(rt::Key::Z);
   step(1);
-  EXPECT_FALSE(rt::instance_exists(bag->handle()));
+  EXPECT_FALSE(rt::instance_exists(bag_handle));
   EXPECT_FALSE(h->question);
 }
 

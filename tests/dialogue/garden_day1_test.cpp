@@ -62,6 +62,7 @@ TEST_F(GardenDay1, TheBushSceneHoldsOnTheBushAndWipesIntoTheShow) {
   oMousePlayer* h = garden({"qmrRida"});
   cts::SetRole("bush", *anchors[2]);
   rt::Instance* d = create("oCTSBushRida");
+  const rt::Handle d_handle = d->handle();
   EXPECT_TRUE(h->idle);
   EXPECT_EQ(h->face, 90);
   step(1);
@@ -73,7 +74,7 @@ TEST_F(GardenDay1, TheBushSceneHoldsOnTheBushAndWipesIntoTheShow) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->rm, rt::room_get_index("qmrRida"));
   // The director gives the camera back as it goes, in the frame the wipe changes room.
-  EXPECT_LE(step_until([&] { return !rt::instance_exists(d->handle()); }, 30), 30);
+  EXPECT_LE(step_until([&] { return !rt::instance_exists(d_handle); }, 30), 30);
   EXPECT_LE(step_until([&] { return here() == "qmrRida"; }, 60), 60);
 }
 
@@ -81,6 +82,7 @@ TEST_F(GardenDay1, TheSecondBushSceneWipesToTheNextShowRoomAndTakesTheGardenerAw
   oMousePlayer* h = garden({"qmrRida1"});
   rt::Instance* smile =
       rt::instance_create_layer(700, 350, "Instances", *rt::object_find("oGardenerSmile"));
+  const rt::Handle smile_handle = smile->handle();
   create("oCTSBushRida1");
   EXPECT_EQ(h->face, 270);
   step(1);
@@ -89,7 +91,7 @@ TEST_F(GardenDay1, TheSecondBushSceneWipesToTheNextShowRoomAndTakesTheGardenerAw
   ASSERT_NE(rt::instance_first<oTransitionCreate>(), nullptr);
   EXPECT_EQ(rt::instance_first<oTransitionCreate>()->rm, rt::room_get_index("qmrRida1"));
   step(30);
-  EXPECT_FALSE(rt::instance_exists(smile->handle()));
+  EXPECT_FALSE(rt::instance_exists(smile_handle));
 }
 
 // The host's hop: the stomp on frame 32 of the hop's start rumbles and re-arms the shake's end,
@@ -102,6 +104,7 @@ TEST_F(GardenDay1, TheHostHopsOnStageAndItsRemovalOpensTheQuestion) {
   rt::layer_set_visible("Shake", true);
   rt::Instance* d =
       rt::instance_create_layer(160, 120, "Instances", *rt::object_find("oCTSGardenRida"));
+  const rt::Handle d_handle = d->handle();
   step(149);
   EXPECT_DOUBLE_EQ(d->image_index, 0);  // held on its first frame
   step(1);                              // frame 150: the hop's start runs
@@ -112,7 +115,7 @@ TEST_F(GardenDay1, TheHostHopsOnStageAndItsRemovalOpensTheQuestion) {
   EXPECT_TRUE(playing("aVO_GardenRida_What"));
   const int hidden = step_until([] { return !rt::layer_get_visible("Shake"); }, 20);
   EXPECT_EQ(hidden, 5);  // 5 frames from the stomp's step
-  ASSERT_LE(step_until([&] { return !rt::instance_exists(d->handle()); }, 200), 200);
+  ASSERT_LE(step_until([&] { return !rt::instance_exists(d_handle); }, 200), 200);
   EXPECT_EQ(rumble_count(rt::VibrationRequest::Kind::Constant), 2);  // the hop's, once
   EXPECT_TRUE(open("oTextGardenRida"));
   EXPECT_TRUE(playing("aGarden"));
@@ -125,6 +128,7 @@ TEST_F(GardenDay1, TheHandpalMeetsTheHandAndLeavesItFree) {
   oMousePlayer* h = garden();
   cts::SetRole("handpal", *anchors[1]);
   rt::Instance* pal = rt::instance_create_depth(1186, 2143, -80, *rt::object_find("oCTSHandPal"));
+  const rt::Handle pal_handle = pal->handle();
   step(130);
   const double stopped = pal->y;
   EXPECT_NEAR(stopped, 2143 + 130, 1);
@@ -150,7 +154,7 @@ TEST_F(GardenDay1, TheHandpalMeetsTheHandAndLeavesItFree) {
   EXPECT_LT(pal->image_alpha, 1);
   EXPECT_FALSE(h->idle);
   step(300);
-  EXPECT_FALSE(rt::instance_exists(pal->handle()));
+  EXPECT_FALSE(rt::instance_exists(pal_handle));
 }
 
 // All sound waits the 260 frames between the pages' timers 1 and 0 while the jingle plays; the
@@ -194,10 +198,11 @@ TEST_F(GardenDay1, TheSculptureHoldRemovesItsAnchorAndALaterLookHoldsTheCameraSt
   zone->myText = {"A stone hand, reaching."};
   zone->point = anchors[0]->handle();
   h->idle = true;
+  const rt::Handle anchor = anchors[0]->handle();
   create("oCTSBush", 280, 280);
   step(1);
   EXPECT_FALSE(world::exists_named("oCTSBush"));
-  EXPECT_FALSE(rt::instance_exists(anchors[0]->handle()));
+  EXPECT_FALSE(rt::instance_exists(anchor));
   EXPECT_FALSE(h->idle);
   step(30);
   tap(rt::Key::Z);

@@ -120,6 +120,7 @@ TEST_F(Host, TheGlitchScareHoldsTheMusicThenAccepts) {
   rt::audio_play_sound(aGarden, 0, true);
   rt::layer_set_visible("Zoom", true);
   auto* scare = rt::instance_create_layer<oGardenJumpscare>(200, 0, "Jumpscare");
+  const rt::Handle scare_handle = scare->handle();
   EXPECT_TRUE(playing("aGlitch"));
   for (int k = 1; k < 60; ++k) {
     step(1);
@@ -128,7 +129,7 @@ TEST_F(Host, TheGlitchScareHoldsTheMusicThenAccepts) {
   }
   EXPECT_EQ(Controller()->ach[1], 0);
   step(1);
-  EXPECT_FALSE(rt::instance_exists(scare->handle()));
+  EXPECT_FALSE(rt::instance_exists(scare_handle));
   EXPECT_TRUE(open("oTextGardenRidaYes"));
   EXPECT_FALSE(rt::audio_is_paused(aGarden));
   EXPECT_FALSE(playing("aGlitch"));
