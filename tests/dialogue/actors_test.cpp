@@ -304,3 +304,30 @@ TEST_F(Actors, TheBagIsPickedUpWithInteract) {
 
 }  // namespace
 }  // namespace dialoguetest
+
+namespace dialoguetest {
+namespace {
+
+// The Handpal leaving the cabin at night: 50 frames left, 60 down, a look each way with a
+// whistle, then down again out of the door and, 200 frames on, the fade to the night garden.
+TEST_F(Actors, TheCabinHandpalWalksOutAndLeadsToTheNightGarden) {
+  start_in({"lvCabin", "lvGardenDay1Night"}, 320, 400);
+  rt::instance_create_layer<oCamera>(160, 90, "Instances");
+  rt::Instance* a = rt::instance_create_layer<oPoint>(160, 300, "Instances");
+  auto* p = rt::instance_create_layer<oHandpalCabin1>(200, 100, "Instances");
+  ASSERT_LE(step_until([&] { return p->walk == 1; }, 200), 200);
+  ASSERT_LE(step_until([&] { return p->walk == 2; }, 50), 50);
+  EXPECT_NEAR(p->x, 150, 1);
+  ASSERT_LE(step_until([&] { return p->walk == 0; }, 60), 60);
+  EXPECT_NEAR(p->y, 160, 1);
+  EXPECT_TRUE(playing("aWhistle"));
+  ASSERT_LE(step_until([&] { return p->sprite_index == sHandpalRight8; }, 50), 50);
+  ASSERT_LE(step_until([&] { return p->walk == 2; }, 50), 50);
+  EXPECT_EQ(camera_target(), a);
+  ASSERT_LE(step_until([] { return rt::instance_exists<oFadeIn>(); }, 200), 200);
+  EXPECT_EQ(rt::instance_first<oFadeIn>()->rm, rt::room_get_index("lvGardenDay1Night"));
+  EXPECT_LT(p->image_alpha, 0);  // faded once past y 230
+}
+
+}  // namespace
+}  // namespace dialoguetest
