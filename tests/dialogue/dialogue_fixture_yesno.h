@@ -14,8 +14,13 @@ namespace dialoguetest {
 
 class YesNoTest : public DialogueTest {
  protected:
+  void SetUp() override {
+    DialogueTest::SetUp();
+    game_hooks_ = ChoiceTableHooks();
+  }
   void TearDown() override {
-    ChoiceTableHooks() = ChoiceHooks{};  // hooks are process-wide: leave none behind
+    // Hooks are process-wide: leave the game's own behind (the actors plug theirs in at start-up).
+    ChoiceTableHooks() = game_hooks_;
     DialogueTest::TearDown();
   }
 
@@ -30,6 +35,11 @@ class YesNoTest : public DialogueTest {
     return b;
   }
   bool box_open() const { return box_.get() != nullptr; }
+
+ private:
+  ChoiceHooks game_hooks_;
+
+ protected:
 
   /// Waits out the deaf steps, picks the side and answers: the answer runs in the last step.
   void answer(bool yes) {

@@ -17,6 +17,8 @@
 #include "core/globals.h"
 #include "core/oRoomRestart.h"
 #include "core/oSettings.h"
+#include "dialogue/actors/boxers.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "dialogue/oItemCollected.h"
 #include "dialogue/talkers.h"
 #include "dialogue_fixture_yesno.h"
@@ -401,20 +403,53 @@ TEST_F(YesNoTest, TheHostsFifthNoBringsTheGlitchScare) {
             180);
   go("qmrRida");
   rt::layer_set_visible("Zoom", false);
-  double turn = 0;
-  ChoiceTableHooks().gardenRidaTurn = [&turn] { return &turn; };
+  // The box reads the live host's counter, the host its refusal scenes grow.
+  auto* host = rt::instance_create_layer<oGardenRida>(175, 146, "Instances");
   for (int no = 1; no <= 4; ++no) {
     SCOPED_TRACE("No " + std::to_string(no));
     open_box();
     answer(false);
     EXPECT_TRUE(scene_opened("oTextGardenRidaNo"));
     EXPECT_FALSE(rt::layer_get_visible("Zoom"));
-    turn += 0.5;  // what the refusal scene adds
+    host->turn += 0.5;  // what the refusal scene adds
   }
   open_box();
   answer(false);
   EXPECT_TRUE(scene_opened("oGardenJumpscare"));
   EXPECT_TRUE(rt::layer_get_visible("Zoom"));
+}
+
+// The fight question's answers leave the Boxers bored, whichever way it goes.
+class YesNoBoxersBored : public YesNoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(YesNoBoxersBored, OnceTheFightQuestionIsAnswered) {
+  start_in({"lvBoxersWell2", "lvFightChoose"});
+  hand_at(100, 100);
+  auto* boxers = rt::instance_create_layer<oBoxers>(150, 120, "Instances");
+  boxers->state = "";  // the room's set-up has them
+  boxers->image_speed = 0;
+  open_box(1);
+  answer(GetParam());
+  EXPECT_EQ(boxers->sprite_index, sBoxersBored);
+  EXPECT_DOUBLE_EQ(boxers->image_speed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, YesNoBoxersBored, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "Yes" : "No");
+                         });
+
+TEST_F(YesNoTest, TheHostsNoWithoutAHostFreesTheHand) {
+  start_in({"lvQuiet"});
+  make_room("qmrRida", {{"Instances", 0}, {"Text", -20}, {"Jumpscare", -30}, {"Zoom", -40}}, 320,
+            180);
+  go("qmrRida");
+  oMousePlayer* h = hand_at(100, 100);
+  open_box();
+  answer(false);
+  EXPECT_FALSE(scene_opened("oTextGardenRidaNo"));
+  EXPECT_FALSE(scene_opened("oGardenJumpscare"));
+  EXPECT_FALSE(h->idle);
 }
 
 // --- Data ---------------------------------------------------------------------------------------

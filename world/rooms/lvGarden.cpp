@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "core/globals.h"
 #include "dialogue/boxes.h"
+#include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oColText.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
@@ -56,12 +57,19 @@ void garden_sign(rt::Instance& i) {
   if (oPoint* p = rt::instance_nearest<oPoint>(zone.x, zone.y)) zone.point = p->handle();
 }
 
+// The anchors the bush scenes hold the camera on.
+auto role(const char* name) {
+  return [name](rt::Instance& i) { cts::SetRole(name, i); };
+}
+
 const rt::RoomCodeRegistrar code("lvGarden", {start,
                                               {{"camera", camera},
                                                {"bushRida", zone(1)},
                                                {"bushSmile", zone(2)},
                                                {"boxersShadow", zone(3)},
                                                {"gardenSign", garden_sign},
-                                               {"brokenLamp", broken_lamp}}});
+                                               {"brokenLamp", broken_lamp},
+                                               {"bushPoint", role("bush")},
+                                               {"smilePoint", role("bushSmile")}}});
 
 }  // namespace

@@ -1,0 +1,112 @@
+// The day cards by language and their slide, the intro's logo and its timeline.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/names.h"
+#include "cutscene_fixture.h"
+#include "dialogue/oDay.h"
+#include "runtime/room.h"
+#include "support/param_name.h"
+
+namespace dialoguetest {
+namespace {
+
+struct CardCase {
+  const char* name;
+  int locale;
+  int image;
+};
+
+std::string RowName(const CardCase& c) {
+  return c.name;
+}
+void PrintTo(const CardCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class DayCardLanguage : public CutsceneTest, public ::testing::WithParamInterface<CardCase> {};
+
+// Japanese and Korean read the English card; Russian has image 5, Polish and Swedish 8 and 9.
+TEST_P(DayCardLanguage, ShowsTheLanguagesImage) {
+  const CardCase& c = GetParam();
+  start_in({"DAY1"}, 320, 180);
+  set_locale(c.locale);
+  auto* d = rt::instance_create_layer<oDay>(160, 90, "Instances");
+  step(3);
+  EXPECT_EQ(d->sprite_index, sDay1);
+  EXPECT_DOUBLE_EQ(d->image_index, c.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DayCardLanguage,
+                         ::testing::Values(CardCase{"English", 0, 0}, CardCase{"Spanish", 1, 1},
+                                           CardCase{"French", 3, 3}, CardCase{"Japanese", 5, 0},
+                                           CardCase{"Korean", 6, 0}, CardCase{"Polish", 7, 8},
+                                           CardCase{"Swedish", 8, 9}, CardCase{"Russian", 9, 5}),
+                         test::NameRows());
+
+TEST_F(CutsceneTest, TheFirstDaysCardRisesFrom220To88InThirtyFramesWithItsJingle) {
+  start_in({"DAY1"}, 320, 180);
+  auto* d = rt::instance_create_layer<oDay>(160, 90, "Instances");
+  EXPECT_FALSE(d->visible);
+  step(1);
+  EXPECT_GT(d->yy, 88);
+  EXPECT_LT(d->yy, 220);
+  EXPECT_FALSE(d->visible);
+  step(1);
+  EXPECT_TRUE(d->visible);
+  EXPECT_TRUE(playing("aDay1Jingle"));
+  double last = d->yy;
+  for (int k = 3; k < 30; ++k) {
+    step(1);
+    EXPECT_LE(d->yy, last);
+    last = d->yy;
+  }
+  EXPECT_GT(d->yy, 88);
+  step(1);  // the thirtieth step
+  EXPECT_DOUBLE_EQ(d->yy, 88);
+  step(20);
+  EXPECT_DOUBLE_EQ(d->yy, 88);
+}
+
+TEST_F(CutsceneTest, TheThirdDaysCardStandsWhereItIsPlacedWithoutAJingle) {
+  start_in({"DAY3"}, 320, 180);
+  auto* d = rt::instance_create_layer<oDay>(160, 70, "Instances");
+  d->state = "DAY3";
+  step(5);
+  EXPECT_EQ(d->sprite_index, sDay3);
+  EXPECT_DOUBLE_EQ(d->yy, 70);
+  EXPECT_TRUE(d->visible);
+  EXPECT_FALSE(playing("aDay1Jingle"));
+  EXPECT_FALSE(playing("aDay2Jingle"));
+}
+
+// The logo's alpha grows past 1 with no limit, so it stays opaque for 40 frames after it is told
+// to fade and is gone 60 frames after.
+TEST_F(CutsceneTest, TheIntroShowsTheLogoThenFadesItAndStartsTheRings) {
+  start_in({"qmrIntro"}, 320, 180);
+  make_room("qmrIntroFilm", {{"Instances", 0}, {"Instances_1", 5}});
+  go("qmrIntroFilm");
+  rt::instance_create_layer(0, 0, "Instances", *rt::object_find("oIntro"));
+  step(29);
+  EXPECT_FALSE(rt::instance_exists<oLogo>());
+  step(1);
+  oLogo* logo = rt::instance_first<oLogo>();
+  ASSERT_NE(logo, nullptr);
+  EXPECT_DOUBLE_EQ(logo->x, 165);
+  EXPECT_DOUBLE_EQ(logo->y, 97);
+  EXPECT_DOUBLE_EQ(logo->depth, -999);
+  const int told = step_until([&] { return logo->fadeout; }, 400);
+  EXPECT_GE(told, 298);
+  EXPECT_LE(told, 300);
+  step(38);
+  EXPECT_GE(logo->image_alpha, 1);
+  step(22);
+  EXPECT_LE(logo->image_alpha, 1e-9);
+  EXPECT_TRUE(logged("oRingManager"));  // the spawners belong to the rings, not built yet
+  // The intro's director takes over at frame 440.
+  EXPECT_LE(step_until([] { return rt::log_contains("oCTSIntro"); }, 100), 100);
+}
+
+}  // namespace
+}  // namespace dialoguetest
