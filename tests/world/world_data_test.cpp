@@ -25,8 +25,10 @@ std::string read(const fs::path& p) {
 TEST(WorldData, EverySoundNamedInWorldCodeIsInTheManifest) {
   const nlohmann::json sounds =
       nlohmann::json::parse(read(fs::path(GAME_ASSET_DIR) / "sounds.json"));
-  // The helpers that take a sound by name: sound_find, and the zone table's and the Hand's own.
-  const std::regex call(R"re(\b(?:sound_find|play_once|gain)\(\s*"(a[A-Za-z0-9_]+)")re");
+  // The helpers that take a sound by name: sound_find, the zone table's and the Hand's own, and
+  // the room code's.
+  const std::regex call(
+      R"re(\b(?:sound_find|play_once|gain|stop_sound|LoopIfSilent|LoopSound|PlayOnce|StopSound|Gain|FadeIn)\(\s*"(a[A-Za-z0-9_]+)")re");
   std::set<std::string> missing;
   int found = 0;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / "world")) {
