@@ -382,8 +382,8 @@ const std::vector<ZoneRow>& ZoneTable() {
        .act =
            [](oColButton&) {
              scene_on_text("oCTSDead8");
-             // The dead handpal and its marker give way to the scene.
-             world::with_named("oHandpalDead", [](rt::Instance& i) { rt::instance_destroy(&i); });
+             // The handpal by the find and its marker give way to the scene.
+             world::with_named("oHandpalNPC1", [](rt::Instance& i) { rt::instance_destroy(&i); });
              world::with_named("oColQuestion", [](rt::Instance& i) { rt::instance_destroy(&i); });
            },
        .once = ZoneOnce::Yes},
