@@ -151,7 +151,7 @@ class LaidOut : public WorldTest {
 
 // The rooms this part lays out.
 const std::vector<std::string> kRooms{
-    "lvGardenDay1", "lvGardenDay1Night", "lvGardenNightSky", "lvCabin", "lvCabinNight",
+    "lvGarden", "lvGardenDay1", "lvGardenDay1Night", "lvGardenNightSky", "lvCabin", "lvCabinNight",
     "lvGardenDay2", "lvGardenDay2Start", "lvCabinDay2", "ctsGardenWalkDay2", "qmrRida",
     "qmrRida1", "qmrRida3", "qmrRida4", "qmrRida5", "qmrTask3", "qmrRidaGameOverDay2",
     "qmrEntrance", "qmrSpray", "qmrCabinOutside", "qmrBoxers", "qmrWarning", "lvGardenWell",
@@ -205,7 +205,7 @@ TEST_F(LaidOut, RoomOrderHoldsEveryLaidOutRoomAndTheNextRoomsThePartsExpect) {
   };
   for (const auto& [from, to] : next)
     EXPECT_EQ(rt::room_get_name(rt::room_next(rt::room_get_index(from))), to) << from;
-  for (const char* p : {"lvGardenDay1", "lvGardenWell", "lvBoxersWell1", "lvBoxersWell2",
+  for (const char* p : {"lvGarden", "lvGardenDay1", "lvGardenWell", "lvBoxersWell1", "lvBoxersWell2",
                         "lvBoxersWellHallway1", "lvWellWaitingRoom", "lvWellTrainingRoom1"})
     EXPECT_TRUE(rt::room_get_persistent(rt::room_get_index(p))) << p;
 }

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "dialogue/boxes.h"
 #include "dialogue/oColText.h"
+#include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
@@ -57,11 +58,27 @@ void garden_sign(rt::Instance& i) {
   if (oPoint* p = rt::instance_nearest<oPoint>(zone.x, zone.y)) zone.point = p->handle();
 }
 
+void handpal(rt::Instance& i) {
+  i.sprite_index = rt::sprite_find("sHandpalRight8");
+}
+
 const rt::RoomCodeRegistrar code("lvGarden", {start,
                                               {{"camera", camera},
                                                {"bushRida", zone(1)},
                                                {"bushSmile", zone(2)},
                                                {"boxersShadow", zone(3)},
-                                               {"gardenSign", garden_sign}}});
+                                               {"gardenSign", garden_sign},
+                                               {"handpal", handpal},
+                                               {"susWell", Examine({"colTextGardenSusWell"}, true)},
+                                               {"sculpture", Examine({"colTextGardenSculpture_0",
+                                                                      "colTextGardenSculpture_1",
+                                                                      "colTextGardenSculpture_2"},
+                                                                     true)},
+                                               {"tired", Examine({"colTextGardenTired"}, true)},
+                                               {"handyCabin", Examine({"colTextHandyPalCabin"}, true)},
+                                               {"looksFun", Examine({"colTextGardenLooksFun"})},
+                                               {"offLimits", Examine({"colTextOffLimits"}, true)},
+                                               {"noBack", Examine({"colTextGardenNoBackNow"})},
+                                               {"buried", Examine({"colTextGardenBuried"})}}});
 
 }  // namespace
