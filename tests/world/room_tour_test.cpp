@@ -402,3 +402,82 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
 
 }  // namespace
 }  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+// --- Light and sound at start ---------------------------------------------------------------------
+
+struct LightCase {
+  const char* room;
+  rt::Colour colour;
+  bool lights;  // the "Lights" layer shown
+};
+
+std::string RowName(const LightCase& c) {
+  return c.room;
+}
+
+void PrintTo(const LightCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class RoomLightAtStart : public LaidOut, public ::testing::WithParamInterface<LightCase> {};
+
+TEST_P(RoomLightAtStart, SetsTheColourAndTheLightsLayer) {
+  global.color = 1;  // what a previous room left
+  enter(GetParam().room);
+  EXPECT_EQ(global.color, GetParam().colour);
+  EXPECT_EQ(rt::layer_get_visible("Lights"), GetParam().lights);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomLightAtStart,
+                         ::testing::Values(LightCase{"lvGardenDay1", 9467766, true},
+                                           LightCase{"lvGardenWell", 5910055, true},
+                                           LightCase{"lvGardenWellHallway1", 5910055, false},
+                                           LightCase{"lvCabinNight", 5910055, false},
+                                           LightCase{"lvBoxersWell4", 5910055, true},
+                                           LightCase{"ctsBoxersWell3", 4264969, true},
+                                           LightCase{"lvGardenWell2", 1, true}),
+                         test::NameRows());
+
+// The hub's loops carry over from the well top at their gain; after a quest screen stopped them
+// they start again quietly.
+TEST_F(LaidOut, HubKeepsACarriedLoopsGainAndStartsASilentOneQuietly) {
+  const rt::Sound bg = rt::sound_find("aGardenBG");
+  rt::audio_play_sound(bg, 0, true);
+  rt::audio_sound_gain(bg, 0.5, 0);
+  enter("lvGardenDay1");
+  EXPECT_NEAR(rt::audio_sound_get_gain(bg), 0.5, 1e-9);
+  rt::audio_stop_sound(bg);
+  rt::room_reset(rt::room_get_index("lvGardenDay1"));
+  enter("lvGardenWell");
+  rt::room_reset(rt::room_get_index("lvGardenDay1"));
+  rt::audio_stop_sound(bg);
+  enter("lvGardenDay1");
+  EXPECT_TRUE(rt::audio_is_playing(bg));
+  EXPECT_NEAR(rt::audio_sound_get_gain(bg), 0.28, 1e-9);
+}
+
+// Back from a quest the Hand starts by the quest board, whatever its placed position, and the
+// shovel is put away on every entry.
+TEST_F(LaidOut, HandBackFromAQuestStartsByTheBoard) {
+  Controller()->handShovel = 1;
+  enter("lvGardenDay1");
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_NE(h->x, 888);
+  EXPECT_EQ(Controller()->handShovel, 0);
+  rt::room_reset(rt::room_get_index("lvGardenDay1"));
+  Controller()->q[2] = 1;
+  enter("lvGardenWell");
+  rt::room_reset(rt::room_get_index("lvGardenDay1"));
+  enter("lvGardenDay1");
+  h = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_DOUBLE_EQ(h->x, 888);
+  EXPECT_DOUBLE_EQ(h->y, 1147);
+}
+
+}  // namespace
+}  // namespace worldtest
