@@ -481,3 +481,84 @@ TEST_F(LaidOut, HandBackFromAQuestStartsByTheBoard) {
 
 }  // namespace
 }  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+// --- Routes ---------------------------------------------------------------------------------------
+
+// The Hand can walk from where it starts to every door, marker and examine zone of its room: a
+// search over a grid of the room's floor, walls grown by the Hand's half size.
+class Routes : public LaidOut, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Routes, TheHandReachesEveryZoneOfItsRoom) {
+  enter(GetParam());
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  if (!h) GTEST_SKIP() << "a screen without the Hand";
+  constexpr int kCell = 4;
+  const double half = (h->bbox_right() - h->bbox_left()) / 2;
+  const int cols = rt::room_width() / kCell, rows = rt::room_height() / kCell;
+  struct Box {
+    double l, t, r, b;
+  };
+  std::vector<Box> walls;
+  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
+    if (p.object != "oCollision") continue;
+    walls.push_back({p.x - half, p.y - half, p.x + p.properties.value("width", 0.0) + half,
+                     p.y + p.properties.value("height", 0.0) + half});
+  }
+  auto centre = [&](int c) { return c * kCell + kCell / 2.0; };
+  auto free = [&](int cx, int cy) {
+    const double x = centre(cx), y = centre(cy);
+    for (const Box& w : walls)
+      if (x > w.l && x < w.r && y > w.t && y < w.b) return false;
+    return true;
+  };
+  std::vector<char> seen(static_cast<size_t>(cols * rows), 0);
+  std::vector<std::pair<int, int>> todo{{static_cast<int>(h->x) / kCell, static_cast<int>(h->y) / kCell}};
+  seen[static_cast<size_t>(todo[0].second * cols + todo[0].first)] = 1;
+  for (size_t n = 0; n < todo.size(); ++n) {
+    const auto [x, y] = todo[n];
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      const int nx = x + dx[k], ny = y + dy[k];
+      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
+      char& s = seen[static_cast<size_t>(ny * cols + nx)];
+      if (s || !free(nx, ny)) continue;
+      s = 1;
+      todo.push_back({nx, ny});
+    }
+  }
+  int targets = 0;
+  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
+    const double w = p.properties.value("width", 0.0), hgt = p.properties.value("height", 0.0);
+    const bool target = p.object == "oColText" || p.object == "oColQuestion" ||
+                        (p.object == "oColButton" && w >= 20 && hgt >= 20);
+    if (!target) continue;
+    ++targets;
+    bool reached = false;
+    // Touching is enough: the Hand's shape reaches half its size past its centre.
+    for (int cy = std::max(0, static_cast<int>((p.y - half) / kCell));
+         cy < rows && centre(cy) < p.y + hgt + half && !reached; ++cy)
+      for (int cx = std::max(0, static_cast<int>((p.x - half) / kCell));
+           cx < cols && centre(cx) < p.x + w + half && !reached; ++cx)
+        reached = seen[static_cast<size_t>(cy * cols + cx)] != 0;
+    EXPECT_TRUE(reached) << GetParam() << ": " << p.object << " \"" << p.name << "\" at (" << p.x
+                         << ", " << p.y << ") cannot be walked to";
+  }
+  EXPECT_GT(targets, 0) << GetParam() << " has nothing to walk to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Routes,
+                         ::testing::Values("lvGarden", "lvGardenDay1", "lvCabin", "lvCabinNight",
+                                           "lvGardenDay2", "lvGardenDay2Start", "lvGardenWell",
+                                           "lvGardenWellHallway", "lvGardenWellHallway1",
+                                           "lvGardenWell1", "lvGardenWell2", "lvWellTrainingRoom",
+                                           "lvBoxersWell1", "lvBoxersWell2", "lvBoxersWell3",
+                                           "lvBoxersWell4", "lvBoxersWellHallway",
+                                           "lvBoxersWellHallway1", "lvWellTrainingRoom1",
+                                           "lvWellWaitingRoom", "ctsBoxersWell3", "ctsBoxersWell2"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+}  // namespace
+}  // namespace worldtest
