@@ -30,8 +30,8 @@ using ActorFieldSetter =
 /// presets and zone rows can write `dark`, `state`, `a` ... before the world knows the class.
 std::unordered_map<std::string, ActorFieldSetter>& ActorFieldSetters();
 /// Reads one field of an instance of the actor's class; nullopt for a field it does not know.
-using ActorFieldGetter =
-    std::function<std::optional<ActorFieldValue>(const rt::Instance& actor, std::string_view field)>;
+using ActorFieldGetter = std::function<std::optional<ActorFieldValue>(const rt::Instance& actor,
+                                                                      std::string_view field)>;
 std::unordered_map<std::string, ActorFieldGetter>& ActorFieldGetters();
 
 namespace world {

@@ -237,8 +237,8 @@ constexpr double kSceneDepth = -999999;
 constexpr int kBoxersShowFrames = 120;
 constexpr int kHandSightFrames = 100;
 constexpr int kSleepFrames = 160;
-constexpr std::initializer_list<const char*> kHeartBeatLayers = {
-    "BGHeartBeatHUD1", "BGHeartBeat1", "BGHeartBeatBack1"};
+constexpr std::initializer_list<const char*> kHeartBeatLayers = {"BGHeartBeatHUD1", "BGHeartBeat1",
+                                                                 "BGHeartBeatBack1"};
 
 bool title_pressed(const oColButton&) {
   return any_key_pressed() || rt::verb_check_pressed("interact") || global.mouseClickPressed;
@@ -278,10 +278,7 @@ const std::vector<ZoneRow>& ZoneTable() {
                       const oBattleHUD* hud = rt::instance_first<oBattleHUD>();
                       return hud && z.meet && hud->state == "SELECT";
                     }},
-       .act =
-           [](oColButton& z) {
-             rt::instance_first<oBattleHUD>()->image_index = z.button;
-           }},
+       .act = [](oColButton& z) { rt::instance_first<oBattleHUD>()->image_index = z.button; }},
       // The close button of the PC's apps: any zone 0 where the small cursor is.
       {.room = kEveryRoom,
        .button = 0,
@@ -490,7 +487,8 @@ const std::vector<ZoneRow>& ZoneTable() {
        .act =
            [](oColButton&) {
              const std::vector<rt::Instance*> lights = RoomLights();
-             for (size_t n = 0; n < lights.size() && n < 2; ++n) world::set_field(*lights[n], "a", 1.0);
+             for (size_t n = 0; n < lights.size() && n < 2; ++n)
+               world::set_field(*lights[n], "a", 1.0);
              world::with_named("oBoxers", [](rt::Instance& b) {
                world::set_field(b, "dark", false);
                b.alarm[0] = kBoxersShowFrames;
@@ -515,7 +513,7 @@ const std::vector<ZoneRow>& ZoneTable() {
        .except = 0,
        .when = {.walkIn = WalkIn::Hand, .free = true, .interact = true, .noDialogue = true},
        .act = [](oColButton&) { door("ctsWellWaitingRoom", "Text"); }},
-        {.room = "lvBoxersWellHallway",
+      {.room = "lvBoxersWellHallway",
        .when = {.walkIn = WalkIn::Hand, .free = true},
        .act =
            [](oColButton&) {

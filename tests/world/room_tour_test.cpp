@@ -90,8 +90,7 @@ std::map<std::string, std::set<std::string>> placed_classes(const fs::path& dir)
 
 // The undefined classes of the placed set that the list does not expect, and those it names.
 std::vector<std::string> unexpected_classes(
-    const std::map<std::string, std::set<std::string>>& placed,
-    std::vector<std::string>& to_come) {
+    const std::map<std::string, std::set<std::string>>& placed, std::vector<std::string>& to_come) {
   std::vector<std::string> faults;
   for (const auto& [cls, rooms] : placed) {
     if (rt::object_find(cls)) continue;
@@ -109,7 +108,8 @@ TEST(RoomClasses, EveryPlacedClassIsTheGamesOrOneOfALaterPart) {
   ASSERT_GT(placed.size(), 20u);
   std::vector<std::string> to_come;
   const std::vector<std::string> faults = unexpected_classes(placed, to_come);
-  for (const std::string& f : faults) ADD_FAILURE() << "placed class the game does not define: " << f;
+  for (const std::string& f : faults)
+    ADD_FAILURE() << "placed class the game does not define: " << f;
   std::string list;
   for (const std::string& c : to_come) list += "\n  " + c;
   std::cout << "placed classes still to come (" << to_come.size() << "):" << list << "\n";
@@ -117,9 +117,8 @@ TEST(RoomClasses, EveryPlacedClassIsTheGamesOrOneOfALaterPart) {
 
 // The check must be able to fail: a map placing a class nobody builds is caught, by its room.
 TEST(RoomClasses, AClassNoPartBuildsIsCaught) {
-  std::map<std::string, std::set<std::string>> placed{{"oColButton", {"lvA"}},
-                                                      {"oBoxers", {"lvA"}},
-                                                      {"oBoxersTypo", {"lvB"}}};
+  std::map<std::string, std::set<std::string>> placed{
+      {"oColButton", {"lvA"}}, {"oBoxers", {"lvA"}}, {"oBoxersTypo", {"lvB"}}};
   std::vector<std::string> to_come;
   const std::vector<std::string> faults = unexpected_classes(placed, to_come);
   ASSERT_EQ(faults.size(), 1u);
@@ -150,19 +149,59 @@ class LaidOut : public WorldTest {
 };
 
 // The rooms this part lays out.
-const std::vector<std::string> kRooms{
-    "lvGarden", "lvGardenDay1", "lvGardenDay1Night", "lvGardenNightSky", "lvCabin", "lvCabinNight",
-    "lvGardenDay2", "lvGardenDay2Start", "lvCabinDay2", "ctsGardenWalkDay2", "qmrRida",
-    "qmrRida1", "qmrRida3", "qmrRida4", "qmrRida5", "qmrTask3", "qmrRidaGameOverDay2",
-    "qmrEntrance", "qmrSpray", "qmrCabinOutside", "qmrBoxers", "qmrWarning", "lvGardenWell",
-    "lvGardenWellHallway", "lvGardenWellHallway1", "lvGardenWell1", "lvElevatorStart",
-    "ctsGardenWell2", "ctsGardenWell2Intro", "lvGardenWell2", "lvWellTrainingRoom",
-    "ctsWellTrainingRoom", "BOARD", "ctsWellTrainingRoom1", "ctsWellTrainingRoom2",
-    "ctsWellWaitingRoom", "BOARDCHOOSE", "ctsWellWaitingRoom2", "lvBoxersElevatorDown",
-    "lvBoxersElevatorUp", "lvBoxersElevatorSleep", "lvBoxersWell1", "lvBoxersWell2",
-    "lvBoxersWell3", "lvBoxersWell4", "lvBoxersWell5", "lvBoxersWellHallway",
-    "lvBoxersWellHallway1", "lvWellTrainingRoom1", "lvWellWaitingRoom", "ctsBoxersWell3",
-    "ctsBoxersWell2", "qmrBoxers1"};
+const std::vector<std::string> kRooms{"lvGarden",
+                                      "lvGardenDay1",
+                                      "lvGardenDay1Night",
+                                      "lvGardenNightSky",
+                                      "lvCabin",
+                                      "lvCabinNight",
+                                      "lvGardenDay2",
+                                      "lvGardenDay2Start",
+                                      "lvCabinDay2",
+                                      "ctsGardenWalkDay2",
+                                      "qmrRida",
+                                      "qmrRida1",
+                                      "qmrRida3",
+                                      "qmrRida4",
+                                      "qmrRida5",
+                                      "qmrTask3",
+                                      "qmrRidaGameOverDay2",
+                                      "qmrEntrance",
+                                      "qmrSpray",
+                                      "qmrCabinOutside",
+                                      "qmrBoxers",
+                                      "qmrWarning",
+                                      "lvGardenWell",
+                                      "lvGardenWellHallway",
+                                      "lvGardenWellHallway1",
+                                      "lvGardenWell1",
+                                      "lvElevatorStart",
+                                      "ctsGardenWell2",
+                                      "ctsGardenWell2Intro",
+                                      "lvGardenWell2",
+                                      "lvWellTrainingRoom",
+                                      "ctsWellTrainingRoom",
+                                      "BOARD",
+                                      "ctsWellTrainingRoom1",
+                                      "ctsWellTrainingRoom2",
+                                      "ctsWellWaitingRoom",
+                                      "BOARDCHOOSE",
+                                      "ctsWellWaitingRoom2",
+                                      "lvBoxersElevatorDown",
+                                      "lvBoxersElevatorUp",
+                                      "lvBoxersElevatorSleep",
+                                      "lvBoxersWell1",
+                                      "lvBoxersWell2",
+                                      "lvBoxersWell3",
+                                      "lvBoxersWell4",
+                                      "lvBoxersWell5",
+                                      "lvBoxersWellHallway",
+                                      "lvBoxersWellHallway1",
+                                      "lvWellTrainingRoom1",
+                                      "lvWellWaitingRoom",
+                                      "ctsBoxersWell3",
+                                      "ctsBoxersWell2",
+                                      "qmrBoxers1"};
 
 bool is_error_line(std::string line) {
   std::transform(line.begin(), line.end(), line.begin(),
@@ -197,16 +236,17 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoomEntry, ::testing::ValuesIn(kRooms),
 TEST_F(LaidOut, RoomOrderHoldsEveryLaidOutRoomAndTheNextRoomsThePartsExpect) {
   for (const std::string& r : kRooms) EXPECT_TRUE(rt::room_get_index(r).valid()) << r;
   const std::pair<const char*, const char*> next[] = {
-      {"qmrWarning", "LOADING"},       // the autosave notice moves on
-      {"qmrEntrance", "lvGarden"},     // the arrival film
-      {"qmrRida4", "qmrRida5"},        // the host's fade after the Watcher's stare
+      {"qmrWarning", "LOADING"},    // the autosave notice moves on
+      {"qmrEntrance", "lvGarden"},  // the arrival film
+      {"qmrRida4", "qmrRida5"},     // the host's fade after the Watcher's stare
       {"qmrLabyrinth", "qmrLabyrinth1"},
-      {"lvGardenLake3", "lvLake"},     // the lake's evil fish banner without a room
+      {"lvGardenLake3", "lvLake"},  // the lake's evil fish banner without a room
   };
   for (const auto& [from, to] : next)
     EXPECT_EQ(rt::room_get_name(rt::room_next(rt::room_get_index(from))), to) << from;
-  for (const char* p : {"lvGarden", "lvGardenDay1", "lvGardenWell", "lvBoxersWell1", "lvBoxersWell2",
-                        "lvBoxersWellHallway1", "lvWellWaitingRoom", "lvWellTrainingRoom1"})
+  for (const char* p :
+       {"lvGarden", "lvGardenDay1", "lvGardenWell", "lvBoxersWell1", "lvBoxersWell2",
+        "lvBoxersWellHallway1", "lvWellWaitingRoom", "lvWellTrainingRoom1"})
     EXPECT_TRUE(rt::room_get_persistent(rt::room_get_index(p))) << p;
 }
 
@@ -224,8 +264,8 @@ struct GainCase {
 struct DoorCase {
   const char* name;
   const char* room;
-  int button;             // the zone the Hand stands on (-1: the room's only zone)
-  int marker;             // >= 0: the marker the Hand stands on instead
+  int button;  // the zone the Hand stands on (-1: the room's only zone)
+  int marker;  // >= 0: the marker the Hand stands on instead
   bool interact;
   const char* to;
   std::vector<const char*> playing = {};  // loops already playing when the Hand reaches the door
@@ -268,7 +308,8 @@ TEST_P(Tour, TheDoorLeadsToItsRoomAtTheFadesFrame) {
     });
   }
   ASSERT_NE(spot, nullptr) << "no zone or marker to stand on";
-  h->Place((spot->bbox_left() + spot->bbox_right()) / 2, (spot->bbox_top() + spot->bbox_bottom()) / 2);
+  h->Place((spot->bbox_left() + spot->bbox_right()) / 2,
+           (spot->bbox_top() + spot->bbox_bottom()) / 2);
   if (c.interact) tap(rt::Key::Z);
   int frames = 0;
   while (here() == c.room && frames < 200) {
@@ -285,10 +326,20 @@ TEST_P(Tour, TheDoorLeadsToItsRoomAtTheFadesFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Doors, Tour,
     ::testing::Values(
-        DoorCase{"GardenWellDoor", "lvGardenDay1", 0, -1, true, "lvGardenWell",
+        DoorCase{"GardenWellDoor",
+                 "lvGardenDay1",
+                 0,
+                 -1,
+                 true,
+                 "lvGardenWell",
                  {"aGardenBG", "aGardenEnd"},
                  {{"aGardenBG", 0}, {"aGardenEnd", 0}, {"aAmbienceSlow", 1}}},
-        DoorCase{"WellTopBack", "lvGardenWell", -1, -1, true, "lvGardenDay1",
+        DoorCase{"WellTopBack",
+                 "lvGardenWell",
+                 -1,
+                 -1,
+                 true,
+                 "lvGardenDay1",
                  {"aGardenBG", "aGardenEnd", "aAmbienceSlow"},
                  {{"aGardenBG", 0.39}, {"aGardenEnd", 0.28}, {"aAmbienceSlow", 0}}},
         DoorCase{"WellHallway", "lvGardenWellHallway", -1, -1, false, "lvGardenWellHallway1"},
@@ -300,18 +351,36 @@ INSTANTIATE_TEST_SUITE_P(
         DoorCase{"CabinNightDoor", "lvCabinNight", -1, -1, true, "lvGardenDay1Night"},
         DoorCase{"BoxersHallway", "lvBoxersWellHallway", -1, -1, false, "lvBoxersWellHallway1"},
         DoorCase{"Hallway1ToHallway", "lvBoxersWellHallway1", 1, -1, false, "lvBoxersWellHallway"},
-        DoorCase{"Hallway1ToUpperHub", "lvBoxersWellHallway1", 0, -1, false, "lvBoxersWell1",
-                 {"aAmbienceSlow"}, {{"aAmbienceSlow", 0}}},
-        DoorCase{"UpperHubToHallway1", "lvBoxersWell1", -1, 1, true, "lvBoxersWellHallway1",
-                 {"aBoxers"}, {{"aBoxers", 0}}},
+        DoorCase{"Hallway1ToUpperHub",
+                 "lvBoxersWellHallway1",
+                 0,
+                 -1,
+                 false,
+                 "lvBoxersWell1",
+                 {"aAmbienceSlow"},
+                 {{"aAmbienceSlow", 0}}},
+        DoorCase{"UpperHubToHallway1",
+                 "lvBoxersWell1",
+                 -1,
+                 1,
+                 true,
+                 "lvBoxersWellHallway1",
+                 {"aBoxers"},
+                 {{"aBoxers", 0}}},
         DoorCase{"HubTrainingDoor", "lvBoxersWell2", -1, 0, true, "lvWellTrainingRoom1"},
         DoorCase{"HubWaitingDoor", "lvBoxersWell2", -1, 2, true, "lvWellWaitingRoom"},
-        DoorCase{"HubStorageDoor", "lvBoxersWell2", -1, 3, true, "lvBoxersWell4", {"aExplain"},
+        DoorCase{"HubStorageDoor",
+                 "lvBoxersWell2",
+                 -1,
+                 3,
+                 true,
+                 "lvBoxersWell4",
+                 {"aExplain"},
                  {{"aExplain", 0}}},
         DoorCase{"HubSleepingDoor", "lvBoxersWell2", -1, 4, true, "lvBoxersWell3"},
         DoorCase{"SleepingBack", "lvBoxersWell3", -1, 0, true, "lvBoxersWell2"},
-        DoorCase{"StorageExit", "lvBoxersWell4", 0, -1, false, "lvBoxersWell2", {},
-                 {{"aThink", 0}}},
+        DoorCase{
+            "StorageExit", "lvBoxersWell4", 0, -1, false, "lvBoxersWell2", {}, {{"aThink", 0}}},
         DoorCase{"TrainingRoom1Exit", "lvWellTrainingRoom1", 0, -1, false, "lvBoxersWell2"},
         DoorCase{"WaitingRoomExit", "lvWellWaitingRoom", 0, -1, false, "lvBoxersWell2"},
         DoorCase{"NightDoor", "ctsBoxersWell3", -1, 0, true, "ctsBoxersWell2"}),
@@ -360,19 +429,19 @@ TEST_P(CheckpointFiles, EntryWritesTheCheckpointAsTheTableSays) {
   EXPECT_EQ(settings.value("currentAct", 0), c.act);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, CheckpointFiles,
-    ::testing::Values(SaveCase{"lvGardenDay1", "lvGardenDay1", 3, -1},
-                      SaveCase{"lvGardenWell", nullptr, 0, -1},
-                      SaveCase{"lvElevatorStart", "lvElevatorStart", 4, -1},
-                      SaveCase{"lvGardenWell2", "lvGardenWell2", 4, 0},
-                      SaveCase{"lvWellTrainingRoom", "lvWellTrainingRoom", 4, -1},
-                      SaveCase{"lvBoxersElevatorDown", "lvBoxersWell2", 5, -1},
-                      SaveCase{"lvBoxersElevatorUp", "lvBoxersWell1", 5, -1},
-                      SaveCase{"lvBoxersWell2", "lvBoxersWell2", 5, 1},
-                      SaveCase{"ctsBoxersWell3", "ctsBoxersWell3", 5, -1},
-                      SaveCase{"lvGardenDay2", "lvGardenDay2", 6, -1}),
-    test::NameRows());
+INSTANTIATE_TEST_SUITE_P(Rooms, CheckpointFiles,
+                         ::testing::Values(SaveCase{"lvGardenDay1", "lvGardenDay1", 3, -1},
+                                           SaveCase{"lvGardenWell", nullptr, 0, -1},
+                                           SaveCase{"lvElevatorStart", "lvElevatorStart", 4, -1},
+                                           SaveCase{"lvGardenWell2", "lvGardenWell2", 4, 0},
+                                           SaveCase{"lvWellTrainingRoom", "lvWellTrainingRoom", 4,
+                                                    -1},
+                                           SaveCase{"lvBoxersElevatorDown", "lvBoxersWell2", 5, -1},
+                                           SaveCase{"lvBoxersElevatorUp", "lvBoxersWell1", 5, -1},
+                                           SaveCase{"lvBoxersWell2", "lvBoxersWell2", 5, 1},
+                                           SaveCase{"ctsBoxersWell3", "ctsBoxersWell3", 5, -1},
+                                           SaveCase{"lvGardenDay2", "lvGardenDay2", 6, -1}),
+                         test::NameRows());
 
 // The well top changes the resume room without saving: the next save carries it.
 TEST_F(LaidOut, WellTopResumesInTheGardenHubInMemory) {
@@ -380,7 +449,8 @@ TEST_F(LaidOut, WellTopResumesInTheGardenHubInMemory) {
   EXPECT_EQ(std::get<rt::Room>(Controller()->deathRoom), rt::room_get_index("lvGardenDay1"));
 }
 
-// --- Pictures -------------------------------------------------------------------------------------
+// --- Pictures
+// -------------------------------------------------------------------------------------
 
 class Layout : public LaidOut, public ::testing::WithParamInterface<std::string> {};
 
@@ -406,7 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Layout,
 namespace worldtest {
 namespace {
 
-// --- Light and sound at start ---------------------------------------------------------------------
+// --- Light and sound at start
+// ---------------------------------------------------------------------
 
 struct LightCase {
   const char* room;
@@ -485,7 +556,8 @@ TEST_F(LaidOut, HandBackFromAQuestStartsByTheBoard) {
 namespace worldtest {
 namespace {
 
-// --- Routes ---------------------------------------------------------------------------------------
+// --- Routes
+// ---------------------------------------------------------------------------------------
 
 // The Hand can walk from where it starts to every door, marker and examine zone of its room: a
 // search over a grid of the room's floor, walls grown by the Hand's half size.
@@ -515,7 +587,8 @@ TEST_P(Routes, TheHandReachesEveryZoneOfItsRoom) {
     return true;
   };
   std::vector<char> seen(static_cast<size_t>(cols * rows), 0);
-  std::vector<std::pair<int, int>> todo{{static_cast<int>(h->x) / kCell, static_cast<int>(h->y) / kCell}};
+  std::vector<std::pair<int, int>> todo{
+      {static_cast<int>(h->x) / kCell, static_cast<int>(h->y) / kCell}};
   seen[static_cast<size_t>(todo[0].second * cols + todo[0].first)] = 1;
   for (size_t n = 0; n < todo.size(); ++n) {
     const auto [x, y] = todo[n];

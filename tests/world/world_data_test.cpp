@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -29,7 +29,8 @@ TEST(WorldData, EverySoundNamedInWorldCodeIsInTheManifest) {
   // The helpers that take a sound by name: sound_find, the zone table's and the Hand's own, and
   // the room code's.
   const std::regex call(
-      R"re(\b(?:sound_find|play_once|gain|stop_sound|LoopIfSilent|LoopSound|PlayOnce|StopSound|Gain|FadeIn)\(\s*"(a[A-Za-z0-9_]+)")re");
+      R"re(\b(?:sound_find|play_once|gain|stop_sound|LoopIfSilent|LoopSound|PlayOnce|StopSound|)re"
+      R"re(Gain|FadeIn)\(\s*"(a[A-Za-z0-9_]+)")re");
   std::set<std::string> missing;
   int found = 0;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / "world")) {

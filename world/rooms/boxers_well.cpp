@@ -42,14 +42,14 @@ void ride() {
 }
 
 const rt::RoomCodeRegistrar down("lvBoxersElevatorDown", {[] {
-                                   WriteCheckpoint("lvBoxersElevatorDown");
-                                   ride();
-                                 },
+                                                            WriteCheckpoint("lvBoxersElevatorDown");
+                                                            ride();
+                                                          },
                                                           {}});
 const rt::RoomCodeRegistrar up("lvBoxersElevatorUp", {[] {
-                                 WriteCheckpoint("lvBoxersElevatorUp");
-                                 ride();
-                               },
+                                                        WriteCheckpoint("lvBoxersElevatorUp");
+                                                        ride();
+                                                      },
                                                       {}});
 // The ride to the sleep floor lasts twice the usual.
 const rt::RoomCodeRegistrar sleep_ride("lvBoxersElevatorSleep",
@@ -85,22 +85,21 @@ void bored_boxers(rt::Instance& i) {
   world::set_field(i, "depthCheck", false);
 }
 
-const rt::RoomCodeRegistrar main_hub("lvBoxersWell2",
-                                     {[] {
-                                        WriteCheckpoint("lvBoxersWell2");
-                                        ShowLights();
-                                        LoopIfSilent("aExplain", 1);
-                                      },
-                                      {{"camera", CameraOnHand()},
-                                       {"camZone", CameraZone(0, 382, 0, 0)},
-                                       {"wall1", kWallLight},
-                                       {"wall2", kWallLight},
-                                       {"boxers", bored_boxers}}});
+const rt::RoomCodeRegistrar main_hub("lvBoxersWell2", {[] {
+                                                         WriteCheckpoint("lvBoxersWell2");
+                                                         ShowLights();
+                                                         LoopIfSilent("aExplain", 1);
+                                                       },
+                                                       {{"camera", CameraOnHand()},
+                                                        {"camZone", CameraZone(0, 382, 0, 0)},
+                                                        {"wall1", kWallLight},
+                                                        {"wall2", kWallLight},
+                                                        {"boxers", bored_boxers}}});
 
 const rt::RoomCodeRegistrar sleeping("lvBoxersWell3", {[] {
-                                       RoomLight(kWellLight);
-                                       Gain("aExplain", 0, 2000);
-                                     },
+                                                         RoomLight(kWellLight);
+                                                         Gain("aExplain", 0, 2000);
+                                                       },
                                                        {{"camera", CameraOnHand()},
                                                         {"glow1", alpha(0.3)},
                                                         {"glow2", alpha(0.7)},
@@ -193,39 +192,38 @@ const rt::RoomCodeRegistrar hallway("lvBoxersWellHallway",
                                       {"boxes", Examine({"colTextWellBoxes"})},
                                       {"door", Examine({"colTextWellDoorHallway"})}}});
 
-const rt::RoomCodeRegistrar hallway1(
-    "lvBoxersWellHallway1",
-    {[] { RoomLight(kWellLight); },
-     {{"camera", CameraOnHand()},
-      {"hallwayDoor", ZoneNumber(1)},
-      {"art2", Examine({"colTextWellHallwayArt2_0"})},
-      {"art", Examine({"colTextWellHallwayArt_0"})},
-      {"artF", Examine({"colTextWellHallwayArtF_0", "colTextWellHallwayArtF_1",
-                        "colTextWellHallwayArtF_2"})}}});
+const rt::RoomCodeRegistrar hallway1("lvBoxersWellHallway1",
+                                     {[] { RoomLight(kWellLight); },
+                                      {{"camera", CameraOnHand()},
+                                       {"hallwayDoor", ZoneNumber(1)},
+                                       {"art2", Examine({"colTextWellHallwayArt2_0"})},
+                                       {"art", Examine({"colTextWellHallwayArt_0"})},
+                                       {"artF", Examine({"colTextWellHallwayArtF_0",
+                                                         "colTextWellHallwayArtF_1",
+                                                         "colTextWellHallwayArtF_2"})}}});
 
-const rt::RoomCodeRegistrar training_after("lvWellTrainingRoom1",
-                                           {[] {
-                                              ShowLights();
-                                              LoopIfSilent("aExplain", 1);
-                                            },
-                                            {{"camera", CameraOnHand()},
-                                             {"hand", hand_faces(kFaceLeft)},
-                                             {"dummyZone", ZoneNumber(1)}}});
+const rt::RoomCodeRegistrar training_after("lvWellTrainingRoom1", {[] {
+                                                                     ShowLights();
+                                                                     LoopIfSilent("aExplain", 1);
+                                                                   },
+                                                                   {{"camera", CameraOnHand()},
+                                                                    {"hand", hand_faces(kFaceLeft)},
+                                                                    {"dummyZone", ZoneNumber(1)}}});
 
 const rt::RoomCodeRegistrar waiting("lvWellWaitingRoom", {ShowLights,
                                                           {{"camera", CameraOnHand()},
                                                            {"hand", hand_faces(kFaceRight)},
                                                            {"boardZone", ZoneNumber(1)}}});
 
-const rt::RoomCodeRegistrar night_door("ctsBoxersWell3", {[] {
-                                         WriteCheckpoint("ctsBoxersWell3");
-                                         RoomLight(kNightLight);
-                                         for (const char* s : {"aExplain", "aElevator",
-                                                               "aAmbienceSlow", "aAmbienceSlow1",
-                                                               "aBoxers"})
-                                           StopSound(s);
-                                       },
-                                                          {{"camera", CameraOnHand()}}});
+const rt::RoomCodeRegistrar night_door(
+    "ctsBoxersWell3",
+    {[] {
+       WriteCheckpoint("ctsBoxersWell3");
+       RoomLight(kNightLight);
+       for (const char* s : {"aExplain", "aElevator", "aAmbienceSlow", "aAmbienceSlow1", "aBoxers"})
+         StopSound(s);
+     },
+     {{"camera", CameraOnHand()}}});
 
 const rt::RoomCodeRegistrar asleep("ctsBoxersWell2",
                                    {[] {
@@ -239,9 +237,9 @@ const rt::RoomCodeRegistrar asleep("ctsBoxersWell2",
                                      {"boxers", Fields({{"depthCheck", false}})}}});
 
 const rt::RoomCodeRegistrar after_clash("qmrBoxers1", {[] {
-                                          ShowLights();
-                                          LoopSound("aExplain");
-                                        },
+                                                         ShowLights();
+                                                         LoopSound("aExplain");
+                                                       },
                                                        {}});
 
 }  // namespace

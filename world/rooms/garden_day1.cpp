@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr rt::Colour kDay1Light = 9467766;    // #767790
-constexpr rt::Colour kNightLight = 5910055;   // #272E5A
-constexpr rt::Colour kLampWarm = 6605567;     // #FFCA64
-constexpr rt::Colour kLampOrange = 4235519;   // #FFA040
+constexpr rt::Colour kDay1Light = 9467766;   // #767790
+constexpr rt::Colour kNightLight = 5910055;  // #272E5A
+constexpr rt::Colour kLampWarm = 6605567;    // #FFCA64
+constexpr rt::Colour kLampOrange = 4235519;  // #FFA040
 constexpr double kBackFromQuestX = 888, kBackFromQuestY = 1147;
 constexpr int kClueBall = 1, kClueShotBox = 3;
 
@@ -66,39 +66,37 @@ Preset flower_post(int n) {
   };
 }
 
-const rt::RoomCodeRegistrar day1("lvGardenDay1",
-                                 {day1_start,
-                                  {{"camera", CameraOnHand()},
-                                   {"quest1", quest("quest01", "qmrRockPaperScissors")},
-                                   {"quest2", quest("quest02", "qmrHoopin")},
-                                   {"quest3", quest("quest03", "qmrHideSeek")},
-                                   {"handpalZone", ZoneNumber(1)},
-                                   {"hand", day1_hand},
-                                   {"flower1", flower_post(1)},
-                                   {"flower2", flower_post(2)},
-                                   {"flower3", flower_post(3)},
-                                   {"flower4", flower_post(4)},
-                                   {"flower5", flower_post(5)},
-                                   {"flower6", flower_post(6)},
-                                   {"cabin", Examine({"colTextHandyPalCabin"}, true)},
-                                   {"sleep", Examine({"colTextGardenSleep"}, true)},
-                                   {"offLimits", Examine({"colTextOffLimits"}, true)},
-                                   {"sign", Examine({"colTextGardenSign_0", "colTextGardenSign_1"},
-                                                    true)},
-                                   {"noBack", Examine({"colTextGardenNoBackNow"})},
-                                   {"buried", Examine({"colTextGardenBuried"})},
-                                   {"ball", Examine({"colTextGardenBall_0", "colTextGardenBall_1",
-                                                     "colTextGardenBall_2"},
-                                                    true, kClueBall)},
-                                   {"shotBox",
-                                    Examine({"colTextGardenShotBox_0", "colTextGardenShotBox_1"},
-                                            true, kClueShotBox)}}});
+const rt::RoomCodeRegistrar day1(
+    "lvGardenDay1",
+    {day1_start,
+     {{"camera", CameraOnHand()},
+      {"quest1", quest("quest01", "qmrRockPaperScissors")},
+      {"quest2", quest("quest02", "qmrHoopin")},
+      {"quest3", quest("quest03", "qmrHideSeek")},
+      {"handpalZone", ZoneNumber(1)},
+      {"hand", day1_hand},
+      {"flower1", flower_post(1)},
+      {"flower2", flower_post(2)},
+      {"flower3", flower_post(3)},
+      {"flower4", flower_post(4)},
+      {"flower5", flower_post(5)},
+      {"flower6", flower_post(6)},
+      {"cabin", Examine({"colTextHandyPalCabin"}, true)},
+      {"sleep", Examine({"colTextGardenSleep"}, true)},
+      {"offLimits", Examine({"colTextOffLimits"}, true)},
+      {"sign", Examine({"colTextGardenSign_0", "colTextGardenSign_1"}, true)},
+      {"noBack", Examine({"colTextGardenNoBackNow"})},
+      {"buried", Examine({"colTextGardenBuried"})},
+      {"ball", Examine({"colTextGardenBall_0", "colTextGardenBall_1", "colTextGardenBall_2"}, true,
+                       kClueBall)},
+      {"shotBox",
+       Examine({"colTextGardenShotBox_0", "colTextGardenShotBox_1"}, true, kClueShotBox)}}});
 
 const rt::RoomCodeRegistrar day1_night("lvGardenDay1Night", {[] {
-                                         LoopSound("aNight");
-                                         Gain("aNight", 0.09, 100);
-                                         StopSound("aLamppostBroken");
-                                       },
+                                                               LoopSound("aNight");
+                                                               Gain("aNight", 0.09, 100);
+                                                               StopSound("aLamppostBroken");
+                                                             },
                                                              {}});
 
 const rt::RoomCodeRegistrar night_sky("lvGardenNightSky", {[] { LoopSound("aNight"); }, {}});

@@ -13,23 +13,21 @@ void thunder() {
   LoopIfSilent("aThunderRumble", 0.8);
 }
 
-const rt::RoomCodeRegistrar day2("lvGardenDay2",
-                                 {[] {
-                                    WriteCheckpoint("lvGardenDay2");
-                                    ShowLights();
-                                    thunder();
-                                  },
-                                  {{"camera", CameraOnHand()},
-                                   {"bushZone", ZoneNumber(1)},
-                                   {"noBack", Examine({"colTextGardenNoBackNow"})},
-                                   {"well", Examine({"coltextDay2Well"}, true)},
-                                   {"sign", Examine({"colTextGardenSign_0", "colTextGardenSign_1"},
-                                                    true)},
-                                   {"offLimits", Examine({"colTextOffLimits"}, true)},
-                                   {"cabin", Examine({"colTextDay2Cabin_0", "colTextDay2Cabin_1"},
-                                                     true)},
-                                   // The same anchor as the cabin's: the nearest point.
-                                   {"handyCabin", Examine({"colTextHandyPalCabin"}, true)}}});
+const rt::RoomCodeRegistrar day2(
+    "lvGardenDay2", {[] {
+                       WriteCheckpoint("lvGardenDay2");
+                       ShowLights();
+                       thunder();
+                     },
+                     {{"camera", CameraOnHand()},
+                      {"bushZone", ZoneNumber(1)},
+                      {"noBack", Examine({"colTextGardenNoBackNow"})},
+                      {"well", Examine({"coltextDay2Well"}, true)},
+                      {"sign", Examine({"colTextGardenSign_0", "colTextGardenSign_1"}, true)},
+                      {"offLimits", Examine({"colTextOffLimits"}, true)},
+                      {"cabin", Examine({"colTextDay2Cabin_0", "colTextDay2Cabin_1"}, true)},
+                      // The same anchor as the cabin's: the nearest point.
+                      {"handyCabin", Examine({"colTextHandyPalCabin"}, true)}}});
 
 // A first version of the storm garden: its zones carry numbers no row serves here.
 const rt::RoomCodeRegistrar day2_start("lvGardenDay2Start", {[] { LoopSound("aThunderRumble"); },
@@ -50,15 +48,16 @@ void gardener_whistles(rt::Instance& i) {
   PlayOnce("aGardenerLaugh5");
 }
 
-const rt::RoomCodeRegistrar cabin_day2("lvCabinDay2", {[] {
-                                         StopSound("aRainInside");
-                                         LoopIfSilent("aRain");
-                                       },
-                                                       {{"camera", CameraOnHand()},
-                                                        {"lamp1", Fields({{"c", double(kLampOrange)}})},
-                                                        {"lamp2", Fields({{"c", double(kLampOrange)}})},
-                                                        {"gardener", gardener_whistles},
-                                                        {"hand", cabin_day2_hand}}});
+const rt::RoomCodeRegistrar cabin_day2("lvCabinDay2",
+                                       {[] {
+                                          StopSound("aRainInside");
+                                          LoopIfSilent("aRain");
+                                        },
+                                        {{"camera", CameraOnHand()},
+                                         {"lamp1", Fields({{"c", double(kLampOrange)}})},
+                                         {"lamp2", Fields({{"c", double(kLampOrange)}})},
+                                         {"gardener", gardener_whistles},
+                                         {"hand", cabin_day2_hand}}});
 
 const rt::RoomCodeRegistrar walk_day2("ctsGardenWalkDay2", {[] { StopSound("aRain"); }, {}});
 

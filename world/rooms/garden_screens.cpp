@@ -25,66 +25,69 @@ const rt::RoomCodeRegistrar rida("qmrRida", {[] { Gain("aGardenBG", 0, 1500); },
                                              {{"camera", CameraOn("oGardenRida")}}});
 
 const rt::RoomCodeRegistrar rida1("qmrRida1", {[] {
-                                    LoopSound("aGarden1");
-                                    Gain("aGarden1", 1);
-                                  },
+                                                 LoopSound("aGarden1");
+                                                 Gain("aGarden1", 1);
+                                               },
                                                {}});
 
 const rt::RoomCodeRegistrar rida3("qmrRida3", {[] { LoopIfSilent("aThunderRumble", 0.8); }, {}});
 
 const rt::RoomCodeRegistrar rida4("qmrRida4", {[] {
-                                    for (const char* l : {"Eyes", "FX", "Shake"})
-                                      rt::layer_set_visible(l, false);
-                                  },
+                                                 for (const char* l : {"Eyes", "FX", "Shake"})
+                                                   rt::layer_set_visible(l, false);
+                                               },
                                                {}});
 
 const rt::RoomCodeRegistrar rida5("qmrRida5", {[] {
-                                    LoopSound("aAmbience4");
-                                    Gain("aRainInside", 0, 1000);
-                                  },
+                                                 LoopSound("aAmbience4");
+                                                 Gain("aRainInside", 0, 1000);
+                                               },
                                                {}});
 
 const rt::RoomCodeRegistrar task3("qmrTask3", {[] {
-                                    start_banner();
-                                    if (oSettings* s = Controller()) s->cutscene = -2;
-                                    StopSound("aAmbience4");
-                                  },
+                                                 start_banner();
+                                                 if (oSettings* s = Controller()) s->cutscene = -2;
+                                                 StopSound("aAmbience4");
+                                               },
                                                {{"camera", CameraOn("oShovel")}}});
 
 // After a failure of the rain task its director takes input again.
-const rt::RoomCodeRegistrar game_over_day2("qmrRidaGameOverDay2", {[] {
-                                             world::with_named("oCTSGardeningDay2",
-                                                               [](rt::Instance& d) {
-                                                                 world::set_field(d, "accept", true);
-                                                               });
-                                           },
-                                                                   {}});
+const rt::RoomCodeRegistrar game_over_day2("qmrRidaGameOverDay2",
+                                           {[] {
+                                              world::with_named(
+                                                  "oCTSGardeningDay2", [](rt::Instance& d) {
+                                                    world::set_field(d, "accept", true);
+                                                  });
+                                            },
+                                            {}});
 
 const rt::RoomCodeRegistrar entrance("qmrEntrance", {[] { PlayOnce("aGardenBG"); }, {}});
 
 const rt::RoomCodeRegistrar spray("qmrSpray",
-                                  {nullptr, {{"paint", Fields({{"c", double(kPaintColourStart)}})}}});
+                                  {nullptr,
+                                   {{"paint", Fields({{"c", double(kPaintColourStart)}})}}});
 
 void cabin_outside_camera(rt::Instance& i) {
   CameraOn("oCTSCabinOutside")(i);
   static_cast<oCamera&>(i).spd = kCabinOutsideCameraSpeed;
 }
 
-const rt::RoomCodeRegistrar cabin_outside("qmrCabinOutside", {[] {
-                                            for (const char* s : {"aGardeningQuest", "aGardenEnd",
-                                                                  "aAmbienceSlow", "aNight"})
-                                              StopSound(s);
-                                            Gain("aNight", 0.09, 100);
-                                            LoopSound("aNight");
-                                          },
-                                                              {{"camera", cabin_outside_camera}}});
+const rt::RoomCodeRegistrar cabin_outside(
+    "qmrCabinOutside",
+    {[] {
+       for (const char* s : {"aGardeningQuest", "aGardenEnd", "aAmbienceSlow", "aNight"})
+         StopSound(s);
+       Gain("aNight", 0.09, 100);
+       LoopSound("aNight");
+     },
+     {{"camera", cabin_outside_camera}}});
 
 const rt::RoomCodeRegistrar boxers_show("qmrBoxers", {[] {
-                                          ShowLights();
-                                          StopSound("aBoxers");
-                                          Gain("aBoxers", 1);
-                                          LoopSound("aBoxers");
-                                        },
+                                                        ShowLights();
+                                                        StopSound("aBoxers");
+                                                        Gain("aBoxers", 1);
+                                                        LoopSound("aBoxers");
+                                                      },
                                                       {}});
 
 }  // namespace

@@ -36,30 +36,37 @@ Preset arm(int timer, int frames) {
   return [timer, frames](rt::Instance& i) { i.alarm[timer] = frames; };
 }
 
-const rt::RoomCodeRegistrar well_top("lvGardenWell", {[] {
-                                       WriteCheckpoint("lvGardenWell");
-                                       if (oMousePlayer* h = rt::instance_first<oMousePlayer>())
-                                         h->shovel = false;
-                                       RoomLight(kWellLight);
-                                       LoopIfSilent("aAmbienceSlow", 1);
-                                     },
-                                                      {{"camera", CameraOnHand()}}});
+const rt::RoomCodeRegistrar well_top("lvGardenWell",
+                                     {[] {
+                                        WriteCheckpoint("lvGardenWell");
+                                        if (oMousePlayer* h = rt::instance_first<oMousePlayer>())
+                                          h->shovel = false;
+                                        RoomLight(kWellLight);
+                                        LoopIfSilent("aAmbienceSlow", 1);
+                                      },
+                                      {{"camera", CameraOnHand()}}});
 
-const rt::RoomCodeRegistrar hallway(
-    "lvGardenWellHallway", {[] {
-                              RoomLight(kWellLight);
-                              LoopIfSilent("aAmbienceSlow");
-                            },
-                            {{"camera", CameraOnHand()},
-                             {"camLeft", CameraZone(160, 0)},
-                             {"camRight", CameraZone(317, 0)},
-                             {"wall1", kWallLight}, {"wall2", kWallLight}, {"wall3", kWallLight},
-                             {"wall4", kWallLight}, {"wall5", kWallLight}, {"wall6", kWallLight},
-                             {"wall7", kWallLight}, {"wall8", kWallLight}, {"wall9", kWallLight},
-                             {"wall10", kWallLight},
-                             {"brokenLamp", kBrokenLight},
-                             {"boxes", Examine({"colTextWellBoxes"})},
-                             {"door", Examine({"colTextWellDoorHallway"})}}});
+const rt::RoomCodeRegistrar hallway("lvGardenWellHallway",
+                                    {[] {
+                                       RoomLight(kWellLight);
+                                       LoopIfSilent("aAmbienceSlow");
+                                     },
+                                     {{"camera", CameraOnHand()},
+                                      {"camLeft", CameraZone(160, 0)},
+                                      {"camRight", CameraZone(317, 0)},
+                                      {"wall1", kWallLight},
+                                      {"wall2", kWallLight},
+                                      {"wall3", kWallLight},
+                                      {"wall4", kWallLight},
+                                      {"wall5", kWallLight},
+                                      {"wall6", kWallLight},
+                                      {"wall7", kWallLight},
+                                      {"wall8", kWallLight},
+                                      {"wall9", kWallLight},
+                                      {"wall10", kWallLight},
+                                      {"brokenLamp", kBrokenLight},
+                                      {"boxes", Examine({"colTextWellBoxes"})},
+                                      {"door", Examine({"colTextWellDoorHallway"})}}});
 
 const rt::RoomCodeRegistrar hallway1(
     "lvGardenWellHallway1",
@@ -69,27 +76,29 @@ const rt::RoomCodeRegistrar hallway1(
        LoopIfSilent("aAmbienceSlow");
      },
      {{"camera", CameraOnHand()},
-      {"wall1", kWallLight}, {"wall2", kWallLight}, {"wall3", kWallLight}, {"wall4", kWallLight},
+      {"wall1", kWallLight},
+      {"wall2", kWallLight},
+      {"wall3", kWallLight},
+      {"wall4", kWallLight},
       {"wall5", kWallLight},
       {"art1", Examine({"colTextWellHallwayArt1_0", "colTextWellHallwayArt1_1"})},
       {"art2", Examine({"colTextWellHallwayArt2_0"})},
       {"art", Examine({"colTextWellHallwayArt_0"})}}});
 
 const rt::RoomCodeRegistrar dark_room(
-    "lvGardenWell1", {[] {
-                        RoomLight(kWellLight);
-                        LoopIfSilent("aAmbienceSlow");
-                      },
-                      {{"camera", CameraOnHand()},
-                       {"camZone", CameraZone(0, 0, 0, 20)},
-                       {"light1", Fields({{"type", 0.0}, {"a", 0.0}})},
-                       {"light2", Fields({{"type", 0.0}, {"a", 0.0}})},
-                       {"lantern", Fields({{"aMin", kLanternGlow},
-                                           {"aMax", kLanternGlow},
-                                           {"a", kLanternGlow}})},
-                       {"boxers1", Fields({{"dark", true}})},
-                       {"boxers2", Fields({{"dark", true}})},
-                       {"noBack", Examine({"colTextGardenNoBackNow"})}}});
+    "lvGardenWell1",
+    {[] {
+       RoomLight(kWellLight);
+       LoopIfSilent("aAmbienceSlow");
+     },
+     {{"camera", CameraOnHand()},
+      {"camZone", CameraZone(0, 0, 0, 20)},
+      {"light1", Fields({{"type", 0.0}, {"a", 0.0}})},
+      {"light2", Fields({{"type", 0.0}, {"a", 0.0}})},
+      {"lantern", Fields({{"aMin", kLanternGlow}, {"aMax", kLanternGlow}, {"a", kLanternGlow}})},
+      {"boxers1", Fields({{"dark", true}})},
+      {"boxers2", Fields({{"dark", true}})},
+      {"noBack", Examine({"colTextGardenNoBackNow"})}}});
 
 // Act 4 opens in the elevator with the Hand still.
 void elevator_start() {
@@ -103,9 +112,9 @@ void elevator_start() {
   LoopSound("aElevator");
 }
 
-const rt::RoomCodeRegistrar elevator("lvElevatorStart",
-                                     {elevator_start,
-                                      {{"camera", CameraOnHand()}, {"boxers", Stands(nullptr, 0)}}});
+const rt::RoomCodeRegistrar elevator("lvElevatorStart", {elevator_start,
+                                                         {{"camera", CameraOnHand()},
+                                                          {"boxers", Stands(nullptr, 0)}}});
 
 void hand_stands(rt::Instance& i) {
   auto& h = static_cast<oMousePlayer&>(i);
@@ -122,33 +131,35 @@ const rt::RoomCodeRegistrar well2_scene("ctsGardenWell2",
                                           {"sign", ExamineLiteral("''Training Room''")}}});
 
 const rt::RoomCodeRegistrar well2_intro("ctsGardenWell2Intro", {[] {
-                                          RoomLight(kWellLight);
-                                          StopSound("aThink");
-                                        },
+                                                                  RoomLight(kWellLight);
+                                                                  StopSound("aThink");
+                                                                },
                                                                 {}});
 
 const rt::RoomCodeRegistrar hub(
-    "lvGardenWell2",
-    {[] {
-       WriteCheckpoint("lvGardenWell2");
-       ShowLights();
-       LoopIfSilent("aExplain", 1);
-     },
-     {{"camera", CameraOnHand()},
-      {"glow", Fields({{"a", 1.0}})},
-      {"white1", Fields({{"c", kWhite}})},
-      {"white2", Fields({{"c", kWhite}})},
-      {"wall1", wall_light(0.3)}, {"wall2", wall_light(1)}, {"wall3", wall_light(1)},
-      {"wall4", wall_light(0.4)}, {"wall5", wall_light(0.4)},
-      {"waitingDoor", ZoneNumber(1)},
-      {"sign", Examine({"colTextWellSign"})},
-      {"hands2", Examine({"colTextWellHands2_0", "colTextWellHands2_1", "colTextWellHands2_2",
-                          "colTextWellHands2_3"})},
-      {"hands", Examine({"colTextWellHands_0"})},
-      {"hands1", Examine({"colTextWellHands_0", "colTextWellHands_1"})},
-      {"hands3", Examine({"colTextWellHands3_0", "colTextWellHands3_1"})},
-      {"blocked", Examine({"colTextWellEntranceBlock"})},
-      {"ring", Examine({"colTextWellRing_0", "colTextWellRing_1"})}}});
+    "lvGardenWell2", {[] {
+                        WriteCheckpoint("lvGardenWell2");
+                        ShowLights();
+                        LoopIfSilent("aExplain", 1);
+                      },
+                      {{"camera", CameraOnHand()},
+                       {"glow", Fields({{"a", 1.0}})},
+                       {"white1", Fields({{"c", kWhite}})},
+                       {"white2", Fields({{"c", kWhite}})},
+                       {"wall1", wall_light(0.3)},
+                       {"wall2", wall_light(1)},
+                       {"wall3", wall_light(1)},
+                       {"wall4", wall_light(0.4)},
+                       {"wall5", wall_light(0.4)},
+                       {"waitingDoor", ZoneNumber(1)},
+                       {"sign", Examine({"colTextWellSign"})},
+                       {"hands2", Examine({"colTextWellHands2_0", "colTextWellHands2_1",
+                                           "colTextWellHands2_2", "colTextWellHands2_3"})},
+                       {"hands", Examine({"colTextWellHands_0"})},
+                       {"hands1", Examine({"colTextWellHands_0", "colTextWellHands_1"})},
+                       {"hands3", Examine({"colTextWellHands3_0", "colTextWellHands3_1"})},
+                       {"blocked", Examine({"colTextWellEntranceBlock"})},
+                       {"ring", Examine({"colTextWellRing_0", "colTextWellRing_1"})}}});
 
 const rt::RoomCodeRegistrar training(
     "lvWellTrainingRoom",
@@ -169,9 +180,9 @@ const rt::RoomCodeRegistrar training_scene("ctsWellTrainingRoom",
                                              {"director", arm(0, kTrainingDirectorFrames)}}});
 
 const rt::RoomCodeRegistrar board("BOARD", {[] {
-                                    ShowLights();
-                                    LoopSound("aExplain");
-                                  },
+                                              ShowLights();
+                                              LoopSound("aExplain");
+                                            },
                                             {}});
 
 const rt::RoomCodeRegistrar training_scene1("ctsWellTrainingRoom1",
@@ -182,10 +193,9 @@ const rt::RoomCodeRegistrar training_scene1("ctsWellTrainingRoom1",
 const rt::RoomCodeRegistrar training_scene2("ctsWellTrainingRoom2",
                                             {nullptr, {{"boxers", boxers_show("sBoxersDudadaz")}}});
 
-const rt::RoomCodeRegistrar waiting_scene("ctsWellWaitingRoom",
-                                          {nullptr,
-                                           {{"handpal", Stands()},
-                                            {"boxers", Stands("sBoxersTalkBoard")}}});
+const rt::RoomCodeRegistrar waiting_scene(
+    "ctsWellWaitingRoom",
+    {nullptr, {{"handpal", Stands()}, {"boxers", Stands("sBoxersTalkBoard")}}});
 
 const rt::RoomCodeRegistrar board_choose("BOARDCHOOSE", {ShowLights, {}});
 
@@ -196,9 +206,7 @@ void boxers_hear_the_name(rt::Instance& i) {
   i.alarm[1] = kBoxersNameReactionFrames;
 }
 
-const rt::RoomCodeRegistrar waiting_scene2("ctsWellWaitingRoom2",
-                                           {ShowLights,
-                                            {{"handpal", Stands()},
-                                             {"boxers", boxers_hear_the_name}}});
+const rt::RoomCodeRegistrar waiting_scene2(
+    "ctsWellWaitingRoom2", {ShowLights, {{"handpal", Stands()}, {"boxers", boxers_hear_the_name}}});
 
 }  // namespace
