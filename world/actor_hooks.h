@@ -21,7 +21,9 @@ struct WorldActorHooks {
 };
 WorldActorHooks& ActorHooks();
 
-/// A value a room's preset or a zone row writes into a field of an actor.
+/// A value a room's preset or a zone row writes into a field of an actor. A field that holds an
+/// instance (a light's `follow`) is given the class name of the instance meant, the first of it in
+/// the room; the empty name means none.
 using ActorFieldValue = std::variant<double, bool, std::string>;
 /// Writes one field of an instance of the actor's class; false for a field it does not know.
 using ActorFieldSetter =

@@ -95,7 +95,11 @@ const rt::RoomCodeRegistrar dark_room(
       {"camZone", CameraZone(0, 0, 0, 20)},
       {"light1", Fields({{"type", 0.0}, {"a", 0.0}})},
       {"light2", Fields({{"type", 0.0}, {"a", 0.0}})},
-      {"lantern", Fields({{"aMin", kLanternGlow}, {"aMax", kLanternGlow}, {"a", kLanternGlow}})},
+      // The lantern hangs on the Hand (an instance to follow is named by its class).
+      {"lantern", Fields({{"follow", std::string("oMousePlayer")},
+                          {"aMin", kLanternGlow},
+                          {"aMax", kLanternGlow},
+                          {"a", kLanternGlow}})},
       {"boxers1", Fields({{"dark", true}})},
       {"boxers2", Fields({{"dark", true}})},
       {"noBack", Examine({"colTextGardenNoBackNow"})}}});
