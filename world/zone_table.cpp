@@ -1,20 +1,26 @@
 #include "world/zone_table.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "assets/names.h"
 #include "core/globals.h"
 #include "core/oRoomRestart.h"
+#include "core/oSettings.h"
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
+#include "minigames/fights/oBattleHUD.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
+#include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "world/actor_hooks.h"
+#include "world/oCamera.h"
 #include "world/oColButton.h"
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
+#include "world/rooms/room_common.h"
 #include "world/world_util.h"
 #include "world/zones/markers.h"
 
@@ -84,6 +90,101 @@ bool marker_met(const ZoneMarker& m) {
   return marker && marker->meet;
 }
 
+// A door by fade that also lets the Hand go after the fade's own hold (release 90).
+void release_after(const oColButton& zone) {
+  if (oMousePlayer* h = hand()) h->alarm[1] = zone.fadetime;
+}
+
+// The doorway nudge: the zone's timer moves the Hand out of the doorway when it fires.
+void nudge(oColButton& zone) {
+  zone.alarm[0] = zone.fadetime;
+}
+
+void stop_sound(const char* sound) {
+  const rt::Sound s = rt::sound_find(sound);
+  if (s.valid()) rt::audio_stop_sound(s);
+}
+
+void play_once(const char* sound) {
+  const rt::Sound s = rt::sound_find(sound);
+  if (s.valid()) rt::audio_play_sound(s, 0, false);
+}
+
+// A scene in front of everything, at the zone (the prompts of the well's markers).
+void scene_in_front(const oColButton& zone, const char* object) {
+  if (const rt::ObjectType* t = rt::object_find(object))
+    rt::instance_create_depth(zone.x, zone.y, world::kTopDepth, *t);
+  else
+    world::log_not_built(object);
+}
+
+void freeze() {
+  if (oMousePlayer* h = hand()) h->idle = true;
+}
+
+void freeze_still() {
+  if (oMousePlayer* h = hand()) {
+    h->idle = true;
+    h->state = "IDLE";
+  }
+}
+
+// The camera turns to a placed instance of the room (a point or an actor), or to the Hand.
+void camera_follows(const CameraTarget& t) {
+  if (oCamera* c = rt::instance_first<oCamera>()) c->follow = t;
+}
+
+// The room's first placed camera point: the rooms whose rows turn the camera place one.
+oPoint* placed_point() {
+  return rt::instance_first<oPoint>();
+}
+
+// Any key of the keyboard pressed this frame.
+bool any_key_pressed() {
+  for (int k = 1; k < static_cast<int>(rt::Key::Count); ++k)
+    if (rt::keyboard_check_pressed(static_cast<rt::Key>(k))) return true;
+  return false;
+}
+
+// The small PC cursor on the zone and a click of it: "interact", the snapshot's click or the left
+// button.
+bool small_cursor_clicks(const oColButton& zone) {
+  if (!world::meeting_named(zone, "oMouseSmall")) return false;
+  return rt::verb_check_pressed("interact") || global.mouseClickPressed ||
+         rt::mouse_check_button_pressed(1);
+}
+
+void set_layers(std::initializer_list<const char*> layers, bool visible) {
+  for (const char* l : layers) rt::layer_set_visible(l, visible);
+}
+
+// The maze: on contact the next maze room at once, with the jingle but for the last.
+ZoneRow maze_row(const char* room, const char* next, bool jingle) {
+  return {.room = room,
+          .when = {.walkIn = WalkIn::Actor, .actor = "oMousePlayerSmall"},
+          .act = [next, jingle](oColButton&) {
+            if (jingle) play_once("aJinglePC");
+            rt::room_goto(rt::room_get_index(next));
+          }};
+}
+
+// The well's marker rooms: the markers by their place among the room's markers in its layout.
+namespace marker {
+constexpr ZoneMarker kWell1Elevator{"elevator", 0};
+constexpr ZoneMarker kWell1Hallway{"door to the hallway", 1};
+constexpr ZoneMarker kWell2Training{"training room door", 0};
+constexpr ZoneMarker kWell2Elevator{"elevator", 1};
+constexpr ZoneMarker kWell2Waiting{"waiting room door", 2};
+constexpr ZoneMarker kWell2Storage{"storage room door", 3};
+constexpr ZoneMarker kWell2Sleeping{"sleeping quarters door", 4};
+constexpr ZoneMarker kWell2Fight{"fight challenge", 5};
+constexpr ZoneMarker kWell3Back{"door back", 0};
+constexpr ZoneMarker kWell3Bed{"bed", 1};
+constexpr ZoneMarker kTrainingDummy{"training dummy", 0};
+constexpr ZoneMarker kWaitingBoard{"entrance board", 0};
+constexpr ZoneMarker kCtsWell3Door{"door", 0};
+}  // namespace marker
+
 bool walked_in(const ZoneGuards& g, const oColButton& zone) {
   switch (g.walkIn) {
     case WalkIn::None:
@@ -123,10 +224,80 @@ bool row_serves(const ZoneRow& row, std::string_view here, const oColButton& zon
   return true;
 }
 
+constexpr double kDay2StopLineY = 1016;  // the storm garden's stop line puts the Hand back here
+constexpr double kSceneDepth = -999999;
+constexpr int kBoxersShowFrames = 120;
+constexpr int kHandSightFrames = 100;
+constexpr int kSleepFrames = 160;
+constexpr std::initializer_list<const char*> kHeartBeatLayers = {"BGHeartBeatHUD1", "BGHeartBeat1",
+                                                                 "BGHeartBeatBack1"};
+
+bool title_pressed(const oColButton&) {
+  return any_key_pressed() || rt::verb_check_pressed("interact") || global.mouseClickPressed;
+}
+
+void title_start(oColButton&) {
+  gain("aGardenTitle", 0, 300);
+  oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, 0);
+  f->rm = rt::room_get_index("LOADING");
+}
+
+bool found_hand_sight(const oColButton&) {
+  const oSettings* s = Controller();
+  return s && s->foundHandSight;
+}
+
 }  // namespace
 
 const std::vector<ZoneRow>& ZoneTable() {
   static const std::vector<ZoneRow> rows{
+      // Tested before every other row of their rooms.
+      {.room = "CONTROLTEST",
+       .when = {.walkIn = WalkIn::Actor, .actor = "oPlayerTest"},
+       .act =
+           [](oColButton&) {
+             world::with_named("oPlayerTest", [](rt::Instance& p) { rt::instance_destroy(&p); });
+             rt::room_goto(rt::room_get_index("CONTROLSETUP"));
+           }},
+      // The titles: any press starts the game. Presses while the fade runs start no second one,
+      // which would only be refused.
+      {.room = "qmrTitle", .when = {.noFade = true, .when = title_pressed}, .act = title_start},
+      {.room = "TITLE", .when = {.noFade = true, .when = title_pressed}, .act = title_start},
+      // The legacy battle's menu: the zone under the cursor picks the HUD's entry.
+      {.room = "lvBattle",
+       .when = {.when =
+                    [](const oColButton& z) {
+                      const oBattleHUD* hud = rt::instance_first<oBattleHUD>();
+                      return hud && z.meet && hud->state == "SELECT";
+                    }},
+       .act = [](oColButton& z) { rt::instance_first<oBattleHUD>()->image_index = z.button; }},
+      // The close button of the PC's apps: any zone 0 where the small cursor is.
+      {.room = kEveryRoom,
+       .button = 0,
+       .when = {.when = small_cursor_clicks},
+       .act =
+           [](oColButton&) {
+             world::with_named("oMouseSmall", [](rt::Instance& m) { rt::instance_destroy(&m); });
+             rt::room_goto(rt::room_get_index("PCINTRO"));
+           }},
+      // Act 1: the heartbeat app's switches and the maze.
+      {.room = "PCHEARTBEAT",
+       .button = 1,
+       .when = {.when = small_cursor_clicks},
+       .act = [](oColButton&) { set_layers(kHeartBeatLayers, true); }},
+      {.room = "PCHEARTBEAT",
+       .button = 2,
+       .when = {.when = small_cursor_clicks},
+       .act = [](oColButton&) { set_layers(kHeartBeatLayers, false); }},
+      maze_row("PCINTROMAZE", "PCINTROMAZE1", true),
+      maze_row("PCINTROMAZE1", "PCINTROMAZE2", true),
+      maze_row("PCINTROMAZE2", "PCINTROMAZE3", true),
+      maze_row("PCINTROMAZE3", "PCINTROMAZE4", true),
+      maze_row("PCINTROMAZE4", "PCINTROMAZE5", true),
+      maze_row("PCINTROMAZE5", "PCINTROMAZE6", true),
+      maze_row("PCINTROMAZE6", "PCINTROMAZE7", true),
+      maze_row("PCINTROMAZE7", "PCINTROMAZE8", true),
+      maze_row("PCINTROMAZE8", "PCINTRO1", false),
       // The garden (act 2).
       {.room = "lvGarden",
        .button = 0,
@@ -182,6 +353,106 @@ const std::vector<ZoneRow>& ZoneTable() {
              set_question(false);
            },
        .otherwise = clear_question},
+      // The handpals' first scene, unless the Boxers' pages have come first.
+      {.room = "lvGardenDay1",
+       .button = 1,
+       .when = {.walkIn = WalkIn::Hand,
+                .when = [](const oColButton&) { return !world::exists_named("oCTSBoxersPages"); }},
+       .act = [](oColButton&) { scene_on_text("oTextHandpal1"); },
+       .once = ZoneOnce::Yes},
+      {.room = "lvGardenDay1",
+       .button = 1,
+       .when = {.when = [](const oColButton&) { return world::exists_named("oCTSBoxersPages"); }},
+       .once = ZoneOnce::Yes},
+      // The garden in the storm (day 2).
+      {.room = "lvGardenDay2",
+       .button = 0,
+       .when = {.walkIn = WalkIn::Hand, .interact = true, .noFade = true},
+       .act =
+           [](oColButton&) {
+             scene_on_text("oCTSDead8");
+             // The handpal by the find and its marker give way to the scene.
+             world::with_named("oHandpalNPC1", [](rt::Instance& i) { rt::instance_destroy(&i); });
+             world::with_named("oColQuestion", [](rt::Instance& i) { rt::instance_destroy(&i); });
+           },
+       .once = ZoneOnce::Yes},
+      {.room = "lvGardenDay2",
+       .button = 1,
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             freeze();
+             scene_on_text("oCTSBushRida2");
+           },
+       .once = ZoneOnce::Yes},
+      {.room = "lvGardenDay2",
+       .button = 2,
+       .when = {.walkIn = WalkIn::Hand},
+       .act = [](oColButton&) { scene_on_text("oTextHandpalDay2"); },
+       .once = ZoneOnce::Yes},
+      // A stop line: the Hand is put back behind it.
+      {.room = "lvGardenDay2",
+       .button = 3,
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             if (oMousePlayer* h = hand()) h->Place(h->x, kDay2StopLineY);
+             scene_on_text("oTextHandpalDay2Stop");
+           }},
+      {.room = "lvGardenDay2Night",
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             if (oPoint* p = placed_point()) camera_follows(p);
+           },
+       .otherwise =
+           [](oColButton&) {
+             const oMousePlayer* h = hand();
+             if (h && !h->idle) camera_follows(oMousePlayer::object_type());
+           }},
+      {.room = "lvCabin",
+       .when = {.walkIn = WalkIn::Hand},
+       .act = prompt,
+       .then = {.interact = true},
+       .main =
+           [](oColButton&) {
+             door("lvCabinNight", "Text");
+             set_question(false);
+           },
+       .otherwise = clear_question},
+      {.room = "lvCabinNight",
+       .when = {.walkIn = WalkIn::Hand, .handExists = true},
+       .act = prompt,
+       .then = {.interact = true},
+       .main =
+           [](oColButton&) {
+             door("lvGardenDay1Night", "Text");
+             set_question(false);
+           },
+       .otherwise = clear_question,
+       .once = ZoneOnce::OnActing},
+      {.room = "lvWoods",
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             const oMousePlayer* h = hand();
+             if (h && !h->idle) set_question(true);
+           },
+       .then = {.interact = true},
+       .main = [](oColButton& z) { scene_at_zone(z, "oCTSBridge", true); },
+       .otherwise = clear_question},
+      {.room = "lvGardenLabyrinth",
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton& z) {
+             if (oMousePlayer* h = hand()) h->state = "IDLE";
+             if (oPoint* p = placed_point()) camera_follows(p);
+             if (const rt::ObjectType* t = rt::object_find("oCTSLabyrinthEntrance"))
+               rt::instance_create_depth(z.x, z.y, kSceneDepth, *t);
+             else
+               world::log_not_built("oCTSLabyrinthEntrance");
+           },
+       .once = ZoneOnce::Yes},
       // The well's way back up.
       {.room = "lvGardenWell",
        .when = {.walkIn = WalkIn::Hand, .interact = true, .noFade = true},
@@ -192,6 +463,39 @@ const std::vector<ZoneRow>& ZoneTable() {
              gain("aAmbienceSlow", 0, 300);
              door("lvGardenDay1", "Text");
            }},
+      {.room = "lvGardenWellHallway",
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act =
+           [](oColButton&) {
+             door("lvGardenWellHallway1", "Text");
+             stop_sound("aLamppostBroken");
+           }},
+      {.room = "lvGardenWellHallway1",
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act = [](oColButton&) { door("lvGardenWell1", "Text"); }},
+      // The light switch: the room lights up and the Boxers start their show.
+      {.room = "lvGardenWell1",
+       .when = {.walkIn = WalkIn::Hand, .free = true, .interact = true},
+       .act =
+           [](oColButton&) {
+             const std::vector<rt::Instance*> lights = RoomLights();
+             for (size_t n = 0; n < lights.size() && n < 2; ++n)
+               world::set_field(*lights[n], "a", 1.0);
+             world::with_named("oBoxers", [](rt::Instance& b) {
+               world::set_field(b, "dark", false);
+               b.alarm[0] = kBoxersShowFrames;
+               b.image_index = 0;
+               b.image_speed = 1;
+               world::set_field(b, "state", std::string("SHOW"));
+             });
+             play_once("aLightSwitch");
+             play_once("aBoxersHaha");
+             freeze();
+             if (oPoint* p = placed_point()) camera_follows(p);
+           }},
+      {.room = "lvWellTrainingRoom",
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act = [](oColButton&) { door("lvGardenWell2", "Text"); }},
       // The Boxers' hall: no door opens while someone is talking, even with the Hand free.
       {.room = "lvGardenWell2",
        .button = 0,
@@ -201,6 +505,163 @@ const std::vector<ZoneRow>& ZoneTable() {
        .except = 0,
        .when = {.walkIn = WalkIn::Hand, .free = true, .interact = true, .noDialogue = true},
        .act = [](oColButton&) { door("ctsWellWaitingRoom", "Text"); }},
+      {.room = "lvBoxersWellHallway",
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act =
+           [](oColButton&) {
+             door("lvBoxersWellHallway1", "Text");
+             stop_sound("aLamppostBroken");
+           }},
+      {.room = "lvBoxersWellHallway1",
+       .button = 1,
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act =
+           [](oColButton& z) {
+             door("lvBoxersWellHallway", "Text");
+             nudge(z);
+             release_after(z);
+           }},
+      {.room = "lvBoxersWellHallway1",
+       .except = 1,
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act =
+           [](oColButton& z) {
+             door("lvBoxersWell1", "Text");
+             gain("aAmbienceSlow", 0, 1500);
+             nudge(z);
+             release_after(z);
+           }},
+      {.room = "lvBoxersWell1",
+       .when = {.marker = marker::kWell1Elevator, .free = true, .interact = true},
+       .act = [](oColButton& z) { scene_in_front(z, "oTextHandpalElevator"); }},
+      {.room = "lvBoxersWell1",
+       .when = {.marker = marker::kWell1Hallway, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             door("lvBoxersWellHallway1");
+             gain("aBoxers", 0, 1500);
+             reset_on_arrival(z, "lvBoxersWellHallway1");
+           }},
+      {.room = "lvBoxersWell2",
+       .when = {.marker = marker::kWell2Training, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             door("lvWellTrainingRoom1");
+             release_after(z);
+           }},
+      {.room = "lvBoxersWell2",
+       .when = {.marker = marker::kWell2Elevator, .free = true, .interact = true},
+       .act = [](oColButton& z) { scene_in_front(z, "oTextHandpalElevator"); }},
+      {.room = "lvBoxersWell2",
+       .when = {.marker = marker::kWell2Waiting, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             door("lvWellWaitingRoom");
+             release_after(z);
+           }},
+      {.room = "lvBoxersWell2",
+       .when = {.marker = marker::kWell2Storage, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             gain("aExplain", 0, 1000);
+             door("lvBoxersWell4");
+             release_after(z);
+           }},
+      {.room = "lvBoxersWell2",
+       .when = {.marker = marker::kWell2Sleeping, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             door("lvBoxersWell3");
+             release_after(z);
+           }},
+      {.room = "lvBoxersWell2",
+       .when = {.marker = marker::kWell2Fight, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             scene_in_front(z, "oTextBoxersFightChoose");
+             freeze();
+           }},
+      {.room = "lvBoxersWell3",
+       .when = {.marker = marker::kWell3Back, .free = true, .interact = true},
+       .act = [](oColButton&) { door("lvBoxersWell2"); }},
+      {.room = "lvBoxersWell3",
+       .when = {.marker = marker::kWell3Bed, .free = true, .interact = true},
+       .act = [](oColButton& z) { scene_in_front(z, "oTextHandpalSleep"); }},
+      {.room = "lvBoxersWell4",
+       .button = 0,
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             gain("aThink", 0, 1000);
+             door("lvBoxersWell2");
+           },
+       .once = ZoneOnce::Yes},
+      {.room = "lvBoxersWell4",
+       .button = 1,
+       .when = {.walkIn = WalkIn::Hand, .when = found_hand_sight},
+       .once = ZoneOnce::Yes},
+      {.room = "lvBoxersWell4",
+       .button = 1,
+       .when = {.walkIn = WalkIn::Hand,
+                .when = [](const oColButton& z) { return !found_hand_sight(z); }},
+       .act =
+           [](oColButton&) {
+             world::with_named("oWellHandSight", [](rt::Instance& s) {
+               world::set_field(s, "fade", true);
+               s.alarm[0] = kHandSightFrames;
+             });
+             freeze_still();
+             if (rt::Instance* s = world::first_named("oWellHandSight")) camera_follows(s);
+           },
+       .once = ZoneOnce::Yes},
+      {.room = "lvWellTrainingRoom1",
+       .button = 0,
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act =
+           [](oColButton& z) {
+             door("lvBoxersWell2");
+             nudge(z);
+             release_after(z);
+           }},
+      {.room = "lvWellTrainingRoom1",
+       .button = 1,
+       .when = {.marker = marker::kTrainingDummy, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             scene_in_front(z, "oTextHandpalTraining");
+             freeze();
+           }},
+      {.room = "lvWellWaitingRoom",
+       .button = 0,
+       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .act =
+           [](oColButton& z) {
+             door("lvBoxersWell2");
+             nudge(z);
+             release_after(z);
+           }},
+      {.room = "lvWellWaitingRoom",
+       .button = 1,
+       .when = {.marker = marker::kWaitingBoard, .free = true, .interact = true},
+       .act =
+           [](oColButton& z) {
+             scene_in_front(z, "oTextHandpalBoardIntro");
+             freeze();
+           }},
+      // The door works even while the Hand is held.
+      {.room = "ctsBoxersWell3",
+       .when = {.marker = marker::kCtsWell3Door, .interact = true},
+       .act = [](oColButton&) { door("ctsBoxersWell2"); }},
+      {.room = "ctsBoxersWell2",
+       .when = {.walkIn = WalkIn::Hand},
+       .act =
+           [](oColButton&) {
+             if (oPoint* p = placed_point()) camera_follows(p);
+             rt::layer_set_visible("Boxers", true);
+             world::with_named("oCTSWellSleep", [](rt::Instance& d) { d.alarm[0] = kSleepFrames; });
+             freeze();
+           },
+       .once = ZoneOnce::Yes},
   };
   return rows;
 }

@@ -1,5 +1,7 @@
 // The room table, room entry and exit, persistent rooms and the layers of the current room.
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core.h"
 #include "physics/physics_system.h"
@@ -13,11 +15,22 @@ std::map<std::string, RoomCode, std::less<>>& room_code_registry() {
   static std::map<std::string, RoomCode, std::less<>> r;
   return r;
 }
+std::vector<std::string>& room_code_duplicates() {
+  static std::vector<std::string> d;
+  return d;
+}
 const std::string kNoRoomName = "<none>";
 }  // namespace
 
 void register_room_code(std::string_view room_name, RoomCode code) {
-  room_code_registry()[std::string(room_name)] = std::move(code);
+  // Two files giving one room its code would leave the room to whichever registers last.
+  auto [it, fresh] = room_code_registry().try_emplace(std::string(room_name));
+  if (!fresh) room_code_duplicates().emplace_back(room_name);
+  it->second = std::move(code);
+}
+
+std::vector<std::string> room_code_registered_twice() {
+  return room_code_duplicates();
 }
 
 static std::vector<std::function<void(bool)>>& room_entry_hooks() {

@@ -50,7 +50,7 @@ struct RowCase {
   const char* room;
   bool afterFight;  // before entry
   const char* resume;
-  int act;  // expected (1 before entry)
+  int act;  // expected (1 before entry; a replayed fight keeps it, and the resume room too)
   bool saves;
 };
 
@@ -70,6 +70,7 @@ TEST_P(CheckpointRows, WriteAsTheTableSays) {
   step(10);  // past the controller's start-up load, so the checkpoint saves at once
   s->currentAct = 1;
   s->afterFight = c.afterFight;
+  s->deathRoom = std::string("lvBoxersWell2");  // the checkpoint last saved
   rt::file_delete("save.txt");
   ASSERT_TRUE(WriteCheckpoint(c.room));
   EXPECT_EQ(room_name_of(s->deathRoom), c.resume);
@@ -79,7 +80,7 @@ TEST_P(CheckpointRows, WriteAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckpointRows,
-    ::testing::Values(RowCase{"lvFight2", true, "lvFightStart2", 4, false},
+    ::testing::Values(RowCase{"lvFight2", true, "lvBoxersWell2", 1, false},
                       RowCase{"lvFight2", false, "lvFightStart2", 4, true},
                       RowCase{"lvZizVentEnd", false, "lvRidaBasementSneak", 7, true},
                       RowCase{"qmrRockPaperScissors", false, "lvGardenDay1", 1, false},

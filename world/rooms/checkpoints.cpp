@@ -63,6 +63,10 @@ bool WriteCheckpoint(std::string_view room) {
   const Checkpoint* c = CheckpointFor(room);
   oSettings* s = Controller();
   if (!c || !s) return false;
+  // A fight replayed from the fight choice leaves the checkpoint alone: writing the act and the
+  // resume room without saving would let the next settings save name act 4 while the saved game
+  // still resumes in act 5.
+  if (c->save == S::SaveUnlessReplay && s->afterFight) return true;
   if (c->act > 0) s->currentAct = c->act;
   // A resume room that is in the room table is kept as the room; one that is not yet (rooms of
   // later areas) by its name, which the progress file stores either way.

@@ -7,6 +7,8 @@
 #include "dialogue/boxes.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oColText.h"
+#include "runtime/assets.h"
+#include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
 #include "world/oColButton.h"
@@ -62,6 +64,10 @@ auto role(const char* name) {
   return [name](rt::Instance& i) { cts::SetRole(name, i); };
 }
 
+void handpal(rt::Instance& i) {
+  i.sprite_index = rt::sprite_find("sHandpalRight8");
+}
+
 const rt::RoomCodeRegistrar code("lvGarden", {start,
                                               {{"camera", camera},
                                                {"bushRida", zone(1)},
@@ -70,6 +76,19 @@ const rt::RoomCodeRegistrar code("lvGarden", {start,
                                                {"gardenSign", garden_sign},
                                                {"brokenLamp", broken_lamp},
                                                {"bushPoint", role("bush")},
-                                               {"smilePoint", role("bushSmile")}}});
+                                               {"smilePoint", role("bushSmile")},
+                                               {"handpal", handpal},
+                                               {"susWell", Examine({"colTextGardenSusWell"}, true)},
+                                               {"sculpture", Examine({"colTextGardenSculpture_0",
+                                                                      "colTextGardenSculpture_1",
+                                                                      "colTextGardenSculpture_2"},
+                                                                     true)},
+                                               {"tired", Examine({"colTextGardenTired"}, true)},
+                                               {"handyCabin",
+                                                Examine({"colTextHandyPalCabin"}, true)},
+                                               {"looksFun", Examine({"colTextGardenLooksFun"})},
+                                               {"offLimits", Examine({"colTextOffLimits"}, true)},
+                                               {"noBack", Examine({"colTextGardenNoBackNow"})},
+                                               {"buried", Examine({"colTextGardenBuried"})}}});
 
 }  // namespace

@@ -111,6 +111,8 @@ struct RoomCode {
 };
 /// Registers the code of a room (called from static initialisers in world/rooms/).
 void register_room_code(std::string_view room_name, RoomCode code);
+/// The rooms whose code was registered more than once (a data check wants none).
+std::vector<std::string> room_code_registered_twice();
 
 struct RoomCodeRegistrar {
   RoomCodeRegistrar(std::string_view room_name, RoomCode code) {

@@ -1,0 +1,251 @@
+// The zone rows of the titles, the PC, the garden hub, the storm garden, the well's switch room and
+// the storage room, each in its room with stand-ins for the actors it addresses.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "runtime/audio.h"
+#include "stand_ins.h"
+#include "support/param_name.h"
+#include "world/actor_hooks.h"
+#include "world/oCamera.h"
+#include "world/oColButton.h"
+#include "world/oFadeIn.h"
+#include "world/world_util.h"
+#include "world_fixture.h"
+
+namespace worldtest {
+namespace {
+
+class SmallCursorStandIn : public rt::Instance {
+  WORLD_STAND_IN(SmallCursorStandIn, "oMouseSmall")
+};
+class MazeAvatarStandIn : public rt::Instance {
+  WORLD_STAND_IN(MazeAvatarStandIn, "oMousePlayerSmall")
+};
+class BoxersPagesStandIn : public rt::Instance {
+  WORLD_STAND_IN(BoxersPagesStandIn, "oCTSBoxersPages")
+};
+// An actor whose fields the rows write through its class's setter: the test reads them back.
+class FieldsStandIn : public rt::Instance {
+  WORLD_STAND_IN(FieldsStandIn, "tFieldsActor")
+ public:
+  std::map<std::string, ActorFieldValue> fields;
+};
+class HandSightStandIn : public FieldsStandIn {
+  WORLD_STAND_IN(HandSightStandIn, "oWellHandSight")
+};
+class BoxersStandIn : public FieldsStandIn {
+  WORLD_STAND_IN(BoxersStandIn, "oBoxers")
+};
+class LightStandIn : public FieldsStandIn {
+  WORLD_STAND_IN(LightStandIn, "oLightPost")
+};
+
+template <class T>
+void record_fields() {
+  ActorFieldSetters()[actor_type<T>().name()] = [](rt::Instance& i, std::string_view f,
+                                                   const ActorFieldValue& v) {
+    if (!stand_in_in_use<T>()) return false;
+    static_cast<FieldsStandIn&>(i).fields[std::string(f)] = v;
+    return true;
+  };
+}
+
+class ZoneRooms : public WorldTest {
+ protected:
+  void TearDown() override {
+    ActorFieldSetters().clear();
+    WorldTest::TearDown();
+  }
+  oColButton* zone_at(double x, double y, int button) {
+    auto* z = rt::instance_create_layer<oColButton>(x, y, "Instances");
+    z->image_xscale = z->image_yscale = 2;  // 32 x 32
+    z->button = button;
+    return z;
+  }
+  template <class T>
+  rt::Instance* actor_at(double x, double y) {
+    rt::Instance* a = rt::instance_create_layer(x, y, "Instances", actor_type<T>());
+    a->mask_index = rt::sprite_find("sPoint");
+    return a;
+  }
+};
+
+// The title's fade is refused a twin while it runs: the player's further presses make none.
+class TitlePress : public ZoneRooms, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TitlePress, StartsOneFadeToTheLoadingScreenWhateverThePresses) {
+  start_in({GetParam(), "LOADING"});
+  zone_at(10, 10, 0);
+  const rt::Sound music = rt::sound_find("aGardenTitle");
+  rt::audio_play_sound(music, 0, true);
+  for (int n = 0; n < 3; ++n) {
+    tap(rt::Key::Z);
+    step(4);
+  }
+  EXPECT_EQ(rt::instance_number<oFadeIn>(), 1);
+  ASSERT_NE(rt::instance_first<oFadeIn>(), nullptr);
+  EXPECT_EQ(rt::instance_first<oFadeIn>()->rm, rt::room_get_index("LOADING"));
+  step(20);  // 300 ms
+  EXPECT_NEAR(rt::audio_sound_get_gain(music), 0, 1e-6);
+  for (int n = 0; n < 40 && here() == GetParam(); ++n) step(1);
+  EXPECT_EQ(here(), "LOADING");
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitlePress, ::testing::Values("qmrTitle", "TITLE"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+TEST_F(ZoneRooms, PcCloseRuleTakesAnyZoneZeroBackToTheDesktop) {
+  start_in({"PCPAINT", "PCINTRO"});
+  zone_at(100, 100, 1);  // not a close button
+  rt::Instance* cursor = actor_at<SmallCursorStandIn>(110, 110);
+  tap(rt::Key::Z);
+  step(2);
+  EXPECT_EQ(here(), "PCPAINT");
+  zone_at(200, 100, 0);
+  cursor->x = 210;
+  step(1);  // no click yet
+  EXPECT_EQ(here(), "PCPAINT");
+  tap(rt::Key::Z);
+  step(2);
+  EXPECT_EQ(here(), "PCINTRO");
+  EXPECT_FALSE(world::exists_named("oMouseSmall"));
+}
+
+struct MazeCase {
+  const char* room;
+  const char* next;
+  bool jingle;
+};
+
+std::string RowName(const MazeCase& c) {
+  return c.room;
+}
+
+void PrintTo(const MazeCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class Maze : public ZoneRooms, public ::testing::WithParamInterface<MazeCase> {};
+
+TEST_P(Maze, ContactChangesRoomAtOnce) {
+  const MazeCase& c = GetParam();
+  start_in({c.room, c.next});
+  zone_at(100, 100, 0);
+  actor_at<MazeAvatarStandIn>(110, 110);
+  step(1);
+  EXPECT_EQ(here(), c.next);
+  EXPECT_EQ(rt::audio_is_playing(rt::sound_find("aJinglePC")), c.jingle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Maze,
+                         ::testing::Values(MazeCase{"PCINTROMAZE", "PCINTROMAZE1", true},
+                                           MazeCase{"PCINTROMAZE3", "PCINTROMAZE4", true},
+                                           MazeCase{"PCINTROMAZE8", "PCINTRO1", false}),
+                         test::NameRows());
+
+TEST_F(ZoneRooms, HandpalZoneOfTheHubGivesWayToTheBoxersPages) {
+  start_in({"lvGardenDay1"});
+  hand_at(110, 110);
+  const rt::Ref<oColButton> quiet = zone_at(100, 100, 1);
+  actor_at<BoxersPagesStandIn>(500, 300);
+  rt::log_clear();
+  step(1);
+  EXPECT_EQ(quiet.get(), nullptr);  // removed at once, without its scene
+  EXPECT_FALSE(logged("oTextHandpal1"));
+  rt::with<rt::Instance>([](rt::Instance& i) {
+    if (i.type().name() == std::string("oCTSBoxersPages")) rt::instance_destroy(&i);
+  });
+  step(1);
+  const rt::Ref<oColButton> scene = zone_at(100, 100, 1);
+  step(1);
+  EXPECT_EQ(scene.get(), nullptr);
+  EXPECT_TRUE(logged("oTextHandpal1"));  // the scene of a later part, asked for
+}
+
+TEST_F(ZoneRooms, StormGardenStopLinePutsTheHandBackEachTouchAndStays) {
+  start_in({"lvGardenDay2"}, 640, 1200);
+  oMousePlayer* h = hand_at(110, 1000);
+  oColButton* line = zone_at(100, 990, 3);
+  const rt::Ref<oColButton> ref = line;
+  step(1);
+  EXPECT_DOUBLE_EQ(h->y, 1016);
+  h->Place(110, 1000);
+  step(1);
+  EXPECT_DOUBLE_EQ(h->y, 1016);
+  EXPECT_NE(ref.get(), nullptr);
+}
+
+TEST_F(ZoneRooms, LightSwitchLightsTheRoomAndStartsTheBoxersShow) {
+  start_in({"lvGardenWell1"});
+  record_fields<LightStandIn>();
+  record_fields<BoxersStandIn>();
+  rt::layer_create(-5, "Lights");
+  rt::Instance* l1 = rt::instance_create_layer(50, 50, "Lights", actor_type<LightStandIn>());
+  rt::Instance* l2 = rt::instance_create_layer(90, 50, "Lights", actor_type<LightStandIn>());
+  rt::Instance* boxers = actor_at<BoxersStandIn>(300, 200);
+  oMousePlayer* h = hand_at(110, 110);
+  zone_at(100, 100, 0);
+  step(1);
+  EXPECT_FALSE(h->idle);  // the switch wants interact
+  tap(rt::Key::Z);
+  step(1);
+  if (!stand_in_in_use<LightStandIn>() || !stand_in_in_use<BoxersStandIn>())
+    GTEST_SKIP() << "the lights or the Boxers are built: their own tests read their fields";
+  for (rt::Instance* l : {l1, l2})
+    EXPECT_EQ(static_cast<FieldsStandIn*>(l)->fields["a"], ActorFieldValue(1.0));
+  auto& b = static_cast<FieldsStandIn&>(*boxers);
+  EXPECT_EQ(b.fields["dark"], ActorFieldValue(false));
+  EXPECT_EQ(b.fields["state"], ActorFieldValue(std::string("SHOW")));
+  EXPECT_EQ(boxers->alarm[0], 120);  // armed in the step, after this frame's count
+  EXPECT_TRUE(h->idle);
+}
+
+struct SightCase {
+  const char* name;
+  bool found;
+};
+
+std::string RowName(const SightCase& c) {
+  return c.name;
+}
+
+void PrintTo(const SightCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class HandSight : public ZoneRooms, public ::testing::WithParamInterface<SightCase> {};
+
+TEST_P(HandSight, GlimpseShowsOnceAndNotAgainAfterItWasSeen) {
+  oSettings* s = start_in({"lvBoxersWell4"});
+  s->foundHandSight = GetParam().found;
+  record_fields<HandSightStandIn>();
+  rt::instance_create_depth<oCamera>(0, 0, 0);
+  rt::Instance* sight = actor_at<HandSightStandIn>(400, 300);
+  oMousePlayer* h = hand_at(110, 110);
+  const rt::Ref<oColButton> zone = zone_at(100, 100, 1);
+  step(1);
+  EXPECT_EQ(zone.get(), nullptr);  // a one-shot either way
+  if (GetParam().found) {
+    EXPECT_FALSE(h->idle);
+    EXPECT_EQ(sight->alarm[0], -1);
+    return;
+  }
+  EXPECT_TRUE(h->idle);
+  EXPECT_EQ(h->state, "IDLE");
+  EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), sight);
+  if (stand_in_in_use<HandSightStandIn>()) {
+    EXPECT_EQ(static_cast<FieldsStandIn*>(sight)->fields["fade"], ActorFieldValue(true));
+    EXPECT_EQ(sight->alarm[0], 100);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, HandSight,
+                         ::testing::Values(SightCase{"FirstTime", false},
+                                           SightCase{"AlreadySeen", true}),
+                         test::NameRows());
+
+}  // namespace
+}  // namespace worldtest

@@ -1,0 +1,127 @@
+// The garden hub of day 1 (act 3) and the handpals' cabin in the evening and at night.
+#include <array>
+#include <string>
+
+#include "core/Text.h"
+#include "core/oSettings.h"
+#include "minigames/oQuest.h"
+#include "runtime/physics.h"
+#include "runtime/room.h"
+#include "world/oCamera.h"
+#include "world/oMousePlayer.h"
+#include "world/rooms/checkpoints.h"
+#include "world/rooms/room_common.h"
+#include "world/world_util.h"
+
+namespace {
+
+constexpr rt::Colour kDay1Light = 9467766;   // #767790
+constexpr rt::Colour kNightLight = 5910055;  // #272E5A
+constexpr rt::Colour kLampWarm = 6605567;    // #FFCA64
+constexpr rt::Colour kLampOrange = 4235519;  // #FFA040
+constexpr double kBackFromQuestX = 888, kBackFromQuestY = 1147;
+constexpr int kClueBall = 1, kClueShotBox = 3;
+
+void day1_start() {
+  WriteCheckpoint("lvGardenDay1");
+  RoomLight(kDay1Light);
+  LoopIfSilent("aGardenBG", 0.28);
+  LoopIfSilent("aGardenEnd", 0.39);
+  StopSound("aGardeningQuest");
+  StopSound("aAmbienceSlow");
+}
+
+// A Hand back from a quest starts by the quest board, not where the layout puts it; the handpal
+// who greets a first visit is gone by then.
+void day1_hand(rt::Instance& i) {
+  oSettings* s = Controller();
+  if (!s) return;
+  s->handShovel = 0;
+  if (!(s->q[1] || s->q[2] || s->q[3])) return;
+  auto& h = static_cast<oMousePlayer&>(i);
+  h.Place(kBackFromQuestX, kBackFromQuestY);
+  if (oCamera* c = rt::instance_first<oCamera>()) {
+    c->x = kBackFromQuestX;
+    c->y = kBackFromQuestY;
+  }
+  world::with_named("oCTSHandPal1", [](rt::Instance& p) { rt::instance_destroy(&p); });
+}
+
+// A quest marker: which quest it is, its card's texts, its room, and the anchor the camera looks at
+// while the card is open (placed just before the marker, so it is the nearest one).
+Preset quest(int number, const char* key, const char* room) {
+  const std::string k = key, r = room;
+  return [number, k, r](rt::Instance& i) {
+    auto& m = static_cast<oQuest&>(i);
+    m.quest = number;
+    m.name = Text(k + "_name");
+    m.desc = Text(k + "_desc");
+    m.rm = rt::room_get_index(r);
+    if (const oPoint* p = rt::instance_nearest<oPoint>(m.x, m.y)) m.point = p->handle();
+  };
+}
+
+// The flower posts show the shed's code, one symbol each; the shed is placed before them and has
+// made its code by now.
+Preset flower_post(int n) {
+  return [n](rt::Instance& i) {
+    rt::Instance* shed = world::first_named("oGardenShed");
+    if (!shed) return;
+    if (auto v = world::get_field(*shed, "i" + std::to_string(n))) world::set_field(i, "i", *v);
+    if (n == 1) world::set_field(i, "cts", true);
+  };
+}
+
+const rt::RoomCodeRegistrar day1(
+    "lvGardenDay1",
+    {day1_start,
+     {{"camera", CameraOnHand()},
+      {"quest1", quest(1, "quest01", "qmrRockPaperScissors")},
+      {"quest2", quest(2, "quest02", "qmrHoopin")},
+      {"quest3", quest(3, "quest03", "qmrHideSeek")},
+      {"handpalZone", ZoneNumber(1)},
+      {"hand", day1_hand},
+      {"flower1", flower_post(1)},
+      {"flower2", flower_post(2)},
+      {"flower3", flower_post(3)},
+      {"flower4", flower_post(4)},
+      {"flower5", flower_post(5)},
+      {"flower6", flower_post(6)},
+      {"cabin", Examine({"colTextHandyPalCabin"}, true)},
+      {"sleep", Examine({"colTextGardenSleep"}, true)},
+      {"offLimits", Examine({"colTextOffLimits"}, true)},
+      {"sign", Examine({"colTextGardenSign_0", "colTextGardenSign_1"}, true)},
+      {"noBack", Examine({"colTextGardenNoBackNow"})},
+      {"buried", Examine({"colTextGardenBuried"})},
+      {"ball", Examine({"colTextGardenBall_0", "colTextGardenBall_1", "colTextGardenBall_2"}, true,
+                       kClueBall)},
+      {"shotBox",
+       Examine({"colTextGardenShotBox_0", "colTextGardenShotBox_1"}, true, kClueShotBox)}}});
+
+const rt::RoomCodeRegistrar day1_night("lvGardenDay1Night", {[] {
+                                                               LoopSound("aNight");
+                                                               Gain("aNight", 0.09, 100);
+                                                               StopSound("aLamppostBroken");
+                                                             },
+                                                             {}});
+
+const rt::RoomCodeRegistrar night_sky("lvGardenNightSky", {[] { LoopSound("aNight"); }, {}});
+
+const rt::RoomCodeRegistrar cabin("lvCabin", {[] { StopSound("aNight"); },
+                                              {{"camera", CameraOnHand()},
+                                               {"lamp1", Fields({{"c", double(kLampWarm)}})},
+                                               {"lamp2", Fields({{"c", double(kLampOrange)}})},
+                                               {"lamp3", Fields({{"c", double(kLampOrange)}})}}});
+
+const rt::RoomCodeRegistrar cabin_night(
+    "lvCabinNight", {[] {
+                       RoomLight(kNightLight, false);
+                       StopSound("aNight");
+                       StopSound("aAmbienceSlow");
+                       FadeIn("aAmbienceSlow");
+                       LoopSound("aLamppostBroken");
+                     },
+                     {{"camera", CameraOnHand()},
+                      {"brokenLamp", Fields({{"c", double(kLampOrange)}, {"broken", true}})}}});
+
+}  // namespace
