@@ -89,6 +89,19 @@ class GardenTest : public worldtest::WorldTest {
     return here() != room;
   }
 
+  /// Reads an open scene as a quick player does: "action" held to type the page out, then
+  /// "interact" to turn it, until no scene is open. The frames it took.
+  int read_scene(int limit = 2000) {
+    int n = 0;
+    press(rt::Key::X);
+    for (; n < limit && DialogueOpen(); ++n) {
+      if (n % 2 == 0) tap(rt::Key::Z);
+      step(1);
+    }
+    release(rt::Key::X);
+    return n;
+  }
+
   /// A scene or actor of another subsystem was asked for: it is there, or its stand-in said so.
   bool asked_for(const std::string& piece) const {
     return world::exists_named(piece) || logged("waiting for " + piece + " (");
@@ -125,9 +138,9 @@ inline GardenTest::Played GardenTest::play_task(int limit) {
     if (!world::first_named("oWatcherStalk") && !rt::instance_exists<oGoodJob>()) p.caught = true;
   };
   while (p.frames < limit && !rt::instance_exists<oGoodJob>()) {
-    if (DialogueOpen()) {  // the host interrupts: turn her pages
-      press_now(rt::Key::Z);
-      frame();
+    if (DialogueOpen()) {  // the host interrupts: read her pages
+      p.frames += read_scene();
+      if (!world::first_named("oWatcherStalk") && !rt::instance_exists<oGoodJob>()) p.caught = true;
       continue;
     }
     GardeningTool* t = tool();
