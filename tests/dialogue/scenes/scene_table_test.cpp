@@ -191,10 +191,11 @@ const Row kTask[] = {
      }},
     {"oTextGardenRidaHit", "qmrTask1", 4,
      [](SceneTest& t) {
-       t.actor("oShovel");
-       t.actor("oWateringCan");
+       // Mid-turn and veiled, so only the scene's end can bring them back.
+       dynamic_cast<oShovel*>(t.actor("oShovel"))->state = "ENTER";
+       dynamic_cast<oWateringCan*>(t.actor("oWateringCan"))->state = "ENTER";
        t.actor("oButton");
-       t.actor("oMeterHUD");
+       dynamic_cast<oMeterHUD*>(t.actor("oMeterHUD"))->darken = true;
      },
      [](SceneTest&) {
        EXPECT_EQ(rt::instance_first<oShovel>()->state, "IDLE");
@@ -205,7 +206,7 @@ const Row kTask[] = {
     {"oTextGardenRidaShovel", "qmrTask1", 6,
      [](SceneTest& t) {
        t.actor("oShovel");
-       t.actor("oMeterHUD");
+       dynamic_cast<oMeterHUD*>(t.actor("oMeterHUD"))->darken = true;
      },
      [](SceneTest&) {
        EXPECT_FALSE(rt::instance_exists<oShovel>()) << "the shovel makes way for the planting hands";
