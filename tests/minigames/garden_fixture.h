@@ -102,9 +102,11 @@ class GardenTest : public worldtest::WorldTest {
     return n;
   }
 
-  /// A scene or actor of another subsystem was asked for: it is there, or its stand-in said so.
+  /// A scene or actor of another subsystem was asked for: a built one is there, one not built yet
+  /// had its stand-in say so.
   bool asked_for(const std::string& piece) const {
-    return world::exists_named(piece) || logged("waiting for " + piece + " (");
+    if (rt::object_find(piece)) return world::exists_named(piece);
+    return logged("waiting for " + piece + " (");
   }
 
   static GardeningTool* tool() {
