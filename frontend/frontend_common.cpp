@@ -23,11 +23,6 @@ SpeedLinesMaker& speed_lines_maker() {
   return m;
 }
 
-std::function<void()>& leave_quest_handler() {
-  static std::function<void()> h;
-  return h;
-}
-
 }  // namespace
 
 void PromptPulse::Step() {
@@ -119,17 +114,6 @@ rt::Handle MakeSpeedLines(double drift_y, double speed) {
   if (speed_lines_maker()) return speed_lines_maker()(drift_y, speed);
   rt::log_once("oSpeedLines is not in this build yet; Continue goes on without speed lines");
   return rt::noone;
-}
-
-void SetLeaveQuestHandler(std::function<void()> handler) {
-  leave_quest_handler() = std::move(handler);
-}
-
-void LeaveQuest() {
-  if (leave_quest_handler())
-    leave_quest_handler()();
-  else
-    rt::log_once("LeaveQuest: the quest games are not in this build yet; play simply resumes");
 }
 
 void OpenStorePage(std::string_view store_id) {

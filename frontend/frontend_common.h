@@ -60,10 +60,6 @@ using SpeedLinesMaker = std::function<rt::Handle(double drift_y, double speed)>;
 void SetSpeedLinesMaker(SpeedLinesMaker maker);
 rt::Handle MakeSpeedLines(double drift_y, double speed);
 
-/// The quest's quit rule (the quest games install it): the running quest game ends as lost.
-void SetLeaveQuestHandler(std::function<void()> handler);
-void LeaveQuest();
-
 /// The store page of a product: opened through the platform; the result is not used.
 void OpenStorePage(std::string_view store_id);
 

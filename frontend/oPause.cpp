@@ -10,6 +10,7 @@
 #include "core/oSettings.h"
 #include "core/save_settings.h"
 #include "frontend/frontend_common.h"
+#include "minigames/LeaveQuest.h"
 #include "runtime/audio.h"
 #include "runtime/curves.h"
 #include "runtime/input.h"
@@ -134,7 +135,7 @@ void oPause::Choose() {
       const oSettings* s = Controller();
       if (s && s->quest == 1) {
         resume_world();
-        frontend::LeaveQuest();
+        LeaveQuest();
         rt::instance_destroy(this);
         break;
       }

@@ -21,6 +21,10 @@ rt::Instance* OpenShowPiece(std::string_view object, const std::function<void()>
                                  : rt::instance_create_depth(x, y, 0, *t);
 }
 
+rt::Instance* OpenScene(std::string_view scene, double x, double y, std::string_view layer) {
+  return OpenShowPiece(scene, {}, x, y, layer);
+}
+
 void FadeToRoom(std::string_view room, int timer) {
   const rt::Room r = rt::room_get_index(room);
   if (!r.valid()) {

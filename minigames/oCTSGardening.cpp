@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
-#include "core/oRoomRestart.h"
 #include "core/oSettings.h"
 #include "minigames/garden_show_hooks.h"
 #include "minigames/minigame_util.h"
@@ -23,33 +22,16 @@ void BackToTask1() {
   minigames::FadeToRoom("qmrTask1");
 }
 
-// The host's happy closing scene: the quests start afresh and the controller's work is done.
-void HappyEndStandIn(oCTSGardening& c, bool remove_controller) {
-  if (oSettings* s = Controller()) {
-    s->q[1] = 0;
-    s->q[2] = 0;
-    s->q[3] = 0;
-  }
-  minigames::FadeToRoom("lvGardenDay1");
-  const rt::Room garden = rt::room_get_index("lvGardenDay1");
-  if (garden.valid()) {
-    oRoomRestart* r = rt::instance_first<oRoomRestart>();
-    if (!r) r = rt::instance_create_depth<oRoomRestart>(0, 0, 0);
-    r->lastRoom = garden;
-  }
-  if (remove_controller) rt::instance_destroy(&c);
-}
-
 void GameOverScene(oCTSGardening& c) {
   switch (c.tries) {
     case 1:
-      minigames::OpenShowPiece("oTextGardenRidaGameOver", BackToTask1);
+      minigames::OpenScene("oTextGardenRidaGameOver");
       break;
     case 2:
-      minigames::OpenShowPiece("oTextGardenRidaGameOver1", BackToTask1);
+      minigames::OpenScene("oTextGardenRidaGameOver1");
       break;
     case 3:
-      minigames::OpenShowPiece("oTextGardenRidaGameOver2", BackToTask1);
+      minigames::OpenScene("oTextGardenRidaGameOver2");
       break;
     case 4:
       minigames::OpenShowPiece("oGardenRidaFar", BackToTask1, kFarHostX, kFarHostY, "BG1");
@@ -89,12 +71,11 @@ void oCTSGardening::on_step() {
     accept = false;
     if (tries <= 1) {
       minigames::DestroyNamed("oTextGardenRidaTired2");
-      minigames::OpenShowPiece("oTextGardenRida2", [this] { HappyEndStandIn(*this, true); });
+      minigames::OpenScene("oTextGardenRida2");
     } else {
       minigames::DestroyNamed("oTextGardenRida2");
-      minigames::OpenShowPiece("oTextGardenRidaTired2", [this] { HappyEndStandIn(*this, false); });
+      minigames::OpenScene("oTextGardenRidaTired2");
     }
-    if (!alive()) return;
   }
   if (minigames::InRoom("lvGarden") || minigames::InRoom("lvGardenDay1")) {
     rt::log("Tries ended");
@@ -122,13 +103,12 @@ void oCTSGardening::dump_fields(nlohmann::json& out) const {
 
 void oCTSGardeningDay2::on_step() {
   if (!minigames::InRoom("qmrRidaGameOverDay2") || !accept) return;
-  auto back = [] { minigames::FadeToRoom("qmrTask2"); };
   if (tries == 1)
-    minigames::OpenShowPiece("oTextGardenRidaDay2GameOver", back);
+    minigames::OpenScene("oTextGardenRidaDay2GameOver");
   else if (tries >= 2 && tries <= maxt)
-    minigames::OpenShowPiece("oTextGardenRidaDay2GameOver1", back);
+    minigames::OpenScene("oTextGardenRidaDay2GameOver1");
   else if (tries > maxt)
-    minigames::OpenShowPiece("oTextGardenRidaDay2GameOver2", back);
+    minigames::OpenScene("oTextGardenRidaDay2GameOver2");
   accept = false;
 }
 

@@ -7,6 +7,8 @@
 
 #include "assets/names.h"
 #include "core/oSettings.h"
+#include "minigames/fights/fight_banners.h"
+#include "minigames/fights/oHandFight.h"
 #include "minigames/minigame_util.h"
 #include "minigames/oGoodJob.h"
 #include "minigames/oMeterHUD.h"
@@ -28,7 +30,6 @@ constexpr double kPercentPerFrame = 0.05;
 constexpr double kShakeDegrees = 5;
 constexpr double kDim = 0.5;
 constexpr double kToolX = 61, kToolY = 14;
-constexpr int kLaunchDummyAttackFrames = 20;
 
 // Each timer arms a lower one: a timer armed from a higher one's handler would be counted down
 // in the same frame.
@@ -45,8 +46,9 @@ struct Created {
   std::string_view layer;
 };
 
-// What the launch makes in each room. The gardening rooms' pieces are this subsystem's own; the
-// others belong to their games and are made by name.
+// What the launch makes in each room outside the boxing rings (the fights launch their own). The
+// gardening rooms' pieces are this subsystem's own; the others belong to games not built yet and
+// are made by name.
 struct LaunchRow {
   std::string_view room;
   bool shovel = false;
@@ -57,13 +59,11 @@ struct LaunchRow {
   bool open_gate = false;
   bool free_hand = false;
   bool camera_on_hand = false;
-  std::string_view boxer{};  // the fighter whose attack timer starts 20 frames after the launch
-  std::string_view
-      idle_actor{};  // an actor of the game set to "IDLE" (the thrower, the boxing hand)
+  std::string_view idle_actor{};  // an actor of the game set to "IDLE" (the thrower)
 };
 
-const std::array<LaunchRow, 12>& LaunchTable() {
-  static const std::array<LaunchRow, 12> rows{{
+const std::array<LaunchRow, 8>& LaunchTable() {
+  static const std::array<LaunchRow, 8> rows{{
       {.room = "qmrTask1", .shovel = true, .hud = true, .music = aGardening},
       {.room = "qmrTask2", .shovel = true, .hud = true, .music = aGardening1},
       {.room = "qmrTask3", .shovel = true, .music = aAmbience3},
@@ -79,23 +79,6 @@ const std::array<LaunchRow, 12>& LaunchTable() {
        .open_gate = true,
        .free_hand = true,
        .camera_on_hand = true},
-      {.room = "lvTrainingFight",
-       .music = aFightTraining,
-       .made = {{{"oFightTrainingHUD", 0, 0, "Instances"}}},
-       .boxer = "oDummy",
-       .idle_actor = "oHandFight"},
-      {.room = "lvFight1",
-       .made = {{{"oFightCoins", 0, 0, "Instances"}, {"oFight1HUD", 0, 0, "Instances"}}},
-       .boxer = "oFighter1",
-       .idle_actor = "oHandFight"},
-      {.room = "lvFight2",
-       .made = {{{"oFightCoins", 0, 0, "Instances"}, {"oFight2HUD", 0, 0, "Instances"}}},
-       .boxer = "oFighter2",
-       .idle_actor = "oHandFight"},
-      {.room = "lvFight3",
-       .made = {{{"oFightCoins", 0, 0, "Instances"}, {"oFight3HUD", 0, 0, "Instances"}}},
-       .boxer = "oFighter3",
-       .idle_actor = "oHandFight"},
       {.room = "lvGardenLakeBelow",
        .music = aAmbienceUnderwater,
        .made = {{{"oUnderwaterHUD", 0, 0, "Instances"}}},
@@ -139,10 +122,10 @@ void oGardenStart::on_step() {
     if (oMousePlayer* hand = rt::instance_first<oMousePlayer>()) hand->idle = true;
     if (minigames::InRoom("qmrHideSeek"))
       rt::with<oCamera>([](oCamera& c) { c.follow = CameraTarget(oPoint::object_type()); });
-    if (rt::Instance* fighter = world::first_named("oHandFight")) {
-      minigames::SetNamedState("oHandFight", "");
-      fighter->sprite_index = sHandFightIdle;
-    }
+    rt::with<oHandFight>([](oHandFight& h) {
+      h.state = "";
+      h.sprite_index = sHandFightIdle;
+    });
   } else if (state == 1) {
     sprite_index = minigames::ByLocale(kStartWord);
     rot = rt::random_range(-kShakeDegrees, kShakeDegrees);
@@ -185,6 +168,7 @@ void oGardenStart::on_alarm(int n) {
 }
 
 void oGardenStart::Launch() {
+  if (fights::StartBannerEnded()) return;
   for (const LaunchRow& row : LaunchTable()) {
     if (!minigames::InRoom(row.room)) continue;
     if (row.shovel) rt::instance_create_layer<oShovel>(kToolX, kToolY, "Instances");
@@ -202,8 +186,6 @@ void oGardenStart::Launch() {
     for (const Created& c : row.made)
       if (!c.object.empty()) minigames::CreateNamed(c.object, c.x, c.y, c.layer);
     if (!row.idle_actor.empty()) minigames::SetNamedState(row.idle_actor, "IDLE");
-    if (!row.boxer.empty())
-      if (rt::Instance* b = world::first_named(row.boxer)) b->alarm[1] = kLaunchDummyAttackFrames;
     if (row.open_gate)
       if (oSettings* s = Controller()) s->pausing = true;
     if (row.free_hand)

@@ -130,7 +130,7 @@ void oGardeningWait::on_step() {
                     rt::instance_exists<oWateringCan>();
   if (!rt::instance_exists<oFail>() || !tool) return;
   if (const oCTSGardening* c = GardeningController(); c && c->tries == 0)
-    minigames::OpenShowPiece("oTextGardenRidaHit", {});
+    minigames::OpenScene("oTextGardenRidaHit");
   rt::instance_destroy(this);
 }
 

@@ -140,7 +140,7 @@ void oShovel::on_step() {
       if (handed_over || rt::instance_exists<oNice>()) return;
       handed_over = true;
       if (minigames::InRoom("qmrTask1")) {
-        minigames::OpenShowPiece("oTextGardenRidaShovel", [this] { rt::instance_destroy(this); });
+        minigames::OpenScene("oTextGardenRidaShovel");
       } else {
         rt::instance_destroy(this);
       }

@@ -10,6 +10,8 @@
 #include "frontend/frontend_common.h"
 #include "frontend/oPause.h"
 #include "frontend_fixture.h"
+#include "minigames/oEndQuest.h"
+#include "minigames/oGoodJob.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/physics.h"
@@ -151,24 +153,22 @@ class PauseQuit : public Pause, public ::testing::WithParamInterface<QuitCase> {
 TEST_P(PauseQuit, QuitsTheQuestOrRestartsThroughExit) {
   const QuitCase& c = GetParam();
   oSettings* s = in_level(c.room);
-  int left_quest = 0;
-  frontend::SetLeaveQuestHandler([&] { ++left_quest; });
   oPause* p = open();
   ASSERT_NE(p, nullptr);
   step(30);
   rt::file_delete("settings.txt");
   choose(3);
-  frontend::SetLeaveQuestHandler(nullptr);
   EXPECT_FALSE(rt::instance_exists<oPause>());
   EXPECT_EQ(s->paused, 0);
+  // The quit in a quest room ends the quest game as lost (TOO BAD and a lost hand-out).
+  EXPECT_EQ(rt::instance_exists<oTooBad>(), c.quest);
+  EXPECT_EQ(rt::instance_exists<oEndQuest>(), c.quest);
   if (c.quest) {
-    EXPECT_EQ(left_quest, 1);
     EXPECT_EQ(here(), c.room);
     EXPECT_TRUE(paint->active());
     EXPECT_FALSE(rt::physics_paused());
     return;
   }
-  EXPECT_EQ(left_quest, 0);
   EXPECT_EQ(here(), "EXIT");
   EXPECT_TRUE(rt::file_exists("settings.txt"));
   EXPECT_FALSE(gate());

@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "fights_fixture.h"
+#include "minigames/oGoodJob.h"
 #include "minigames/fights/fight_banners.h"
 #include "minigames/fights/oClash.h"
 #include "runtime/audio.h"
@@ -46,6 +47,8 @@ class ClashOfHands : public FightTest, public ::testing::WithParamInterface<Clas
 TEST_P(ClashOfHands, TheMashOrTheDrift) {
   const ClashCase& c = GetParam();
   enter("lvFight3Clash");
+  // The room after the win is not in the game yet: an empty one of its name takes the fade.
+  if (!rt::room_get_index("qmrBoxers1").valid()) make_room("qmrBoxers1");
   EXPECT_FALSE(rt::instance_exists<oClashHands>());
   tap(rt::Key::Z);  // before the hands exist: nothing to press
   step(2);
@@ -67,15 +70,16 @@ TEST_P(ClashOfHands, TheMashOrTheDrift) {
     ASSERT_TRUE(rt::instance_exists<oClashEnd>());
     EXPECT_GE(presses, 34);
     EXPECT_FALSE(rt::audio_is_playing(aFight3End)) << "the win silences the clash music";
-    ASSERT_TRUE(until([] { return rt::instance_exists<fights::oFightResultStandIn>(); }, 200));
-    auto* banner = rt::instance_first<fights::oFightResultStandIn>();
-    EXPECT_TRUE(banner->success);
-    EXPECT_EQ(banner->rm, "qmrBoxers1");
+    ASSERT_TRUE(until([] { return rt::instance_exists<oGoodJob>(); }, 200));
+    auto* banner = rt::instance_first<oGoodJob>();
+    EXPECT_FALSE(banner->next);
+    EXPECT_EQ(rt::room_get_name(banner->rm), "qmrBoxers1");
     EXPECT_EQ(banner->fadet, 80);
+    EXPECT_TRUE(until([&] { return here() == "qmrBoxers1"; }, 400)) << "GOOD JOB leads on";
   } else {
     ASSERT_TRUE(fights::FailureBannerShowing());
     EXPECT_FALSE(rt::audio_is_playing(aFight3End));
-    EXPECT_EQ(rt::instance_first<fights::oFightResultStandIn>()->rm, "lvFight3ClashStart");
+    EXPECT_EQ(rt::room_get_name(rt::instance_first<oTooBad>()->rm), "lvFight3ClashStart");
     ASSERT_TRUE(until([&] { return here() == "lvFight3ClashStart"; }, 300));
   }
 }

@@ -89,9 +89,24 @@ class GardenTest : public worldtest::WorldTest {
     return here() != room;
   }
 
-  /// A scene or actor of another subsystem was asked for: it is there, or its stand-in said so.
+  /// Reads an open scene as a quick player does: "action" held to type the page out, then
+  /// "interact" to turn it, until no scene is open. The frames it took.
+  int read_scene(int limit = 2000) {
+    int n = 0;
+    press(rt::Key::X);
+    for (; n < limit && DialogueOpen(); ++n) {
+      if (n % 2 == 0) tap(rt::Key::Z);
+      step(1);
+    }
+    release(rt::Key::X);
+    return n;
+  }
+
+  /// A scene or actor of another subsystem was asked for: a built one is there, one not built yet
+  /// had its stand-in say so.
   bool asked_for(const std::string& piece) const {
-    return world::exists_named(piece) || logged("waiting for " + piece + " (");
+    if (rt::object_find(piece)) return world::exists_named(piece);
+    return logged("waiting for " + piece + " (");
   }
 
   static GardeningTool* tool() {
@@ -125,9 +140,9 @@ inline GardenTest::Played GardenTest::play_task(int limit) {
     if (!world::first_named("oWatcherStalk") && !rt::instance_exists<oGoodJob>()) p.caught = true;
   };
   while (p.frames < limit && !rt::instance_exists<oGoodJob>()) {
-    if (DialogueOpen()) {  // the host interrupts: turn her pages
-      press_now(rt::Key::Z);
-      frame();
+    if (DialogueOpen()) {  // the host interrupts: read her pages
+      p.frames += read_scene();
+      if (!world::first_named("oWatcherStalk") && !rt::instance_exists<oGoodJob>()) p.caught = true;
       continue;
     }
     GardeningTool* t = tool();

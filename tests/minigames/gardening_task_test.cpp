@@ -33,6 +33,16 @@ class GardeningTask : public GardenTest {
   /// Misses the next ring by pressing its key as soon as the ring can be judged (too early).
   bool miss_once() {
     for (int n = 0; n < 300; ++n) {
+      if (DialogueOpen()) {  // the host's hint after the first miss
+        if (world::exists_named("oTextGardenRidaHit")) {
+          // The task holds still under the veil while the host speaks.
+          hint_read = true;
+          EXPECT_TRUE(tool() && tool()->state == "STOP");
+          EXPECT_TRUE(rt::instance_first<oMeterHUD>() && rt::instance_first<oMeterHUD>()->darken);
+          EXPECT_FALSE(rt::instance_exists<oButton>());
+        }
+        read_scene();
+      }
       GardeningTool* t = tool();
       const bool pops = rt::instance_exists<oNice>() || rt::instance_exists<oFail>();
       if (t && t->state == "IDLE" && !pops && t->alarm[kTimerToolWalk] < 0) {
@@ -49,6 +59,8 @@ class GardeningTask : public GardenTest {
     }
     return false;
   }
+
+  bool hint_read = false;  // the host's hint scene opened during a miss and was read through
 };
 
 TEST_F(GardeningTask, WonWithoutAMissPaysNineHundredAndReturnsToTheShow) {
@@ -74,8 +86,8 @@ TEST_F(GardeningTask, WonWithoutAMissPaysNineHundredAndReturnsToTheShow) {
 
   ASSERT_TRUE(leave_room("qmrTask1"));
   EXPECT_EQ(here(), "qmrRida2");
-  // The host's closing scene (a stand-in until it is written) starts the quests afresh and
-  // leads to the garden day.
+  // The host's closing scene, paged through, starts the quests afresh and leads to the garden
+  // day.
   s->q[2] = 1;
   ASSERT_TRUE(leave_room("qmrRida2"));
   EXPECT_EQ(here(), "lvGardenDay1");
@@ -94,7 +106,7 @@ TEST_F(GardeningTask, SevenMissesLoseTheTaskAndTheTally) {
     for (int n = 0; n < 60 && rt::instance_exists<oFail>(); ++n) step(1);
   }
   EXPECT_EQ(GardeningController()->coins, 0) << "each miss takes 10, never below 0";
-  EXPECT_TRUE(logged("oTextGardenRidaHit")) << "the host's hint after the first miss of try 0";
+  EXPECT_TRUE(hint_read) << "the host's hint after the first miss of try 0";
   ASSERT_TRUE(miss_once());
   step(1);
   EXPECT_FALSE(rt::instance_exists<oMeterHUD>());

@@ -3,6 +3,7 @@
 
 #include "assets/names.h"
 #include "fights_fixture.h"
+#include "minigames/oGoodJob.h"
 #include "minigames/fights/fight_banners.h"
 #include "runtime/room.h"
 
@@ -106,7 +107,7 @@ TEST_F(Grab, FlooredInTheGripOnTheLosingKnockDownEndsTheFight) {
   EXPECT_EQ(at, 80);
   step(5);
   EXPECT_EQ(rt::instance_number<oHandFightDown>(), 0) << "a banner or a knock-down, never both";
-  EXPECT_EQ(rt::instance_first<fights::oFightResultStandIn>()->rm, "lvFightStart3");
+  EXPECT_EQ(rt::room_get_name(rt::instance_first<oTooBad>()->rm), "lvFightStart3");
 }
 
 // Fight 2 turns dark when its boxer gets up from the second knock-down, and hits harder.

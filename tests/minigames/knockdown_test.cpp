@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fights_fixture.h"
+#include "minigames/oGoodJob.h"
 #include "minigames/fights/fight_banners.h"
 #include "runtime/audio.h"
 #include "assets/names.h"
@@ -94,9 +95,9 @@ TEST_P(GetUp, TheMeterDecides) {
     EXPECT_TRUE(FailureBannerShowing());
     // The count ran in the frame it started too: it passes 68 in its 454th frame.
     EXPECT_EQ(frames + 1, 454);
-    auto* banner = rt::instance_first<fights::oFightResultStandIn>();
+    auto* banner = rt::instance_first<oTooBad>();
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->rm, "lvFightStart1");
+    EXPECT_EQ(rt::room_get_name(banner->rm), "lvFightStart1");
     EXPECT_FALSE(rt::audio_is_playing(aFight1));
     EXPECT_TRUE(until([&] { return here() == "lvFightStart1"; }, 300));
   }
@@ -125,7 +126,8 @@ TEST_F(KnockDown, TheFourthLosesWithoutACount) {
   step(60);
   EXPECT_FALSE(down->start) << "no count on the losing knock-down";
   EXPECT_FALSE(rt::audio_is_playing(aBoxersCount1));
-  EXPECT_EQ(rt::instance_first<fights::oFightResultStandIn>()->rm, "lvFightChoose");
+  ASSERT_TRUE(rt::instance_exists<oTooBad>());
+  EXPECT_EQ(rt::room_get_name(rt::instance_first<oTooBad>()->rm), "lvFightChoose");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogue/oItemCollected.h"
+#include "frontend/oPause.h"
 #include "garden_fixture.h"
 #include "minigames/LeaveQuest.h"
 #include "minigames/oEndQuest.h"
@@ -167,9 +168,15 @@ TEST_P(QuitRoad, QuittingAQuestLosesItBackInTheGarden) {
   ASSERT_TRUE(s->pausing);
   press_now(rt::Key::Escape);
   ASSERT_EQ(s->paused, 1);
-  // What the pause menu's quit does in a quest room: wake the room, then LeaveQuest.
-  s->PauseClose();
-  LeaveQuest();
+  ASSERT_TRUE(rt::instance_exists<oPause>());
+  // The menu answers from its 30th frame: down to quit, and interact.
+  step(30);
+  for (int k = 0; k < 3; ++k) {
+    tap(rt::Key::Down);
+    step(11);
+  }
+  press_now(rt::Key::Z);
+  EXPECT_FALSE(rt::instance_exists<oPause>());
   EXPECT_TRUE(rt::instance_exists<oTooBad>());
   ASSERT_TRUE(rt::instance_exists<oEndQuest>());
   for (int n = 0; n < 400 && here() != "lvGardenDay1"; ++n) step(1);

@@ -3,6 +3,7 @@
 
 #include "assets/names.h"
 #include "fights_fixture.h"
+#include "minigames/oGoodJob.h"
 #include "minigames/fights/fight_banners.h"
 #include "minigames/fights/oFightCoins.h"
 #include "runtime/audio.h"
@@ -55,9 +56,9 @@ TEST_P(TallyPays, WhatTheTallyHoldsGoesIntoThePurse) {
     EXPECT_EQ(counted, 22) << "a hundred counts up in 21 frames";
   }
   EXPECT_EQ(s->coins, 1000 + c.paid);
-  ASSERT_TRUE(until([] { return rt::instance_exists<fights::oFightResultStandIn>(); }, 200));
+  ASSERT_TRUE(until([] { return rt::instance_exists<oGoodJob>(); }, 200));
   EXPECT_EQ(rt::instance_number<oFightCoins>(), 0);
-  EXPECT_EQ(rt::instance_first<fights::oFightResultStandIn>()->rm, "lvFightBoxers1");
+  EXPECT_EQ(rt::room_get_name(rt::instance_first<oGoodJob>()->rm), "lvFightBoxers1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, TallyPays,
@@ -73,8 +74,8 @@ TEST_F(Tally, AKnockOutWithoutATallyStillShowsTheBanner) {
   ASSERT_NE(hud, nullptr);
   rt::instance_destroy_all<oFightCoins>();
   ASSERT_NE(knocked_out(hud), nullptr);
-  ASSERT_TRUE(until([] { return rt::instance_exists<fights::oFightResultStandIn>(); }, 300));
-  EXPECT_EQ(rt::instance_first<fights::oFightResultStandIn>()->rm, "lvFightChoose");
+  ASSERT_TRUE(until([] { return rt::instance_exists<oGoodJob>(); }, 300));
+  EXPECT_EQ(rt::room_get_name(rt::instance_first<oGoodJob>()->rm), "lvFightChoose");
   EXPECT_EQ(Controller()->ach[8], 1) << "won without a knock-down of the Hand";
 }
 

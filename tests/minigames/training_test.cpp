@@ -4,6 +4,7 @@
 #include "assets/names.h"
 #include "core/platform.h"
 #include "fights_fixture.h"
+#include "minigames/oGoodJob.h"
 #include "minigames/fights/fight_banners.h"
 #include "minigames/fights/oCTSTrainingRoom.h"
 #include "minigames/fights/oFightCoins.h"
@@ -123,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Bout, TrainingBout,
 
 TEST_F(Training, TenHitsLoseTheBout) {
   enter("lvTrainingFight", false, /*afterFight=*/true);
+  // The well's training room is not in the game yet: an empty one of its name takes the fade.
+  if (!rt::room_get_index("lvWellTrainingRoom1").valid()) make_room("lvWellTrainingRoom1");
   step(1);
   pass_tutorial();
   ASSERT_TRUE(until([] { return rt::instance_exists<oFightTrainingHUD>(); }, 400));
@@ -139,10 +142,11 @@ TEST_F(Training, TenHitsLoseTheBout) {
       8000));
   EXPECT_EQ(hits, 9) << "the tenth hit removes the HUD in its own frame";
   EXPECT_TRUE(fights::FailureBannerShowing());
-  EXPECT_EQ(rt::instance_first<fights::oFightResultStandIn>()->rm, "lvWellTrainingRoom1");
+  EXPECT_EQ(rt::room_get_name(rt::instance_first<oTooBad>()->rm), "lvWellTrainingRoom1");
   EXPECT_EQ(rt::instance_number<oHandFight>(), 0);
   EXPECT_EQ(rt::instance_first<oDummy>()->state, "NOTHING");
   EXPECT_FALSE(rt::audio_is_playing(aFightTraining));
+  EXPECT_TRUE(until([&] { return here() == "lvWellTrainingRoom1"; }, 300)) << "TOO BAD leads back";
 }
 
 // A fight room reached before the controls were confirmed runs the tutorial, then the fight.

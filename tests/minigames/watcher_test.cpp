@@ -160,7 +160,7 @@ TEST_F(Watcher, TheHandsUncoverTheGlimpseOnce) {
 
 TEST_F(Watcher, TheTalkingWatchersChainOpensItsScenes) {
   stalker_in("qmrLabyrinthEnd");
-  auto* t = rt::instance_create_layer<oWatcherTalk>(160, 0, "Instances");
+  auto* t = rt::instance_create_layer<oWatcherTalk>(160, 0, "Jumpscare");
   const rt::Ref<oWatcherTalk> ref = t;
   EXPECT_EQ(t->sprite_index, sWatcherAppear);
   step(45);
@@ -169,7 +169,15 @@ TEST_F(Watcher, TheTalkingWatchersChainOpensItsScenes) {
   t->image_index = 0;
   step(45);
   EXPECT_EQ(t->sprite_index, sWatcherRida);
-  EXPECT_TRUE(logged("waiting for oTextGardenWatcherRida ("));
+  ASSERT_TRUE(world::exists_named("oTextGardenWatcherRida")) << "the host's face speaks";
+  EXPECT_GT(read_scene(), 0);
+  EXPECT_EQ(t->sprite_index, sWatcherDetransform) << "its last page turns the face back";
+  step(45);
+  EXPECT_EQ(t->sprite_index, sWatcherTalk);
+  ASSERT_TRUE(world::exists_named("oTextGardenWatcherRida1"));
+  EXPECT_GT(read_scene(), 0);
+  // The door's freeze, as the door would give it.
+  t->image_speed = 0;
   t->alarm[0] = 1;
   step(1);
   EXPECT_EQ(t->sprite_index, sWatcherTurn);
@@ -177,8 +185,9 @@ TEST_F(Watcher, TheTalkingWatchersChainOpensItsScenes) {
   EXPECT_GE(t->image_index, 6) << "the turn repeats from frame 6";
   step(140);
   EXPECT_EQ(t->sprite_index, sWatcherShake) << "200 frames after the turn it shakes";
-  t->sprite_index = sWatcherShakeDie;
-  t->image_index = 0;
+  ASSERT_TRUE(world::exists_named("oTextGardenWatcher3"));
+  EXPECT_GT(read_scene(), 0);
+  EXPECT_EQ(t->sprite_index, sWatcherShakeDie) << "the last scene shakes it apart";
   step(45);
   EXPECT_FALSE(ref);
 }

@@ -3,6 +3,7 @@
 #include "core/oSettings.h"
 #include "dialogue/scenes/garden_show/garden_show.h"
 #include "dialogue/scenes/scene_kit.h"
+#include "minigames/oCTSGardening.h"
 
 class oTextGardenRida2 : public DialogueScene {
   RT_OBJECT(oTextGardenRida2, DialogueScene)
@@ -24,7 +25,7 @@ class oTextGardenRida2 : public DialogueScene {
   }
   void OnEnd() override {
     if (oSettings* s = Controller()) s->q[1] = s->q[2] = s->q[3] = 0;
-    scenes::DestroyAll("oCTSGardening");
+    rt::instance_destroy_all<oCTSGardening>();
     scenes::FadeTo("lvGardenDay1", depth);
     scenes::Gain("aGarden1", 0, 1000);
     scenes::RestartRoomOnArrival("lvGardenDay1", x, y);

@@ -3,6 +3,7 @@
 #include "dialogue/scenes/garden_show/garden_show.h"
 #include "dialogue/scenes/garden_task/task_scenes.h"
 #include "dialogue/scenes/scene_kit.h"
+#include "minigames/oShovel.h"
 
 namespace {
 constexpr double kTaskMusicLow = 0.3, kTaskMusicFadeMs = 1000;
@@ -28,8 +29,8 @@ class oTextGardenRidaShovel : public DialogueScene {
   void OnStep() override { garden_task::PauseTask(false); }
   void OnEnd() override {
     scenes::Gain("aGardening", 1, kTaskMusicFadeMs);
-    scenes::DestroyAll("oShovel");
-    if (scenes::Exists("oMeterHUD")) scenes::SetField("oMeterHUD", "darken", false);
+    rt::instance_destroy_all<oShovel>();
+    garden_task::Darken(false);
   }
 };
 RT_DEFINE_OBJECT(oTextGardenRidaShovel)

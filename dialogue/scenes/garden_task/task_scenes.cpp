@@ -1,12 +1,20 @@
 #include "dialogue/scenes/garden_task/task_scenes.h"
 
 #include "dialogue/scenes/scene_kit.h"
+#include "minigames/oButton.h"
+#include "minigames/oMeterHUD.h"
+#include "minigames/oShovel.h"
 
 namespace garden_task {
 
 namespace {
 constexpr double kMusicOutMs = 500;
-constexpr const char* kTools[] = {"oShovel", "oWateringCan", "oHands"};
+
+void AllTools(const char* state) {
+  rt::with<oShovel>([&](oShovel& t) { t.state = state; });
+  rt::with<oWateringCan>([&](oWateringCan& t) { t.state = state; });
+  rt::with<oHands>([&](oHands& t) { t.state = state; });
+}
 }  // namespace
 
 void BackToTask(const char* task_room, double depth) {
@@ -15,20 +23,21 @@ void BackToTask(const char* task_room, double depth) {
 }
 
 void PauseTask(bool every_tool) {
-  if (every_tool) {
-    for (const char* tool : kTools)
-      if (scenes::Exists(tool)) scenes::SetField(tool, "state", std::string("STOP"));
-  } else if (scenes::Exists("oShovel")) {
-    scenes::SetField("oShovel", "state", std::string("STOP"));
-  }
-  scenes::DestroyAll("oButton");
-  if (scenes::Exists("oMeterHUD")) scenes::SetField("oMeterHUD", "darken", true);
+  if (every_tool)
+    AllTools("STOP");
+  else
+    rt::with<oShovel>([](oShovel& t) { t.state = "STOP"; });
+  rt::instance_destroy_all<oButton>();
+  Darken(true);
 }
 
 void ResumeTask() {
-  for (const char* tool : kTools)
-    if (scenes::Exists(tool)) scenes::SetField(tool, "state", std::string("IDLE"));
-  if (scenes::Exists("oMeterHUD")) scenes::SetField("oMeterHUD", "darken", false);
+  AllTools("IDLE");
+  Darken(false);
+}
+
+void Darken(bool on) {
+  rt::with<oMeterHUD>([&](oMeterHUD& hud) { hud.darken = on; });
 }
 
 }  // namespace garden_task

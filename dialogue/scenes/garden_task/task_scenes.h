@@ -13,5 +13,7 @@ void BackToTask(const char* task_room, double depth);
 void PauseTask(bool every_tool);
 /// The tools that still exist wait for the next press again; the dark goes.
 void ResumeTask();
+/// The meter's veil over the task room, on or off.
+void Darken(bool on);
 
 }  // namespace garden_task

@@ -1,6 +1,7 @@
 // The narrator after the Boxers' pages: the quest markers answer again.
 #include "dialogue/scenes/narrator/narrator.h"
 #include "dialogue/scenes/scene_kit.h"
+#include "minigames/oQuest.h"
 
 class oTextHandpal2 : public DialogueScene {
   RT_OBJECT(oTextHandpal2, DialogueScene)
@@ -11,7 +12,7 @@ class oTextHandpal2 : public DialogueScene {
   void OnStep() override { scenes::CameraOnHand(); }
   void OnEnd() override {
     scenes::HandIdle(false);
-    scenes::SetField("oQuest", "accept", true);
+    rt::with<oQuest>([](oQuest& q) { q.accept = true; });
   }
 };
 RT_DEFINE_OBJECT(oTextHandpal2)

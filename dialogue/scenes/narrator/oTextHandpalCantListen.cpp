@@ -1,5 +1,6 @@
 // The vent puzzle's hint: listen for the piano. From the third page the sound waves fade in over
 // the text.
+#include "cursor/oMouse.h"
 #include "dialogue/scenes/narrator/narrator.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "runtime/assets.h"
@@ -35,7 +36,7 @@ class oTextHandpalCantListen : public DialogueScene {
     return f;
   }
   void OnEnd() override {
-    scenes::SetField("oMouse", "idle", false);
+    rt::with<oMouse>([](oMouse& m) { m.idle = false; });
     scenes::SetField("oZizVentTutorial", "state", 0.0);
   }
 };

@@ -40,11 +40,10 @@ std::deque<Registered>& standins() {
   return d;
 }
 
-// Fields of other parts' actors the scenes write; each lands in the stand-in's map.
+// Fields of actors not built yet that the scenes write by name; each lands in the stand-in's map.
 const char* const kWritten[][2] = {
-    {"oShovel", "state"},     {"oWateringCan", "state"},      {"oHands", "state"},
-    {"oMeterHUD", "darken"},  {"oQuest", "accept"},           {"oCabinDoor", "state"},
-    {"oMouse", "idle"},       {"oZizVentTutorial", "state"},  {"oBorder", "destroy"},
+    {"oCabinDoor", "state"},
+    {"oZizVentTutorial", "state"},
 };
 
 const std::vector<test::LayerSpec>& scene_layers() {

@@ -8,11 +8,17 @@
 
 #include "core/oSettings.h"
 #include "core/oRoomRestart.h"
+#include "cursor/oMouse.h"
 #include "dialogue/boxes.h"
 #include "dialogue/oYesNo.h"
+#include "minigames/oButton.h"
+#include "minigames/oMeterHUD.h"
+#include "minigames/oQuest.h"
+#include "minigames/oShovel.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "scene_fixture.h"
+#include "world/effects/overlays.h"
 #include "world/oFadeIn.h"
 #include "world/oMousePlayer.h"
 
@@ -185,25 +191,26 @@ const Row kTask[] = {
      }},
     {"oTextGardenRidaHit", "qmrTask1", 4,
      [](SceneTest& t) {
-       t.actor("oShovel");
-       t.actor("oWateringCan");
+       // Mid-turn and veiled, so only the scene's end can bring them back.
+       dynamic_cast<oShovel*>(t.actor("oShovel"))->state = "ENTER";
+       dynamic_cast<oWateringCan*>(t.actor("oWateringCan"))->state = "ENTER";
        t.actor("oButton");
-       t.actor("oMeterHUD");
+       dynamic_cast<oMeterHUD*>(t.actor("oMeterHUD"))->darken = true;
      },
-     [](SceneTest& t) {
-       EXPECT_EQ(FieldText(t.first("oShovel"), "state"), "IDLE");
-       EXPECT_EQ(FieldText(t.first("oWateringCan"), "state"), "IDLE");
-       EXPECT_FALSE(t.first("oButton"));
-       EXPECT_EQ(FieldNumber(t.first("oMeterHUD"), "darken"), 0);
+     [](SceneTest&) {
+       EXPECT_EQ(rt::instance_first<oShovel>()->state, "IDLE");
+       EXPECT_EQ(rt::instance_first<oWateringCan>()->state, "IDLE");
+       EXPECT_FALSE(rt::instance_exists<oButton>());
+       EXPECT_FALSE(rt::instance_first<oMeterHUD>()->darken);
      }},
     {"oTextGardenRidaShovel", "qmrTask1", 6,
      [](SceneTest& t) {
        t.actor("oShovel");
-       t.actor("oMeterHUD");
+       dynamic_cast<oMeterHUD*>(t.actor("oMeterHUD"))->darken = true;
      },
-     [](SceneTest& t) {
-       EXPECT_FALSE(t.first("oShovel")) << "the shovel makes way for the planting hands";
-       EXPECT_EQ(FieldNumber(t.first("oMeterHUD"), "darken"), 0);
+     [](SceneTest&) {
+       EXPECT_FALSE(rt::instance_exists<oShovel>()) << "the shovel makes way for the planting hands";
+       EXPECT_FALSE(rt::instance_first<oMeterHUD>()->darken);
      }},
     {"oTextGardenRidaNo", "qmrRida", 1, [](SceneTest& t) { t.actor("oGardenRida", 375, 146); },
      [](SceneTest& t) {
@@ -291,8 +298,6 @@ INSTANTIATE_TEST_SUITE_P(Watcher, SceneTable, ::testing::ValuesIn(kWatcher),
 
 // --- The narrator ---------------------------------------------------------------------------------
 
-int g_cursor_idle = -1;
-
 bool hand_free() {
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   return h && !h->idle;
@@ -305,9 +310,9 @@ const Row kNarrator[] = {
      [](SceneTest& t) { EXPECT_EQ(t.first("oCTSHandPal")->alarm[5], 100); }},
     {"oTextHandpal1", "lvGardenDay1", 6, nullptr, [](SceneTest&) { EXPECT_TRUE(hand_free()); }},
     {"oTextHandpal2", "lvGardenDay1", 2, [](SceneTest& t) { t.actor("oQuest"); },
-     [](SceneTest& t) {
+     [](SceneTest&) {
        EXPECT_TRUE(hand_free());
-       EXPECT_EQ(FieldNumber(t.first("oQuest"), "accept"), 1);
+       EXPECT_TRUE(rt::instance_first<oQuest>()->accept);
      }},
     {"oTextHandpal3", "qmrCabinOutside", 4, nullptr,
      [](SceneTest& t) {
@@ -322,15 +327,11 @@ const Row kNarrator[] = {
     {"oTextHandpal5", "lvNightmareHand", 2, nullptr, nullptr},
     {"oTextHandpalCantListen", "lvZizVentStart", 3,
      [](SceneTest& t) {
-       t.actor("oMouse");
+       dynamic_cast<oMouse*>(t.actor("oMouse"))->idle = true;
        t.actor("oZizVentTutorial");
-       g_cursor_idle = 1;
-       scenes::RegisterField("oMouse", "idle", [](rt::Instance&, const scenes::FieldValue& v) {
-         g_cursor_idle = std::get<bool>(v) ? 1 : 0;
-       });
      },
      [](SceneTest& t) {
-       EXPECT_EQ(g_cursor_idle, 0) << "the cursor is free again";
+       EXPECT_FALSE(rt::instance_first<oMouse>()->idle) << "the cursor is free again";
        EXPECT_EQ(FieldNumber(t.first("oZizVentTutorial"), "state"), 0);
        EXPECT_TRUE(t.sound_on("aClose"));
      }},
@@ -349,8 +350,8 @@ const Row kNarrator[] = {
      }},
     {"oTextHandpalHandThing", "lvWoodsLake1", 1, nullptr, [](SceneTest&) { EXPECT_TRUE(hand_free()); }},
     {"oTextHandpalHouse", "lvDunmere", 3, [](SceneTest& t) { t.actor("oBorder"); },
-     [](SceneTest& t) {
-       EXPECT_EQ(FieldNumber(t.first("oBorder"), "destroy"), 1);
+     [](SceneTest&) {
+       EXPECT_TRUE(rt::instance_first<oBorder>()->destroy);
        EXPECT_TRUE(hand_free());
      }},
     {"oTextHandpalWoods", "lvWoodsLake", 1, nullptr, [](SceneTest&) { EXPECT_TRUE(hand_free()); }},
