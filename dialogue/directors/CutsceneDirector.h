@@ -128,10 +128,6 @@ rt::Room RoomNamed(std::string_view name);
 /// object's file plugs its hook in; while a hook is empty the director logs once and leaves the
 /// step out.
 struct DirectorHooksSet {
-  /// oQuest.accept: the quest board takes quests (false while the Boxers' pages play).
-  std::function<void(bool)> questAccept;
-  /// oCTSGardening.accept := true: the garden controller opens the host's scene.
-  std::function<void()> gardeningAccept;
   /// oTreeLight.follow := the given instance.
   std::function<void(const rt::Instance&)> treeLightFollow;
   /// oShine.destroy := true on a sparkle just created.

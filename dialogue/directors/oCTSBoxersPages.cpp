@@ -8,9 +8,9 @@
 
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
+#include "minigames/oQuest.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
-#include "world/world_util.h"
 
 namespace {
 constexpr double kFadeStep = 0.1;
@@ -20,10 +20,7 @@ constexpr double kHandpalX = 1020, kHandpalY = 1414;
 }  // namespace
 
 void QuestAccept(bool accept) {
-  if (DirectorHooks().questAccept)
-    DirectorHooks().questAccept(accept);
-  else
-    world::log_not_built("oQuest.accept");
+  rt::with<oQuest>([accept](oQuest& q) { q.accept = accept; });
 }
 
 void oCTSBoxersPages::on_create() {

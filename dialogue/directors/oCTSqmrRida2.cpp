@@ -7,10 +7,10 @@
 
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
+#include "minigames/oCTSGardening.h"
 #include "runtime/curves.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
-#include "world/world_util.h"
 
 namespace {
 constexpr double kTintStep = 0.01;  // of the curve per frame
@@ -60,10 +60,7 @@ class oCTSqmrRida2 : public CutsceneDirector {
       c.follow = CameraTarget(oPoint::object_type());
       c.a = kPanEase;
     });
-    if (DirectorHooks().gardeningAccept)
-      DirectorHooks().gardeningAccept();
-    else
-      world::log_not_built("oCTSGardening.accept");
+    if (oCTSGardening* c = GardeningController()) c->accept = true;
     cts::Play(aWhistle);
   }
   using B = cts::Beat<oCTSqmrRida2>;

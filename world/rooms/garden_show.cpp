@@ -66,7 +66,9 @@ void rida2() {
   oCTSGardening& c = Ensure<oCTSGardening>();
   // The afternoon director asks for the host's scene; until it is in, the controller's own timer
   // asks at the director's moment.
-  if (!rt::object_find("oCTSqmrRida2")) {
+  if (const rt::ObjectType* director = rt::object_find("oCTSqmrRida2")) {
+    if (rt::instance_number(*director) == 0) rt::instance_create_layer(0, 0, "Instances", *director);
+  } else {
     minigames::WaitingFor("oCTSqmrRida2", "qmrRida2");
     c.alarm[kGardeningDirectorStandIn] = kDirectorCallFrames;
   }
