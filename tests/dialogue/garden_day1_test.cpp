@@ -14,6 +14,7 @@
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/directors/oCTSBoxersPages.h"
 #include "dialogue/oColText.h"
+#include "minigames/oCTSGardening.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/oCamera.h"
@@ -240,6 +241,8 @@ TEST_F(GardenDay1, TheAfternoonTintsTheLayerThenPansToTheStage) {
   go("qmrRida2");
   auto* c = rt::instance_create_layer<oCamera>(0, 0, "Instances");
   rt::instance_create_layer<oPoint>(160, 90, "Instances");
+  auto* show = rt::instance_create_layer<oCTSGardening>(0, 0, "Instances");
+  show->accept = false;
   create("oCTSqmrRida2");
   EXPECT_EQ(camera_target(), nullptr);
   step(80 + 100 + 2);
@@ -250,7 +253,10 @@ TEST_F(GardenDay1, TheAfternoonTintsTheLayerThenPansToTheStage) {
   step(20);
   EXPECT_TRUE(camera_target() && camera_target()->is<oPoint>());
   EXPECT_DOUBLE_EQ(c->a, 0.08);
-  EXPECT_TRUE(logged("oCTSGardening.accept"));
+  EXPECT_FALSE(show->accept) << "taken by the garden controller";
+  ASSERT_NE(rt::object_find("oTextGardenRida2"), nullptr);
+  EXPECT_EQ(rt::instance_number(*rt::object_find("oTextGardenRida2")), 1)
+      << "the garden controller opens the host's scene";
 }
 
 TEST_F(GardenDay1, TheArrivalFilmFadesToTheNextRoomOfTheOrder) {
