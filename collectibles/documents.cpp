@@ -18,8 +18,8 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/view.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oClueDocument)
 RT_DEFINE_OBJECT(oZizHiddenPage)

@@ -9,7 +9,7 @@
 #include "dialogue/oItemCollected.h"
 #include "runtime/collision.h"
 #include "runtime/verbs.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 RT_DEFINE_OBJECT(oBoxOpened)
 

@@ -9,7 +9,7 @@
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/rng.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 RT_DEFINE_OBJECT(oBunBun)
 RT_DEFINE_OBJECT(oBunBun_Bag)

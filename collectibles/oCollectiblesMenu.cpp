@@ -19,7 +19,7 @@
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/verbs.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 RT_DEFINE_OBJECT(oCollectiblesMenu)
 RT_DEFINE_OBJECT(oCollectiblesMenuBG)

@@ -16,7 +16,7 @@
 #include "runtime/input.h"
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
-#include "world/draw_helpers.h"
+#include "world/shared/draw_helpers.h"
 
 RT_DEFINE_OBJECT(oFigurinesMenuT)
 

@@ -18,7 +18,7 @@
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/verbs.h"
-#include "world/draw_helpers.h"
+#include "world/shared/draw_helpers.h"
 
 RT_DEFINE_OBJECT(oTextCollectibles)
 

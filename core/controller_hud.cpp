@@ -25,9 +25,9 @@
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
-#include "world/draw_helpers.h"
-#include "world/oTransition.h"
-#include "world/oWarpRoom.h"
+#include "world/shared/draw_helpers.h"
+#include "world/transitions/oTransition.h"
+#include "world/transitions/oWarpRoom.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
-#include "world/oCamera.h"
-#include "world/oFadeOut.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeOut.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
 #include "runtime/view.h"
-#include "world/oColButton.h"
-#include "world/world_util.h"
+#include "world/zones/oColButton.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oMouse)
 RT_DEFINE_OBJECT(oMouseSmall)

@@ -13,7 +13,7 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/view.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(DialogueScene)
 

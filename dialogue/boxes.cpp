@@ -4,7 +4,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/draw.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oTextBox)
 RT_DEFINE_OBJECT(oTextBox1)

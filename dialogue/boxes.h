@@ -4,7 +4,7 @@
 
 #include "collectibles/clues.h"
 #include "dialogue/DialogueScene.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 /// Rida's box in the flashlight strand: plain typed text, a blip, the box along the view's bottom.
 class oTextBox : public DialogueScene {

@@ -13,7 +13,7 @@
 #include "runtime/draw.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace {
 

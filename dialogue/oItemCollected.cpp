@@ -13,7 +13,7 @@
 #include "runtime/draw.h"
 #include "runtime/verbs.h"
 #include "runtime/view.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/verbs.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oStayLeave)
 

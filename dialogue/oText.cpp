@@ -13,8 +13,8 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oText)
 

@@ -15,8 +15,8 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/view.h"
-#include "world/draw_helpers.h"
-#include "world/oFadeIn.h"
+#include "world/shared/draw_helpers.h"
+#include "world/transitions/oFadeIn.h"
 
 RT_DEFINE_OBJECT(oActSelect)
 RT_DEFINE_OBJECT(oMouseSmall_ActSelect)

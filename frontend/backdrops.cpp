@@ -13,8 +13,8 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/draw_helpers.h"
-#include "world/oCamera.h"
+#include "world/shared/draw_helpers.h"
+#include "world/camera/oCamera.h"
 
 RT_DEFINE_OBJECT(oRingBG)
 RT_DEFINE_OBJECT(oMenuIconsBG)

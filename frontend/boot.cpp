@@ -7,7 +7,7 @@
 #include "runtime/curves.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 RT_DEFINE_OBJECT(oLogoIntro)
 RT_DEFINE_OBJECT(oWarning)

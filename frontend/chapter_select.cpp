@@ -12,7 +12,7 @@
 #include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 RT_DEFINE_OBJECT(oChapterSelect)
 RT_DEFINE_OBJECT(oLoadURL)

@@ -9,7 +9,7 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/vibration.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace frontend {
 

@@ -12,8 +12,8 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/draw_helpers.h"
-#include "world/oFadeIn.h"
+#include "world/shared/draw_helpers.h"
+#include "world/transitions/oFadeIn.h"
 
 RT_DEFINE_OBJECT(oMenu)
 

@@ -11,8 +11,8 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/draw_helpers.h"
-#include "world/oCamera.h"
+#include "world/shared/draw_helpers.h"
+#include "world/camera/oCamera.h"
 
 RT_DEFINE_OBJECT(oMenuCH1)
 RT_DEFINE_OBJECT(oActSelectStop)

@@ -20,9 +20,9 @@
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
 #include "runtime/view.h"
-#include "world/draw_helpers.h"
-#include "world/oFadeIn.h"
-#include "world/world_util.h"
+#include "world/shared/draw_helpers.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oPause)
 

@@ -12,7 +12,7 @@
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
 #include "runtime/view.h"
-#include "world/draw_helpers.h"
+#include "world/shared/draw_helpers.h"
 
 RT_DEFINE_OBJECT(oTitle)
 RT_DEFINE_OBJECT(oTitleSelect)

@@ -3,8 +3,8 @@
 #include "minigames/minigame_util.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
-#include "world/oFadeIn.h"
-#include "world/world_util.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/shared/world_util.h"
 
 namespace minigames {
 

@@ -16,7 +16,7 @@
 #include "minigames/oQuest.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 

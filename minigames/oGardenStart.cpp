@@ -16,9 +16,9 @@
 #include "runtime/curves.h"
 #include "runtime/draw.h"
 #include "runtime/rng.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

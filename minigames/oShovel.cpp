@@ -17,7 +17,7 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "runtime/collision.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "runtime/draw.h"
 #include "runtime/math.h"
 #include "runtime/paths.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

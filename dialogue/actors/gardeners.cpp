@@ -9,9 +9,9 @@
 #include "dialogue/talkers.h"
 #include "runtime/draw.h"
 #include "runtime/rng.h"
-#include "world/oHandEffects.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/avatar/oHandEffects.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "runtime/draw.h"
 #include "runtime/paths.h"
 #include "runtime/rng.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "runtime/draw.h"
 #include "runtime/math.h"
 #include "runtime/room.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 

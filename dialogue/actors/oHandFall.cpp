@@ -11,8 +11,8 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "core/oRoomRestart.h"
 #include "dialogue/oItemCollected.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace cts {
 

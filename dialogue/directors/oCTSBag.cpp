@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/collision.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 class oCTSBag : public CutsceneDirector {
   RT_OBJECT(oCTSBag, CutsceneDirector)

@@ -3,7 +3,7 @@
 #include "dialogue/boxes.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oColText.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 class oCTSBush : public CutsceneDirector {
   RT_OBJECT(oCTSBush, CutsceneDirector)

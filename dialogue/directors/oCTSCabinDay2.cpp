@@ -5,7 +5,7 @@
 #include "assets/names.h"
 #include "core/rumble.h"
 #include "dialogue/directors/CutsceneDirector.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 class oCTSCabinDay2 : public CutsceneDirector {
   RT_OBJECT(oCTSCabinDay2, CutsceneDirector)

@@ -6,7 +6,7 @@
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oItemCollected.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr double kGardenerX = 1088, kGardenerY = 1088;

@@ -4,7 +4,7 @@
 #include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/draw.h"
 #include "runtime/view.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 constexpr int kHoldFrames = 100;

@@ -5,7 +5,7 @@
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/draw.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr double kLeaveSpd = 2, kLeaveFade = 0.02;

@@ -2,7 +2,7 @@
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/math.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr double kNearPx = 40;

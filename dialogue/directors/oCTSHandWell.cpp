@@ -3,8 +3,8 @@
 #include "assets/names.h"
 #include "core/oSettings.h"
 #include "dialogue/directors/CutsceneDirector.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace {
 constexpr int kWaitFrames = 200;

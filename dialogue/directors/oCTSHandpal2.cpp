@@ -5,7 +5,7 @@
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/directors/oCTSBoxersPages.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 constexpr double kRiseOnCreate = 50;

@@ -10,7 +10,7 @@
 #include "minigames/oCTSGardening.h"
 #include "runtime/curves.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace {
 constexpr double kTintStep = 0.01;  // of the curve per frame

@@ -8,9 +8,9 @@
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace scenes {
 

@@ -12,7 +12,7 @@
 #include "runtime/log.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oFadeIn.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
 
 using namespace fights;
 

@@ -15,8 +15,8 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/draw_helpers.h"
-#include "world/oFadeOut.h"
+#include "world/shared/draw_helpers.h"
+#include "world/transitions/oFadeOut.h"
 
 using namespace fights;
 

@@ -12,7 +12,7 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/view.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 using namespace fights;
 

@@ -13,8 +13,8 @@
 #include "minigames/fights/fight_common.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
-#include "world/draw_helpers.h"
-#include "world/oFadeIn.h"
+#include "world/shared/draw_helpers.h"
+#include "world/transitions/oFadeIn.h"
 
 using namespace fights;
 

@@ -15,7 +15,7 @@
 #include "minigames/fights/oHandFight.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 using namespace fights;
 

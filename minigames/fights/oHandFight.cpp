@@ -13,7 +13,7 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 using namespace fights;
 

@@ -19,7 +19,7 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
-#include "world/draw_helpers.h"
+#include "world/shared/draw_helpers.h"
 
 using namespace fights;
 

@@ -13,7 +13,7 @@
 #include "runtime/codec.h"
 #include "runtime/physics.h"
 #include "world/light/oLight.h"
-#include "world/oFadeOut.h"
+#include "world/transitions/oFadeOut.h"
 
 namespace coretest {
 namespace {

@@ -255,8 +255,8 @@ TEST_F(Hud, SpeakerCallsLogWhyNothingPlays) {
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/view.h"
-#include "world/oMousePlayer.h"
-#include "world/oWarpRoom.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/transitions/oWarpRoom.h"
 #include "world/scenery/trees.h"
 #include "world/zones/markers.h"
 

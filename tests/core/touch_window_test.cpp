@@ -22,7 +22,7 @@
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
 #include "support/harness.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
-#include "world/oCamera.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace dialoguetest {
 namespace {

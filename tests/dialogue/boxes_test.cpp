@@ -8,7 +8,7 @@
 #include "flashlight/oPlayer.h"
 #include "runtime/files.h"
 #include "runtime/verbs.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 class oJumpscare : public rt::Instance {
   RT_OBJECT(oJumpscare, rt::Instance)

@@ -10,7 +10,7 @@
 #include "runtime/files.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace dialoguetest {
 namespace {

@@ -13,8 +13,8 @@
 #include "dialogue_fixture.h"
 #include "runtime/object.h"
 #include "runtime/vibration.h"
-#include "world/oCamera.h"
-#include "world/world_util.h"
+#include "world/camera/oCamera.h"
+#include "world/shared/world_util.h"
 
 namespace dialoguetest {
 

@@ -17,9 +17,9 @@
 #include "minigames/oCTSGardening.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace dialoguetest {
 namespace {

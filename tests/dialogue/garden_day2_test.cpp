@@ -14,9 +14,9 @@
 #include "dialogue/oItemCollected.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace dialoguetest {
 namespace {

@@ -12,9 +12,9 @@
 #include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oColButton.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/zones/oColButton.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace dialoguetest {
 namespace {

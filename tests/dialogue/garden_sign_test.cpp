@@ -13,7 +13,7 @@
 #include "runtime/draw.h"
 #include "runtime/room.h"
 #include "support/golden.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace dialoguetest {
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogue/actors/oGardenRida.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace dialoguetest {
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogue_fixture.h"
 #include "runtime/assets.h"
 #include "runtime/verbs.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 // Scenes and a talker of our own, shaped like the game's.
 class oTestTalker : public rt::Instance {

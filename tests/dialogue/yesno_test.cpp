@@ -28,8 +28,8 @@
 #include "runtime/room.h"
 #include "runtime/vibration.h"
 #include "support/param_name.h"
-#include "world/oFadeIn.h"
-#include "world/world_util.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/shared/world_util.h"
 
 namespace dialoguetest {
 namespace {

@@ -12,7 +12,7 @@
 #include "frontend/chapter_select.h"
 #include "frontend/oMenu.h"
 #include "frontend_fixture.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace fetest {
 namespace {

@@ -13,7 +13,7 @@
 #include "frontend/oTitle.h"
 #include "frontend_fixture.h"
 #include "runtime/audio.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace fetest {
 namespace {

@@ -16,7 +16,7 @@
 #include "frontend_fixture.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace fetest {
 namespace {

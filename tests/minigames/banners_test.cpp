@@ -7,8 +7,8 @@
 #include "minigames/oGardenStart.h"
 #include "minigames/oMeterHUD.h"
 #include "runtime/log.h"
-#include "world/oCamera.h"
-#include "world/oFadeIn.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace gardentest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "fights_fixture.h"
 #include "minigames/fights/oBattleHUD.h"
-#include "world/oColButton.h"
+#include "world/zones/oColButton.h"
 
 namespace fighttest {
 namespace {

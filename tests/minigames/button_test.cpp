@@ -8,7 +8,7 @@
 #include "garden_fixture.h"
 #include "minigames/oMeterHUD.h"
 #include "runtime/vibration.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace gardentest {
 namespace {

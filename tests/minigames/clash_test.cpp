@@ -8,7 +8,7 @@
 #include "minigames/fights/fight_banners.h"
 #include "minigames/fights/oClash.h"
 #include "runtime/audio.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace fighttest {
 namespace {

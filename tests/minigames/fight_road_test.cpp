@@ -9,7 +9,7 @@
 #include "minigames/fights/oFightCoins.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace fighttest {
 namespace {

@@ -18,7 +18,7 @@
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/world_fixture.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace gardentest {
 

@@ -7,7 +7,7 @@
 #include "minigames/oMeterHUD.h"
 #include "minigames/oWatcherStalk.h"
 #include "runtime/log.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace gardentest {
 namespace {

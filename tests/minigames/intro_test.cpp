@@ -8,7 +8,7 @@
 #include "minigames/fights/oFightChoose.h"
 #include "minigames/fights/oFighter1Start.h"
 #include "runtime/audio.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace fighttest {
 namespace {

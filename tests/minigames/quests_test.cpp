@@ -10,7 +10,7 @@
 #include "minigames/LeaveQuest.h"
 #include "minigames/oEndQuest.h"
 #include "minigames/oQuest.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace gardentest {
 namespace {

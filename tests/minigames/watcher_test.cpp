@@ -9,7 +9,7 @@
 #include "minigames/oWatcherStalk.h"
 #include "minigames/oWatcherTalk.h"
 #include "runtime/log.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace gardentest {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/view.h"
-#include "world/o3DCamera.h"
+#include "world/camera/o3DCamera.h"
 #include "world_fixture.h"
 
 namespace worldtest {

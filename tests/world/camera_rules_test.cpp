@@ -9,7 +9,7 @@
 #include "minigames/oShovel.h"
 #include "runtime/view.h"
 #include "support/param_name.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 #include "world_fixture.h"
 
 namespace worldtest {

@@ -4,8 +4,8 @@
 
 #include "runtime/audio.h"
 #include "runtime/view.h"
-#include "world/oCamera.h"
-#include "world/oColCamera.h"
+#include "world/camera/oCamera.h"
+#include "world/camera/oColCamera.h"
 #include "world_fixture.h"
 
 namespace worldtest {

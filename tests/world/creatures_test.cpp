@@ -5,7 +5,7 @@
 #include "runtime/audio.h"
 #include "world/creatures/creatures.h"
 #include "world/creatures/pages.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/later_objects.h"
 #include "world/zones/markers.h"
 #include "world_fixture.h"

@@ -1,5 +1,5 @@
 // The shared drawing helpers, drawn into a surface and read back; the elastic easing by value.
-#include "world/draw_helpers.h"
+#include "world/shared/draw_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "runtime/src/audio/audio_system.h"
 #include "world/effects/overlays.h"
 #include "world/effects/rings.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 #include "world_fixture.h"
 
 namespace worldtest {

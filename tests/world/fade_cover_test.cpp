@@ -11,8 +11,8 @@
 #include "dialogue/boxes.h"
 #include "dialogue/oItemCollected.h"
 #include "runtime/assets.h"
-#include "world/oFadeIn.h"
-#include "world/oFadeOut.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/transitions/oFadeOut.h"
 #include "world_fixture.h"
 
 // Two scenes of the kinds that sit deepest in front.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "support/param_name.h"
-#include "world/oFadeIn.h"
-#include "world/oFadeOut.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/transitions/oFadeOut.h"
 #include "world_fixture.h"
 
 namespace worldtest {

@@ -9,9 +9,9 @@
 #include "runtime/input.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
-#include "world/actor_hooks.h"
-#include "world/oCollision.h"
-#include "world/oHandEffects.h"
+#include "world/shared/actor_hooks.h"
+#include "world/avatar/oCollision.h"
+#include "world/avatar/oHandEffects.h"
 #include "world_fixture.h"
 
 namespace worldtest {

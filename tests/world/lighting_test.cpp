@@ -10,7 +10,7 @@
 #include "support/golden.h"
 #include "world/light/lights.h"
 #include "world/light/oLight.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world_fixture.h"
 
 namespace worldtest {

@@ -8,7 +8,7 @@
 #include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/src/audio/audio_system.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/zones/markers.h"
 #include "world_fixture.h"
 

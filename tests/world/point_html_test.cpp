@@ -7,8 +7,8 @@
 #include <string>
 
 #include "support/param_name.h"
-#include "world/oCamera.h"
-#include "world/oPointHTML.h"
+#include "world/camera/oCamera.h"
+#include "world/camera/oPointHTML.h"
 #include "world_fixture.h"
 
 namespace worldtest {

@@ -7,7 +7,7 @@
 
 #include "runtime/audio.h"
 #include "runtime/src/audio/audio_system.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 #include "world/shared/later_objects.h"
 #include "world/sound/room_sound.h"
 #include "world_fixture.h"

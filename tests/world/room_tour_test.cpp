@@ -23,8 +23,8 @@
 #include "runtime/log.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
-#include "world/actor_hooks.h"
-#include "world/oColButton.h"
+#include "world/shared/actor_hooks.h"
+#include "world/zones/oColButton.h"
 #include "world/zones/markers.h"
 #include "world_fixture.h"
 

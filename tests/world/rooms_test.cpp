@@ -12,9 +12,9 @@
 #include "runtime/view.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
-#include "world/oCamera.h"
-#include "world/oColButton.h"
-#include "world/oCollision.h"
+#include "world/camera/oCamera.h"
+#include "world/zones/oColButton.h"
+#include "world/avatar/oCollision.h"
 #include "world/rooms/checkpoints.h"
 #include "world_fixture.h"
 

@@ -9,8 +9,8 @@
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "support/param_name.h"
-#include "world/oCollision.h"
-#include "world/oSensor.h"
+#include "world/avatar/oCollision.h"
+#include "world/avatar/oSensor.h"
 #include "world_fixture.h"
 
 namespace worldtest {

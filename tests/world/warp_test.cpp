@@ -10,8 +10,8 @@
 
 #include "runtime/collision.h"
 #include "runtime/view.h"
-#include "world/oCamera.h"
-#include "world/oWarpRoom.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oWarpRoom.h"
 #include "world_fixture.h"
 
 namespace worldtest {

@@ -7,8 +7,8 @@
 #include "assets/names.h"
 #include "flashlight/oPlayer.h"
 #include "support/param_name.h"
-#include "world/oWarp.h"
-#include "world/oWarpPlayer.h"
+#include "world/transitions/oWarp.h"
+#include "world/transitions/oWarpPlayer.h"
 #include "world_fixture.h"
 
 namespace worldtest {

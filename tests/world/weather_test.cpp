@@ -5,7 +5,7 @@
 #include "runtime/audio.h"
 #include "runtime/particles.h"
 #include "runtime/view.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/scenery/well.h"
 #include "world/weather/leaves.h"
 #include "world/weather/rain.h"

@@ -11,7 +11,7 @@
 #include "runtime/physics.h"
 #include "runtime/room.h"
 #include "support/harness.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace worldtest {
 

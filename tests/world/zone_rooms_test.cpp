@@ -8,11 +8,11 @@
 #include "runtime/audio.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
-#include "world/actor_hooks.h"
-#include "world/oCamera.h"
-#include "world/oColButton.h"
-#include "world/oFadeIn.h"
-#include "world/world_util.h"
+#include "world/shared/actor_hooks.h"
+#include "world/camera/oCamera.h"
+#include "world/zones/oColButton.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/shared/world_util.h"
 #include "world_fixture.h"
 
 namespace worldtest {

@@ -8,9 +8,9 @@
 #include "dialogue/oText.h"
 #include "runtime/input.h"
 #include "stand_ins.h"
-#include "world/oColButton.h"
-#include "world/oFadeIn.h"
-#include "world/zone_table.h"
+#include "world/zones/oColButton.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/zones/zone_table.h"
 #include "world_fixture.h"
 
 namespace worldtest {

@@ -10,7 +10,7 @@
 #include "runtime/input.h"
 #include "runtime/math.h"
 #include "runtime/rng.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/later_objects.h"
 #include "world/shared/walker_depth.h"
 #include "world/zones/markers.h"

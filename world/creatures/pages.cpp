@@ -6,7 +6,7 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/later_objects.h"
 
 RT_DEFINE_OBJECT(oPage)

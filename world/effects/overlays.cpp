@@ -9,7 +9,7 @@
 #include "runtime/log.h"
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 #include "world/shared/later_objects.h"
 
 RT_DEFINE_OBJECT(oBlack)

@@ -7,7 +7,7 @@
 #include "runtime/rng.h"
 #include "runtime/runtime.h"
 #include "runtime/view.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
 #include "world/weather/rain.h"
 

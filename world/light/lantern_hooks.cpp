@@ -1,7 +1,7 @@
 // The lantern as the yes/no box reaches it: the answer that hands it to the Hand.
 #include "dialogue/choice_table.h"
 #include "world/light/lights.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 

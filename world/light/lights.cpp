@@ -7,13 +7,13 @@
 #include "runtime/collision.h"
 #include "runtime/draw.h"
 #include "runtime/rng.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/scenery/well.h"
 #include "world/shared/in_room.h"
 #include "world/shared/later_objects.h"
 #include "world/shared/walker_depth.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oLightPost)
 RT_DEFINE_OBJECT(oLightBoard)

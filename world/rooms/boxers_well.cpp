@@ -6,11 +6,11 @@
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

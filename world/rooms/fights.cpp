@@ -9,8 +9,8 @@
 #include "minigames/fights/oHandFight.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oColButton.h"
-#include "world/oFadeOut.h"
+#include "world/zones/oColButton.h"
+#include "world/transitions/oFadeOut.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
 

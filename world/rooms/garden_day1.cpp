@@ -7,11 +7,11 @@
 #include "minigames/oQuest.h"
 #include "runtime/physics.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The garden on day 2 in the storm (act 6), the cabin in the rain and the walk to the woods.
 #include "runtime/assets.h"
 #include "runtime/room.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
 

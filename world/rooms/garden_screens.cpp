@@ -3,9 +3,9 @@
 // the Boxers' show.
 #include "core/oSettings.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 #include "world/rooms/room_common.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

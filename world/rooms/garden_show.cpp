@@ -11,7 +11,7 @@
 #include "minigames/oShovel.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
 

@@ -10,10 +10,10 @@
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oColButton.h"
+#include "world/camera/oCamera.h"
+#include "world/zones/oColButton.h"
 #include "world/light/lights.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
 

@@ -9,11 +9,11 @@
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oColButton.h"
-#include "world/oColCamera.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/camera/oCamera.h"
+#include "world/zones/oColButton.h"
+#include "world/camera/oColCamera.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 void EnsureController() {
   if (Controller()) return;

@@ -5,7 +5,7 @@
 #include "flashlight/oPlayer.h"
 #include "runtime/assets.h"
 #include "runtime/rng.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
 #include "world/shared/walker_depth.h"
 

@@ -4,7 +4,7 @@
 #include "flashlight/oPlayer.h"
 #include "runtime/assets.h"
 #include "runtime/collision.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/walker_depth.h"
 
 RT_DEFINE_OBJECT(oLakeWaterHouse)

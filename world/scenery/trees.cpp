@@ -7,8 +7,8 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/view.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
 #include "world/shared/walker_depth.h"
 

@@ -6,7 +6,7 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/view.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
 #include "world/shared/later_objects.h"
 #include "world/weather/rain.h"

@@ -12,8 +12,8 @@
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/view.h"
-#include "world/oCollision.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oCollision.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
 
 RT_DEFINE_OBJECT(obj_rain)

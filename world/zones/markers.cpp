@@ -6,10 +6,10 @@
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
 #include "world/shared/later_objects.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oColQuestion)
 RT_DEFINE_OBJECT(oColGrass)

@@ -3,7 +3,7 @@
 #include "core/Text.h"
 #include "dialogue/choice_table.h"
 #include "dialogue/scenes/scene_kit.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace garden_show {
 

@@ -4,8 +4,8 @@
 #include "dialogue/oYesNo.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace narrator {
 

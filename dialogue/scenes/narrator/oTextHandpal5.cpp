@@ -1,7 +1,7 @@
 // The older narrator box that closes the nightmare: the Hand wakes, and nothing follows.
 #include "dialogue/scenes/narrator/narrator.h"
 #include "dialogue/scenes/scene_kit.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 class oTextHandpal5 : public DialogueScene {
   RT_OBJECT(oTextHandpal5, DialogueScene)

@@ -4,7 +4,7 @@
 #include "core/save_progress.h"
 #include "dialogue/scenes/narrator/narrator.h"
 #include "dialogue/scenes/scene_kit.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr int kActAfterSight = 5;

@@ -2,7 +2,7 @@
 // while it is asked, and stays there after a No.
 #include "dialogue/scenes/narrator/narrator.h"
 #include "dialogue/scenes/scene_kit.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr double kLookX = 330, kLookY = 347;

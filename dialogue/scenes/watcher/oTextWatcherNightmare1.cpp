@@ -3,7 +3,7 @@
 #include "dialogue/scenes/scene_kit.h"
 #include "dialogue/scenes/watcher/watcher.h"
 #include "runtime/assets.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 namespace {
 constexpr int kLastBeatFrames = 80;  // the director's timer 7: the narrator's last box

@@ -1,7 +1,7 @@
 // The Watcher on the old desktop, before the game icon shows.
 #include "dialogue/scenes/scene_kit.h"
 #include "dialogue/scenes/watcher/watcher.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 class oTextWatcherPC : public DialogueScene {
   RT_OBJECT(oTextWatcherPC, DialogueScene)

@@ -13,7 +13,7 @@
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "scene_fixture.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace scenetest {
 namespace {

@@ -9,8 +9,8 @@
 #include "dialogue/scenes/narrator/narrator.h"
 #include "runtime/room.h"
 #include "scene_fixture.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace scenetest {
 namespace {

@@ -16,7 +16,7 @@
 #include "runtime/assets.h"
 #include "runtime/object.h"
 #include "runtime/room.h"
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 namespace scenetest {
 

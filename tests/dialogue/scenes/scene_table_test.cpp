@@ -19,8 +19,8 @@
 #include "runtime/room.h"
 #include "scene_fixture.h"
 #include "world/effects/overlays.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace scenetest {
 namespace {

@@ -1,12 +1,12 @@
-#include "world/oWarpRoom.h"
+#include "world/transitions/oWarpRoom.h"
 
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
 #include "runtime/collision.h"
 #include "runtime/room.h"
-#include "world/oCamera.h"
-#include "world/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr double kOutsideCount = 40;

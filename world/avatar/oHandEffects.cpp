@@ -1,4 +1,4 @@
-#include "world/oHandEffects.h"
+#include "world/avatar/oHandEffects.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 #include <array>
 #include <cmath>
@@ -18,11 +18,11 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
-#include "world/actor_hooks.h"
-#include "world/draw_helpers.h"
-#include "world/oColButton.h"
-#include "world/oHandEffects.h"
-#include "world/world_util.h"
+#include "world/shared/actor_hooks.h"
+#include "world/shared/draw_helpers.h"
+#include "world/zones/oColButton.h"
+#include "world/avatar/oHandEffects.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "world/oPointHTML.h"
+#include "world/camera/oPointHTML.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "runtime/rng.h"
 #include "runtime/room.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

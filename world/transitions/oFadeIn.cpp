@@ -1,4 +1,4 @@
-#include "world/oFadeIn.h"
+#include "world/transitions/oFadeIn.h"
 
 #include <array>
 #include <string_view>
@@ -13,9 +13,9 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/oFadeOut.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/transitions/oFadeOut.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/oFadeWhite.h"
+#include "world/transitions/oFadeWhite.h"
 
 #include "runtime/draw.h"
 #include "runtime/room.h"

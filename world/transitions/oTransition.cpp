@@ -1,10 +1,10 @@
-#include "world/oTransition.h"
+#include "world/transitions/oTransition.h"
 
 #include "core/globals.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

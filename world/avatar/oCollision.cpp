@@ -1,4 +1,4 @@
-#include "world/oCollision.h"
+#include "world/avatar/oCollision.h"
 
 #include "assets/names.h"
 #include "runtime/physics.h"

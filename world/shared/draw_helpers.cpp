@@ -1,4 +1,4 @@
-#include "world/draw_helpers.h"
+#include "world/shared/draw_helpers.h"
 
 #include <algorithm>
 #include <cmath>

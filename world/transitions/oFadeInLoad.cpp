@@ -1,4 +1,4 @@
-#include "world/oFadeInLoad.h"
+#include "world/transitions/oFadeInLoad.h"
 
 #include "assets/names.h"
 #include "core/oSettings.h"

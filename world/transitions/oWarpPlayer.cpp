@@ -1,9 +1,9 @@
-#include "world/oWarpPlayer.h"
+#include "world/transitions/oWarpPlayer.h"
 
 #include "flashlight/oPlayer.h"
 #include "runtime/physics.h"
 #include "runtime/room.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 constexpr int kPlacingFrames = 20;

@@ -1,4 +1,4 @@
-#include "world/camera_room_rules.h"
+#include "world/camera/camera_room_rules.h"
 
 #include <string>
 #include <string_view>
@@ -8,8 +8,8 @@
 #include "flashlight/oPlayer.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/oCamera.h"
-#include "world/world_util.h"
+#include "world/camera/oCamera.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

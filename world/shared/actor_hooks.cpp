@@ -1,4 +1,4 @@
-#include "world/actor_hooks.h"
+#include "world/shared/actor_hooks.h"
 
 #include <string>
 

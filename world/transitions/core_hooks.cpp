@@ -5,9 +5,9 @@
 #include "dialogue/oColText.h"
 #include "runtime/collision.h"
 #include "runtime/physics.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

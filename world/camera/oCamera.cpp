@@ -1,4 +1,4 @@
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,9 +7,9 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/camera_room_rules.h"
-#include "world/oPointHTML.h"
-#include "world/world_util.h"
+#include "world/camera/camera_room_rules.h"
+#include "world/camera/oPointHTML.h"
+#include "world/shared/world_util.h"
 
 namespace {
 

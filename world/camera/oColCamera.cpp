@@ -1,8 +1,8 @@
-#include "world/oColCamera.h"
+#include "world/camera/oColCamera.h"
 
 #include "assets/names.h"
 #include "runtime/collision.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr int kGiveBackFrames = 2;

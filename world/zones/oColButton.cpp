@@ -1,4 +1,4 @@
-#include "world/oColButton.h"
+#include "world/zones/oColButton.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,9 +7,9 @@
 #include "runtime/collision.h"
 #include "runtime/input.h"
 #include "runtime/room.h"
-#include "world/oMousePlayer.h"
-#include "world/world_util.h"
-#include "world/zone_table.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
+#include "world/zones/zone_table.h"
 
 namespace {
 constexpr int kDoubleTapFrames = 30;

@@ -1,4 +1,4 @@
-#include "world/oFadeWarp.h"
+#include "world/transitions/oFadeWarp.h"
 
 #include "runtime/draw.h"
 #include "runtime/view.h"

@@ -1,9 +1,9 @@
-#include "world/oTransitionVerticalDown.h"
+#include "world/transitions/oTransitionVerticalDown.h"
 
 #include "assets/names.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 namespace {
 constexpr int kWipeLifeFrames = 200;

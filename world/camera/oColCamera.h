@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/object.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 class oColCamera : public rt::Instance {
   RT_OBJECT(oColCamera, rt::Instance)

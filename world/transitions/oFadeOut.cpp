@@ -1,11 +1,11 @@
-#include "world/oFadeOut.h"
+#include "world/transitions/oFadeOut.h"
 
 #include "assets/names.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
-#include "world/oFadeIn.h"
-#include "world/world_util.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/shared/world_util.h"
 
 namespace {
 constexpr int kHoldFrames = 5;

@@ -1,4 +1,4 @@
-#include "world/o3DCamera.h"
+#include "world/camera/o3DCamera.h"
 
 #include <algorithm>
 #include <cmath>

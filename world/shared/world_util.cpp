@@ -1,4 +1,4 @@
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 
 #include <string>
 

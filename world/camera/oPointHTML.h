@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/object.h"
-#include "world/oCamera.h"
+#include "world/camera/oCamera.h"
 
 class oPointHTML : public rt::Instance {
   RT_OBJECT(oPointHTML, rt::Instance)

@@ -1,4 +1,4 @@
-#include "world/zone_table.h"
+#include "world/zones/zone_table.h"
 
 #include <initializer_list>
 #include <string>
@@ -15,13 +15,13 @@
 #include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/actor_hooks.h"
-#include "world/oCamera.h"
-#include "world/oColButton.h"
-#include "world/oFadeIn.h"
-#include "world/oMousePlayer.h"
+#include "world/shared/actor_hooks.h"
+#include "world/camera/oCamera.h"
+#include "world/zones/oColButton.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/rooms/room_common.h"
-#include "world/world_util.h"
+#include "world/shared/world_util.h"
 #include "world/zones/markers.h"
 
 namespace {

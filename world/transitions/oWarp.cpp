@@ -1,4 +1,4 @@
-#include "world/oWarp.h"
+#include "world/transitions/oWarp.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "runtime/log.h"
 #include "runtime/physics.h"
 #include "runtime/room.h"
-#include "world/oWarpPlayer.h"
+#include "world/transitions/oWarpPlayer.h"
 
 namespace {
 constexpr double kOutsideCount = 40;

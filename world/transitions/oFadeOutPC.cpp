@@ -1,4 +1,4 @@
-#include "world/oFadeOutPC.h"
+#include "world/transitions/oFadeOutPC.h"
 
 #include "assets/names.h"
 #include "runtime/room.h"

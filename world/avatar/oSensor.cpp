@@ -1,9 +1,9 @@
-#include "world/oSensor.h"
+#include "world/avatar/oSensor.h"
 
 #include "assets/names.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
-#include "world/oMousePlayer.h"
+#include "world/avatar/oMousePlayer.h"
 
 namespace {
 
