@@ -1,6 +1,6 @@
 // oColButton: the trigger zone. Rooms give each zone its number (`button`); every frame the zone
 // notices a cursor over it, counts double taps, and runs the rows of the zone table for the
-// current room (world/zone_table.cpp).
+// current room (world/zones/zone_table.cpp).
 #pragma once
 
 #include "runtime/object.h"
