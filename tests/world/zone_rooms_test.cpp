@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "cursor/oMouse.h"
 #include "runtime/audio.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
@@ -101,6 +102,10 @@ TEST_F(ZoneRooms, PcCloseRuleTakesAnyZoneZeroBackToTheDesktop) {
   start_in({"PCPAINT", "PCINTRO"});
   zone_at(100, 100, 1);  // not a close button
   rt::Instance* cursor = actor_at<SmallCursorStandIn>(110, 110);
+  // The real small cursor follows the pointer; held still, it stays where the test puts it.
+  if (auto* m = dynamic_cast<oMouse*>(cursor)) m->idle = true;
+  cursor->x = 110;
+  cursor->y = 110;
   tap(rt::Key::Z);
   step(2);
   EXPECT_EQ(here(), "PCPAINT");
@@ -154,7 +159,7 @@ TEST_F(ZoneRooms, HandpalZoneOfTheHubGivesWayToTheBoxersPages) {
   rt::log_clear();
   step(1);
   EXPECT_EQ(quiet.get(), nullptr);  // removed at once, without its scene
-  EXPECT_FALSE(logged("oTextHandpal1"));
+  EXPECT_FALSE(world::exists_named("oTextHandpal1"));
   rt::with<rt::Instance>([](rt::Instance& i) {
     if (i.type().name() == std::string("oCTSBoxersPages")) rt::instance_destroy(&i);
   });
@@ -162,7 +167,7 @@ TEST_F(ZoneRooms, HandpalZoneOfTheHubGivesWayToTheBoxersPages) {
   const rt::Ref<oColButton> scene = zone_at(100, 100, 1);
   step(1);
   EXPECT_EQ(scene.get(), nullptr);
-  EXPECT_TRUE(logged("oTextHandpal1"));  // the scene of a later part, asked for
+  EXPECT_TRUE(world::exists_named("oTextHandpal1"));  // the handpals' scene opens
 }
 
 TEST_F(ZoneRooms, StormGardenStopLinePutsTheHandBackEachTouchAndStays) {
