@@ -57,6 +57,8 @@ struct MarkerCase {
   const char* room;
 };
 
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+
 class QuestMarkers : public Quests, public ::testing::WithParamInterface<MarkerCase> {};
 
 TEST_P(QuestMarkers, EachMarkerOpensItsCardAndItsRoom) {
