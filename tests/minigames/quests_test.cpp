@@ -220,6 +220,7 @@ struct HandOutCase {
   bool popup_open;  // an item pop-up is already open back in the garden
   bool paper;
 };
+void PrintTo(const HandOutCase& c, std::ostream* os) { *os << c.name; }
 
 class HandOut : public Quests, public ::testing::WithParamInterface<HandOutCase> {};
 
