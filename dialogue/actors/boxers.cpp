@@ -13,6 +13,7 @@
 #include "runtime/math.h"
 #include "runtime/paths.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/shared/actor_hooks.h"
 #include "world/shared/world_util.h"
 
 namespace {
@@ -200,3 +201,33 @@ RT_DEFINE_OBJECT(oBoxersShadow)
 RT_DEFINE_OBJECT(oBoxersHeld)
 RT_DEFINE_OBJECT(oBoxersPages)
 RT_DEFINE_OBJECT(oFingertaker)
+
+// The rooms' presets and the zone rows write these by name (the well's dark Boxers, a scene's hold
+// on them, their depth rule).
+namespace {
+const bool kBoxersFields = [] {
+  ActorFieldSetters()[oBoxers::object_type().name()] = [](rt::Instance& i, std::string_view field,
+                                                          const ActorFieldValue& v) {
+    auto* b = dynamic_cast<oBoxers*>(&i);
+    if (!b) return false;
+    if (field == "state") {
+      const std::string* s = std::get_if<std::string>(&v);
+      if (!s) return false;
+      b->state = *s;
+      return true;
+    }
+    const bool* on = std::get_if<bool>(&v);
+    if (!on) return false;
+    if (field == "dark") {
+      b->dark = *on;
+      return true;
+    }
+    if (field == "depthCheck") {
+      b->depthCheck = *on;
+      return true;
+    }
+    return false;
+  };
+  return true;
+}();
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "world/effects/rings.h"
 #include "assets/names.h"
 #include "cutscene_fixture.h"
 #include "dialogue/oDay.h"
@@ -103,9 +104,12 @@ TEST_F(CutsceneTest, TheIntroShowsTheLogoThenFadesItAndStartsTheRings) {
   EXPECT_GE(logo->image_alpha, 1);
   step(22);
   EXPECT_LE(logo->image_alpha, 1e-9);
-  EXPECT_TRUE(logged("oRingManager"));  // the spawners belong to the rings, not built yet
-  // The intro's director takes over at frame 440.
+  // The rings behind the logo have been spawning since frame 250.
+  EXPECT_EQ(rt::instance_number<oRingManager>(), 1);
+  // The intro's director takes over at frame 440, and the front rings follow ten frames on.
   EXPECT_LE(step_until([] { return rt::log_contains("oCTSIntro"); }, 100), 100);
+  step(11);
+  EXPECT_EQ(rt::instance_number<oRingManager>(), 2);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct ClashCase {
   int period;  // frames between presses of "interact"; 0 none
   bool won;
 };
+void PrintTo(const ClashCase& c, std::ostream* os) { *os << c.name; }
 class ClashOfHands : public FightTest, public ::testing::WithParamInterface<ClashCase> {};
 
 TEST_P(ClashOfHands, TheMashOrTheDrift) {

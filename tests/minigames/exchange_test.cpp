@@ -30,6 +30,7 @@ struct ControlCase {
   const char* state;
   rt::Sprite picture;
 };
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 class Controls : public Exchange, public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(Controls, TheLastControlOnDecides) {
@@ -94,6 +95,7 @@ struct AttackCase {
   double hpLost;
   int tally;  // coins the exchange adds to the tally
 };
+void PrintTo(const AttackCase& c, std::ostream* os) { *os << c.name; }
 class Attacks : public Exchange, public ::testing::WithParamInterface<AttackCase> {};
 
 TEST_P(Attacks, CostAsTheTableSays) {
@@ -173,6 +175,7 @@ struct CountCase {
   int tries;  // the knock-down
   int frames;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 class CountTimes : public Exchange, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(CountTimes, TheGetUpComesAfterTheRoomsWait) {

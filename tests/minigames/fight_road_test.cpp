@@ -20,6 +20,7 @@ struct WinCase {
   const char* after;  // the room the success banner leads to
   int achievement;    // its flag
 };
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
 
 class FightWon : public FightTest, public ::testing::WithParamInterface<WinCase> {};
 
@@ -73,6 +74,7 @@ struct LossCase {
   bool getsUp;
   int triesPlayer;  // at the loss
 };
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
 class FightLost : public FightTest, public ::testing::WithParamInterface<LossCase> {};
 
 TEST_P(FightLost, FlooredTheFailureBannerAndBackToTheIntro) {

@@ -37,6 +37,7 @@ struct EscapeCase {
   bool mashes;
   bool escapes;
 };
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 class GrabEscape : public Grab, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(GrabEscape, MashingTheDirectionsBreaksFree) {

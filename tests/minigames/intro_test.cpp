@@ -21,6 +21,7 @@ struct IntroCase {
   rt::Sprite picture;
   int title, fade;  // the title card and the fade
 };
+void PrintTo(const IntroCase& c, std::ostream* os) { *os << c.name; }
 
 class Intro : public FightTest, public ::testing::WithParamInterface<IntroCase> {
  protected:
@@ -88,6 +89,7 @@ struct ChooseCase {
   int fight;                  // the boxer chosen
   const char* room;           // where the fade leads
 };
+void PrintTo(const ChooseCase& c, std::ostream* os) { *os << c.name; }
 
 class Choose : public FightTest, public ::testing::WithParamInterface<ChooseCase> {};
 
@@ -152,6 +154,7 @@ struct TitleCase {
   const char* language;
   rt::Sprite picture;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 class TitleCard : public FightTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(TitleCard, ThePictureOfTheLanguage) {

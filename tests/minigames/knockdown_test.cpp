@@ -20,6 +20,7 @@ struct HpCase {
   double hp;
   bool floored;
 };
+void PrintTo(const HpCase& c, std::ostream* os) { *os << c.name; }
 class KnockDownAt : public FightTest, public ::testing::WithParamInterface<HpCase> {};
 
 TEST_P(KnockDownAt, HealthBelowOneFloorsTheHand) {
@@ -51,6 +52,7 @@ struct MashCase {
   int period;  // frames between presses once the count runs; 0: none
   bool getsUp;
 };
+void PrintTo(const MashCase& c, std::ostream* os) { *os << c.name; }
 class GetUp : public FightTest, public ::testing::WithParamInterface<MashCase> {};
 
 TEST_P(GetUp, TheMeterDecides) {

@@ -58,6 +58,8 @@ struct MarkerCase {
   const char* room;
 };
 
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+
 class QuestMarkers : public Quests, public ::testing::WithParamInterface<MarkerCase> {};
 
 TEST_P(QuestMarkers, EachMarkerOpensItsCardAndItsRoom) {
@@ -225,6 +227,7 @@ struct HandOutCase {
   bool popup_open;  // an item pop-up is already open back in the garden
   bool paper;
 };
+void PrintTo(const HandOutCase& c, std::ostream* os) { *os << c.name; }
 
 class HandOut : public Quests, public ::testing::WithParamInterface<HandOutCase> {};
 

@@ -32,6 +32,7 @@ struct PayCase {
   int total;
   int paid;
 };
+void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
 class TallyPays : public Tally, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(TallyPays, WhatTheTallyHoldsGoesIntoThePurse) {

@@ -83,6 +83,7 @@ struct BoutCase {
   bool takesAHitFirst;
   bool achievement;
 };
+void PrintTo(const BoutCase& c, std::ostream* os) { *os << c.name; }
 class TrainingBout : public Training, public ::testing::WithParamInterface<BoutCase> {};
 
 TEST_P(TrainingBout, FortyPunchesWinAndOnlyAHitlessBoutUnlocks) {
@@ -108,13 +109,17 @@ TEST_P(TrainingBout, FortyPunchesWinAndOnlyAHitlessBoutUnlocks) {
       },
       6000, player));
   EXPECT_EQ(landed, 40) << "5 damage a punch";
-  step(200);
+  // The fallen dummy fades the bout out to the training room's next scene.
+  const rt::Ref<oDummyDies> dies = rt::instance_first<oDummyDies>();
+  ASSERT_TRUE(dies);
+  ASSERT_TRUE(until([&] { return dies && !dies->rm.empty(); }, 200));
+  ASSERT_TRUE(dies);
+  EXPECT_EQ(dies->rm, "ctsWellTrainingRoom2");
+  EXPECT_EQ(rt::instance_number<oFightCoins>(), 0) << "the training bout has no tally";
+  ASSERT_TRUE(until([&] { return here() == "ctsWellTrainingRoom2"; }, 300));
   EXPECT_EQ(Controller()->ach[10], c.achievement ? 1 : 0);
   EXPECT_EQ(AchievementUnlockRequests() - requests, c.achievement ? 1 : 0)
       << "the unlock is asked once, not every frame";
-  ASSERT_NE(rt::instance_first<oDummyDies>(), nullptr);
-  EXPECT_EQ(rt::instance_first<oDummyDies>()->rm, "ctsWellTrainingRoom2");
-  EXPECT_EQ(rt::instance_number<oFightCoins>(), 0) << "the training bout has no tally";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bout, TrainingBout,

@@ -5,14 +5,17 @@
 #include <map>
 #include <string>
 
+#include "cursor/oMouse.h"
+#include "dialogue/actors/boxers.h"
 #include "runtime/audio.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
-#include "world/shared/actor_hooks.h"
 #include "world/camera/oCamera.h"
-#include "world/zones/oColButton.h"
-#include "world/transitions/oFadeIn.h"
+#include "world/light/lights.h"
+#include "world/shared/actor_hooks.h"
 #include "world/shared/world_util.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/zones/oColButton.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -55,10 +58,16 @@ void record_fields() {
 
 class ZoneRooms : public WorldTest {
  protected:
+  // The game's own setters (the lights', the Boxers') are put back after each test.
+  void SetUp() override {
+    WorldTest::SetUp();
+    game_setters_ = ActorFieldSetters();
+  }
   void TearDown() override {
-    ActorFieldSetters().clear();
+    ActorFieldSetters() = game_setters_;
     WorldTest::TearDown();
   }
+  std::unordered_map<std::string, ActorFieldSetter> game_setters_;
   oColButton* zone_at(double x, double y, int button) {
     auto* z = rt::instance_create_layer<oColButton>(x, y, "Instances");
     z->image_xscale = z->image_yscale = 2;  // 32 x 32
@@ -101,6 +110,10 @@ TEST_F(ZoneRooms, PcCloseRuleTakesAnyZoneZeroBackToTheDesktop) {
   start_in({"PCPAINT", "PCINTRO"});
   zone_at(100, 100, 1);  // not a close button
   rt::Instance* cursor = actor_at<SmallCursorStandIn>(110, 110);
+  // The real small cursor follows the pointer; held still, it stays where the test puts it.
+  if (auto* m = dynamic_cast<oMouse*>(cursor)) m->idle = true;
+  cursor->x = 110;
+  cursor->y = 110;
   tap(rt::Key::Z);
   step(2);
   EXPECT_EQ(here(), "PCPAINT");
@@ -154,7 +167,7 @@ TEST_F(ZoneRooms, HandpalZoneOfTheHubGivesWayToTheBoxersPages) {
   rt::log_clear();
   step(1);
   EXPECT_EQ(quiet.get(), nullptr);  // removed at once, without its scene
-  EXPECT_FALSE(logged("oTextHandpal1"));
+  EXPECT_FALSE(world::exists_named("oTextHandpal1"));
   rt::with<rt::Instance>([](rt::Instance& i) {
     if (i.type().name() == std::string("oCTSBoxersPages")) rt::instance_destroy(&i);
   });
@@ -162,7 +175,7 @@ TEST_F(ZoneRooms, HandpalZoneOfTheHubGivesWayToTheBoxersPages) {
   const rt::Ref<oColButton> scene = zone_at(100, 100, 1);
   step(1);
   EXPECT_EQ(scene.get(), nullptr);
-  EXPECT_TRUE(logged("oTextHandpal1"));  // the scene of a later part, asked for
+  EXPECT_TRUE(world::exists_named("oTextHandpal1"));  // the handpals' scene opens
 }
 
 TEST_F(ZoneRooms, StormGardenStopLinePutsTheHandBackEachTouchAndStays) {
@@ -178,27 +191,24 @@ TEST_F(ZoneRooms, StormGardenStopLinePutsTheHandBackEachTouchAndStays) {
   EXPECT_NE(ref.get(), nullptr);
 }
 
+// The switch writes the lights' alpha and the Boxers' fields by name; the real classes take them.
 TEST_F(ZoneRooms, LightSwitchLightsTheRoomAndStartsTheBoxersShow) {
   start_in({"lvGardenWell1"});
-  record_fields<LightStandIn>();
-  record_fields<BoxersStandIn>();
   rt::layer_create(-5, "Lights");
-  rt::Instance* l1 = rt::instance_create_layer(50, 50, "Lights", actor_type<LightStandIn>());
-  rt::Instance* l2 = rt::instance_create_layer(90, 50, "Lights", actor_type<LightStandIn>());
-  rt::Instance* boxers = actor_at<BoxersStandIn>(300, 200);
+  auto* l1 = rt::instance_create_layer<oLightPost>(50, 50, "Lights");
+  auto* l2 = rt::instance_create_layer<oLightPost>(90, 50, "Lights");
+  l1->a = l2->a = 0;
+  auto* boxers = rt::instance_create_layer<oBoxers>(300, 200, "Instances");
+  boxers->dark = true;
   oMousePlayer* h = hand_at(110, 110);
   zone_at(100, 100, 0);
   step(1);
   EXPECT_FALSE(h->idle);  // the switch wants interact
   tap(rt::Key::Z);
   step(1);
-  if (!stand_in_in_use<LightStandIn>() || !stand_in_in_use<BoxersStandIn>())
-    GTEST_SKIP() << "the lights or the Boxers are built: their own tests read their fields";
-  for (rt::Instance* l : {l1, l2})
-    EXPECT_EQ(static_cast<FieldsStandIn*>(l)->fields["a"], ActorFieldValue(1.0));
-  auto& b = static_cast<FieldsStandIn&>(*boxers);
-  EXPECT_EQ(b.fields["dark"], ActorFieldValue(false));
-  EXPECT_EQ(b.fields["state"], ActorFieldValue(std::string("SHOW")));
+  for (const oLightPost* l : {l1, l2}) EXPECT_DOUBLE_EQ(l->a, 1);
+  EXPECT_FALSE(boxers->dark);
+  EXPECT_EQ(boxers->state, "SHOW");
   EXPECT_EQ(boxers->alarm[0], 120);  // armed in the step, after this frame's count
   EXPECT_TRUE(h->idle);
 }

@@ -13,6 +13,7 @@
 #include "world/shared/in_room.h"
 #include "world/shared/later_objects.h"
 #include "world/shared/walker_depth.h"
+#include "world/shared/actor_hooks.h"
 #include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oLightPost)
@@ -304,3 +305,91 @@ void oLamppostSide::on_create() { sprite_index = rt::sprite_find("sLamppostSide"
 void oLamppostSide::on_begin_step() { MakeLight(); }
 
 void oLamppostSide::on_step() { SortByRida(*this); }
+
+// --- Fields the rooms' presets and the zone rows write by name -----------------------------------
+
+namespace {
+
+double number_of(const ActorFieldValue& v) {
+  if (const double* d = std::get_if<double>(&v)) return *d;
+  if (const bool* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+  return 0;
+}
+
+// A field holding an instance is given the class name of the instance meant (the empty name: none).
+rt::Handle instance_named(const ActorFieldValue& v) {
+  const std::string* name = std::get_if<std::string>(&v);
+  if (!name || name->empty()) return rt::noone;
+  const rt::Instance* i = world::first_named(*name);
+  return i ? i->handle() : rt::noone;
+}
+
+template <class L>
+bool set_light_field(rt::Instance& i, std::string_view field, const ActorFieldValue& v) {
+  auto* l = dynamic_cast<L*>(&i);
+  if (!l) return false;
+  if (field == "a") {
+    l->a = number_of(v);
+    return true;
+  }
+  if (field == "c") {
+    l->c = static_cast<rt::Colour>(number_of(v));
+    return true;
+  }
+  if constexpr (requires { l->lightType; }) {
+    if (field == "type") {
+      l->lightType = static_cast<int>(number_of(v));
+      return true;
+    }
+  }
+  if constexpr (requires { l->broken; }) {
+    if (field == "broken") {
+      l->broken = number_of(v) != 0;
+      return true;
+    }
+  }
+  if constexpr (requires { l->follow; }) {
+    if (field == "follow") {
+      l->follow = instance_named(v);
+      return true;
+    }
+  }
+  if constexpr (requires { l->aMin; }) {
+    if (field == "aMin") {
+      l->aMin = number_of(v);
+      return true;
+    }
+    if (field == "aMax") {
+      l->aMax = number_of(v);
+      return true;
+    }
+  }
+  return false;
+}
+
+template <class L>
+void register_light() {
+  ActorFieldSetters()[L::object_type().name()] = set_light_field<L>;
+}
+
+const bool kLightFields = [] {
+  register_light<oLightPost>();
+  register_light<oLightBoard>();
+  register_light<oWellCompetitionLight>();
+  register_light<oLightPostBroken>();
+  register_light<oLightPostColored>();
+  register_light<oLightGameOver>();
+  register_light<oLightCabinOutside>();
+  register_light<oLightEyes>();
+  register_light<oLightLantern>();
+  register_light<oLightMouse>();
+  register_light<oLightSpot>();
+  register_light<oLightVent>();
+  register_light<oTreeLight>();
+  register_light<oTreeLight1>();
+  register_light<oTreeLightWater>();
+  register_light<oTreeLightWoods>();
+  return true;
+}();
+
+}  // namespace

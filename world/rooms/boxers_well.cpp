@@ -38,7 +38,6 @@ Preset hand_faces(int face, bool also_dir = false) {
 
 void ride() {
   ShowLights();
-  FadeIn("aElevator");
 }
 
 const rt::RoomCodeRegistrar down("lvBoxersElevatorDown", {[] {
@@ -55,7 +54,6 @@ const rt::RoomCodeRegistrar up("lvBoxersElevatorUp", {[] {
 const rt::RoomCodeRegistrar sleep_ride("lvBoxersElevatorSleep",
                                        {[] {
                                           RoomLight(kWellLight);
-                                          FadeIn("aElevator");
                                         },
                                         {{"glow", alpha(0.3)},
                                          {"ride", Fields({{"t", kSleepRideFrames}})}}});
@@ -238,7 +236,6 @@ const rt::RoomCodeRegistrar asleep("ctsBoxersWell2",
 
 const rt::RoomCodeRegistrar after_clash("qmrBoxers1", {[] {
                                                          ShowLights();
-                                                         LoopSound("aExplain");
                                                        },
                                                        {}});
 

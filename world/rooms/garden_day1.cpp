@@ -98,16 +98,7 @@ const rt::RoomCodeRegistrar day1(
       {"shotBox",
        Examine({"colTextGardenShotBox_0", "colTextGardenShotBox_1"}, true, kClueShotBox)}}});
 
-const rt::RoomCodeRegistrar day1_night("lvGardenDay1Night", {[] {
-                                                               LoopSound("aNight");
-                                                               Gain("aNight", 0.09, 100);
-                                                               StopSound("aLamppostBroken");
-                                                             },
-                                                             {}});
-
-const rt::RoomCodeRegistrar night_sky("lvGardenNightSky", {[] { LoopSound("aNight"); }, {}});
-
-const rt::RoomCodeRegistrar cabin("lvCabin", {[] { StopSound("aNight"); },
+const rt::RoomCodeRegistrar cabin("lvCabin", {nullptr,
                                               {{"camera", CameraOnHand()},
                                                {"lamp1", Fields({{"c", double(kLampWarm)}})},
                                                {"lamp2", Fields({{"c", double(kLampOrange)}})},
@@ -116,10 +107,6 @@ const rt::RoomCodeRegistrar cabin("lvCabin", {[] { StopSound("aNight"); },
 const rt::RoomCodeRegistrar cabin_night(
     "lvCabinNight", {[] {
                        RoomLight(kNightLight, false);
-                       StopSound("aNight");
-                       StopSound("aAmbienceSlow");
-                       FadeIn("aAmbienceSlow");
-                       LoopSound("aLamppostBroken");
                      },
                      {{"camera", CameraOnHand()},
                       {"brokenLamp", Fields({{"c", double(kLampOrange)}, {"broken", true}})}}});

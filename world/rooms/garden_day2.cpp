@@ -30,7 +30,7 @@ const rt::RoomCodeRegistrar day2(
                       {"handyCabin", Examine({"colTextHandyPalCabin"}, true)}}});
 
 // A first version of the storm garden: its zones carry numbers no row serves here.
-const rt::RoomCodeRegistrar day2_start("lvGardenDay2Start", {[] { LoopSound("aThunderRumble"); },
+const rt::RoomCodeRegistrar day2_start("lvGardenDay2Start", {nullptr,
                                                              {{"camera", CameraOnHand()},
                                                               {"zone0", ZoneNumber(0)},
                                                               {"zone2", ZoneNumber(2)},

@@ -12,16 +12,8 @@ namespace {
 constexpr int kPaintColourStart = 8;
 constexpr double kCabinOutsideCameraSpeed = 0.01;
 
-const rt::RoomCodeRegistrar rida("qmrRida", {[] { Gain("aGardenBG", 0, 1500); },
+const rt::RoomCodeRegistrar rida("qmrRida", {nullptr,
                                              {{"camera", CameraOn("oGardenRida")}}});
-
-const rt::RoomCodeRegistrar rida1("qmrRida1", {[] {
-                                                 LoopSound("aGarden1");
-                                                 Gain("aGarden1", 1);
-                                               },
-                                               {}});
-
-const rt::RoomCodeRegistrar rida3("qmrRida3", {[] { LoopIfSilent("aThunderRumble", 0.8); }, {}});
 
 const rt::RoomCodeRegistrar rida4("qmrRida4", {[] {
                                                  for (const char* l : {"Eyes", "FX", "Shake"})
@@ -29,15 +21,7 @@ const rt::RoomCodeRegistrar rida4("qmrRida4", {[] {
                                                },
                                                {}});
 
-const rt::RoomCodeRegistrar rida5("qmrRida5", {[] {
-                                                 LoopSound("aAmbience4");
-                                                 Gain("aRainInside", 0, 1000);
-                                               },
-                                               {}});
-
 // qmrTask3 and qmrRidaGameOverDay2 belong to the planting task (garden_show.cpp).
-
-const rt::RoomCodeRegistrar entrance("qmrEntrance", {[] { PlayOnce("aGardenBG"); }, {}});
 
 const rt::RoomCodeRegistrar spray("qmrSpray",
                                   {nullptr,
@@ -50,19 +34,10 @@ void cabin_outside_camera(rt::Instance& i) {
 
 const rt::RoomCodeRegistrar cabin_outside(
     "qmrCabinOutside",
-    {[] {
-       for (const char* s : {"aGardeningQuest", "aGardenEnd", "aAmbienceSlow", "aNight"})
-         StopSound(s);
-       Gain("aNight", 0.09, 100);
-       LoopSound("aNight");
-     },
-     {{"camera", cabin_outside_camera}}});
+    {nullptr, {{"camera", cabin_outside_camera}}});
 
 const rt::RoomCodeRegistrar boxers_show("qmrBoxers", {[] {
                                                         ShowLights();
-                                                        StopSound("aBoxers");
-                                                        Gain("aBoxers", 1);
-                                                        LoopSound("aBoxers");
                                                       },
                                                       {}});
 

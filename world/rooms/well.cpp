@@ -112,8 +112,6 @@ void elevator_start() {
     h->state = "";
     h->sprite_index = rt::sprite_find("sHandDownLeft");
   }
-  Gain("aElevator", 0);
-  LoopSound("aElevator");
 }
 
 const rt::RoomCodeRegistrar elevator("lvElevatorStart", {elevator_start,
@@ -185,12 +183,11 @@ const rt::RoomCodeRegistrar training_scene("ctsWellTrainingRoom",
 
 const rt::RoomCodeRegistrar board("BOARD", {[] {
                                               ShowLights();
-                                              LoopSound("aExplain");
                                             },
                                             {}});
 
 const rt::RoomCodeRegistrar training_scene1("ctsWellTrainingRoom1",
-                                            {[] { PlayOnce("aHandShake1"); },
+                                            {nullptr,
                                              {{"boxers", boxers_show("sBoxersDudadaz")},
                                               {"director", arm(1, kTrainingDirectorNextFrames)}}});
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Text.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "dialogue/oYesNo.h"
 #include "dialogue/scenes/garden_task/game_over_table.h"
 #include "runtime/audio.h"
@@ -24,7 +25,7 @@ class GardenShow : public SceneTest {
     SceneTest::SetUp();
     for (const char* r : {"lvGarden", "lvCabinDay2", "lvTest2"}) make_room(r, {{"Instances", 0}});
   }
-  StandIn* host() const { return dynamic_cast<StandIn*>(first("oGardenRida")); }
+  oGardenRida* host() const { return rt::instance_first<oGardenRida>(); }
 
  public:
   void go_to(const std::string& room) { go(room); }
@@ -113,48 +114,52 @@ TEST_F(GardenShow, EachRefusalDrawsOneOfItsThreeLinesWithItsClip) {
   EXPECT_EQ(seen.size(), 3u);
 }
 
-// The storm runs on the host's own timers between its scenes. The host is its own actor; here a
-// stand-in plays the host's part of each beat so the scenes' hand-offs can be followed.
+// The storm runs on the host's own timers between its scenes: each scene's end starts the host's
+// next beat, and the host's timers open the next scene.
 TEST_F(GardenShow, TheStormOfDayTwoRunsItsTenStepsToTheCabin) {
   enter("qmrRida3");
   hand_at(320, 200);
   const auto host_timer = [&](int n, int frames) {
-    StandIn* h = host();
+    oGardenRida* h = host();
     ASSERT_NE(h, nullptr);
-    ASSERT_EQ(h->alarm[static_cast<size_t>(n)], frames) << "host timer " << n;
-    step(frames);
+    // A timer the host sets while another fires has counted that frame already.
+    const int left = h->alarm[static_cast<size_t>(n)];
+    ASSERT_GE(left, frames - 1) << "host timer " << n;
+    ASSERT_LE(left, frames) << "host timer " << n;
+    step(left);
     EXPECT_EQ(h->alarm[static_cast<size_t>(n)], -1) << "host timer " << n << " fired";
   };
   // 1. The first scene: the host climbs into its box.
   turn_all(open("oTextGardenRida3"));
+  ASSERT_NE(host(), nullptr);
   EXPECT_EQ(rt::sprite_get_name(host()->sprite_index), "sGardenRidaBox");
   EXPECT_DOUBLE_EQ(host()->depth, -100);
-  // 2-3. Timers 5 and 6 shake the box (the host's own beats).
+  // 2-3. Timers 5 and 6 shake the box.
   host_timer(5, 210);
-  host()->alarm[6] = 300;
   host_timer(6, 300);
-  host()->alarm[7] = 150;
   // 4. Timer 7: the host back, and the second scene.
   host_timer(7, 150);
-  host()->x = 175, host()->y = 147, host()->depth = 500;
-  DialogueScene* second = dynamic_cast<DialogueScene*>(scenes::MakeAtDepth("oTextGardenRida3_1", 0, 0, -100));
+  EXPECT_DOUBLE_EQ(host()->depth, 500);
+  DialogueScene* second = dynamic_cast<DialogueScene*>(first("oTextGardenRida3_1"));
   ASSERT_NE(second, nullptr);
+  EXPECT_EQ(rt::instance_number(*rt::object_find("oTextGardenRida3_1")), 1);
   EXPECT_EQ(second->text[0], Text("textGardenRida3_2")) << "the same line again, with no clip";
   // 5. Its end: the raindrop; timer 0.
   turn_all(second);
   EXPECT_EQ(rt::sprite_get_name(host()->sprite_index), "sGardenRidaDrop");
   // 6. Timer 0: lightning and rain; timer 1.
   host_timer(0, 300);
-  host()->alarm[1] = 130;
   // 7. Timer 1: the rain scene.
   host_timer(1, 130);
-  DialogueScene* rain = dynamic_cast<DialogueScene*>(scenes::MakeAtDepth("oTextGardenRidaRain", 0, 0, 0));
+  DialogueScene* rain = dynamic_cast<DialogueScene*>(first("oTextGardenRidaRain"));
+  ASSERT_NE(rain, nullptr);
   // 8. Its end: the sad host; timer 3.
   turn_all(rain);
   EXPECT_EQ(rt::sprite_get_name(host()->sprite_index), "sGardenRidaSad");
   // 9. Timer 3: the last scene.
   host_timer(3, 380);
-  DialogueScene* last = dynamic_cast<DialogueScene*>(scenes::MakeAtDepth("oTextGardenRidaRain1", 0, 0, 0));
+  DialogueScene* last = dynamic_cast<DialogueScene*>(first("oTextGardenRidaRain1"));
+  ASSERT_NE(last, nullptr);
   // 10. Its end: the jingle and the fade to the cabin.
   turn_all(last);
   EXPECT_TRUE(sound_on("aJingleFast"));

@@ -9,6 +9,7 @@
 #include "core/oSettings.h"
 #include "core/oRoomRestart.h"
 #include "cursor/oMouse.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "dialogue/boxes.h"
 #include "dialogue/oYesNo.h"
 #include "minigames/oButton.h"
@@ -214,7 +215,8 @@ const Row kTask[] = {
      }},
     {"oTextGardenRidaNo", "qmrRida", 1, [](SceneTest& t) { t.actor("oGardenRida", 375, 146); },
      [](SceneTest& t) {
-       EXPECT_DOUBLE_EQ(dynamic_cast<StandIn*>(t.first("oGardenRida"))->turn, 0.5);
+       ASSERT_NE(rt::instance_first<oGardenRida>(), nullptr);
+       EXPECT_DOUBLE_EQ(rt::instance_first<oGardenRida>()->turn, 0.5);
        const oYesNo* box = rt::instance_first<oYesNo>();
        ASSERT_NE(box, nullptr);
        EXPECT_EQ(box->layer, rt::layer_get_index("Text"));
