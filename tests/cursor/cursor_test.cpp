@@ -3,6 +3,8 @@
 // the recentre.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -93,6 +95,8 @@ struct SpeedCase {
   const char* name;
   double sensitivity;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class CursorSpeed : public Cursor, public ::testing::WithParamInterface<SpeedCase> {};
 
@@ -161,6 +165,8 @@ struct ClickCase {
   const char* name;
   bool keyboard;  // clicked with "interact" in "KEYBOARD", else tapped in "TOUCH"
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class CursorClick : public Cursor, public ::testing::WithParamInterface<ClickCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct RouteCase {
   std::vector<std::string> screens;  // the rooms after rmStart up to the warning
   const char* after;                 // where the warning leads
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
 class BootRoute : public FrontendTest, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -70,6 +74,8 @@ struct SkipCase {
   int pressFrame;  // the logo's frame of the "interact" press
   bool skips;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 
 class LogoSkip : public FrontendTest, public ::testing::WithParamInterface<SkipCase> {};
 
@@ -125,6 +131,8 @@ struct PressCase {
   rt::Key press;
   bool counts;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class TitlePress : public FrontendTest, public ::testing::WithParamInterface<PressCase> {};
 

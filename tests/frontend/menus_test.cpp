@@ -3,6 +3,8 @@
 // select's acts and scene menus, and the pause gate along the way.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -144,6 +146,8 @@ struct TileCase {
   const char* tile;
   int index;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const TileCase& c, std::ostream* os) { *os << c.name; }
 
 class MainMenuTiles : public Menus, public ::testing::WithParamInterface<TileCase> {};
 
@@ -221,6 +225,8 @@ struct ActCase {
   int downPresses;   // in the scene menu (-1: the act starts at once)
   const char* room;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const ActCase& c, std::ostream* os) { *os << c.name; }
 
 class ActRoutes : public Menus, public ::testing::WithParamInterface<ActCase> {};
 

@@ -2,6 +2,8 @@
 // quest room and elsewhere (through EXIT's soft restart), and the frozen picture behind the menu.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "assets/names.h"
@@ -147,6 +149,8 @@ struct QuitCase {
   const char* room;
   bool quest;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseQuit : public Pause, public ::testing::WithParamInterface<QuitCase> {};
 

@@ -1,6 +1,8 @@
 // The START banner's count and launch table, and the result banners' hold, fade and refusals.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "garden_fixture.h"
@@ -66,6 +68,8 @@ struct LaunchCase {
   bool hand_freed;
   bool gate_opened;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
 
 class LaunchRows : public Banners, public ::testing::WithParamInterface<LaunchCase> {};
 
@@ -131,6 +135,8 @@ struct ResultCase {
   const char* fade_rm;
   int fade_timer;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultBanners : public Banners, public ::testing::WithParamInterface<ResultCase> {};
 

@@ -2,6 +2,8 @@
 // tries, the retry, day 2 without the day-1 controller, and the sixth hole's hand-over.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "garden_fixture.h"
 #include "minigames/oGardenStart.h"
 #include "minigames/oMeterHUD.h"
@@ -142,6 +144,8 @@ struct GameOverCase {
   const char* piece;  // what the failure room asks for
   int frames_back;    // frames until the fade back to the task is on its way
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const GameOverCase& c, std::ostream* os) { *os << c.name; }
 
 class GameOverScenes : public GardeningTask, public ::testing::WithParamInterface<GameOverCase> {};
 
@@ -193,6 +197,8 @@ struct Day2Case {
   int tries;
   const char* scene;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const Day2Case& c, std::ostream* os) { *os << c.name; }
 
 class Day2GameOver : public GardeningTask, public ::testing::WithParamInterface<Day2Case> {};
 

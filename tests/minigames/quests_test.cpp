@@ -2,6 +2,8 @@
 // a quest room, and the hand-out of a won quest back in the garden.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "dialogue/oItemCollected.h"
@@ -156,6 +158,8 @@ struct QuitCase {
   const char* room;
   int settle;  // frames before the pause (the hoops room's START banner opens the gate)
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class QuitRoad : public Quests, public ::testing::WithParamInterface<QuitCase> {};
 

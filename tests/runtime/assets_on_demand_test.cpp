@@ -87,6 +87,8 @@ struct EvictCase {
   const char* name;
   bool strip;  // a PNG strip, else the placeholder
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const EvictCase& c, std::ostream* os) { *os << c.name; }
 
 class SpriteEviction : public OnDemand, public ::testing::WithParamInterface<EvictCase> {};
 

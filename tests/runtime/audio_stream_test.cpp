@@ -26,6 +26,8 @@ struct StreamCase {
   int fade_frames;  // a gain fade to 0.3 from this frame on (0: none)
   int seek_frame;   // a jump to 0.05 s at this frame (0: none)
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
 
 class StreamMatchesDecoded : public AudioTest, public ::testing::WithParamInterface<StreamCase> {
  protected:

@@ -2,6 +2,8 @@
 // that changes room, the paper note and a jumpscare, crickets that flee, birds that fly off.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/audio.h"
 #include "world/creatures/creatures.h"
 #include "world/creatures/pages.h"
@@ -120,6 +122,8 @@ struct CricketCase {
   double gap;  // pixels between the cricket and the Hand
   bool flees;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const CricketCase& c, std::ostream* os) { *os << c.name; }
 
 class Cricket : public Props, public ::testing::WithParamInterface<CricketCase> {};
 

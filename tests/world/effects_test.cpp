@@ -2,6 +2,8 @@
 // the name card's timing, the sparkle's sound, rings that renew or fade, lines that shrink away.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/audio.h"
 #include "runtime/src/audio/audio_system.h"
 #include "world/effects/overlays.h"
@@ -155,6 +157,8 @@ struct LineCase {
   double spd;
   int frames;  // until the line is gone
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class SpeedLine : public WorldTest, public ::testing::WithParamInterface<LineCase> {};
 

@@ -2,6 +2,8 @@
 // the layer "Lights"), the posts, pools, lantern and lampposts that draw into it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/globals.h"
 #include "dialogue/choice_table.h"
 #include "runtime/collision.h"
@@ -153,6 +155,8 @@ struct BandCase {
   double distance;
   double alpha;  // -1: no band, the pool keeps its alpha
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeBands : public ::testing::TestWithParam<BandCase> {};
 

@@ -2,6 +2,8 @@
 // positional emitter's linear fall-off (heard through the mixer), one-shot emitters and cues.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -97,6 +99,8 @@ struct FalloffCase {
   double distance;  // straight ahead of the listener, so both ears hear it alike
   double gain;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const FalloffCase& c, std::ostream* os) { *os << c.name; }
 
 class EmitterFalloff : public test::RuntimeTest, public ::testing::WithParamInterface<FalloffCase> {
  protected:

@@ -2,6 +2,8 @@
 // trunks the Hand breaks, the well's walls and tops cross-fading, the lake's roof.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/globals.h"
 #include "runtime/audio.h"
 #include "runtime/vertex.h"
@@ -22,6 +24,8 @@ struct SortCase {
   double hand_y;  // the tuft stands at y 100
   double depth;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 
 class TallGrassSort : public WorldTest, public ::testing::WithParamInterface<SortCase> {};
 
@@ -72,6 +76,8 @@ struct BladeCase {
   double area;
   int blades;
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const BladeCase& c, std::ostream* os) { *os << c.name; }
 class Blades : public ::testing::TestWithParam<BladeCase> {};
 TEST_P(Blades, OnePerFortyPixels) {
   EXPECT_EQ(GrassBladeCount(GetParam().area), GetParam().blades);

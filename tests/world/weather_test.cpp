@@ -2,6 +2,8 @@
 // leaves that fade and die far from the Hand, and particle streams of which only part lives.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "runtime/audio.h"
 #include "runtime/particles.h"
 #include "runtime/view.h"
@@ -135,6 +137,8 @@ struct StreamCase {
   double upper, lower;  // the type's life bounds
   double living;        // the share of particles that live
 };
+// A failing row reads as its name in the test output.
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
 
 class Streams : public Weather, public ::testing::WithParamInterface<StreamCase> {};
 
