@@ -96,17 +96,17 @@ void memory_mb(double& rss, double& peak) {
 
 // --- The content set -----------------------------------------------------------------------------
 
-struct SpriteSpec {
+struct SyntheticSprite {
   std::string name;
   int w, h, frames;
 };
 
-std::vector<SpriteSpec> sprite_specs() {
-  std::vector<SpriteSpec> out;
+std::vector<SyntheticSprite> synthetic_sprites() {
+  std::vector<SyntheticSprite> out;
   g_seed = 12345;
   int frames_left = kFrames;
   for (int i = 0; i < kSprites; ++i) {
-    SpriteSpec s;
+    SyntheticSprite s;
     s.name = "sBench" + std::to_string(i);
     if (i < kBigStrips) {
       s = {s.name, 320, 180, 10};
@@ -125,7 +125,7 @@ std::vector<SpriteSpec> sprite_specs() {
   }
   // Even out to the exact total, a frame at a time on the small sprites.
   for (size_t i = 0; frames_left != 0; ++i) {
-    SpriteSpec& s = out[kBigStrips + kBackgrounds + i % (kSprites - kBigStrips - kBackgrounds)];
+    SyntheticSprite& s = out[kBigStrips + kBackgrounds + i % (kSprites - kBigStrips - kBackgrounds)];
     if (frames_left > 0 && s.frames < 12) ++s.frames, --frames_left;
     if (frames_left < 0 && s.frames > 1) --s.frames, ++frames_left;
   }
@@ -134,7 +134,7 @@ std::vector<SpriteSpec> sprite_specs() {
 
 // Pixel art of a sort: a flat body with a darker outline and a lighter band, on transparency,
 // a little different in every frame.
-rt::Image make_strip(const SpriteSpec& s, int index) {
+rt::Image make_strip(const SyntheticSprite& s, int index) {
   rt::Image img(s.w * s.frames, s.h);
   const rt::Colour body = rt::make_colour_hsv((index * 37) % 256, 150, 180);
   const rt::Colour dark = rt::make_colour_hsv((index * 37) % 256, 180, 90);
@@ -189,9 +189,9 @@ void write_content(const fs::path& dir) {
   fs::create_directories(dir / "sprites");
   fs::create_directories(dir / "sounds");
   nlohmann::json sprites = nlohmann::json::object();
-  const std::vector<SpriteSpec> specs = sprite_specs();
-  for (size_t i = 0; i < specs.size(); ++i) {
-    const SpriteSpec& s = specs[i];
+  const std::vector<SyntheticSprite> sprites_made = synthetic_sprites();
+  for (size_t i = 0; i < sprites_made.size(); ++i) {
+    const SyntheticSprite& s = sprites_made[i];
     rt::image_save_png(make_strip(s, static_cast<int>(i)), dir / "sprites" / (s.name + ".png"));
     sprites[s.name] = {
         {"w", s.w}, {"h", s.h}, {"frames", s.frames}, {"xorig", s.w / 2}, {"yorig", s.h / 2}};

@@ -31,9 +31,9 @@ constexpr int kRecoveryFrames = 20;
 constexpr double kPunchLandsAfterFrame = 1;
 constexpr double kHitFlash = 0.6;
 
-using S = BoxerSpec;
+using S = BoxerStyle;
 
-const BoxerSpec kFighter1{1,
+const BoxerStyle kFighter1{1,
                           {sFighter1Idle, sFighter1AttackLPrepare, sFighter1AttackL,
                            sFighter1AttackLEnd, sFighter1AttackRPrepare, sFighter1AttackR,
                            sFighter1AttackREnd, sFighter1Block, sFighter1Hit},
@@ -59,7 +59,7 @@ const BoxerSpec kFighter1{1,
                           false,
                           false};
 
-const BoxerSpec kFighter2{2,
+const BoxerStyle kFighter2{2,
                           {sFighter2Idle, sFighter2AttackLPrepare, sFighter2AttackL,
                            sFighter2AttackLEnd, sFighter2AttackRPrepare, sFighter2AttackR,
                            sFighter2AttackREnd, sFighter2Block, sFighter2Hit},
@@ -87,7 +87,7 @@ const BoxerSpec kFighter2{2,
                           false,
                           false};
 
-const BoxerSpec kFighter3{3,
+const BoxerStyle kFighter3{3,
                           {sFighter3Idle, sFighter3AttackLPrepare, sFighter3AttackL,
                            sFighter3AttackLEnd, sFighter3AttackRPrepare, sFighter3AttackR,
                            sFighter3AttackREnd, sFighter3Block, sFighter3Hit},
@@ -114,7 +114,7 @@ const BoxerSpec kFighter3{3,
                           true};
 
 // The dummy's "right" pictures are its plain ones; its block picture is the dodge it answers with.
-const BoxerSpec kDummy{0,
+const BoxerStyle kDummy{0,
                        {sDummy, sDummyAttackPrepareL, sDummyAttackL, sDummyAttackEndL,
                         sDummyAttackPrepare, sDummyAttack, sDummyAttackEnd, sDummyDodge, sDummyHit},
                        {},
@@ -153,11 +153,11 @@ bool AttackUnderWay(const std::string& s) {
 
 }  // namespace
 
-const BoxerSpec& oBoxer::Spec() const { return kFighter1; }
-const BoxerSpec& oFighter1::Spec() const { return kFighter1; }
-const BoxerSpec& oFighter2::Spec() const { return kFighter2; }
-const BoxerSpec& oFighter3::Spec() const { return kFighter3; }
-const BoxerSpec& oDummy::Spec() const { return kDummy; }
+const BoxerStyle& oBoxer::Style() const { return kFighter1; }
+const BoxerStyle& oFighter1::Style() const { return kFighter1; }
+const BoxerStyle& oFighter2::Style() const { return kFighter2; }
+const BoxerStyle& oFighter3::Style() const { return kFighter3; }
+const BoxerStyle& oDummy::Style() const { return kDummy; }
 
 oBoutHUD* oBoxer::Bout() const { return FightHUD(); }
 
@@ -174,26 +174,26 @@ void oBoxer::StartWindUp(rt::Sprite wind_up, const char* new_state) {
 }
 
 void oBoxer::on_alarm(int n) {
-  const BoxerSpec& spec = Spec();
+  const BoxerStyle& style = Style();
   const BoxerPictures& p = Pictures();
   if (n == 1) {
     // Without the bout's HUD (before the START banner's end) there is no attack and no re-arm.
-    if (spec.fight != 0 && !Bout()) return;
-    if (spec.fight == 0 && !rt::instance_exists<oHandFight>()) return;
-    alarm[1] = static_cast<int>(rt::random_range(spec.timerMin, spec.timerMax));
-    if (spec.sides == BoxerSpec::Sides::Random) {
+    if (style.fight != 0 && !Bout()) return;
+    if (style.fight == 0 && !rt::instance_exists<oHandFight>()) return;
+    alarm[1] = static_cast<int>(rt::random_range(style.timerMin, style.timerMax));
+    if (style.sides == BoxerStyle::Sides::Random) {
       flip = rt::irandom(1) == 0;
       const oFightHUD* hud = FightHUD();
       grab = hud && hud->tries > 0 && rt::irandom(1) == 0;
     }
     if (AttackUnderWay(state)) return;
-    switch (spec.sides) {
-      case BoxerSpec::Sides::LeftThenFollowUp:
+    switch (style.sides) {
+      case BoxerStyle::Sides::LeftThenFollowUp:
         StartWindUp(p.prepL);
         break;
-      case BoxerSpec::Sides::Random:
+      case BoxerStyle::Sides::Random:
         if (grab) {
-          const rt::Sprite w = flip ? spec.grabL : spec.grabR;
+          const rt::Sprite w = flip ? style.grabL : style.grabR;
           if (sprite_index != w) {
             StartWindUp(w, "PREPARE_GRAB");
             Play(aShine1);
@@ -202,7 +202,7 @@ void oBoxer::on_alarm(int n) {
           StartWindUp(flip ? p.prepL : p.prepR);
         }
         break;
-      case BoxerSpec::Sides::HandsFacing: {
+      case BoxerStyle::Sides::HandsFacing: {
         const oHandFight* hand = rt::instance_first<oHandFight>();
         StartWindUp(hand && hand->image_xscale < 0 ? p.prepL : p.prepR);
         break;
@@ -219,15 +219,15 @@ void oBoxer::on_alarm(int n) {
       ArmFromTimer(*this, 2, 3, kRecoveryFrames);
       image_index = 0;
       sprite_index = p.endR;
-      if (spec.sides == BoxerSpec::Sides::LeftThenFollowUp) flip = false;
+      if (style.sides == BoxerStyle::Sides::LeftThenFollowUp) flip = false;
     }
   } else if (n == 3) {
-    if (spec.sides != BoxerSpec::Sides::LeftThenFollowUp || !flip) {
+    if (style.sides != BoxerStyle::Sides::LeftThenFollowUp || !flip) {
       state = "IDLE";
       image_index = 0;
       sprite_index = p.idle;
-      if (spec.sides == BoxerSpec::Sides::LeftThenFollowUp)
-        flip = rt::irandom(spec.followUpOneIn - 1) == 0;
+      if (style.sides == BoxerStyle::Sides::LeftThenFollowUp)
+        flip = rt::irandom(style.followUpOneIn - 1) == 0;
     } else {
       StartWindUp(p.prepR);
     }
@@ -235,16 +235,16 @@ void oBoxer::on_alarm(int n) {
 }
 
 void oBoxer::on_animation_end() {
-  const BoxerSpec& spec = Spec();
+  const BoxerStyle& style = Style();
   const BoxerPictures& p = Pictures();
   const rt::Sprite s = sprite_index;
-  if (s == p.prepL || (spec.grabL != rt::no_sprite && s == spec.grabL)) {
+  if (s == p.prepL || (style.grabL != rt::no_sprite && s == style.grabL)) {
     state = "ATTACK";
     alarm[2] = kAttackFrames;
     image_index = 0;
     sprite_index = p.atkL;
     OnAttackStarts();
-  } else if (s == p.prepR || (spec.grabR != rt::no_sprite && s == spec.grabR)) {
+  } else if (s == p.prepR || (style.grabR != rt::no_sprite && s == style.grabR)) {
     state = "ATTACK";
     alarm[2] = kAttackFrames;
     image_index = 0;
@@ -254,7 +254,7 @@ void oBoxer::on_animation_end() {
     // A blocked punch is always answered by a counter-attack.
     state = "PREPARE";
     image_index = 0;
-    sprite_index = spec.fight == 0 ? p.prepR : p.prepL;
+    sprite_index = style.fight == 0 ? p.prepR : p.prepL;
   } else if (s == p.hit) {
     state = "IDLE";
     image_index = 0;
@@ -281,17 +281,17 @@ void oBoxer::on_step() {
 }
 
 void oBoxer::Idle() {
-  const BoxerSpec& spec = Spec();
-  c = (!DirectorIn("PUNCH_CHECK") && rt::irandom(spec.blockOneIn - 1) == 0) ? 0 : 1;
+  const BoxerStyle& style = Style();
+  c = (!DirectorIn("PUNCH_CHECK") && rt::irandom(style.blockOneIn - 1) == 0) ? 0 : 1;
   sprite_index = Pictures().idle;
   oHandFight* hand = rt::instance_first<oHandFight>();
   if (!hand || hand->state != "PUNCH" || hand->image_index <= kPunchLandsAfterFrame) return;
   if (c == 0) {
     image_index = 0;
-    if (!spec.keepsBlockSpeed) image_speed = 1;
+    if (!style.keepsBlockSpeed) image_speed = 1;
     sprite_index = Pictures().block;
     state = "DODGE";
-    Play(spec.fight == 0 ? aWoosh1 : aBlock);
+    Play(style.fight == 0 ? aWoosh1 : aBlock);
     return;
   }
   image_index = 0;
@@ -300,22 +300,22 @@ void oBoxer::Idle() {
   if (oFightCoins* t = rt::instance_first<oFightCoins>()) t->total += t->punchAmount;
   Play(aHit1);
   state = "HIT";
-  if (spec.fight != 0) RumbleConstant(0.1, 0, 5);
+  if (style.fight != 0) RumbleConstant(0.1, 0, 5);
   Play(rt::choose({aPunch1, aPunch2, aPunch3}));
-  if (oBoutHUD* hud = Bout()) hud->hpEnemy -= spec.punchDamage;
+  if (oBoutHUD* hud = Bout()) hud->hpEnemy -= style.punchDamage;
   if (DirectorIn("PUNCH_CHECK")) Director()->punched += 1;
   OnLandedPunch();
 }
 
 void oBoxer::Attack() {
-  const BoxerSpec& spec = Spec();
+  const BoxerStyle& style = Style();
   const BoxerPictures& p = Pictures();
   oHandFight* hand = rt::instance_first<oHandFight>();
   if (!hand) return;
   oBoutHUD* hud = Bout();
   if (hand->state != "HIT" && hand->state != "BLOCK") {
     bool avoided;
-    if (spec.anyDodgeAvoids) {
+    if (style.anyDodgeAvoids) {
       avoided = hand->state == "DODGE";
     } else {
       // The Hand's picture decides, not its state: dodging right avoids the left attack.
@@ -326,14 +326,14 @@ void oBoxer::Attack() {
     }
     if (avoided) {
       bool pop = false;
-      switch (spec.dodgePopUps) {
-        case BoxerSpec::DodgePopUps::OnFrame1:
+      switch (style.dodgePopUps) {
+        case BoxerStyle::DodgePopUps::OnFrame1:
           pop = Frame(*this) == 1;
           break;
-        case BoxerSpec::DodgePopUps::EveryFrame:
+        case BoxerStyle::DodgePopUps::EveryFrame:
           pop = true;
           break;
-        case BoxerSpec::DodgePopUps::WhileNone:
+        case BoxerStyle::DodgePopUps::WhileNone:
           pop = !rt::instance_exists<oFightDodged>();
           break;
       }
@@ -341,11 +341,11 @@ void oBoxer::Attack() {
     } else {
       const bool dark = i;
       hand->a = kHitFlash;
-      screenshake(dark ? spec.darkLandedShake : spec.landedShake, spec.landedShakeFrames);
+      screenshake(dark ? style.darkLandedShake : style.landedShake, style.landedShakeFrames);
       Play(aRPCHurt);
       Play(aPunch3);
-      if (spec.landedVibrates && !dark) RumbleConstant(0.1, 0, 5);
-      if (hud) hud->hp -= dark ? spec.darkLandedDamage : spec.landedDamage;
+      if (style.landedVibrates && !dark) RumbleConstant(0.1, 0, 5);
+      if (hud) hud->hp -= dark ? style.darkLandedDamage : style.landedDamage;
       hand->state = "HIT";
       hand->image_index = 0;
       hand->sprite_index = sHandFightHit;
@@ -359,14 +359,14 @@ void oBoxer::Attack() {
     }
   }
   if (hand->state == "BLOCK") {
-    if (spec.blockedForcesPicture) {
+    if (style.blockedForcesPicture) {
       hand->sprite_index = sHandFightBlock;
       hand->image_index = 0;
       hand->image_speed = 1;
     }
-    if ((hud || !spec.blockNeedsHUD) && !rt::instance_exists<oFightBlocked>())
+    if ((hud || !style.blockNeedsHUD) && !rt::instance_exists<oFightBlocked>())
       rt::instance_create_depth<oFightBlocked>(0, 0, kInFront);
-    if (hud) hud->hp -= spec.blockDrain;
+    if (hud) hud->hp -= style.blockDrain;
     if (DirectorIn("BLOCK_CHECK")) Director()->blocked = 1;
     PlayUnlessPlaying(aBlock);
     RumblePulse(0.1, 0, 2, 8);
@@ -385,7 +385,7 @@ void oBoxer::Removal() {
   Stop(aFightTraining);
   rt::instance_create_layer<oEpicPunchFX>(hand ? hand->x : x, hand ? hand->y : y, "Dark");
   if (oFightHUD* h = FightHUD()) h->visible = false;
-  const int fight = Spec().fight;
+  const int fight = Style().fight;
   if (tries < 3) {
     screenshake(3, 20);
     if (fight == 1) rt::instance_create_depth<oFighter1Down>(x, y, depth);

@@ -13,7 +13,8 @@ struct BoxerPictures {
   rt::Sprite idle, prepL, atkL, endL, prepR, atkR, endR, block, hit;
 };
 
-struct BoxerSpec {
+/// What sets one boxer apart from the others (its row of the fights' table).
+struct BoxerStyle {
   int fight;  // 1..3; 0 the training dummy
   BoxerPictures normal, dark;
   rt::Sprite grabL, grabR;  // fight 3's grab wind-ups
@@ -49,8 +50,8 @@ class oBoxer : public rt::Instance {
   void on_animation_end() override;
   void dump_fields(nlohmann::json& out) const override;
 
-  virtual const BoxerSpec& Spec() const;
-  const BoxerPictures& Pictures() const { return i ? Spec().dark : Spec().normal; }
+  virtual const BoxerStyle& Style() const;
+  const BoxerPictures& Pictures() const { return i ? Style().dark : Style().normal; }
   /// Timer 1 out of reach: no further attack.
   void NoMoreAttacks() { alarm[1] = -1; }
 
@@ -70,21 +71,21 @@ class oFighter1 : public oBoxer {
   RT_OBJECT(oFighter1, oBoxer)
 
  public:
-  const BoxerSpec& Spec() const override;
+  const BoxerStyle& Style() const override;
 };
 
 class oFighter2 : public oBoxer {
   RT_OBJECT(oFighter2, oBoxer)
 
  public:
-  const BoxerSpec& Spec() const override;
+  const BoxerStyle& Style() const override;
 };
 
 class oFighter3 : public oBoxer {
   RT_OBJECT(oFighter3, oBoxer)
 
  public:
-  const BoxerSpec& Spec() const override;
+  const BoxerStyle& Style() const override;
 };
 
 class oDummy : public oBoxer {
@@ -97,7 +98,7 @@ class oDummy : public oBoxer {
   void on_step() override;
   void on_alarm(int n) override;
   void on_animation_end() override;
-  const BoxerSpec& Spec() const override;
+  const BoxerStyle& Style() const override;
 
  protected:
   oBoutHUD* Bout() const override;

@@ -84,13 +84,13 @@ class FightTest : public test::RuntimeTest {
     bool right = false, left = false, punch = false, mashZ = false, mashDir = false;
     if (e && h) {
       const BoxerPictures& pics = e->Pictures();
-      const BoxerSpec& spec = e->Spec();
+      const BoxerStyle& style = e->Style();
       const rt::Sprite s = e->sprite_index;
       const bool winding = (e->state == "PREPARE" || e->state == "PREPARE_GRAB") &&
                            e->image_index >= 6;
-      const bool comesLeft = (winding && (s == pics.prepL || s == spec.grabL)) ||
+      const bool comesLeft = (winding && (s == pics.prepL || s == style.grabL)) ||
                              (e->state == "ATTACK" && s == pics.atkL);
-      const bool comesRight = (winding && (s == pics.prepR || s == spec.grabR)) ||
+      const bool comesRight = (winding && (s == pics.prepR || s == style.grabR)) ||
                               (e->state == "ATTACK" && s == pics.atkR);
       if (p.dodges) {
         // Dodging right avoids the left attack, left the right one.
