@@ -91,11 +91,6 @@ int header_frame() {
 
 }  // namespace
 
-HubHooks& CollectiblesHubHooks() {
-  static HubHooks hooks;
-  return hooks;
-}
-
 oCollectiblesMenu* OpenCollectiblesHub() {
   return rt::instance_create_depth<oCollectiblesMenu>(0, 0, collect::kFrontDepth);
 }
@@ -214,14 +209,10 @@ void oCollectiblesMenu::on_step() {
 void oCollectiblesMenu::on_alarm(int n) {
   if (n != kTimerLeave) return;
   bool given = false;
-  if (CollectiblesHubHooks().givePauseMenuBack)
-    given = CollectiblesHubHooks().givePauseMenuBack();
-  else
-    given = give_pause_menu_back();
-  if (CollectiblesHubHooks().giveMainMenuBack)
-    given = CollectiblesHubHooks().giveMainMenuBack() || given;
-  else
-    given = give_main_menu_back() || given;
+  // Whichever menu opened the hub is there to take it back (the pause menu over the main menu
+  // never happens, but both would be given back).
+  given = give_pause_menu_back();
+  given = give_main_menu_back() || given;
   if (!given) collect::LogOnce("oCollectiblesMenu: left with no menu to give back to");
   if (oSettings* s = Controller()) s->pausing = true;
   collect::Stop(aCollectibles);

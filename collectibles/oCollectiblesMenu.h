@@ -58,11 +58,3 @@ oCollectiblesMenu* OpenCollectiblesHub();
 /// base stem back to 0.7 and the screen's own stem to 0, over a second.
 void MenuHandBack(rt::Sound own_stem);
 
-/// Overrides of how the hub gives control back to the menu it was opened from when it is left.
-/// Each hook answers whether its menu was there and has been given back; an empty hook gives
-/// `oPause` or `oMenu` back the way they ask of the screens they open.
-struct HubHooks {
-  std::function<bool()> givePauseMenuBack;  // oPause: accept and visible true
-  std::function<bool()> giveMainMenuBack;   // oMenu: accept and visible true, aMenu looping
-};
-HubHooks& CollectiblesHubHooks();

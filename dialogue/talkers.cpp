@@ -204,7 +204,7 @@ bool TalkerAnimationEnd(rt::Instance& talker, int scene_age_frames) {
 }
 
 void TalkerSetPage(rt::Instance* talker, rt::Sprite talk_sprite) {
-  if (!talker || !talk_sprite.valid() || !rt::sprite_data(talk_sprite)) return;
+  if (!talker || !talk_sprite.valid() || !rt::sprite_get_def(talk_sprite)) return;
   talker->image_index = 0;
   talker->sprite_index = talk_sprite;
 }

@@ -11,6 +11,7 @@
 #include "collectibles/oCollectiblesMenu.h"
 #include "collectibles/oFigurinesMainMenu.h"
 #include "collectibles/oTextCollectibles.h"
+#include "frontend/oMenu.h"
 #include "frontend/oPause.h"
 #include "runtime/audio.h"
 
@@ -20,7 +21,6 @@ namespace {
 class Hub : public CollectTest {
  protected:
   void TearDown() override {
-    CollectiblesHubHooks() = HubHooks{};
     CollectTest::TearDown();
   }
   oCollectiblesMenu* open_hub() {
@@ -132,6 +132,7 @@ TEST_F(Hub, LeavingHandsBackToThePauseMenuAndSaves) {
   EXPECT_EQ(hub(), nullptr);
   EXPECT_FALSE(rt::instance_exists<oCollectiblesMenuBG>());
   EXPECT_TRUE(pause->visible);
+  EXPECT_TRUE(pause->accept);
   EXPECT_FALSE(rt::audio_is_playing(aCollectibles));
   EXPECT_FALSE(rt::audio_is_playing(aCollectiblesClues));
   const nlohmann::json file = saved();
@@ -139,17 +140,22 @@ TEST_F(Hub, LeavingHandsBackToThePauseMenuAndSaves) {
   EXPECT_EQ(file.value("coins", 0), 4321);
 }
 
-TEST_F(Hub, LeavingGivesTheMainMenuBackThroughItsHook) {
-  int given = 0;
-  CollectiblesHubHooks().giveMainMenuBack = [&given] {
-    ++given;
-    return true;
-  };
+TEST_F(Hub, LeavingGivesTheMainMenuBackAfterItsRearm) {
+  auto* menu = rt::instance_create_depth<oMenu>(0, 0, -100);
+  // As the menu leaves itself when it opens the hub: hidden, deaf, no re-arm pending.
+  menu->visible = false;
+  menu->accept = false;
+  menu->alarm[2] = -1;
+  rt::audio_stop_sound(aMenu);
   open_hub();
   action();
   step(30);
   EXPECT_EQ(hub(), nullptr);
-  EXPECT_EQ(given, 1);
+  EXPECT_TRUE(menu->visible);
+  EXPECT_FALSE(menu->accept) << "the press that left the hub is not read by the menu too";
+  EXPECT_TRUE(rt::audio_is_playing(aMenu));
+  step(10);
+  EXPECT_TRUE(menu->accept);
 }
 
 TEST_F(Hub, TheBackdropGoesWithTheHub) {
