@@ -21,9 +21,10 @@
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
-#include "world/camera/oCamera.h"
-#include "world/transitions/oFadeOut.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/camera/oCamera.h"
+#include "world/light/oLight.h"
+#include "world/transitions/oFadeOut.h"
 
 namespace {
 
@@ -53,10 +54,6 @@ constexpr std::array<std::string_view, 10> kNoPlaytimeRooms{
 
 constexpr std::array<std::string_view, 3> kQuestRooms{"qmrHoopin", "qmrHideSeek",
                                                       "qmrRockPaperScissors"};
-
-// The lights are kept awake while the pause menu is open too; looked up by name, as the light
-// subsystem is not built yet.
-constexpr const char* kLightObject = "oLight";
 
 template <size_t N>
 bool contains(const std::array<std::string_view, N>& list, std::string_view name) {
@@ -106,7 +103,8 @@ void oSettings::PauseOpen() {
   rt::instance_deactivate_all_except(
       {&oSettings::object_type(), &oControllerAudio::object_type(), &oTouchControls::object_type()},
       this);
-  if (const rt::ObjectType* t = rt::object_find(kLightObject)) rt::instance_activate_object(*t);
+  // The lights are kept awake while the pause menu is open too.
+  rt::instance_activate_object(oLight::object_type());
   rt::instance_create_depth<oPause>(0, 0, kPauseDepth);
 }
 
