@@ -20,6 +20,7 @@
 #include "runtime/view.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/shared/world_util.h"
+#include "world/zones/markers.h"
 
 RT_DEFINE_OBJECT(oClueDocument)
 RT_DEFINE_OBJECT(oZizHiddenPage)
@@ -69,10 +70,8 @@ void oClueDocument::on_create() {
 bool oClueDocument::OpenTest() {
   rt::Instance* m = rt::resolve(marker);
   if (!m) {
-    if (const rt::ObjectType* t = rt::object_find("oColQuestion")) {
-      if (rt::Instance* near = rt::instance_nearest(x, y, *t)) marker = near->handle();
-      m = rt::resolve(marker);
-    }
+    if (rt::Instance* near = rt::instance_nearest<oColQuestion>(x, y)) marker = near->handle();
+    m = rt::resolve(marker);
   }
   // The marker "meets" while the Hand overlaps it.
   return m && hand_touches(*m);

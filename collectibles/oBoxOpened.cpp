@@ -10,6 +10,7 @@
 #include "runtime/collision.h"
 #include "runtime/verbs.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/zones/markers.h"
 
 RT_DEFINE_OBJECT(oBoxOpened)
 
@@ -40,8 +41,7 @@ void oBoxOpened::on_step() {
   const oSettings* s = Controller();
   if (!s) return;
   if (follow.is_none()) {
-    if (const rt::ObjectType* t = rt::object_find("oColQuestion"))
-      if (rt::Instance* m = rt::instance_nearest(x, y, *t)) follow = m->handle();
+    if (rt::Instance* m = rt::instance_nearest<oColQuestion>(x, y)) follow = m->handle();
   }
   if (state == "SHOW") {
     if (rt::instance_exists<oItemCollected>()) return;

@@ -21,6 +21,7 @@
 #include "world/transitions/oFadeIn.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/shared/world_util.h"
+#include "world/zones/markers.h"
 
 namespace {
 
@@ -124,10 +125,9 @@ void picture(const char* object, const char* sprite, double image = -2, double s
 // The question marker that belongs to a prop: the one nearest to it (the first when the prop is
 // not there).
 rt::Instance* marker_of(const char* prop) {
-  const rt::ObjectType* t = rt::object_find("oColQuestion");
-  if (!t) return nullptr;
-  if (const rt::Instance* p = world::first_named(prop)) return rt::instance_nearest(p->x, p->y, *t);
-  return rt::instance_find(*t, 0);
+  if (const rt::Instance* p = world::first_named(prop))
+    return rt::instance_nearest<oColQuestion>(p->x, p->y);
+  return rt::instance_first<oColQuestion>();
 }
 
 void item_popup(double depth, rt::Sprite sprite, const char* item_key) {

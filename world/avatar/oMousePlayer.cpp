@@ -20,6 +20,7 @@
 #include "runtime/vibration.h"
 #include "world/shared/actor_hooks.h"
 #include "world/shared/draw_helpers.h"
+#include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 #include "world/avatar/oHandEffects.h"
 #include "world/shared/world_util.h"
@@ -349,7 +350,7 @@ void oMousePlayer::on_draw() {
   i += 0.1;
   if (i > 99) i = 0;
   const bool no_dialogue = !DialogueOpen();
-  if (question || (world::meeting_named(*this, "oColQuestion") && no_dialogue && !idle))
+  if (question || (rt::place_meeting<oColQuestion>(*this, x, y) && no_dialogue && !idle))
     rt::draw_sprite(sQuestionPopUp, i, x, y + kPopUpBelowPx);
   if (rt::place_meeting<oColText>(*this, x, y) && no_dialogue)
     rt::draw_sprite(sTextPopUp, i, x, y + kPopUpBelowPx);

@@ -373,7 +373,7 @@ const std::vector<ZoneRow>& ZoneTable() {
              scene_on_text("oCTSDead8");
              // The handpal by the find and its marker give way to the scene.
              world::with_named("oHandpalNPC1", [](rt::Instance& i) { rt::instance_destroy(&i); });
-             world::with_named("oColQuestion", [](rt::Instance& i) { rt::instance_destroy(&i); });
+             rt::with<oColQuestion>([](oColQuestion& i) { rt::instance_destroy(&i); });
            },
        .once = ZoneOnce::Yes},
       {.room = "lvGardenDay2",
