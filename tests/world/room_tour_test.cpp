@@ -38,41 +38,15 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
       {"oAutoSave", "front end: notices"},
-      {"oBoxers", "dialogue: the Boxers' actors"},
       {"oCTSBoxersTrainingRoom", "dialogue: the well's cutscenes"},
-      {"oCTSCabinOutside", "dialogue: the garden's cutscenes"},
-      {"oCTSEntrance", "dialogue: the garden's cutscenes"},
-      {"oCTSFootstep", "dialogue: the garden's cutscenes"},
-      {"oCTSGardenRida", "dialogue: the garden's cutscenes"},
-      {"oCTSGardenWalk", "dialogue: the garden's cutscenes"},
-      {"oCTSHandPal1", "dialogue: the garden's cutscenes"},
-      {"oCTSNightSky", "dialogue: the garden's cutscenes"},
       {"oCTSWellElevator", "dialogue: the well's cutscenes"},
       {"oCTSWellSleep", "dialogue: the well's cutscenes"},
-      {"oClashEnd", "boxing fights"},
-      {"oColQuestion", "world: markers"},
       {"oDummyOW", "boxing fights"},
       {"oFlowerCode", "garden games: the flower code"},
-      {"oGardenRida", "dialogue: the garden host"},
-      {"oGardenRidaWait", "dialogue: the garden host"},
       {"oGardenShed", "garden games: the flower code"},
-      {"oGardenerDay2", "dialogue: the gardener's actors"},
-      {"oHandpalCabin1", "dialogue: the handpals' actors"},
-      {"oHandpalNPC", "dialogue: the handpals' actors"},
-      {"oHandpalNPC1", "dialogue: the handpals' actors"},
-      {"oLightLantern", "world: lights"},
-      {"oLightPost", "world: lights"},
-      {"oMousePaint", "cursor scenes: the paint cursor"},
-      {"oQuest", "garden games: quests"},
-      {"oQuestBorder", "garden games: quests"},
-      {"oShovel", "garden games: gardening"},
       {"oTextBoard", "dialogue scenes: the Boxers"},
-      {"oTextGardenRida1", "dialogue scenes: the garden host"},
-      {"oTextGardenRida3", "dialogue scenes: the garden host"},
-      {"oTextGardenRida4", "dialogue scenes: the garden host"},
       {"oWellDoorFight", "dialogue scenes: the Boxers"},
       {"oWellHandSight", "dialogue scenes: the Boxers"},
-      {"oWellRoomWall", "world: well scenery"},
   };
   return classes;
 }
@@ -104,6 +78,13 @@ std::vector<std::string> unexpected_classes(
   return faults;
 }
 
+// The list of classes still to come only shrinks: a class that exists now must leave it.
+TEST(RoomClasses, NoBuiltClassIsStillOnTheListToCome) {
+  ASSERT_FALSE(StillToCome().empty());
+  for (const auto& [cls, part] : StillToCome())
+    EXPECT_EQ(rt::object_find(cls), nullptr) << cls << " is built: take it off the list";
+}
+
 TEST(RoomClasses, EveryPlacedClassIsTheGamesOrOneOfALaterPart) {
   const auto placed = placed_classes(fs::path(GAME_ASSET_DIR) / "rooms");
   ASSERT_GT(placed.size(), 20u);
@@ -119,12 +100,12 @@ TEST(RoomClasses, EveryPlacedClassIsTheGamesOrOneOfALaterPart) {
 // The check must be able to fail: a map placing a class nobody builds is caught, by its room.
 TEST(RoomClasses, AClassNoPartBuildsIsCaught) {
   std::map<std::string, std::set<std::string>> placed{
-      {"oColButton", {"lvA"}}, {"oBoxers", {"lvA"}}, {"oBoxersTypo", {"lvB"}}};
+      {"oColButton", {"lvA"}}, {"oAutoSave", {"lvA"}}, {"oBoxersTypo", {"lvB"}}};
   std::vector<std::string> to_come;
   const std::vector<std::string> faults = unexpected_classes(placed, to_come);
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0], "oBoxersTypo (in lvB)");
-  if (!rt::object_find("oBoxers")) {
+  if (!rt::object_find("oAutoSave")) {
     EXPECT_EQ(to_come.size(), 1u);
   }
 }
