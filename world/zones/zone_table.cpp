@@ -1,6 +1,7 @@
 #include "world/zones/zone_table.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "assets/names.h"
@@ -249,8 +250,10 @@ bool found_hand_sight(const oColButton&) {
 
 }  // namespace
 
-const std::vector<ZoneRow>& ZoneTable() {
-  static const std::vector<ZoneRow> rows{
+namespace {
+
+std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
+  return {
       // Tested before every other row of their rooms.
       {.room = "CONTROLTEST",
        .when = {.walkIn = WalkIn::Actor, .actor = "oPlayerTest"},
@@ -663,6 +666,19 @@ const std::vector<ZoneRow>& ZoneTable() {
            },
        .once = ZoneOnce::Yes},
   };
+}
+
+}  // namespace
+
+const std::vector<ZoneRow>& ZoneTable() {
+  static const std::vector<ZoneRow> rows = [] {
+    std::vector<ZoneRow> all = DesktopGardenAndWellZoneRows();
+    for (auto area : {LakeAndWoodsZoneRows, LabyrinthAndTownZoneRows}) {
+      std::vector<ZoneRow> more = area();
+      all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return all;
+  }();
   return rows;
 }
 

@@ -59,6 +59,11 @@ struct ZoneRow {
   ZoneOnce once = ZoneOnce::No;
 };
 
+/// Each area's rows, in their own files; the table tries them in this order after the desktop,
+/// garden and well rows.
+std::vector<ZoneRow> LakeAndWoodsZoneRows();
+std::vector<ZoneRow> LabyrinthAndTownZoneRows();
+
 /// The rows, in the order they are tried.
 const std::vector<ZoneRow>& ZoneTable();
 /// Runs the rows of the current room for one zone, from the game's table or from the given rows.
