@@ -336,7 +336,7 @@ TEST_F(GameRun, WindowedGardenSignBoxTypesItsLine) {
              "0 key left down\n0 key up down\n45 key left up\n45 key up up\n"
              "50 key z down\n51 key z up\n");
   const RunResult r =
-      run("--frames 110 --room lvGarden --script " + quote(dir() / "sign.txt") +
+      run("--frames 110 --room lvGardenDay1 --script " + quote(dir() / "sign.txt") +
               " --dump-state " + quote(dir() / "state.json") + " --screenshot " +
               quote(dir() / "sign.png") + " --save-dir " + quote(dir() / "save"),
           "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"");

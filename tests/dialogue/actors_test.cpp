@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/startup.h"
 #include "assets/names.h"
 #include "core/oSettings.h"
 #include "cutscene_fixture.h"
@@ -16,9 +17,9 @@
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
 #include "world/transitions/oFadeIn.h"
-#include "world/avatar/oMousePlayer.h"
 
 namespace dialoguetest {
 namespace {
@@ -328,6 +329,48 @@ TEST_F(Actors, TheCabinHandpalWalksOutAndLeadsToTheNightGarden) {
   EXPECT_EQ(rt::instance_first<oFadeIn>()->rm, rt::room_get_index("lvGardenDay1Night"));
   EXPECT_LT(p->image_alpha, 0);  // faded once past y 230
 }
+
+// The portal's figures follow the paths that come with their rooms and stop at the paths' ends:
+// the held Boxers and the invisible hand from where they stand, the flying Boxers in the path's
+// own place.
+struct PortalPathCase {
+  const char* name;
+  const char* room;
+  bool boxers;          // oBoxersHeld, else oHandInvisiblePortal
+  double endDx, endDy;  // where it stops, from where it stood
+  bool absolute;        // the path's own place: endDx/endDy are the path's last point
+};
+std::string RowName(const PortalPathCase& c) {
+  return c.name;
+}
+void PrintTo(const PortalPathCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class PortalPath : public CutsceneTest, public ::testing::WithParamInterface<PortalPathCase> {};
+
+TEST_P(PortalPath, FollowsItsPathToTheEnd) {
+  const PortalPathCase& c = GetParam();
+  ASSERT_TRUE(app::load_game_assets());
+  start_in({c.room}, 320, 180);
+  const double x0 = 150, y0 = 120;
+  rt::Instance* who =
+      c.boxers
+          ? static_cast<rt::Instance*>(rt::instance_create_layer<oBoxersHeld>(x0, y0, "Instances"))
+          : rt::instance_create_layer<oHandInvisiblePortal>(x0, y0, "Instances");
+  step(400);
+  const double ex = c.absolute ? c.endDx : x0 + c.endDx, ey = c.absolute ? c.endDy : y0 + c.endDy;
+  EXPECT_NEAR(who->x, ex, 0.5);
+  EXPECT_NEAR(who->y, ey, 0.5);
+  EXPECT_FALSE(logged("not built yet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Portal, PortalPath,
+    ::testing::Values(PortalPathCase{"HeldBoxers", "lvLabyrinthEnd1", true, 58, -52, false},
+                      PortalPathCase{"FlyingBoxers", "lvLabyrinthEnd2", true, 230, 64, true},
+                      PortalPathCase{"InvisibleHand", "lvLabyrinthEnd", false, 78, -58, false}),
+    test::NameRows());
 
 }  // namespace
 }  // namespace dialoguetest

@@ -3,12 +3,16 @@
 
 #include <string>
 
-#include "world/effects/rings.h"
+#include "app/startup.h"
 #include "assets/names.h"
 #include "cutscene_fixture.h"
+#include "dialogue/actors/props.h"
 #include "dialogue/oDay.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
+#include "world/effects/rings.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/transitions/oFadeOut.h"
 
 namespace dialoguetest {
 namespace {
@@ -111,6 +115,58 @@ TEST_F(CutsceneTest, TheIntroShowsTheLogoThenFadesItAndStartsTheRings) {
   step(11);
   EXPECT_EQ(rt::instance_number<oRingManager>(), 2);
 }
+
+}  // namespace
+}  // namespace dialoguetest
+
+namespace dialoguetest {
+namespace {
+
+// The day-card rooms as the game loads them: the card of the day, reached through a fade, and the
+// loading object moving on to the day's first room.
+struct DayRoomCase {
+  const char* name;
+  const char* room;
+  const char* day;
+  bool revealed;  // the fade's reveal uncovers the card
+  bool petals;    // petals drift behind it
+  const char* next;
+};
+
+std::string RowName(const DayRoomCase& c) {
+  return c.name;
+}
+void PrintTo(const DayRoomCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class DayRoom : public CutsceneTest, public ::testing::WithParamInterface<DayRoomCase> {};
+
+TEST_P(DayRoom, ShowsItsDaysCardAndMovesOn) {
+  const DayRoomCase& c = GetParam();
+  ASSERT_TRUE(app::load_game_assets());
+  start_in({"rmBefore"}, 320, 180);
+  auto* fade = rt::instance_create_layer<oFadeIn>(0, 0, "Instances");
+  fade->rm = rt::room_get_index(c.room);
+  ASSERT_LE(step_until([&] { return here() == c.room; }, 200), 200);
+  step(1);
+  const oDay* d = rt::instance_first<oDay>();
+  ASSERT_NE(d, nullptr) << c.room << " places no card";
+  EXPECT_EQ(d->state, c.day);
+  EXPECT_EQ(rt::instance_exists<oFadeOut>(), c.revealed);
+  EXPECT_EQ(rt::instance_exists<oFlowerBG>(), c.petals);
+  step(2);
+  EXPECT_TRUE(d->visible);
+  ASSERT_LE(step_until([&] { return here() == c.next; }, 500), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, DayRoom,
+    ::testing::Values(DayRoomCase{"FirstDay", "DAY1", "DAY1", true, true, "qmrTask1"},
+                      DayRoomCase{"SecondDay", "DAY2", "DAY2", true, true, "lvGardenDay2"},
+                      DayRoomCase{"ThirdDayWithoutTheReveal", "DAY3", "DAY3", false, false,
+                                  "lvWoods"}),
+    test::NameRows());
 
 }  // namespace
 }  // namespace dialoguetest

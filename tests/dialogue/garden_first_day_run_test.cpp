@@ -31,16 +31,8 @@ class FirstDay : public CutsceneTest {
     scene_stand_in<oTextHandpalBackStandIn>();
     scene_stand_in<oTextGardenRidaStandIn>();
   }
-  // The garden's map, tall enough for the fall, with the falling Hand where the Hand stands.
+  // The garden's own map, where the Hand falls in, and the show's stage.
   rt::Room garden_with_the_fall() {
-    rt::RoomDef def = *rt::room_def(rt::room_get_index("lvGarden"));
-    def.width = 1400;
-    def.height = 2600;
-    for (rt::PlacedInstance& p : def.instances)
-      if (p.object == "oMousePlayer") {
-        p.object = "oHandFall";
-        p.y = 1900;
-      }
     // The show's stage, with the host's hop placed in it.
     rt::RoomDef show;
     show.name = "qmrRida";
@@ -56,7 +48,7 @@ class FirstDay : public CutsceneTest {
     hop.y = 120;
     show.instances.push_back(hop);
     rt::room_add(show);
-    return rt::room_add(def);
+    return rt::room_get_index("lvGarden");
   }
 };
 

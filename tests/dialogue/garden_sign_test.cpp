@@ -12,6 +12,7 @@
 #include "runtime/collision.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
+#include "support/game_rooms.h"
 #include "support/golden.h"
 #include "world/camera/oCamera.h"
 
@@ -24,7 +25,7 @@ class GardenSign : public DialogueTest {
     DialogueTest::SetUp();
     ASSERT_TRUE(app::load_game_assets());
     InitTranslations();
-    start(rt::room_get_index("lvGarden"));
+    start(test::GardenWithTheHandStanding());
     ASSERT_EQ(here(), "lvGarden");
     step(2);
     hand = rt::instance_first<oMousePlayer>();

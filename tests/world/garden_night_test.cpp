@@ -11,6 +11,7 @@
 #include "world/scenery/grass.h"
 #include "world/scenery/trees.h"
 #include "world/zones/markers.h"
+#include "support/game_rooms.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -20,7 +21,7 @@ class GardenNight : public WorldTest {
  protected:
   void enter_garden() {
     ASSERT_TRUE(app::load_game_assets());
-    start(rt::room_get_index("lvGarden"));
+    start(test::GardenWithTheHandStanding());
     ASSERT_EQ(here(), "lvGarden");
   }
 };

@@ -22,6 +22,7 @@
 #include "runtime/files.h"
 #include "runtime/log.h"
 #include "stand_ins.h"
+#include "support/game_rooms.h"
 #include "support/param_name.h"
 #include "world/shared/actor_hooks.h"
 #include "world/zones/oColButton.h"
@@ -537,7 +538,13 @@ namespace {
 class Routes : public LaidOut, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Routes, TheHandReachesEveryZoneOfItsRoom) {
-  enter(GetParam());
+  if (GetParam() == "lvGarden") {
+    // The Hand falls into the garden: its walk starts where the fall lands.
+    rt::room_goto(test::GardenWithTheHandStanding());
+    step(1);
+  } else {
+    enter(GetParam());
+  }
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   if (!h) GTEST_SKIP() << "a screen without the Hand";
   constexpr int kCell = 4;

@@ -11,6 +11,7 @@
 #include "runtime/files.h"
 #include "runtime/view.h"
 #include "stand_ins.h"
+#include "support/game_rooms.h"
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
 #include "world/zones/oColButton.h"
@@ -112,7 +113,7 @@ class Garden : public WorldTest {
  protected:
   void enter_garden() {
     ASSERT_TRUE(app::load_game_assets());
-    start(rt::room_get_index("lvGarden"));
+    start(test::GardenWithTheHandStanding());
     ASSERT_EQ(here(), "lvGarden");
   }
 };
@@ -132,8 +133,8 @@ TEST_F(Garden, StartsWithTheControllerTheHandAndTheCheckpoint) {
   EXPECT_TRUE(rt::file_exists("save.txt"));
   EXPECT_EQ(global.color, 8743018u);
   EXPECT_TRUE(rt::layer_get_visible("Lights"));
-  EXPECT_EQ(rt::room_width(), 960);
-  EXPECT_EQ(rt::room_height(), 540);
+  EXPECT_EQ(rt::room_width(), 1600);
+  EXPECT_EQ(rt::room_height(), 2600);
   int buttons[4] = {0, 0, 0, 0};
   rt::with<oColButton>([&](oColButton& z) {
     if (z.button >= 0 && z.button < 4) ++buttons[z.button];
@@ -149,7 +150,7 @@ TEST_F(Garden, TheHandWalksAndTheCameraFollowsInsideTheWalls) {
   enter_garden();
   oMousePlayer* h = rt::instance_first<oMousePlayer>();
   press(rt::Key::Left);
-  step(600);
+  step(1150);
   // The western wall is 30 wide; the Hand stops at it (the block west of the start lies below
   // the Hand's path).
   EXPECT_GT(h->bbox_left(), 28);
@@ -167,7 +168,7 @@ TEST_F(Garden, TheCameraFollowsTheFallingHandPlacedAfterIt) {
   rt::RoomDef def = *rt::room_def(rt::room_get_index("lvGarden"));
   bool placed = false;
   for (rt::PlacedInstance& p : def.instances) {
-    if (p.object != "oMousePlayer") continue;
+    if (p.object != "oHandFall") continue;
     p.object = fall_type.name();
     p.y = 100;  // high up: it falls in
     placed = true;
