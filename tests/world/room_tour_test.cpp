@@ -24,7 +24,9 @@
 #include "stand_ins.h"
 #include "support/game_rooms.h"
 #include "support/param_name.h"
+#include "world/light/lights.h"
 #include "world/shared/actor_hooks.h"
+#include "world/transitions/oFadeOut.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/markers.h"
 #include "world_fixture.h"
@@ -44,6 +46,7 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCTSWellSleep", "dialogue: the well's cutscenes"},
       {"oDummyOW", "boxing fights"},
       {"oFlowerCode", "garden games: the flower code"},
+      {"oGameOverText", "chases: the game-over screen"},
       {"oGardenShed", "garden games: the flower code"},
       {"oTextBoard", "dialogue scenes: the Boxers"},
       {"oWellDoorFight", "dialogue scenes: the Boxers"},
@@ -502,6 +505,24 @@ TEST_F(LaidOut, HubKeepsACarriedLoopsGainAndStartsASilentOneQuietly) {
   enter("lvGardenDay1");
   EXPECT_TRUE(rt::audio_is_playing(bg));
   EXPECT_NEAR(rt::audio_sound_get_gain(bg), 0.28, 1e-9);
+}
+
+// The game-over room opens in the dark: its placed reveal holds 250 frames before it plays, and
+// the light over the picture stays out until the picture reaches its end.
+TEST_F(LaidOut, GameOverHoldsTheDarkAndKeepsItsLightOut) {
+  rt::room_goto(rt::room_get_index("GAMEOVER"));
+  step(1);
+  ASSERT_EQ(here(), "GAMEOVER");
+  const auto* light = rt::instance_first<oLightGameOver>();
+  const auto* reveal = rt::instance_first<oFadeOut>();
+  ASSERT_NE(light, nullptr);
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_EQ(light->lightType, 1);
+  step(240);
+  EXPECT_DOUBLE_EQ(reveal->image_speed, 0);
+  step(20);
+  EXPECT_GT(reveal->image_speed, 0);
+  EXPECT_DOUBLE_EQ(light->a, 0);
 }
 
 // Back from a quest the Hand starts by the quest board, whatever its placed position, and the
