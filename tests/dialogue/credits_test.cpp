@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/startup.h"
 #include "core/oSettings.h"
 #include "cutscene_fixture.h"
 #include "dialogue/oCreditsCH1.h"
@@ -106,6 +107,21 @@ INSTANTIATE_TEST_SUITE_P(Clues, CreditsGate,
                                            GateCase{"NoBall", 1, "EXIT", "ALL CLUES NOT FOUND"},
                                            GateCase{"NoLast", 17, "EXIT", "ALL CLUES NOT FOUND"}),
                          test::NameRows());
+
+// The credits room as the game loads it: the roll, the eyes and the thanks placed, the thanks'
+// backdrop hidden until the roll ends.
+TEST_F(Credits, TheRoomPlacesTheRollItsEyesAndItsThanks) {
+  ASSERT_TRUE(app::load_game_assets());
+  start(rt::room_get_index("CREDITSCH1"));
+  ASSERT_EQ(here(), "CREDITSCH1");
+  ASSERT_NE(rt::instance_first<oCreditsCH1>(), nullptr);
+  ASSERT_NE(rt::instance_first<oCreditsEyes>(), nullptr);
+  ASSERT_NE(rt::instance_first<oCreditsThanks>(), nullptr);
+  EXPECT_FALSE(rt::layer_get_visible("BGText"));
+  step(5);
+  EXPECT_TRUE(playing("aCreditsCH1"));
+  EXPECT_FALSE(rt::instance_first<oCreditsThanks>()->visible);
+}
 
 }  // namespace
 }  // namespace dialoguetest

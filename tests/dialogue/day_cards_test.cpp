@@ -170,3 +170,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace dialoguetest
+
+namespace dialoguetest {
+namespace {
+
+// The intro film's two rooms, as the game loads them: the placed opening shows the logo, and at
+// frame 440 hands over to the film's director, which comes with the well's cutscenes; until it
+// does, the opening goes on to where each film ends.
+struct FilmCase {
+  const char* name;
+  const char* room;
+  const char* end;
+};
+std::string RowName(const FilmCase& c) {
+  return c.name;
+}
+void PrintTo(const FilmCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class IntroFilmRoom : public CutsceneTest, public ::testing::WithParamInterface<FilmCase> {};
+
+TEST_P(IntroFilmRoom, OpensWithTheLogoAndGoesOnToTheFilmsEnd) {
+  const FilmCase& c = GetParam();
+  ASSERT_TRUE(app::load_game_assets());
+  start(rt::room_get_index(c.room));
+  ASSERT_EQ(here(), c.room);
+  ASSERT_LE(step_until([] { return rt::instance_exists<oLogo>(); }, 40), 40);
+  step(400);
+  EXPECT_EQ(here(), c.room);
+  ASSERT_LE(step_until([&] { return here() == c.end; }, 200), 200);
+  EXPECT_TRUE(logged("oCTSIntro is not in this build yet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Films, IntroFilmRoom,
+                         ::testing::Values(FilmCase{"Story", "qmrIntro", "lvElevatorStart"},
+                                           FilmCase{"Attract", "qmrIntro_TITLE", "TITLE"}),
+                         test::NameRows());
+
+}  // namespace
+}  // namespace dialoguetest

@@ -191,7 +191,8 @@ TEST_F(FrontendTest, TitleThemeEndingUnpressedPlaysTheFilmAndComesBack) {
   step(1);
   EXPECT_EQ(rt::instance_first<oTitle>()->state, 1);
   EXPECT_GT(until_room("qmrIntro_TITLE", 80), 0);
-  EXPECT_GT(until_room("TITLE", 200), 0);
+  // The film's opening plays; the film's director comes with the well's cutscenes.
+  EXPECT_GT(until_room("TITLE", 600), 0);
   step(1);
   EXPECT_TRUE(rt::audio_is_playing(aMainTheme));
   EXPECT_EQ(rt::instance_first<oTitle>()->state, 0);
