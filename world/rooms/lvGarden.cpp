@@ -4,6 +4,7 @@
 
 #include "core/Text.h"
 #include "core/globals.h"
+#include "dialogue/actors/oHandFall.h"
 #include "dialogue/boxes.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oColText.h"
@@ -35,9 +36,8 @@ void camera(rt::Instance& i) {
   // The Hand falls in as oHandFall and lands as oMousePlayer. The camera is placed before the
   // fall, so it follows the fall by its object, which stands for the fall as soon as it is made;
   // a layout that places the Hand itself gets the Hand.
-  const rt::ObjectType* fall = rt::object_find("oHandFall");
-  if (fall && RoomPlaces("oHandFall"))
-    cam.follow = CameraTarget(*fall);
+  if (RoomPlaces("oHandFall"))
+    cam.follow = CameraTarget(oHandFall::object_type());
   else
     cam.follow = CameraTarget(oMousePlayer::object_type());
 }

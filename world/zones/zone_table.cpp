@@ -8,6 +8,8 @@
 #include "core/globals.h"
 #include "core/oRoomRestart.h"
 #include "core/oSettings.h"
+#include "dialogue/actors/boxers.h"
+#include "dialogue/actors/gardeners.h"
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
 #include "minigames/fights/oBattleHUD.h"
@@ -318,8 +320,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
            [](oColButton&) {
              gain("aGarden", 0, 1000);
              // The smiling gardener looks up as the scene begins.
-             world::with_named("oGardenerSmile",
-                               [](rt::Instance& g) { g.sprite_index = sGardenerUp; });
+             rt::with<oGardenerSmile>([](oGardenerSmile& g) { g.sprite_index = sGardenerUp; });
              scene_on_text("oCTSBushRida1");
            },
        .once = ZoneOnce::Yes},
@@ -329,7 +330,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
        .act =
            [](oColButton&) {
              // The shadow waits frozen from its creation; the zone plays it once from the start.
-             world::with_named("oBoxersShadow", [](rt::Instance& s) {
+             rt::with<oBoxersShadow>([](oBoxersShadow& s) {
                s.image_index = 0;
                s.image_speed = 1;
              });
