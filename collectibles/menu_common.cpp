@@ -3,10 +3,13 @@
 #include <set>
 
 #include "assets/names.h"
+#include "core/globals.h"
+#include "dialogue/oText.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
 #include "runtime/rng.h"
+#include "runtime/verbs.h"
 
 namespace collect {
 
@@ -71,6 +74,32 @@ void Glint::step() {
 
 void Glint::draw() const {
   rt::draw_sprite_ext(sWhiteSmall, 0, x, y, 1, 1, 0, rt::c_white, alpha);
+}
+
+bool CardKeys(int& descTop, bool& back, bool locked, const std::string& desc,
+              std::unique_ptr<rt::RichText>& typist, double wrap, double line_height) {
+  if (rt::verb_check_pressed("up")) back = true;
+  if (rt::verb_check_pressed("down")) back = false;
+  const bool interact = rt::verb_check_pressed("interact");
+  if (back && interact) return true;
+  if (interact) {
+    if (!locked) {
+      descTop = descTop == 0 ? 1 : 0;
+      Play(descTop == 1 ? aZoomOut : aZoomIn);
+      if (descTop == 1) {
+        typist = dialogue::MakeTypist(1);
+        dialogue::AddTick(*typist);
+        typist->set_font(global.fontMain);
+        typist->set_wrap(wrap);
+        typist->set_line_height(line_height);
+        typist->restart(desc);
+      }
+    } else {
+      PlayUnlessPlaying(aStop);
+      descTop = 0;
+    }
+  }
+  return rt::verb_check_pressed("action");
 }
 
 }  // namespace collect

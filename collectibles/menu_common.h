@@ -2,9 +2,11 @@
 // the drifting glint, and one-time log lines for steps that wait on objects not in the game yet.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "runtime/richtext.h"
 #include "runtime/types.h"
 
 namespace collect {
@@ -43,5 +45,12 @@ struct Glint {
   void step();
   void draw() const;
 };
+
+/// A card page's keys, read the same way by every card screen: up and down move between the page
+/// and the back button, interact opens or closes the page's description (typed out in the main
+/// font at the given wrap and line height) or, on a locked page, only says no. True when the
+/// screen should leave: interact on the back button, or action.
+bool CardKeys(int& descTop, bool& back, bool locked, const std::string& desc,
+              std::unique_ptr<rt::RichText>& typist, double wrap, double line_height);
 
 }  // namespace collect

@@ -12,7 +12,6 @@
 #include "core/oSettings.h"
 #include "core/oTouchControls.h"
 #include "core/rumble.h"
-#include "dialogue/oText.h"
 #include "runtime/audio.h"
 #include "runtime/curves.h"
 #include "runtime/draw.h"
@@ -108,33 +107,8 @@ void oTextCollectibles::on_step() {
   if (page < 0) page = pageMax;
   CluesMenu(*this);
 
-  if (rt::verb_check_pressed("up")) back = true;
-  if (rt::verb_check_pressed("down")) back = false;
-
-  const bool interact = rt::verb_check_pressed("interact");
+  if (collect::CardKeys(descTop, back, locked, desc, typist_, kDescWrap, kDescLine)) Leave();
   const bool action = rt::verb_check_pressed("action");
-  if (back && interact) {
-    Leave();
-  } else {
-    if (interact) {
-      if (!locked) {
-        descTop = descTop == 0 ? 1 : 0;
-        collect::Play(descTop == 1 ? aZoomOut : aZoomIn);
-        if (descTop == 1) {
-          typist_ = dialogue::MakeTypist(1);
-          dialogue::AddTick(*typist_);
-          typist_->set_font(global.fontMain);
-          typist_->set_wrap(kDescWrap);
-          typist_->set_line_height(kDescLine);
-          typist_->restart(desc);
-        }
-      } else {
-        collect::PlayUnlessPlaying(aStop);
-        descTop = 0;
-      }
-    }
-    if (action) Leave();
-  }
   if (cancel && accept && (rt::verb_check_pressed("pause") || action)) Leave();
 
   percent = std::min(1.0, percent + kSlidePerFrame);
