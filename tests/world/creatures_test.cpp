@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "cursor/oMouseQmr.h"
 #include "runtime/audio.h"
 #include "world/creatures/creatures.h"
 #include "world/creatures/pages.h"
@@ -14,12 +15,6 @@
 
 namespace worldtest {
 namespace {
-
-// Stands in for the cursor and the later scenes: the page asks for a cursor through its hook.
-struct CursorProbe {
-  int made = 0;
-  double x = 0, y = 0;
-};
 
 class Props : public WorldTest {
  protected:
@@ -32,12 +27,6 @@ class Props : public WorldTest {
 
 TEST_F(Props, APageTurnsOneLeafPerCooldownThenShowsTheLastAndCloses) {
   start_in({"lvReading"});
-  CursorProbe cursor;
-  LaterObjects().makeMouseQmr = [&](double x, double y, double) {
-    ++cursor.made;
-    cursor.x = x;
-    cursor.y = y;
-  };
   auto* page = rt::instance_create_layer<oPage>(40, 30, "Instances");
   const rt::Handle page_id = page->handle();
   // Not before 10 frames have passed since it opened.
@@ -58,8 +47,9 @@ TEST_F(Props, APageTurnsOneLeafPerCooldownThenShowsTheLastAndCloses) {
   interact();
   step(1);
   EXPECT_DOUBLE_EQ(page->image_index, 3);
-  EXPECT_EQ(cursor.made, 1);
-  EXPECT_DOUBLE_EQ(cursor.x, 40);
+  // The last leaf comes with the in-fiction cursor, where the page is.
+  ASSERT_EQ(rt::instance_number<oMouseQmr>(), 1);
+  EXPECT_DOUBLE_EQ(rt::instance_first<oMouseQmr>()->x, 40);
   step(19);
   EXPECT_TRUE(rt::instance_exists(page_id));
   step(1);

@@ -43,6 +43,7 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oAutoSave", "front end: notices"},
       {"oCTSBoxersTrainingRoom", "dialogue: the well's cutscenes"},
       {"oCTSWellElevator", "dialogue: the well's cutscenes"},
+      {"oCTSWatcherRoom", "dialogue: the ending's and the Watcher's cutscenes"},
       {"oCTSWellSleep", "dialogue: the well's cutscenes"},
       {"oDummyOW", "boxing fights"},
       {"oFlowerCode", "garden games: the flower code"},
@@ -183,7 +184,21 @@ const std::vector<std::string> kRooms{"lvGarden",
                                       "lvWellWaitingRoom",
                                       "ctsBoxersWell3",
                                       "ctsBoxersWell2",
-                                      "qmrBoxers1"};
+                                      "qmrBoxers1",
+                                      // The screens: day cards, films, credits, game over, the
+                                      // in-fiction title's neighbours.
+                                      "DAY1",
+                                      "DAY2",
+                                      "DAY3",
+                                      "GAMEOVER",
+                                      "qmrIntro",
+                                      "qmrIntro_TITLE",
+                                      "CREDITSCH1",
+                                      "ctsWoodsDay2",
+                                      "ROOMRESTART",
+                                      "qmrGlitch",
+                                      "qmrHome",
+                                      "qmrTitleDemo"};
 
 bool is_error_line(std::string line) {
   std::transform(line.begin(), line.end(), line.begin(),

@@ -1,5 +1,6 @@
 #include "world/creatures/pages.h"
 
+#include "cursor/oMouseQmr.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -45,10 +46,7 @@ void oPage::on_step() {
   // The third leaf is skipped: the last one comes with the cursor, and the page closes.
   if (image_index == 2) {
     image_index = 3;
-    if (LaterObjects().makeMouseQmr)
-      LaterObjects().makeMouseQmr(x, y, depth);
-    else
-      rt::log_once("oPage: no hook for oMouseQmr yet; the cursor is not made");
+    rt::instance_create_depth<oMouseQmr>(x, y, depth);
     alarm[0] = kCloseAfterFrames;
   }
 }

@@ -1,5 +1,5 @@
 // What the world's scenery and props ask of objects that other parts of the game build later (the
-// falling hand, the jumpscares, the cursors, the Boxers, the mash meter). Each is a hook the owner
+// falling hand, the jumpscares, the Boxers, the mash meter). Each is a hook the owner
 // fills in once at start-up; while one is empty the world logs that once and carries on as if the
 // object were absent.
 #pragma once
@@ -19,8 +19,6 @@ struct LaterObjectHooks {
   std::function<bool()> gardenRidaFarExists;
   /// The spray of the spray game (oSpray) is spraying (its `start`).
   std::function<bool()> sprayStarted;
-  /// Creates the cursor oMouseQmr at (x, y) and depth.
-  std::function<void(double x, double y, double depth)> makeMouseQmr;
   /// Creates the mash meter oRunBar on the layer "Text" unless one exists.
   std::function<void()> makeRunBar;
 };

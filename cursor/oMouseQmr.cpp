@@ -1,0 +1,3 @@
+#include "cursor/oMouseQmr.h"
+
+RT_DEFINE_OBJECT(oMouseQmr)

@@ -1,0 +1,10 @@
+// A demo title of the in-fiction garden game: the field scrolls with the shovel, as the task's
+// camera does. No room change leads here.
+#include "runtime/room.h"
+#include "world/rooms/room_common.h"
+
+namespace {
+
+const rt::RoomCodeRegistrar code("qmrTitleDemo", {nullptr, {{"camera", CameraOn("oShovel")}}});
+
+}  // namespace
