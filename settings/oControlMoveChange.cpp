@@ -241,7 +241,14 @@ void oControlMoveChange::on_step() {
   }
   if (state == "MOVE_END") {
     upA = downA = leftA = rightA = 0.3;
-    text = Text(changed ? "moveKeyChanged" : "keyNotChanged");
+    if (changed) {
+      std::string keys;
+      for (const Direction& d : kDirections)
+        keys += (keys.empty() ? "" : " ") + rt::verb_binding_name(d.verb, rt::Profile::KeyboardMouse);
+      text = Text("moveKeyChanged") + " (" + keys + ")";
+    } else {
+      text = Text("keyNotChanged");
+    }
     continueText = Text("backControlsMenu");
     StepEnd();
     return;
