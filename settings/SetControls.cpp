@@ -47,15 +47,15 @@ bool went_down(int code, bool pad) {
 
 }  // namespace
 
-void SetControls(oControlKey& row) {
+bool SetControls(oControlKey& row) {
   oControlsMenu* menu = rt::instance_first<oControlsMenu>();
-  if (!menu || row.rowType < 0 || row.rowType > 2) return;
+  if (!menu || row.rowType < 0 || row.rowType > 2) return false;
   const bool pad = rt::input_gamepad_any_connected();
   bool* flags[3] = {&menu->change, &menu->change0, &menu->change1};
   bool& armed = *flags[row.rowType];
-  if (!armed) return;
+  if (!armed) return false;
   const oSettings* s = Controller();
-  if (!s) return;
+  if (!s) return false;
   const std::string* kb[3] = {&s->interact, &s->action, &s->run};
   const std::string* gp[3] = {&s->gInteract, &s->gAction, &s->gRun};
   const rt::Profile profile = pad ? rt::Profile::Gamepad : rt::Profile::KeyboardMouse;
@@ -80,6 +80,7 @@ void SetControls(oControlKey& row) {
   } else {
     codes.assign(kKeys.begin(), kKeys.end());
   }
+  bool bound = false;
   for (int code : codes) {
     bool down = false;
     if (pad && (code == controls::kPadTriggerL || code == controls::kPadTriggerR)) {
@@ -95,7 +96,9 @@ void SetControls(oControlKey& row) {
     if (!b || !rt::verb_binding_set_safe(kVerbs[row.rowType], profile, 0, *b)) continue;
     if (const std::optional<int> frame = LegacyKeyFrame(code, pad)) row.image_index = *frame;
     armed = false;
+    bound = true;
     rt::log(std::string("legacy row bound \"") + kVerbs[row.rowType] + "\" to " +
             rt::binding_text(*b));
   }
+  return bound;
 }

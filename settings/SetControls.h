@@ -6,4 +6,5 @@
 
 class oControlKey;
 
-void SetControls(oControlKey& row);
+/// True when it bound a key in this call (the row then shows it at once).
+bool SetControls(oControlKey& row);

@@ -61,8 +61,7 @@ void oControlKey::on_step() {
   const oControlsMenu* menu = rt::instance_first<oControlsMenu>();
   if (!menu) return;
   visible = menu->state != "MOVE";
-  SetControls(*this);
-  if (rowType < 0 || rowType > 2) return;
+  if (SetControls(*this) || rowType < 0 || rowType > 2) return;
   const oSettings* s = Controller();
   if (!s) return;
   const bool pad = rt::input_gamepad_any_connected();

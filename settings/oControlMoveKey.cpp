@@ -18,6 +18,8 @@ constexpr double kX = 13, kY = 19;
 
 void oControlMoveKey::on_create() {
   sprite_index = sKeyboardControlsMove;
+  // The sheet's three frames are three pictures, not an animation.
+  image_speed = 0;
 }
 
 void oControlMoveKey::on_step() {

@@ -130,7 +130,8 @@ void oCursorSpeed::StepFirstRun() {
   oMouse* m = rt::instance_first<oMouse>();
   if (!m) return;
   m->detect = true;
-  if (!global.mouseClickPressed) return;
+  // The cursor's click, or interact and the left button as the snapshot has them.
+  if (!global.mouseClickPressed && !global.keyInteract) return;
   bool done = false;
   rt::with<oColButton>([&](oColButton& b) {
     if (done || !rt::instance_overlaps(b, *m)) return;
