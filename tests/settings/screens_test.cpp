@@ -150,6 +150,33 @@ TEST_F(CursorSetup, OnlyAMouseChangeShowsTheNotice) {
   EXPECT_TRUE(rt::log_contains("oWarningCursorSpeed"));
 }
 
+// The first run's road: the controls setup, back, the cursor setup, done, the warning.
+TEST_F(SettingsTest, TheFirstRunRoadLeadsFromTheControlsToTheWarning) {
+  go("CONTROLSETUP");
+  EXPECT_FALSE(Controller()->pausing);
+  step(6);
+  tap_key(Key::X);
+  ASSERT_EQ(here(), "CURSORSETUP");
+  step(1);
+  EXPECT_FALSE(Controller()->pausing);
+  oColButton* done = nullptr;
+  rt::with<oColButton>([&](oColButton& z) {
+    if (z.button == 2) done = &z;
+  });
+  oMouse* m = rt::instance_first<oMouse>();
+  ASSERT_TRUE(done && m);
+  m->state = "KEYBOARD";
+  m->x = m->mx = (done->bbox_left() + done->bbox_right()) / 2;
+  m->y = m->my = (done->bbox_top() + done->bbox_bottom()) / 2;
+  tap_key(Key::Z);
+  int frames = 0;
+  while (here() != "WARNING" && frames < 200) {
+    step(1);
+    ++frames;
+  }
+  EXPECT_EQ(here(), "WARNING");
+}
+
 // --- The menu variant, from the controls sub-menu ----------------------------------------------
 
 class CursorMenu : public SettingsTest {
