@@ -491,6 +491,11 @@ void oControlMoveChange::on_draw_gui() {
   rt::draw_set_halign(rt::HAlign::Left);
 }
 
+void oControlMoveChange::on_clean_up() {
+  // A scan left running would take the player's next key for a binding no one asked for.
+  rt::binding_scan_stop();
+}
+
 void oControlMoveChange::dump_fields(nlohmann::json& out) const {
   out["state"] = state;
   out["accept"] = accept;

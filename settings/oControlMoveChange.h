@@ -42,6 +42,7 @@ class oControlMoveChange : public rt::Instance {
   void on_alarm(int n) override;
   void on_draw() override {}
   void on_draw_gui() override;
+  void on_clean_up() override;
   void dump_fields(nlohmann::json& out) const override;
 
   /// Starts the dialog at one of "SET_UP", "SET_INTERACT", "SET_ACTION", "SET_RUN",

@@ -248,6 +248,17 @@ void pad_stick(Rebinding& t) {
   u.axis(PadAxis::LeftX, 0);
   u.step(1);
 }
+// With no pad left the step could only fail again and again: it ends instead.
+void pad_gone(Rebinding& t) {
+  auto& u = static_cast<Unchanged&>(t);
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::PadConnect;
+  e.down = false;
+  rt::input_post(e);
+  u.step(1);
+  u.tap_key(Key::E);  // the keyboard takes over: the step fails and finds no pad to go back to
+  u.step(2);
+}
 void key_during_pad_step(Rebinding& t) {
   auto& u = static_cast<Unchanged&>(t);
   u.tap_key(Key::E);
@@ -276,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         Unbound{"PadStartIsRefused", true, 2, pad_start, "keyCantUse", false},
         Unbound{"PadDpadIsRefused", true, 4, pad_dpad, "keyCantUse", false},
         Unbound{"PadStickIsRefused", true, 2, pad_stick, "keyCantUse", false},
-        Unbound{"KeyDuringPadStep", true, 2, key_during_pad_step, "editWithG", false}),
+        Unbound{"KeyDuringPadStep", true, 2, key_during_pad_step, "editWithG", false},
+        Unbound{"PadGoneDuringPadStep", true, 3, pad_gone, "keyNotChanged", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The remapping screen ----------------------------------------------------------------------
