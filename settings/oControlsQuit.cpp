@@ -10,6 +10,7 @@
 #include "frontend/frontend_common.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
+#include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "settings/controls_kit.h"
@@ -96,8 +97,8 @@ void oControlsQuit::Leave() {
   if (rt::room_get_name(rt::room()) == "CONTROLSETUP") {
     if (const rt::Room next = frontend::RoomOrLog("CURSORSETUP"); next.valid())
       rt::room_goto(next);
-  } else {
-    controls::ArmTimerOf(kHub, kHubHandBackTimer, controls::kHandBackFrames);
+  } else if (!controls::ArmTimerOf(kHub, kHubHandBackTimer, controls::kHandBackFrames)) {
+    rt::log_once("oControlsQuit: no settings menu to give the input back to");
   }
 }
 
