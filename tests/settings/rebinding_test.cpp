@@ -375,5 +375,43 @@ TEST_F(Rebinding, BackSavesBothFilesAndGoesOnToTheCursorSetup) {
   EXPECT_EQ(rt::instance_first<oControlsMenu>(), nullptr);
 }
 
+// Backing out of the row choice: no highlight, and the sub-menu takes input again 10 frames on.
+TEST_F(Rebinding, ActionBacksOutOfTheRowChoice) {
+  enter(false);
+  tap_verb("interact");
+  step(1);
+  ASSERT_EQ(menu()->state, "CHANGE");
+  tap_verb("action");
+  EXPECT_EQ(menu()->state, "IDLE");
+  EXPECT_FALSE(menu()->start);
+  EXPECT_EQ(static_cast<int>(menu()->image_index), oControlsMenu::kNoRow);
+  EXPECT_FALSE(quit()->accept);
+  step(9);
+  EXPECT_TRUE(quit()->accept);
+  EXPECT_EQ(here(), "CONTROLSETUP");  // the back press was the row choice's, not the sub-menu's
+}
+
+// Interact and back together on the back row leave once: one settings save, one controls save.
+TEST_F(Rebinding, ConfirmAndBackTogetherLeaveOnce) {
+  enter(false);
+  tap_verb("up");  // from the first row round to the back row
+  ASSERT_EQ(quit()->menu_index, 2);
+  rt::log_clear();
+  key(Key::Z, true);
+  key(Key::X, true);
+  step(1);
+  key(Key::Z, false);
+  key(Key::X, false);
+  ASSERT_EQ(here(), "CURSORSETUP");
+  step(2);
+  int settings = 0, controls = 0;
+  for (const std::string& line : rt::log_lines()) {
+    settings += line.find("Saved \"settings.txt\"") != std::string::npos;
+    controls += line.find("Saved \"controls.txt\"") != std::string::npos;
+  }
+  EXPECT_EQ(settings, 1);
+  EXPECT_EQ(controls, 1);
+}
+
 }  // namespace
 }  // namespace settingstest
