@@ -141,6 +141,7 @@ void oControlsMenu::Open(const char* step) {
 
 void oControlsMenu::Confirm() {
   const int row = static_cast<int>(image_index);
+  if (row < kMoveRow || row > kRunRow) return;  // no row highlighted
   if (controls == 0) {
     if (!keyboard_in_use()) {
       Refuse("editWithK");
