@@ -70,10 +70,11 @@ class SettingsTest : public fetest::FrontendTest {
   /// The settings file as the game last wrote it.
   nlohmann::json settings_file() const {
     const auto text = rt::file_text_read_all("settings.txt");
-    if (!text) return nlohmann::json();
+    if (!text) return nlohmann::json::object();
     const auto raw = rt::base64_decode(*text);
-    if (!raw) return nlohmann::json();
-    return nlohmann::json::parse(*raw, nullptr, false);
+    if (!raw) return nlohmann::json::object();
+    nlohmann::json j = nlohmann::json::parse(*raw, nullptr, false);
+    return j.is_object() ? j : nlohmann::json::object();
   }
 
   int log_count(const std::string& text) const {
