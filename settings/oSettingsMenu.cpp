@@ -54,6 +54,8 @@ std::string on_off(bool on) {
 
 void oSettingsMenu::on_create() {
   // Neither the pause verb nor "action" may reach a pause menu underneath while this is open.
+  const oSettings* opener = Controller();
+  pausingBefore = opener && opener->pausing;
   frontend::SetPauseGate(false);
   settings::Play(aOpen);
   visible = false;
@@ -220,7 +222,9 @@ void oSettingsMenu::on_alarm(int n) {
     case kTimerClose:
       if (oMenu* m = rt::instance_first<oMenu>()) m->accept = true;
       if (oPause* p = rt::instance_first<oPause>()) p->accept = true;
-      if (!settings::InMenuRoom()) frontend::SetPauseGate(true);
+      // The gate goes back as the opener had it: open over the pause menu, shut in the main
+      // menu, and shut on the title too, whose room keeps the pause menu out.
+      if (!settings::InMenuRoom()) frontend::SetPauseGate(pausingBefore);
       rt::instance_destroy(this);
       break;
     case settings::kHubRearmTimer:

@@ -27,6 +27,8 @@ class oSettingsMenu : public rt::Instance {
   std::string title;
   int windowsize = 0;
   std::string size, fullscreen, vibration;
+  /// The pause gate as the opener left it; leaving gives it back.
+  bool pausingBefore = false;
 
   void on_create() override;
   void on_step() override;

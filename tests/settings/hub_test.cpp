@@ -8,6 +8,7 @@
 #include "assets/names.h"
 #include "core/oSaveGame.h"
 #include "runtime/audio.h"
+#include "frontend/frontend_common.h"
 #include "frontend/oMenu.h"
 #include "settings/oBrightnessMenu.h"
 #include "settings_fixture.h"
@@ -151,6 +152,21 @@ TEST_F(SettingsTest, ReturnAndBackInOneFrameLeaveOnceAndASubScreenHandsBackTenFr
   EXPECT_EQ(log_count("Saved \"settings.txt\""), saves + 1);
   step(2);
   EXPECT_FALSE(rt::instance_exists<oSettingsMenu>());
+}
+
+TEST_F(SettingsTest, LeftOnTheTitleTheHubKeepsThePauseMenuOut) {
+  boot(true);
+  step(11);
+  go("TITLE");
+  step(2);
+  ASSERT_FALSE(gate());
+  ASSERT_NE(frontend::OpenScreen("oSettingsMenu"), nullptr);
+  step(3);
+  tap_then(kAction, 3);
+  EXPECT_FALSE(rt::instance_exists<oSettingsMenu>());
+  EXPECT_FALSE(gate());
+  tap_then(kPause, 2);
+  EXPECT_FALSE(rt::instance_exists<oPause>());
 }
 
 TEST_F(SettingsTest, OpeningTheHubRemovesAShowingSaveIcon) {

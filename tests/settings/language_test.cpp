@@ -142,6 +142,23 @@ TEST_F(SettingsTest, TheLanguageInUseIsRefusedAndNoGoesBackToTheSameRow) {
   EXPECT_EQ(global.locale, 0);
 }
 
+TEST_F(SettingsTest, ALanguageChosenOverThePauseMenuLeavesTheGameForTheMainMenu) {
+  oSettingsMenu* hub = open_hub_from_pause();
+  ASSERT_NE(hub, nullptr);
+  tap_then(kInteract, 3);
+  ASSERT_TRUE(rt::instance_exists<oLanguageMenu>());
+  tap_then(rt::Key::Down, 11);
+  tap_then(kInteract, 31);
+  ASSERT_TRUE(rt::instance_exists<oLanguageChoose>());
+  tap_then(kInteract, 1);
+  EXPECT_EQ(here(), "EXIT");
+  ASSERT_GT(until_room("MENU", 120), 0);
+  EXPECT_FALSE(rt::instance_exists<oPause>());
+  EXPECT_EQ(Controller()->paused, 0);
+  EXPECT_EQ(Controller()->language, "Español");
+  EXPECT_EQ(global.locale, 1);
+}
+
 struct ColumnCase {
   const char* name;
   std::vector<rt::Key> moves;
