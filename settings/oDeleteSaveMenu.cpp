@@ -84,10 +84,6 @@ bool stick(double direction) {
 
 }  // namespace
 
-const std::array<const char*, 20>& DeleteSaveAchievementOrder() {
-  return kAchievementOrder;
-}
-
 void oDeleteSaveMenu::on_create() {
   settings::Play(aOpen);
   title = settings::Title("deleteSaveData");

@@ -27,6 +27,3 @@ class oDeleteSaveMenu : public rt::Instance {
   /// Carries out a row: 0 chapter progress, 1 collectibles, 2 everything, 3 return.
   void Choose(int row, bool back_too);
 };
-
-/// The desktop store's achievements in the order the "everything" row clears them.
-const std::array<const char*, 20>& DeleteSaveAchievementOrder();

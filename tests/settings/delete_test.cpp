@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/achievements.h"
 #include "core/platform/services.h"
 #include "runtime/input.h"
 #include "settings/oDeleteSave.h"
@@ -95,12 +96,13 @@ TEST_P(DeleteRows, EachRowRemovesExactlyWhatItListsAndNothingElse) {
     EXPECT_TRUE(s->beatChapter1);
   }
   if (c.row == 2) {
-    const std::vector<std::string> order(DeleteSaveAchievementOrder().begin(),
-                                         DeleteSaveAchievementOrder().end());
+    const std::vector<std::string> order = {
+        "CH1GARDEN_NO",  "CH1PC",        "CH1FIGHT1",       "CH1FIGHT2",  "CH1FIGHT3",
+        "CH1ZIZ_LIE",    "CH1ZIZ_TRUTH", "CH1GARDEN_TIRED", "CH1HOOPS",   "CH1FIGHTTRAIN",
+        "CH1FIGHT4",     "CH1FISH",      "CH1LABYRINTH",    "CH1SHOVEL",  "CH1BEAT",
+        "CH1BOXERSNAME", "CH1BOXERS_NO", "CH1SECRETSCENE",  "CH1CLUES",   "CH1PORTAL"};
     EXPECT_EQ(platform::DesktopAchievementClears(), order);
-    EXPECT_EQ(order.front(), "CH1GARDEN_NO");
-    EXPECT_EQ(order[7], "CH1GARDEN_TIRED");
-    EXPECT_EQ(order.back(), "CH1PORTAL");
+    for (const std::string& name : order) EXPECT_NE(AchievementFind(name), nullptr) << name;
     EXPECT_TRUE(logged("File deleted - SETTINGS"));
     EXPECT_TRUE(logged("File deleted - MENU"));
   } else {
