@@ -126,6 +126,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "default/save_bu.txt", "default/settings.txt", "default/menu.txt"}}),
     test::NameRows());
 
+TEST_F(SettingsTest, TheDeleteMenuIsDeafForTwentyFramesAndReturnGivesTheHubBackTenFramesLater) {
+  to_menu();
+  for (const char* f : {"save.txt", "settings.txt"}) ASSERT_TRUE(rt::file_text_write_all(f, "x"));
+  oSettingsMenu* hub = open_hub_from_menu();
+  ASSERT_NE(hub, nullptr);
+  down(3);
+  tap_then(kInteract, 2);
+  oDeleteSaveMenu* menu = rt::instance_first<oDeleteSaveMenu>();
+  ASSERT_NE(menu, nullptr);
+  tap_then(kInteract, 2);  // the first row, were it read
+  EXPECT_FALSE(rt::instance_exists<oDeleteSave>());
+  EXPECT_EQ(menu->menu_index, 0);
+  step(16);
+  EXPECT_FALSE(menu->accept);
+  step(1);
+  ASSERT_TRUE(menu->accept);  // twenty frames after it opened
+  tap_then(rt::Key::Up, 11);  // from the first row up to return
+  EXPECT_EQ(menu->menu_index, 3);
+  const int saves = log_count("Saved \"settings.txt\"");
+  tap_then(kInteract, 1);
+  EXPECT_FALSE(rt::instance_exists<oDeleteSaveMenu>());
+  EXPECT_FALSE(rt::instance_exists<oDeleteSave>());
+  EXPECT_EQ(log_count("Saved \"settings.txt\""), saves);  // return saves nothing
+  EXPECT_TRUE(rt::layer_get_visible("BLUE"));
+  EXPECT_FALSE(rt::layer_get_visible("RED"));
+  EXPECT_TRUE(rt::file_exists("save.txt"));
+  step(9);
+  EXPECT_FALSE(hub->accept);
+  step(1);
+  EXPECT_TRUE(hub->accept);
+}
+
 struct LinkCase {
   const char* name;
   const char* link;     // in the save area
