@@ -8,6 +8,7 @@
 #include "assets/names.h"
 #include "core/oSaveGame.h"
 #include "runtime/audio.h"
+#include "runtime/runtime.h"
 #include "frontend/frontend_common.h"
 #include "frontend/oMenu.h"
 #include "settings/oBrightnessMenu.h"
@@ -167,6 +168,70 @@ TEST_F(SettingsTest, LeftOnTheTitleTheHubKeepsThePauseMenuOut) {
   EXPECT_FALSE(gate());
   tap_then(kPause, 2);
   EXPECT_FALSE(rt::instance_exists<oPause>());
+}
+
+struct LayoutCase {
+  const char* name;
+  int os;
+  std::vector<Row> rows;  // in the main menu
+};
+std::string RowName(const LayoutCase& c) { return c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class HubLayouts : public SettingsTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(HubLayouts, EachLayoutListsItsRowsAndEndsOnDeleteAndReturn) {
+  const LayoutCase& c = GetParam();
+  to_menu();
+  oSettingsMenu* hub = open_hub_from_menu();
+  ASSERT_NE(hub, nullptr);
+  hub->os = c.os;
+  hub->BuildRows();
+  EXPECT_EQ(hub->rows, c.rows);
+  EXPECT_EQ(hub->maxMenu, static_cast<int>(c.rows.size()) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, HubLayouts,
+    ::testing::Values(
+        LayoutCase{"Desktop", 0,
+                   {Row::Controls, Row::Fullscreen, Row::WindowSize, Row::Vibration, Row::Language,
+                    Row::Brightness, Row::Volume, Row::Delete, Row::Return}},
+        LayoutCase{"MotionControls", 1,
+                   {Row::Controls, Row::Motion, Row::Vibration, Row::Language, Row::Brightness,
+                    Row::Volume, Row::Delete, Row::Return}},
+        LayoutCase{"OtherConsoles", 2,
+                   {Row::Controls, Row::Vibration, Row::Language, Row::Brightness, Row::Volume,
+                    Row::Delete, Row::Return}},
+        LayoutCase{"Mobile", 3,
+                   {Row::Language, Row::Brightness, Row::Volume, Row::Delete, Row::Return}}),
+    test::NameRows());
+
+TEST_F(SettingsTest, TheDesktopWindowSizeRowStartsAt640AndIsRefusedInFullScreen) {
+  oSettings* s = to_menu();
+  oSettingsMenu* hub = open_hub_from_menu();
+  ASSERT_NE(hub, nullptr);
+  hub->os = 0;
+  hub->BuildRows();
+  down(2);
+  tap_then(kInteract, 11);
+  EXPECT_EQ(s->windowWidth, 640);
+  EXPECT_EQ(s->windowHeight, 360);
+  rt::window_set_fullscreen(true);
+  tap_then(kInteract, 1);
+  EXPECT_TRUE(rt::audio_is_playing(aStop));
+  EXPECT_EQ(s->windowWidth, 640);
+  // Controls open by name: while the remapping screen is not in the build the hub stays.
+  rt::window_set_fullscreen(false);
+  tap_then(rt::Key::Up, 11);
+  tap_then(rt::Key::Up, 11);
+  tap_then(kInteract, 1);
+  if (const rt::ObjectType* remap = rt::object_find("oControlsMenu")) {
+    EXPECT_FALSE(hub->accept);
+    EXPECT_EQ(rt::instance_number(*remap), 1);
+  } else {
+    EXPECT_TRUE(hub->accept);
+  }
 }
 
 TEST_F(SettingsTest, OpeningTheHubRemovesAShowingSaveIcon) {
