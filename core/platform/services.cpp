@@ -14,6 +14,7 @@ struct LocalState {
   bool signedIn = false;
   std::vector<UnlockRecord> unlocks;
   std::vector<std::string> urls;
+  std::vector<std::string> desktopClears;
 };
 
 LocalState& state() {
@@ -92,6 +93,13 @@ bool DesktopAchievementIsSet(std::string_view /*api_name*/) {
   return false;
 }
 void DesktopAchievementSet(std::string_view /*api_name*/) {}
+void DesktopAchievementClear(std::string_view api_name) {
+  // No store to reach: the call is recorded and does nothing.
+  state().desktopClears.emplace_back(api_name);
+}
+const std::vector<std::string>& DesktopAchievementClears() {
+  return state().desktopClears;
+}
 void DesktopStoreShutdown() {}
 
 void GameCenterUnlockAchievement(std::string_view /*api_name*/) {}

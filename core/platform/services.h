@@ -46,6 +46,10 @@ const char* PlayResultName(PlayResult r);
 bool DesktopStoreAvailable();
 bool DesktopAchievementIsSet(std::string_view api_name);
 void DesktopAchievementSet(std::string_view api_name);
+/// Asks the desktop store to clear an achievement; absent here, so it is only recorded.
+void DesktopAchievementClear(std::string_view api_name);
+/// The clears asked for this run, in order.
+const std::vector<std::string>& DesktopAchievementClears();
 void DesktopStoreShutdown();
 
 /// Game Center: the wrapper is empty in this build.

@@ -43,6 +43,11 @@ TEST_P(BootRoute, ReachesTheWarningUnaidedThenLeadsOnFromItsHundredthFrame) {
       seen.push_back(here());
       step(1);  // the screen's first frame: its own rule for the gate is in force
       gate_there.push_back(gate());
+      // The first run's language screen waits for the player: English, as it stands.
+      if (here() == "LANGUAGESETUP") {
+        step(2);
+        tap(kInteract);
+      }
     }
   }
   ASSERT_EQ(seen, c.screens);

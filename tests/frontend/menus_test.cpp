@@ -15,6 +15,7 @@
 #include "frontend/act_select.h"
 #include "frontend/chapter_select.h"
 #include "frontend/oMenu.h"
+#include "settings/oSettingsMenu.h"
 #include "frontend_fixture.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
@@ -177,15 +178,21 @@ INSTANTIATE_TEST_SUITE_P(
         TileCase{"PlayIgnoresUp", {rt::Key::Up, rt::Key::Left}, "PLAY", 0}),
     [](const ::testing::TestParamInfo<TileCase>& i) { return std::string(i.param.name); });
 
-TEST_F(Menus, SettingsNotInTheBuildLeaveTheMenuAsItWasAndCollectionsHandItBack) {
+TEST_F(Menus, SettingsAndCollectionsOpenOverTheMenuAndHandItBack) {
   to_menu();
-  // Settings: nothing opens and the menu takes input again.
+  // Settings: the hub opens over the hidden menu, and back gives it the menu again.
   press_once(rt::Key::Right, 2);
   press_once(rt::Key::Down, 2);
   press_once(kInteract);
   oMenu* m = rt::instance_first<oMenu>();
+  ASSERT_TRUE(rt::instance_exists<oSettingsMenu>());
+  EXPECT_FALSE(m->accept);
+  EXPECT_FALSE(m->visible);
+  EXPECT_FALSE(logged("oSettingsMenu is not in this build yet"));
+  press_once(kAction, 3);
+  EXPECT_FALSE(rt::instance_exists<oSettingsMenu>());
+  EXPECT_TRUE(m->visible);
   EXPECT_TRUE(m->accept);
-  EXPECT_TRUE(logged("oSettingsMenu is not in this build yet"));
   // Collections, after their wipe: the hub opens over the hidden menu and gives it back.
   press_once(rt::Key::Up, 2);
   press_once(kInteract, 31);

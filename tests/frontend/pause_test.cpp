@@ -11,6 +11,7 @@
 #include "core/oGamma.h"
 #include "frontend/frontend_common.h"
 #include "frontend/oPause.h"
+#include "settings/oSettingsMenu.h"
 #include "frontend_fixture.h"
 #include "minigames/oEndQuest.h"
 #include "minigames/oGoodJob.h"
@@ -123,13 +124,23 @@ TEST_F(Pause, TheListWrapsAndAHeldDirectionStepsEveryTenFrames) {
   EXPECT_EQ(frontend::PlaytimeText(12, 0, 0), "12:00:00");
 }
 
-TEST_F(Pause, SettingsNotInTheBuildLeaveTheMenuReadyAndCollectionsHandItBack) {
+TEST_F(Pause, SettingsAndCollectionsOpenOverTheMenuAndHandItBack) {
   in_level();
   oPause* p = open();
   step(30);
   choose(2);
+  ASSERT_TRUE(rt::instance_exists<oSettingsMenu>());
+  EXPECT_FALSE(p->accept);
+  EXPECT_FALSE(gate());  // back in the settings must not close the pause menu
+  EXPECT_FALSE(logged("oSettingsMenu is not in this build yet"));
+  step(2);
+  tap(kAction);
+  step(3);
+  EXPECT_FALSE(rt::instance_exists<oSettingsMenu>());
+  EXPECT_TRUE(rt::instance_exists<oPause>());
   EXPECT_TRUE(p->accept);
-  EXPECT_TRUE(logged("oSettingsMenu is not in this build yet"));
+  EXPECT_TRUE(gate());
+  step(10);  // the pause menu's own repeat wait after its move to the settings row
   choose(3);  // collections, after their wipe
   step(30);
   ASSERT_TRUE(rt::instance_exists<oCollectiblesMenu>());

@@ -75,6 +75,28 @@ TEST_F(FilesTest, FoldersAreCreatedOnWriteAndDeletedWithTheirContent) {
   EXPECT_TRUE(entries().empty());
 }
 
+TEST_F(FilesTest, DeletionsNeverFollowALinkAndLeaveItWhereItIs) {
+  test::TempDir outside;
+  { std::ofstream(outside.path() / "save.txt") << "keep"; }
+  fs::create_symlink(outside.path() / "save.txt", save_dir() / "save.txt");
+  fs::create_directory_symlink(outside.path(), save_dir() / "linked");
+  ASSERT_TRUE(rt::file_text_write_all("real/file.txt", "x"));
+  fs::create_directory_symlink(outside.path(), save_dir() / "real" / "inner");
+
+  EXPECT_FALSE(rt::file_delete("save.txt"));         // the link itself
+  EXPECT_FALSE(rt::file_delete("linked/save.txt"));  // a file behind a linked folder
+  EXPECT_FALSE(rt::directory_destroy("linked"));
+  // A folder holding a link loses everything else and keeps the link (and so itself).
+  EXPECT_FALSE(rt::directory_destroy("real"));
+  EXPECT_FALSE(fs::exists(save_dir() / "real" / "file.txt"));
+  for (const char* link : {"save.txt", "linked", "real/inner"})
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(save_dir() / link))) << link;
+  std::ifstream in(outside.path() / "save.txt");
+  std::string content;
+  in >> content;
+  EXPECT_EQ(content, "keep");
+}
+
 TEST_F(FilesTest, NamesThatLeaveTheSaveAreaAreRefusedAndLogged) {
   // A file beside the save area that a bad name would reach.
   const fs::path outside = save_dir().parent_path() / (save_dir().filename().string() + "-victim");

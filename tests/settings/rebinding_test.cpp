@@ -14,7 +14,7 @@
 #include "settings/oControlMoveChange.h"
 #include "settings/oControlsMenu.h"
 #include "settings/oControlsQuit.h"
-#include "settings_fixture.h"
+#include "controls_fixture.h"
 #include "world/avatar/oMousePlayer.h"
 
 namespace settingstest {
@@ -26,7 +26,7 @@ using rt::PadAxis;
 using rt::PadButton;
 using rt::Profile;
 
-class Rebinding : public SettingsTest {
+class Rebinding : public ControlsTest {
  protected:
   /// Into CONTROLSETUP on the given device, with the sub-menu taking input.
   void enter(bool pad) {

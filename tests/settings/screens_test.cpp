@@ -19,7 +19,7 @@
 #include "settings/oControlsQuit.h"
 #include "settings/oCursorSpeed.h"
 #include "settings/oPlayerTest.h"
-#include "settings_fixture.h"
+#include "controls_fixture.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/oColButton.h"
 
@@ -40,10 +40,10 @@ struct Click {
 };
 void PrintTo(const Click& c, std::ostream* os) { *os << c.name; }
 
-class CursorSetup : public SettingsTest, public ::testing::WithParamInterface<Click> {
+class CursorSetup : public ControlsTest, public ::testing::WithParamInterface<Click> {
  protected:
   void SetUp() override {
-    SettingsTest::SetUp();
+    ControlsTest::SetUp();
     go("CURSORSETUP");
     step(1);
   }
@@ -151,7 +151,7 @@ TEST_F(CursorSetup, OnlyAMouseChangeShowsTheNotice) {
 }
 
 // The first run's road: the controls setup, back, the cursor setup, done, the warning.
-TEST_F(SettingsTest, TheFirstRunRoadLeadsFromTheControlsToTheWarning) {
+TEST_F(ControlsTest, TheFirstRunRoadLeadsFromTheControlsToTheWarning) {
   go("CONTROLSETUP");
   EXPECT_FALSE(Controller()->pausing);
   step(6);
@@ -179,10 +179,10 @@ TEST_F(SettingsTest, TheFirstRunRoadLeadsFromTheControlsToTheWarning) {
 
 // --- The menu variant, from the controls sub-menu ----------------------------------------------
 
-class CursorMenu : public SettingsTest {
+class CursorMenu : public ControlsTest {
  protected:
   void SetUp() override {
-    SettingsTest::SetUp();
+    ControlsTest::SetUp();
     go("CONTROLSETUP");
     step(6);
     tap_key(Key::Down);
@@ -241,7 +241,7 @@ struct Loaded {
   double speed;
 };
 void PrintTo(const Loaded& l, std::ostream* os) { *os << l.name; }
-class EditedFile : public SettingsTest, public ::testing::WithParamInterface<Loaded> {};
+class EditedFile : public ControlsTest, public ::testing::WithParamInterface<Loaded> {};
 
 TEST_P(EditedFile, TheCursorSpeedIsKeptWithinHalfToSeven) {
   launch(GetParam().json);
@@ -258,10 +258,10 @@ INSTANTIATE_TEST_SUITE_P(Files, EditedFile,
 
 // --- The control test ---------------------------------------------------------------------------
 
-class ControlTest : public SettingsTest {
+class ControlTest : public ControlsTest {
  protected:
   void SetUp() override {
-    SettingsTest::SetUp();
+    ControlsTest::SetUp();
     go("CONTROLTEST");
     step(1);
     p = rt::instance_first<oPlayerTest>();
@@ -391,10 +391,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Frame{"KeyCodeOnPad", 90, true, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class LegacyRows : public SettingsTest {
+class LegacyRows : public ControlsTest {
  protected:
   void SetUp() override {
-    SettingsTest::SetUp();
+    ControlsTest::SetUp();
     go("CONTROLTEST");
     step(2);
   }

@@ -1,120 +1,88 @@
-// Fixture of the settings tests: the game's own rooms and assets in a headless runtime that the
-// test can launch again on the same save area (a new start of the game), with input helpers that
-// press a verb by whatever it is bound to now.
+// Fixture of the settings tests: the game's own rooms and assets, the main menu or a level with
+// the pause menu, and the settings hub opened from either, frame by frame as a player would.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/startup.h"
-#include "core/globals.h"
-#include "core/oSettings.h"
-#include "runtime/backend.h"
+#include <nlohmann/json.hpp>
+
+#include "frontend/frontend_fixture.h"
+#include "frontend/oPause.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
-#include "runtime/input.h"
 #include "runtime/log.h"
-#include "runtime/object.h"
-#include "runtime/room.h"
-#include "runtime/runtime.h"
-#include "runtime/verbs.h"
-#include "support/harness.h"
+#include "settings/oSettingsMenu.h"
 
 namespace settingstest {
 
-class SettingsTest : public ::testing::Test {
+using fetest::kAction;
+using fetest::kInteract;
+using fetest::kPause;
+
+class SettingsTest : public fetest::FrontendTest {
  protected:
-  void SetUp() override { launch(); }
-  void TearDown() override { runtime_.reset(); }
-
-  /// Starts the game (again) on the same save area, past the controller's start-up load.
-  void launch(const std::string& settings_json = "") {
-    runtime_.reset();
-    global = Globals{};
-    rt::Config cfg;
-    cfg.save_dir = dir_.path();
-    cfg.seed = 1;
-    cfg.asset_roots = {GAME_ASSET_DIR, GAME_GENERATED_ASSET_DIR};
-    runtime_ = std::make_unique<rt::Runtime>(cfg, rt::make_headless_backend());
-    if (!settings_json.empty()) {
-      ASSERT_TRUE(rt::file_text_write_all("settings.txt", rt::base64_encode(settings_json)));
-    }
-    ASSERT_TRUE(app::load_game_assets());
-    rt::RoomDef level;
-    level.name = "lvBindTest";
-    level.width = 640;
-    level.height = 360;
-    rt::LayerDef inst;
-    inst.name = "Instances";
-    level.layers.push_back(inst);
-    rt::room_add(std::move(level));
-    runtime_->start(rt::room_get_index("rmStart"));
-    step(13);  // past the load at frame 10 and the controls file's answer
+  /// Boots with a settings file holding `settings_json` (startGame set), then the main menu.
+  oSettings* to_menu(const std::string& settings_json = R"({"startGame":true})") {
+    EXPECT_TRUE(rt::file_text_write_all("settings.txt", rt::base64_encode(settings_json)));
+    oSettings* s = boot(false, {"lvSettingsTest"});
+    step(11);  // past the settings load
+    go("MENU");
+    step(5);  // the menu accepts from its fifth frame
+    return s;
   }
 
-  void step(int n = 1) {
-    for (int i = 0; i < n; ++i) runtime_->frame();
-  }
-  std::string here() const { return rt::room_get_name(rt::room()); }
-  void go(const std::string& name) {
-    rt::room_goto(rt::room_get_index(name));
-    step(1);
-    ASSERT_EQ(here(), name);
+  /// From the main menu's PLAY tile to its settings tile, and in.
+  oSettingsMenu* open_hub_from_menu() {
+    tap_then(rt::Key::Right, 2);
+    tap_then(rt::Key::Down, 2);
+    tap_then(kInteract, 1);
+    oSettingsMenu* hub = rt::instance_first<oSettingsMenu>();
+    step(2);  // shown from its second frame
+    return hub;
   }
 
-  // --- Input ---------------------------------------------------------------------------------
-  static void key(rt::Key k, bool down) {
-    rt::InputEvent e;
-    e.type = rt::InputEvent::Type::Key;
-    e.code = static_cast<int>(k);
-    e.down = down;
-    rt::input_post(e);
+  /// In a level, the pause menu's settings row.
+  oSettingsMenu* open_hub_from_pause() {
+    oSettings* s = boot(true, {"lvSettingsTest"});
+    step(11);
+    go("lvSettingsTest");
+    s->pausing = true;
+    step(2);
+    tap_then(kPause, 2);
+    step(30);  // the pause menu chooses from its thirtieth frame
+    for (int k = 0; k < 2; ++k) tap_then(rt::Key::Down, 11);
+    tap_then(kInteract, 1);
+    step(2);
+    return rt::instance_first<oSettingsMenu>();
   }
-  static void button(rt::PadButton b, bool down) {
-    rt::InputEvent e;
-    e.type = rt::InputEvent::Type::PadButton;
-    e.code = static_cast<int>(b);
-    e.down = down;
-    rt::input_post(e);
-  }
-  static void axis(rt::PadAxis a, double v) {
-    rt::InputEvent e;
-    e.type = rt::InputEvent::Type::PadAxis;
-    e.code = static_cast<int>(a);
-    e.value = v;
-    rt::input_post(e);
-  }
-  static void connect_pad() {
-    rt::InputEvent e;
-    e.type = rt::InputEvent::Type::PadConnect;
-    e.down = true;
-    rt::input_post(e);
-  }
-  /// Holds (or lets go of) one input as a binding names it.
-  static void hold(const rt::Binding& b, bool down) {
-    using K = rt::Binding::Kind;
-    if (b.kind == K::Key) key(b.key(), down);
-    if (b.kind == K::PadButton) button(b.pad_button(), down);
-    if (b.kind == K::PadAxis) axis(b.pad_axis(), down ? b.direction : 0);
-  }
-  /// Down for one frame, then up for one.
-  void tap(const rt::Binding& b) {
-    hold(b, true);
-    step(1);
-    hold(b, false);
-    step(1);
-  }
-  void tap_key(rt::Key k) { tap(rt::bind_key(k)); }
-  void tap_pad(rt::PadButton b) { tap(rt::bind_pad(b)); }
-  /// The verb's first binding on a profile, as it is now.
-  static rt::Binding bound(const char* verb, rt::Profile p) { return rt::verb_binding_get(verb, p); }
-  /// Taps the verb by its current binding on the profile of the source in use.
-  void tap_verb(const char* verb) { tap(bound(verb, rt::input_profile())); }
 
-  test::TempDir dir_;
-  std::unique_ptr<rt::Runtime> runtime_;
+  /// Moves the hub's (or any screen's) selection down n rows, 11 frames apart.
+  void down(int n) {
+    for (int k = 0; k < n; ++k) tap_then(rt::Key::Down, 11);
+  }
+
+  void tap_then(rt::Key k, int frames) {
+    tap(k);
+    step(frames);
+  }
+
+  /// The settings file as the game last wrote it.
+  nlohmann::json settings_file() const {
+    const auto text = rt::file_text_read_all("settings.txt");
+    if (!text) return nlohmann::json::object();
+    const auto raw = rt::base64_decode(*text);
+    if (!raw) return nlohmann::json::object();
+    nlohmann::json j = nlohmann::json::parse(*raw, nullptr, false);
+    return j.is_object() ? j : nlohmann::json::object();
+  }
+
+  int log_count(const std::string& text) const {
+    int n = 0;
+    for (const std::string& l : rt::log_lines())
+      if (l.find(text) != std::string::npos) ++n;
+    return n;
+  }
 };
 
 }  // namespace settingstest

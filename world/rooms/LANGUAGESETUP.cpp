@@ -1,5 +1,6 @@
-// The first run's language choice. The choice screen comes with the settings menus; until it is
-// in the build, the room goes on to the warning as the choice would, so a first run still plays.
+// The first run's language choice: the room holds the settings' oLanguageMenuStart. Should the
+// screen be missing from a build, the room goes on to the warning as the choice would, so a first
+// run still plays.
 #include "frontend/frontend_common.h"
 #include "runtime/log.h"
 #include "runtime/object.h"

@@ -26,6 +26,7 @@ std::optional<std::filesystem::path> save_path(std::string_view name);
 /// True when a regular file of that name exists in the save area.
 bool file_exists(std::string_view name);
 /// Deletes a file of the save area; false when there was none or it could not be deleted (logged).
+/// A link, or a file behind a linked folder, is never deleted nor followed (false, logged).
 bool file_delete(std::string_view name);
 /// The whole file as bytes, or nullopt when it is missing or unreadable.
 std::optional<std::string> file_text_read_all(std::string_view name);
@@ -36,7 +37,8 @@ bool file_text_write_all(std::string_view name, std::string_view text);
 /// Creates a folder (and its parents) in the save area.
 bool directory_create(std::string_view name);
 bool directory_exists(std::string_view name);
-/// Deletes a folder and everything in it; the save area itself cannot be deleted.
+/// Deletes a folder and everything in it; the save area itself cannot be deleted. Links are left
+/// where they are and never followed, so a folder holding one stays (false, logged).
 bool directory_destroy(std::string_view name);
 
 /// Writes bytes to any path atomically (temporary file, sync, rename); false (logged) on failure,

@@ -82,11 +82,61 @@ bool file_exists(std::string_view name) {
   return p && fs::is_regular_file(*p, ec);
 }
 
+namespace {
+
+// True when the path, or a folder on the way to it below the save area, is a symbolic link: a
+// deletion must never reach through one to whatever lies outside.
+bool link_on_the_way(const fs::path& p) {
+  const fs::path& root = save_area();
+  fs::path at = root;
+  std::error_code ec;
+  for (const fs::path& part : p.lexically_relative(root)) {
+    at /= part;
+    if (fs::is_symlink(fs::symlink_status(at, ec))) return true;
+  }
+  return false;
+}
+
+// Removes a folder's files and folders, never following a link and leaving every link where it
+// is; true when the folder itself is gone.
+bool remove_tree(const fs::path& dir) {
+  std::error_code ec;
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  bool whole = !ec;
+  for (const fs::path& e : entries) {
+    std::error_code sec;
+    const fs::file_status st = fs::symlink_status(e, sec);
+    if (fs::is_symlink(st)) {
+      log("directory_destroy: left the link " + e.string() + " alone");
+      whole = false;
+    } else if (fs::is_directory(st)) {
+      whole = remove_tree(e) && whole;
+    } else if (!fs::remove(e, sec)) {
+      log("directory_destroy: cannot delete " + e.string() + ": " + sec.message());
+      whole = false;
+    }
+  }
+  if (!whole) return false;
+  if (!fs::remove(dir, ec)) {
+    log("directory_destroy: cannot delete " + dir.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool file_delete(std::string_view name) {
   const auto p = save_path(name);
   if (!p) return false;
   std::error_code ec;
-  if (!fs::is_regular_file(*p, ec)) return false;
+  if (link_on_the_way(*p)) {
+    log("file_delete: " + p->string() + " is, or lies behind, a link; left alone");
+    return false;
+  }
+  if (!fs::is_regular_file(fs::symlink_status(*p, ec))) return false;
   if (!fs::remove(*p, ec)) {
     log("file_delete: cannot delete " + p->string() + ": " + ec.message());
     return false;
@@ -145,13 +195,12 @@ bool directory_destroy(std::string_view name) {
   const auto p = save_path(name);
   if (!p) return false;
   std::error_code ec;
-  if (!fs::is_directory(*p, ec)) return false;
-  fs::remove_all(*p, ec);
-  if (ec) {
-    log("directory_destroy: cannot delete " + p->string() + ": " + ec.message());
+  if (link_on_the_way(*p)) {
+    log("directory_destroy: " + p->string() + " is, or lies behind, a link; left alone");
     return false;
   }
-  return true;
+  if (!fs::is_directory(fs::symlink_status(*p, ec))) return false;
+  return remove_tree(*p);
 }
 
 // --- Atomic writes -------------------------------------------------------------------------------
