@@ -291,6 +291,7 @@ const rt::RoomCodeRegistrar hedge("lvLabyrinth", labyrinth_code());
 // The cue draws the way anew on every entry, so a retry of the tunnels meets a new choice. The new
 // seed comes out of the generator itself, not the clock: a run given a seed replays its tunnels.
 void draw_tunnel_path() {
+  EnsureController();
   rt::random_set_seed(static_cast<std::uint64_t>(rt::random(9007199254740992.0)));
   const double path = static_cast<double>(rt::irandom(1));
   world::with_named("oLabyrinthTunnel",
@@ -298,6 +299,9 @@ void draw_tunnel_path() {
 }
 
 void tunnels_start() {
+  // The screens have no camera to make the controller: a run started here with --room still
+  // saves its checkpoint.
+  EnsureController();
   WriteCheckpoint("qmrLabyrinth");
   const rt::Layer* layer = rt::layer_get("Jumpscare");
   const double depth = layer ? layer->depth : kTunnelCursorDepthFallback;
@@ -344,7 +348,10 @@ void zone_type(rt::Instance& i, int t) {
 }
 
 const rt::RoomCodeRegistrar tunnels_end(
-    "qmrLabyrinthEnd", {[] { rt::layer_set_visible("Shake", false); },
+    "qmrLabyrinthEnd", {[] {
+                          EnsureController();
+                          rt::layer_set_visible("Shake", false);
+                        },
                         {{"door", [](rt::Instance& i) { zone_type(i, 0); }},
                          {"corner", [](rt::Instance& i) { zone_type(i, 1); }}}});
 
