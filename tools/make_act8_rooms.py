@@ -367,6 +367,11 @@ def lv_labyrinth():
     for n, (cx, cy) in enumerate(sorted(cells[:164], key=lambda c: (c[1], c[0])), start=1):
         x, y = cell_centre(cx, cy)
         m.put("Instances", "oColGrass", x - 80, y - 60, 160, 120, name="grass%d" % n, type=-1)
+    # The tufts that show where the grass stands (the zones themselves are unseen).
+    for (cx, cy) in sorted(cells[:164], key=lambda c: (c[1], c[0])):
+        x, y = cell_centre(cx, cy)
+        for dx, dy in ((-40, -20), (30, 10), (-10, 40)):
+            m.put("Instances", "oTallGrass", x + dx, y + dy)
     for n, (cx, cy) in enumerate(HOLES, start=1):
         x, y = cell_centre(cx, cy)
         m.put("Instances", "oColButton", x - 30, y - 30, 60, 60, name="hole%d" % n, type=n)

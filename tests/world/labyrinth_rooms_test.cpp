@@ -276,6 +276,22 @@ TEST_F(Act8, LabyrinthMapHoldsAllItsPresetsAndEachReachesItsInstance) {
   for (const LabyrinthPresetFamily& f : LabyrinthPresetFamilies())
     for (int n = 1; n <= f.count; ++n) preset_names.insert(f.stem + std::to_string(n));
   EXPECT_EQ(names, preset_names);
+  // The holes drop the Hand on open floor, and each camera zone's fixed point is floor too.
+  auto in_wall = [&](double x, double y) {
+    for (const rt::PlacedInstance& p : def->instances)
+      if (p.object == "oCollision" && x >= p.x && y >= p.y &&
+          x < p.x + p.properties.value("width", 0.0) && y < p.y + p.properties.value("height", 0.0))
+        return true;
+    return false;
+  };
+  for (const auto& [x, y] : {std::pair{2601.0, 4129.0}, std::pair{297.0, 4255.0}})
+    EXPECT_FALSE(in_wall(x, y)) << "a hole lands the Hand in the hedge at " << x << ", " << y;
+  for (const rt::PlacedInstance& p : def->instances) {
+    if (p.object != "oColCamera") continue;
+    const double cx = p.x + p.properties.value("width", 0.0) / 2;
+    const double cy = p.y + p.properties.value("height", 0.0) / 2;
+    EXPECT_FALSE(in_wall(p.properties.value("xTo", cx), p.properties.value("yTo", cy))) << p.name;
+  }
 
   enter("lvLabyrinth");
   int silent = 0;
