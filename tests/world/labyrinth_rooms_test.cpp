@@ -744,6 +744,56 @@ TEST_F(Act8, SignOpensTheMazeIntroAndTheTunnelsWait) {
   EXPECT_FALSE(rt::instance_exists<oFadeIn>());
 }
 
+// The cursor's click on the in-fiction screens' zones: the tunnels' end door and the Watcher's
+// page of act 1.
+struct ClickCase {
+  const char* room;
+  const char* made;   // what the click makes
+  bool zoneStays;
+};
+
+std::string RowName(const ClickCase& c) {
+  return c.room;
+}
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class Act8Click : public Act8, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(Act8Click, ClickOnTheZoneMakesItsSceneAndTakesTheCursor) {
+  const ClickCase& c = GetParam();
+  enter(c.room);
+  rt::with<oColButton>([](oColButton& z) { rt::instance_destroy(&z); });
+  step(1);
+  auto* z = rt::instance_create_layer<oColButton>(100, 60, "Instances");
+  z->image_xscale = z->image_yscale = 4;
+  rt::instance_create_depth(40, 40, -10, *rt::object_find("oMouseQmr"));
+  mouse_move(40, 40);
+  step(3);
+  ASSERT_FALSE(world::exists_named(c.made));
+  mouse_move(110, 70);
+  step(3);
+  mouse_button(1, true, 110, 70);
+  step(1);
+  mouse_button(1, false, 110, 70);
+  step(1);
+  EXPECT_TRUE(world::exists_named(c.made)) << c.made;
+  EXPECT_FALSE(world::exists_named("oMouseQmr"));
+  EXPECT_EQ(rt::instance_exists<oColButton>(), c.zoneStays);
+  if (std::string(c.room) == "qmrLabyrinthEnd") {
+    const rt::Instance* scared = world::first_named("oMouseScared");
+    ASSERT_NE(scared, nullptr) << "the cursor is replaced by its scared look";
+    EXPECT_NEAR(scared->x, 110, 8);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Act8Click,
+                         ::testing::Values(ClickCase{"qmrLabyrinthEnd", "oTextGardenWatcher2", true},
+                                           ClickCase{"qmrHome", "oPage1", false}),
+                         test::NameRows());
+
 // --- Faults ------------------------------------------------------------------------------------
 
 // A fade made without a room uncovers the room it is in and goes; it never changes room.
