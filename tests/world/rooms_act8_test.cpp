@@ -3,6 +3,9 @@
 // tour through every door, warp and tunnel choice; the tunnels' way drawn from the seed; the
 // checkpoint rooms' files; the zone rows of the labyrinth, the town and the flashlight strand;
 // walkable routes; pictures of the labyrinth and the town.
+//
+// The stand-ins below take the names of classes still to come for the rest of the program's run:
+// this file sorts after the class check of room_tour_test.cpp, which must not meet them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
