@@ -917,6 +917,24 @@ TEST_F(StrandRows, StreetEndFadesToTheBusStop) {
   EXPECT_EQ(here(), "lvStreetSave");
 }
 
+// The mother's talk in the house opens once; the street's shoe door goes at once when the shoes are
+// done (it leaves the trap door in its place).
+TEST_F(StrandRows, HouseTalkAndTheDoneShoeDoorActOnce) {
+  go("lvHouse2");
+  zone_at(100, 100, 0);
+  rida_at(104, 104);
+  step(1);
+  tap(rt::Key::Z);
+  step(2);
+  EXPECT_EQ(rt::instance_number<oColButton>(), 0) << "the talk's zone goes with it";
+
+  go("lvStreet1");
+  Controller()->key = 3;
+  zone_at(100, 100, 0);
+  step(1);
+  EXPECT_EQ(rt::instance_number<oColButton>(), 0) << "no shoe door once the shoes are done";
+}
+
 // The playground's zones: the encounter, then the steps, then the flashlight, each once.
 TEST_F(StrandRows, PlaygroundZonesActOnce) {
   go("lvPlayground");
