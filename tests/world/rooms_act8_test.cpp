@@ -94,8 +94,10 @@ FIELDS_STAND_IN(SearchlightStandIn, "oFlowerEyeLight")
 FIELDS_STAND_IN(HoleFallStandIn, "oCTSLabyrinthHole")
 FIELDS_STAND_IN(ChaserStandIn, "oRuviduLabyrinth")
 
+// Only while the stand-in is the class: a real actor keeps its own setter.
 template <class T>
 void keep_fields() {
+  if (!stand_in_in_use<T>()) return;
   ActorFieldSetters()[actor_type<T>().name()] = [](rt::Instance& i, std::string_view f,
                                                    const ActorFieldValue& v) {
     auto* s = dynamic_cast<FieldsStandIn*>(&i);
