@@ -362,7 +362,7 @@ TEST_P(PortalPath, FollowsItsPathToTheEnd) {
   const double ex = c.absolute ? c.endDx : x0 + c.endDx, ey = c.absolute ? c.endDy : y0 + c.endDy;
   EXPECT_NEAR(who->x, ex, 0.5);
   EXPECT_NEAR(who->y, ey, 0.5);
-  EXPECT_FALSE(logged("not built yet"));
+  EXPECT_FALSE(logged("pPortal"));  // its path is there
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,11 +47,19 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCTSWellSleep", "dialogue: the well's cutscenes"},
       {"oDummyOW", "boxing fights"},
       {"oFlowerCode", "garden games: the flower code"},
+      {"oFlowerEye", "chases: the labyrinth's searchlights"},
+      {"oFlowerEyeLight", "chases: the labyrinth's searchlights"},
       {"oGameOverText", "chases: the game-over screen"},
       {"oGardenShed", "garden games: the flower code"},
+      {"oLabyrinthEntrance", "chases: the labyrinth's gate"},
+      {"oLabyrinthMapPost", "chases: the labyrinth's map posts"},
+      {"oLabyrinthTunnel", "chases: the tunnel cue"},
+      {"oPortal", "garden games: the portal fall"},
+      {"oRuviduLabyrinth", "chases: the labyrinth's chaser"},
       {"oTextBoard", "dialogue scenes: the Boxers"},
       {"oWellDoorFight", "dialogue scenes: the Boxers"},
       {"oWellHandSight", "dialogue scenes: the Boxers"},
+      {"oqmrDoor", "garden games: the tunnels' end door"},
   };
   return classes;
 }

@@ -83,7 +83,16 @@ void oFadeIn::on_step() {
   if (stop || timer >= 0) return;
   if (oSettings* s = Controller(); s && !s->pausing) s->pausing = true;
   rt::instance_create_depth<oFadeOut>(0, 0, world::kOverTopDepth);
-  rt::room_goto(destination(rm, next));
+  // A fade made without a room (one meant to be taken away before it runs out, as a scene's
+  // blackout) uncovers the room it is in rather than going nowhere.
+  const rt::Room to = destination(rm, next);
+  if (!to.valid()) {
+    rt::log_once("oFadeIn: no room to go to; it uncovers the room it is in");
+    if (oMousePlayer* hand = rt::instance_first<oMousePlayer>()) hand->alarm[1] = kReleaseHandFrames;
+    rt::instance_destroy(this);
+    return;
+  }
+  rt::room_goto(to);
   if (oMousePlayer* hand = rt::instance_first<oMousePlayer>()) hand->alarm[1] = kReleaseHandFrames;
   alarm[0] = kFixUpFrames;
   stop = true;
