@@ -232,6 +232,36 @@ TEST_F(NameEntry, TheBoxDrawsTheNameAsPlainTextInBlackWithItsCaret) {
   EXPECT_FALSE(red);
 }
 
+TEST_F(NameEntry, AHeldArrowMovesTheCaretEverySixFramesAndShiftSelectsWithoutEditing) {
+  obj_input_box* b = box_ready();
+  ASSERT_NE(b, nullptr);
+  type("Bobby");
+  run();
+  ASSERT_EQ(b->pos, 5);
+  press(rt::Key::Left);
+  step(13);  // moves on the first frame and then every sixth: three moves
+  release(rt::Key::Left);
+  step(8);  // the gate runs out
+  EXPECT_EQ(b->pos, 2);
+  press(rt::Key::LShift);
+  tap(rt::Key::Right);
+  step(2);
+  EXPECT_EQ(b->endPos, 3);
+  EXPECT_EQ(b->pos, 2);
+  release(rt::Key::LShift);
+  step(8);
+  tap(rt::Key::Right);  // without Shift the caret goes to the selection's right end
+  step(2);
+  EXPECT_EQ(b->endPos, -1);
+  EXPECT_EQ(b->pos, 3);
+  EXPECT_EQ(b->input, "Bobby");
+  // Typing always adds at the end, and the caret goes there with it.
+  type("!");
+  run();
+  EXPECT_EQ(b->input, "Bobby!");
+  EXPECT_EQ(b->pos, 6);
+}
+
 TEST_F(NameEntry, ADismissedKeyboardComesBackOnATapOnTheBox) {
   obj_input_box* b = box_ready();
   ASSERT_NE(b, nullptr);
