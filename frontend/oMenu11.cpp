@@ -53,12 +53,6 @@ void show(const char* layer, bool shown) {
   if (rt::layer_exists(layer)) rt::layer_set_visible(layer, shown);
 }
 
-bool any_key_pressed() {
-  for (int k = 1; k < static_cast<int>(rt::Key::Count); ++k)
-    if (rt::keyboard_check_pressed(static_cast<rt::Key>(k))) return true;
-  return false;
-}
-
 }  // namespace
 
 // --- Older menu --------------------------------------------------------------------------------
@@ -194,7 +188,7 @@ void oAllChaptersDLC::on_alarm(int n) {
 void oAllChaptersDLC::on_step() {
   pulse.Step();
   if (!accept) return;
-  const bool pressed = any_key_pressed() || global.keyInteract || global.keyLight ||
+  const bool pressed = frontend::AnyKeyPressed() || global.keyInteract || global.keyLight ||
                        global.keyPause || global.keyRun;
   if (!pressed || rt::mouse_check_button(1)) return;
   frontend::Play(aClose);

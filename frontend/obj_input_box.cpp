@@ -21,12 +21,6 @@ namespace {
 constexpr int kTimerBlink = 0, kTimerMoveGate = 1, kTimerStart = 4;
 constexpr int kStartFrames = 10;
 
-bool any_key_pressed() {
-  for (int k = 1; k < static_cast<int>(rt::Key::Count); ++k)
-    if (rt::keyboard_check_pressed(static_cast<rt::Key>(k))) return true;
-  return false;
-}
-
 bool shift_held() {
   return rt::keyboard_check(rt::Key::LShift) || rt::keyboard_check(rt::Key::RShift);
 }
@@ -175,7 +169,7 @@ void obj_input_box::on_step() {
       return;
     }
     if (active && !frontend::KeyboardShowing() && tapped(*this)) frontend::KeyboardShow();
-    if (any_key_pressed() || input != before) {
+    if (frontend::AnyKeyPressed() || input != before) {
       frontend::Stop(aKeyboardClick);
       frontend::Play(aKeyboardClick);
     }
