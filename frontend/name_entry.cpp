@@ -49,6 +49,8 @@ constexpr int kTimerEndAccept = 0, kTimerLeave = 1;
 constexpr int kEndAcceptFrames = 10;
 constexpr int kLeaveFrames = 2;
 constexpr double kQuestionX = 160, kQuestionY = 20;
+// A fifteen-character name in the longer languages runs past the screen on one line.
+constexpr double kQuestionWrap = 300;
 
 void hide_effect_layers() {
   for (const char* l : {"Shake", "Vignette", "Noise"})
@@ -262,6 +264,7 @@ void oNameCreatorEnd::on_draw_gui() {
   typist1->set_font(global.fontMain);
   typist1->set_colour(rt::c_white);
   typist1->set_align(rt::HAlign::Center, rt::VAlign::Top);
+  typist1->set_wrap(kQuestionWrap);
   typist1->set_text(text);
   typist1->tick();
   typist1->draw(kQuestionX, kQuestionY);
