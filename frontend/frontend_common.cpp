@@ -125,4 +125,10 @@ bool AnyKeyHeld() {
   return rt::keyboard_check_any();
 }
 
+bool AnyKeyPressed() {
+  for (int k = 1; k < static_cast<int>(rt::Key::Count); ++k)
+    if (rt::keyboard_check_pressed(static_cast<rt::Key>(k))) return true;
+  return false;
+}
+
 }  // namespace frontend

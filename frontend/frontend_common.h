@@ -65,5 +65,7 @@ void OpenStorePage(std::string_view store_id);
 
 /// Any keyboard key held this frame.
 bool AnyKeyHeld();
+/// Any keyboard key pressed this frame.
+bool AnyKeyPressed();
 
 }  // namespace frontend

@@ -40,7 +40,6 @@ namespace fs = std::filesystem;
 // An entry goes once its class exists; a placed class missing from here is a slip of a map.
 const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
-      {"oAutoSave", "front end: notices"},
       {"oCTSBoxersTrainingRoom", "dialogue: the well's cutscenes"},
       {"oCTSWellElevator", "dialogue: the well's cutscenes"},
       {"oCTSWatcherRoom", "dialogue: the ending's and the Watcher's cutscenes"},
