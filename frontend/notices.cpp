@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "frontend/frontend_common.h"
 #include "runtime/draw.h"
+#include "settings/oControlMoveChange.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/transitions/oFadeIn.h"
 
@@ -34,11 +35,9 @@ constexpr double kLineSep = 12, kWrap = 270;
 
 using Course = ToastRow::Course;
 
-// The rebinding dialog comes with the controls menus; it is looked for by name.
-constexpr const char* kRebindingDialog = "oControlMoveChange";
-
 const ToastRow kCantEditKey{"cantEditKey", true, 236, 80, 200, Course::StepUp, true, -1};
-const ToastRow kCantUseKey{"textWarningCantUseKey", true, 160, 160, 200, Course::Steady, true, -1};
+// The can't-use notice draws no line of its own: the rebinding dialog under it says why.
+const ToastRow kCantUseKey{nullptr, false, 160, 160, 200, Course::Steady, true, -1};
 const ToastRow kCursorSpeed{"textWarningCursorSpeed", true, 160, 160, 200, Course::Rise, false, 100};
 const ToastRow kExit{"Press the Exit button to close this screen.", false, 160, 164, 200,
                      Course::Rise, false, -1};
@@ -148,8 +147,7 @@ const ToastRow& oWarningCantEditKey::Row() const {
 }
 
 bool oWarningCantEditKey::GoesNow() const {
-  const rt::ObjectType* dialog = rt::object_find(kRebindingDialog);
-  return dialog && rt::instance_find(*dialog, 0);
+  return rt::instance_exists<oControlMoveChange>();
 }
 
 const ToastRow& oWarningCantUseKey::Row() const { return kCantUseKey; }

@@ -7,6 +7,7 @@
 #include "assets/names.h"
 #include "core/globals.h"
 #include "frontend/frontend_common.h"
+#include "frontend/notices.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/richtext.h"
@@ -35,42 +36,21 @@ bool ArmTimerOf(std::string_view object_name, int timer, int frames) {
   return true;
 }
 
-namespace {
-
-constexpr const char* kCantEdit = "oWarningCantEditKey";
-constexpr const char* kCantUse = "oWarningCantUseKey";
-constexpr const char* kCursorSpeed = "oWarningCursorSpeed";
-constexpr const char* kExit = "oWarningExit";
-
-void remove_all(std::string_view name) {
-  if (const rt::ObjectType* t = rt::object_find(name)) rt::instance_destroy_all(*t);
+void ShowCantEdit(const std::string& reason) {
+  RemoveCantEdit();
+  rt::instance_create_depth<oWarningCantEditKey>(0, 0, frontend::kFrontDepth)->text = reason;
 }
-
-// The notice, or (not built yet) its stop sound, which it would play unless playing already.
-void show(std::string_view name) {
-  remove_all(name);
-  if (rt::object_find(name)) {
-    frontend::OpenScreen(name);
-    return;
-  }
-  rt::log_once(std::string(name) + " is not in this build yet; its stop sound stands in");
-  if (!Playing(aStop)) Play(aStop);
+void RemoveCantEdit() { rt::instance_destroy_all<oWarningCantEditKey>(); }
+void ShowCantUse() {
+  RemoveCantUse();
+  rt::instance_create_depth<oWarningCantUseKey>(0, 0, frontend::kFrontDepth);
 }
-
-}  // namespace
-
-void ShowCantEdit() { show(kCantEdit); }
-void RemoveCantEdit() { remove_all(kCantEdit); }
-void ShowCantUse() { show(kCantUse); }
-void RemoveCantUse() { remove_all(kCantUse); }
+void RemoveCantUse() { rt::instance_destroy_all<oWarningCantUseKey>(); }
 void ShowCursorSpeedNotice() {
-  if (rt::object_find(kCursorSpeed))
-    frontend::OpenScreen(kCursorSpeed);
-  else
-    rt::log_once(std::string(kCursorSpeed) + " is not in this build yet; the notice is not shown");
+  rt::instance_create_depth<oWarningCursorSpeed>(0, 0, frontend::kFrontDepth);
 }
-bool CursorSpeedNoticeShowing() { return FindNamed(kCursorSpeed) != nullptr; }
-void RemoveExitNotice() { remove_all(kExit); }
+bool CursorSpeedNoticeShowing() { return rt::instance_exists<oWarningCursorSpeed>(); }
+void RemoveExitNotice() { rt::instance_destroy_all<oWarningExit>(); }
 
 void DrawRow(std::string_view text, double x, double y, bool selected, rt::HAlign align) {
   rt::RichText row(text);

@@ -30,9 +30,9 @@ rt::Instance* FindNamed(std::string_view object_name);
 /// Arms a timer of the first instance of the named class; false when there is none.
 bool ArmTimerOf(std::string_view object_name, int timer, int frames);
 
-// The notices of the front end. While a notice is not in the build the refusal is still heard:
-// the stop sound plays (logged once). The screens show the reason in their own lines as well.
-void ShowCantEdit();
+// The notices of the front end (frontend/notices.h), one of each at a time. The can't-edit
+// notice shows the reason given; the can't-use one shows no line, the dialog under it says why.
+void ShowCantEdit(const std::string& reason);
 void RemoveCantEdit();
 void ShowCantUse();
 void RemoveCantUse();

@@ -20,8 +20,6 @@ constexpr double kKeysFadePerFrame = 0.03;
 constexpr double kDimIcon = 0.3;
 constexpr double kPictureX = 19, kPictureY = 3;
 constexpr double kPromptX = 160, kPromptY = 10;
-// How long a refusal's reason stays in the prompt line: as long as its notice shows.
-constexpr int kNoticeFrames = 230;
 constexpr const char* kSubMenu = "oControlsQuit";
 constexpr int kSubMenuTimer = 1;
 constexpr const char* kCursorSpeed = "oCursorSpeed";
@@ -41,7 +39,6 @@ void oControlsMenu::on_create() {
 void oControlsMenu::on_step() {
   if (textA < 1) textA = std::min(1.0, textA + kTextFadePerFrame);
   if (aaa < 1) aaa = std::min(1.0, aaa + kKeysFadePerFrame);
-  if (noticeFrames > 0 && --noticeFrames == 0) notice.clear();
   if (state == "IDLE")
     Idle();
   else if (state == "CHANGE")
@@ -88,8 +85,6 @@ void oControlsMenu::Change() {
     start = false;
     controls::ArmTimerOf(kSubMenu, kSubMenuTimer, controls::kHandBackFrames);
     controls::RemoveCantEdit();
-    notice.clear();
-    noticeFrames = 0;
     state = "IDLE";
     Idle();
     return;
@@ -122,16 +117,11 @@ void oControlsMenu::ChangeInput() {
 }
 
 void oControlsMenu::Refuse(const std::string& text_key) {
-  controls::RemoveCantEdit();
-  controls::ShowCantEdit();
-  notice = Text(text_key);
-  noticeFrames = kNoticeFrames;
+  controls::ShowCantEdit(Text(text_key));
 }
 
 void oControlsMenu::Open(const char* step) {
   controls::RemoveCantEdit();
-  notice.clear();
-  noticeFrames = 0;
   auto* dialog = rt::instance_create_depth<oControlMoveChange>(0, 0, frontend::kFrontDepth);
   dialog->Begin(step);
   state = "MOVE";
@@ -174,7 +164,7 @@ void oControlsMenu::on_draw_gui() {
     rt::draw_set_valign(rt::VAlign::Middle);
     rt::draw_set_colour(controls::kRowWhite);
     rt::draw_set_alpha(textA);
-    rt::draw_text(kPromptX, kPromptY, noticeFrames > 0 ? notice : text);
+    rt::draw_text(kPromptX, kPromptY, text);
     rt::draw_set_alpha(1);
   }
   const rt::Sprite sheet = global.keyboardControls;
@@ -210,5 +200,4 @@ void oControlsMenu::dump_fields(nlohmann::json& out) const {
   out["start"] = start;
   out["controls"] = controls;
   out["row"] = image_index;
-  out["notice"] = notice;
 }

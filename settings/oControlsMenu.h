@@ -27,9 +27,6 @@ class oControlsMenu : public rt::Instance {
   KeyImageFrames frames;
   // Arming flags of the older key-picture rows (their own rebind is inert; see SetControls).
   bool change = false, change0 = false, change1 = false;
-  // The reason of the last refusal, shown in the prompt line while its notice is up.
-  std::string notice;
-  int noticeFrames = 0;
 
   void on_create() override;
   void on_step() override;

@@ -11,6 +11,7 @@
 
 #include "core/Text.h"
 #include "core/save_system.h"
+#include "frontend/notices.h"
 #include "settings/oControlMoveChange.h"
 #include "settings/oControlsMenu.h"
 #include "settings/oControlsQuit.h"
@@ -357,7 +358,9 @@ TEST_P(RefusedRow, SaysWhyAndStaysOnTheRow) {
   EXPECT_EQ(dialog(), nullptr);
   EXPECT_EQ(menu()->state, "CHANGE");
   EXPECT_EQ(static_cast<int>(menu()->image_index), c.row);
-  EXPECT_EQ(menu()->notice, Text(c.said));
+  const auto* notice = rt::instance_first<oWarningCantEditKey>();
+  ASSERT_NE(notice, nullptr) << "no notice says why";
+  EXPECT_EQ(notice->Line(), Text(c.said));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedRow,

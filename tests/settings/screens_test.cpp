@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/notices.h"
 #include "assets/names.h"
 #include "core/Text.h"
 #include "cursor/oMouse.h"
@@ -121,9 +122,8 @@ TEST_F(CursorSetup, DoneSavesTheSpeedAndFadesToTheWarning) {
 
 // With a real mouse a change tells that the speed is the stick's and keys' only.
 TEST_F(CursorSetup, OnlyAMouseChangeShowsTheNotice) {
-  rt::log_clear();
   click(0);
-  EXPECT_FALSE(rt::log_contains("oWarningCursorSpeed"));
+  EXPECT_FALSE(rt::instance_exists<oWarningCursorSpeed>());
   oColButton* z = zone(1);
   rt::instance_first<oMouse>()->state = "MOUSE";
   const double zx = (z->bbox_left() + z->bbox_right()) / 2;
@@ -147,7 +147,7 @@ TEST_F(CursorSetup, OnlyAMouseChangeShowsTheNotice) {
   rt::input_post(b);
   step(1);
   EXPECT_DOUBLE_EQ(speed(), before - 0.5);
-  EXPECT_TRUE(rt::log_contains("oWarningCursorSpeed"));
+  EXPECT_TRUE(rt::instance_exists<oWarningCursorSpeed>());
 }
 
 // The first run's road: the controls setup, back, the cursor setup, done, the warning.
