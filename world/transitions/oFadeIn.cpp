@@ -81,6 +81,12 @@ void oFadeIn::on_step() {
   x = rt::view_x();
   y = rt::view_y();
   if (stop || timer >= 0) return;
+  // A fade with no room to go to only darkens the screen: it holds it covered until whoever made
+  // it takes it away (the basement's dark moment), and never asks for a change of room.
+  if (!next && !rm.valid()) {
+    rt::log_once("oFadeIn: no room to go to; the screen stays covered until the fade is removed");
+    return;
+  }
   if (oSettings* s = Controller(); s && !s->pausing) s->pausing = true;
   rt::instance_create_depth<oFadeOut>(0, 0, world::kOverTopDepth);
   rt::room_goto(destination(rm, next));
