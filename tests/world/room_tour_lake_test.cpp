@@ -23,6 +23,7 @@
 #include "runtime/collision.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
+#include "runtime/view.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
@@ -706,7 +707,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LakeLaidOut, ScreenshotOfTheWoodsByTheLakeShowsItsLayout) {
   enter("lvWoodsLake");
-  step(30);
+  // The whole room in one picture: the camera draws back until the view holds it.
+  oCamera* cam = rt::instance_first<oCamera>();
+  ASSERT_NE(cam, nullptr);
+  cam->zoom_level = static_cast<double>(rt::room_height()) / 180;
+  cam->follow = CameraTarget();
+  cam->x = rt::room_width() / 2.0;
+  cam->y = rt::room_height() / 2.0;
+  // The zones, warps and examine spots the game keeps unseen are drawn for the picture.
+  for (const rt::ObjectType* t : {&oColButton::object_type(), &oColText::object_type(),
+                                  &oWarpRoom::object_type(), &oColGrass::object_type()})
+    rt::for_each_instance(*t, [](rt::Instance& i) { i.visible = true; });
+  step(60);
   const fs::path shot = fs::path(GAME_BUILD_DIR) / "lvWoodsLake_layout.png";
   ASSERT_TRUE(rt::screen_save(shot));
   const rt::Image& img = screen();

@@ -91,7 +91,10 @@ const rt::RoomCodeRegistrar basement_scene("ctsRidaBasement", {[] {
 // chooses the room after each pick.
 const rt::RoomCodeRegistrar vent_start(
     "lvZizVentStart",
-    {[] { WriteCheckpoint("lvZizVentStart"); },
+    {[] {
+       EnsureController();  // the puzzle's rooms hold no camera, whose preset would make it
+       WriteCheckpoint("lvZizVentStart");
+     },
      {{"ventRight", ZoneNumber(1)},
       {"ventLight", [](rt::Instance& i) { static_cast<oLightVent&>(i).side = kGoodVentLeft; }},
       {"hint", Fields({{"state", -1.0}})}}});
@@ -106,7 +109,11 @@ const rt::RoomCodeRegistrar vent_dead_end("lvZizVentDeadEnd",
                                            },
                                            {}});
 
-const rt::RoomCodeRegistrar vent_end("lvZizVentEnd", {[] { WriteCheckpoint("lvZizVentEnd"); }, {}});
+const rt::RoomCodeRegistrar vent_end("lvZizVentEnd", {[] {
+                                                        EnsureController();
+                                                        WriteCheckpoint("lvZizVentEnd");
+                                                      },
+                                                      {}});
 
 // The crawl: the vent puzzle is over, and the finish line is zone 1 (the zones 0 are hide spots).
 const rt::RoomCodeRegistrar sneak("lvRidaBasementSneak", {[] {

@@ -64,7 +64,7 @@ const rt::RoomCodeRegistrar woods_lake(
     "lvWoodsLake",
     {woods_lake_start,
      {{"camera", CameraOnHand()},
-      {"handpal", Fields({{"state", std::string("IDLE")}})},
+      {"walker", Fields({{"state", std::string("IDLE")}})},
       {"rain", rain(kWoodsRain)},
       {"handpalScene", Fields({{"skip", false}})},
       {"coin", [](rt::Instance& i) { static_cast<oBunBun&>(i).coinType = 1; }},

@@ -271,10 +271,13 @@ const rt::RoomCodeRegistrar woods_rain("lvWoods1", {[] { RoomLight(kNightLight, 
 const rt::RoomCodeRegistrar nightmare("lvNightmareHand", {[] { RoomLight(kNightLight, false); },
                                                           {{"camera", CameraOn("oHandFall")}}});
 
+// The nightmare's drawing starts with the spray.
+void spray_cursor(rt::Instance& i) {
+  EnsureController();  // the screen holds no camera, whose preset would make it
+  static_cast<oMousePaint&>(i).color = kPaintSpray;
+}
+
 const rt::RoomCodeRegistrar nightmare_draw("lvNightmareHandDraw",
-                                           {ShowLights, {{"cursor", [](rt::Instance& i) {
-                                                            static_cast<oMousePaint&>(i).color =
-                                                                kPaintSpray;
-                                                          }}}});
+                                           {ShowLights, {{"cursor", spray_cursor}}});
 
 }  // namespace
