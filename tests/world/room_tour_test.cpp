@@ -46,7 +46,6 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCTSNightmareHand", "dialogue: the Watcher's cutscenes"},
       {"oCTSRidaCabinRoomOpen", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCTSTrainingFish", "garden games: the lake games"},
       {"oCTSWellElevator", "dialogue: the well's cutscenes"},
       {"oCTSWellSleep", "dialogue: the well's cutscenes"},
       {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
