@@ -17,6 +17,8 @@
 
 #include "app/startup.h"
 #include "core/oRoomRestart.h"
+#include "dialogue/actors/gardeners.h"
+#include "dialogue/actors/oHandFall.h"
 #include "dialogue/oColText.h"
 #include "runtime/audio.h"
 #include "runtime/codec.h"
@@ -26,8 +28,11 @@
 #include "runtime/view.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
+#include "world/avatar/oHandEffects.h"
 #include "world/camera/oCamera.h"
+#include "world/creatures/pages.h"
 #include "world/light/lights.h"
+#include "world/scenery/trees.h"
 #include "world/shared/actor_hooks.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
@@ -504,6 +509,105 @@ TEST_F(LakeLaidOut, TheCellNeverHoldsTheHand) {
   h->idle = true;
   step(1);
   EXPECT_FALSE(h->idle);
+}
+
+// --- The night woods' rows ---------------------------------------------------------------------
+
+class NightWoods : public LakeLaidOut {
+ protected:
+  oMousePlayer* free_hand() {
+    oMousePlayer* h = rt::instance_first<oMousePlayer>();
+    if (h) h->idle = false;
+    return h;
+  }
+};
+
+// The creature of the woods by the lake comes out once, and the rain hushes.
+TEST_F(NightWoods, TheCreatureOfTheLakeWoodsComesOutOnce) {
+  const rt::Sound rain = rt::sound_find("aRainInside");
+  enter("lvWoodsLake");
+  step(2);
+  rt::Instance* thing =
+      rt::instance_create_layer(1450, 500, "Instances", oHandThingWoods::object_type());
+  oMousePlayer* h = free_hand();
+  stand_on(*h, *spot(2, -1));
+  step(1);
+  EXPECT_TRUE(static_cast<oHandThingWoods*>(thing)->start);
+  EXPECT_GT(thing->alarm[0], 70);
+  EXPECT_TRUE(h->idle);
+  EXPECT_EQ(spot(2, -1), nullptr) << "the zone acts once";
+  step(100);
+  EXPECT_NEAR(rt::audio_sound_get_gain(rain), 0.1, 1e-6);
+}
+
+// The trunk breaks under the Hand: the Hand is gone into the fall, the trunk crumbles and the
+// dust of the fall is left where the Hand stood.
+TEST_F(NightWoods, TheTrunkBreaksUnderTheHandAndTheHandFalls) {
+  enter("lvWoodsLake2");
+  step(2);
+  ASSERT_TRUE(rt::instance_exists<oTrunkWoods>());
+  oMousePlayer* h = free_hand();
+  stand_on(*h, *spot(2, -1));
+  step(1);
+  EXPECT_FALSE(rt::instance_exists<oMousePlayer>());
+  EXPECT_TRUE(rt::instance_exists<oHandDownDust>());
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aTrunkBreak")));
+  EXPECT_EQ(spot(2, -1), nullptr);
+  step(120);
+  EXPECT_FALSE(rt::instance_exists<oTrunkWoods>()) << "the trunk crumbles";
+  EXPECT_EQ(here(), "lvWoodsLake2");
+}
+
+// The creature's paper opens on interact, one at a time.
+TEST_F(NightWoods, TheCreaturesPaperOpensOncePerLook) {
+  enter("lvWoodsLake2");
+  step(2);
+  oMousePlayer* h = free_hand();
+  stand_on(*h, *spot(3, -1));
+  step(2);
+  EXPECT_EQ(rt::instance_number<oPaperHandThing>(), 0) << "not without interact";
+  tap(rt::Key::Z);
+  step(1);
+  EXPECT_EQ(rt::instance_number<oPaperHandThing>(), 1);
+  EXPECT_EQ(h->state, "IDLE");
+  h->idle = false;
+  tap(rt::Key::Z);
+  step(1);
+  EXPECT_LE(rt::instance_number<oPaperHandThing>(), 1);
+}
+
+// The turn-back warning comes once each time the Hand steps onto its zone, not every frame.
+TEST_F(NightWoods, TheTurnBackWarningComesOncePerStepOntoTheZone) {
+  enter("lvWoodsLake3");
+  step(2);
+  const rt::ObjectType* warning = rt::object_find("oTextRidaCabinWarning");
+  ASSERT_NE(warning, nullptr);
+  oMousePlayer* h = free_hand();
+  const rt::Instance* zone = spot(3, -1);
+  ASSERT_NE(zone, nullptr);
+  stand_on(*h, *zone);
+  step(10);
+  EXPECT_EQ(rt::instance_number(*warning), 1);
+  rt::instance_destroy_all(*warning);
+  step(10);
+  EXPECT_EQ(rt::instance_number(*warning), 0) << "standing on, it does not come again";
+  h->Place(h->x, zone->bbox_top() - 60);
+  step(2);
+  stand_on(*h, *zone);
+  step(2);
+  EXPECT_EQ(rt::instance_number(*warning), 1) << "stepping on again brings it back";
+}
+
+// The gardener who was sick goes at the Hand's first step by him, with his cough.
+TEST_F(NightWoods, TheSickGardenerGoesWithHisCough) {
+  enter("lvWoodsLake3");
+  step(2);
+  ASSERT_TRUE(rt::instance_exists<oGardenerAfterVomit>());
+  oMousePlayer* h = free_hand();
+  stand_on(*h, *spot(1, -1));
+  step(1);
+  EXPECT_FALSE(rt::instance_exists<oGardenerAfterVomit>());
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aGardenerCough")));
 }
 
 // --- Checkpoints and start code ----------------------------------------------------------------
