@@ -598,6 +598,54 @@ TEST_F(NightWoods, TheTurnBackWarningComesOncePerStepOntoTheZone) {
   EXPECT_EQ(rt::instance_number(*warning), 1) << "stepping on again brings it back";
 }
 
+struct SpotCase {
+  const char* name;
+  const char* room;
+  int button;  // the zone the Hand stands on (-1: the room's first zone)
+  int marker;  // >= 0: the marker the Hand stands on instead
+  bool interact;
+  const char* scene;  // the prompt or warning the spot opens, once
+};
+
+std::string RowName(const SpotCase& c) {
+  return c.name;
+}
+
+void PrintTo(const SpotCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class SceneSpots : public NightWoods, public ::testing::WithParamInterface<SpotCase> {};
+
+TEST_P(SceneSpots, OpenTheirSceneOnceAndNotWithoutTheirPress) {
+  const SpotCase& c = GetParam();
+  const rt::ObjectType* scene = rt::object_find(c.scene);
+  ASSERT_NE(scene, nullptr) << c.scene << " is built";
+  enter(c.room);
+  step(2);
+  oMousePlayer* h = free_hand();
+  const rt::Instance* s = spot(c.button, c.marker);
+  ASSERT_NE(s, nullptr);
+  stand_on(*h, *s);
+  step(2);
+  if (c.interact) {
+    EXPECT_EQ(rt::instance_number(*scene), 0) << "not without interact";
+    tap(rt::Key::Z);
+  }
+  step(10);
+  EXPECT_EQ(rt::instance_number(*scene), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spots, SceneSpots,
+    ::testing::Values(
+        SpotCase{"DazoroDoor", "lvGardenLakeCabin", -1, 0, true, "oTextHandpalDazoroDoor"},
+        SpotCase{"AtticLantern", "lvGardenLakeCabinAttic", -1, 1, true, "oTextHandpalLantern"},
+        SpotCase{"BearTrapWarning", "lvWoodsLake1", 1, -1, false, "oTextHandpalHandThing"},
+        SpotCase{"GardenerHouseDoor", "lvWoodsLake3", -1, 0, true, "oTextHandpalGardenerHouseDoor"},
+        SpotCase{"RugQuestion", "lvRidaCabinRoom", -1, -1, true, "oTextRidaCabin1"}),
+    test::NameRows());
+
 // The gardener who was sick goes at the Hand's first step by him, with his cough.
 TEST_F(NightWoods, TheSickGardenerGoesWithHisCough) {
   enter("lvWoodsLake3");
