@@ -476,6 +476,42 @@ TEST_F(LakeLaidOut, CrawlRaceEndsWhenZizReachesTheFinishLineAfterTheHand) {
   EXPECT_NEAR(rt::audio_sound_get_gain(piano), 0, 1e-6);
 }
 
+// --- The vent puzzle
+// --------------------------------------------------------------------------------
+
+// The puzzle's controller, kept across its rooms, with the count of right picks.
+class ZizVentStandIn : public rt::Instance {
+  WORLD_STAND_IN(ZizVentStandIn, "oZizVent")
+ public:
+  double vent = 0;
+};
+
+// The dead end puts the count of right picks back to 0 on every entry; the sneak, past the
+// puzzle, removes the controller.
+TEST_F(LakeLaidOut, DeadEndResetsTheRightPicksAndTheSneakEndsThePuzzle) {
+  if (!stand_in_in_use<ZizVentStandIn>()) GTEST_SKIP() << "the vent puzzle is built";
+  ActorFieldSetters()["oZizVent"] = [](rt::Instance& i, std::string_view f,
+                                       const ActorFieldValue& v) {
+    auto* vent = dynamic_cast<ZizVentStandIn*>(&i);
+    if (!vent || f != "vent") return false;
+    vent->vent = std::get<double>(v);
+    return true;
+  };
+  enter("lvZizVentStart");
+  auto* vent = static_cast<ZizVentStandIn*>(
+      rt::instance_create_depth(0, 0, 0, actor_type<ZizVentStandIn>()));
+  vent->persistent = true;
+  for (int n = 0; n < 2; ++n) {
+    vent->vent = 3;
+    enter("lvZizVentDeadEnd");
+    EXPECT_EQ(vent->vent, 0);
+    enter("lvZizVentEnter");
+  }
+  enter("lvRidaBasementSneak");
+  step(1);
+  EXPECT_FALSE(world::exists_named("oZizVent"));
+}
+
 // --- The basement's dark moment
 // --------------------------------------------------------------------
 
