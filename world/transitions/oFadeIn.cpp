@@ -83,8 +83,9 @@ void oFadeIn::on_step() {
   if (stop || timer >= 0) return;
   if (oSettings* s = Controller(); s && !s->pausing) s->pausing = true;
   rt::instance_create_depth<oFadeOut>(0, 0, world::kOverTopDepth);
-  // A fade made without a room (one meant to be taken away before it runs out, as a scene's
-  // blackout) uncovers the room it is in rather than going nowhere.
+  // A fade made without a room (one meant to be taken away before it runs out, as the basement's
+  // dark moment) never changes room: should it run out first, it uncovers the room it is in, so a
+  // late remover can't leave the screen black.
   const rt::Room to = destination(rm, next);
   if (!to.valid()) {
     rt::log_once("oFadeIn: no room to go to; it uncovers the room it is in");
