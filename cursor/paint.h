@@ -14,7 +14,7 @@
 
 namespace paint {
 /// Live dabs kept as instances at most; older paint lives on in the canvas.
-inline constexpr int kLiveDabCap = 1024;
+inline constexpr int kLiveDabCap = 512;
 /// Depth every dab is drawn at; the canvas sits just behind them.
 inline constexpr double kDabDepth = 200;
 /// The eraser takes a dab whose box is closer to its own than this.
