@@ -53,6 +53,12 @@ void oMousePlayerSmall::on_create() {
   rt::physics_body_create(*this, body);
 }
 
+// A screen with butterflies starts with the figure held, so that it takes no step before the
+// first of them has stepped.
+void oMousePlayerSmall::on_room_start() {
+  idle = rt::instance_exists<oMazeButterfly>();
+}
+
 void oMousePlayerSmall::on_step() {
   // 1.
   if (rt::physics_body_exists(*this)) {
@@ -109,6 +115,7 @@ void oMazeButterfly::on_create() {
   idle = true;
   image_speed = 1;
   t = in_first_screen() ? FirstScreenWait() : kOtherScreensWait;
+  rt::with<oMousePlayerSmall>([](oMousePlayerSmall& m) { m.idle = true; });
 }
 
 void oMazeButterfly::on_step() {

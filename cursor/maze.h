@@ -20,6 +20,7 @@ class oMousePlayerSmall : public rt::Instance {
   bool move = false;
 
   void on_create() override;
+  void on_room_start() override;
   void on_step() override;
   void dump_fields(nlohmann::json& out) const override;
 };
