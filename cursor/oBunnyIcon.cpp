@@ -196,4 +196,5 @@ void oBunnyIcon::on_draw() {
 void oBunnyIcon::dump_fields(nlohmann::json& out) const {
   out["state"] = state;
   out["alpha"] = image_alpha;
+  out["count"] = count();
 }
