@@ -253,6 +253,10 @@ long oPaintCanvas::Bytes() const {
   return 4L * rt::surface_get_width(surface_) * rt::surface_get_height(surface_);
 }
 
+const rt::Image* oPaintCanvas::Pixels() const {
+  return rt::surface_exists(surface_) ? rt::surface_image(surface_) : nullptr;
+}
+
 void oPaintCanvas::on_draw() {
   if (rt::surface_exists(surface_)) rt::draw_surface(surface_, 0, 0);
 }

@@ -89,6 +89,8 @@ class oPaintCanvas : public rt::Instance {
   void Clear();
   /// Bytes the canvas holds (0 before its first stamp).
   long Bytes() const;
+  /// The canvas's pixels (null before its first stamp).
+  const rt::Image* Pixels() const;
 
  private:
   bool Ready();

@@ -187,5 +187,27 @@ TEST_F(Paint, ABrushHeldForLongKeepsInstancesAndTheCanvasFlat) {
   step(1);
 }
 
+// Paint past the cap lives on in the canvas, and the eraser and the clear cell take it there too.
+TEST_F(Paint, StampedPaintIsErasedAndClearedLikeTheLiveDabs) {
+  open_paint();
+  // Rows of dabs far more than the cap: the first row ends up in the canvas.
+  for (int row = 0; row < 6; ++row) stroke(40, 40 + row * 20, 290, 40 + row * 20, 125);
+  ASSERT_EQ(paint::LiveDabs(), paint::kLiveDabCap);
+  const oPaintCanvas* canvas = rt::instance_first<oPaintCanvas>();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_NE(canvas->Pixels(), nullptr);
+  auto alpha_at = [&](int x, int y) { return rt::pixel_alpha(canvas->Pixels()->at(x, y)); };
+  EXPECT_EQ(alpha_at(100, 40), 255) << "the first row is in the canvas";
+  EXPECT_EQ(alpha_at(200, 40), 255);
+
+  click_at(kToolX, kEraserY);
+  stroke(100, 30, 100, 50, 10);
+  EXPECT_EQ(alpha_at(100, 40), 0) << "erased";
+  EXPECT_EQ(alpha_at(200, 40), 255) << "beyond the eraser";
+  click_at(kToolX, kClearY);
+  EXPECT_EQ(alpha_at(200, 40), 0) << "cleared";
+  EXPECT_EQ(paint::LiveDabs(), 0);
+}
+
 }  // namespace
 }  // namespace pctest
