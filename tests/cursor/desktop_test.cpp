@@ -16,6 +16,7 @@
 #include "runtime/audio.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
+#include "runtime/room.h"
 #include "runtime/vibration.h"
 #include "support/param_name.h"
 #include "world/shared/world_util.h"
@@ -256,6 +257,37 @@ TEST_F(PcTest, InternetPageLoadsInVainAndCanBeLeftWhileLoading) {
   EXPECT_EQ(here(), "PCINTRO");
   step(1);
   EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aLoading")));  // the desktop stops it
+}
+
+TEST_F(PcTest, HeartbeatSwitchesItsLayersAndItsCloseButtonGoesBack) {
+  enter("PCHEARTBEAT");
+  step(3);
+  EXPECT_FALSE(rt::layer_get_visible("BGHeartBeat1"));
+  click_at(56, 158);
+  for (const char* l : {"BGHeartBeatHUD1", "BGHeartBeat1", "BGHeartBeatBack1"})
+    EXPECT_TRUE(rt::layer_get_visible(l)) << l;
+  click_at(96, 158);
+  EXPECT_FALSE(rt::layer_get_visible("BGHeartBeatHUD1"));
+  EXPECT_EQ(here(), "PCHEARTBEAT");
+  click_at(306, 14);
+  EXPECT_EQ(here(), "PCINTRO");
+}
+
+TEST_F(PcTest, AfterAShutDownThePcComesBackOnToTheDesktop) {
+  settings().PCshutdown = false;
+  enter("PCSHUTDOWN");
+  EXPECT_TRUE(settings().PCshutdown);
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aShutDown")));
+  step(299);
+  EXPECT_FALSE(rt::layer_get_visible("Noise"));
+  step(1);
+  EXPECT_TRUE(rt::layer_get_visible("Noise"));
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aPCRestart")));
+  step(99);
+  EXPECT_EQ(here(), "PCSHUTDOWN");
+  step(1);
+  EXPECT_EQ(here(), "PCINTRO");
+  EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aPCRestart")));
 }
 
 TEST_F(PcTest, PhotoIconIsGoneOnceTheGameIconWasClicked) {
