@@ -153,7 +153,12 @@ TEST_F(PcTest, TheRiftTakesAClickOnceVisibleAndZoomsIntoThePcAndOnToTheTitle) {
   ASSERT_TRUE(rift->open);
   EXPECT_FALSE(rt::audio_is_playing(scary));
   EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aBeginning")));
-  step(330);  // frame 330 after the click
+  EXPECT_TRUE(rt::layer_get_visible("Shake"));
+  step(9);  // frame 9 after the click
+  EXPECT_TRUE(rt::layer_get_visible("Shake"));
+  step(1);
+  EXPECT_FALSE(rt::layer_get_visible("Shake")) << "the first shake lasts 10 frames";
+  step(320);  // frame 330
   EXPECT_TRUE(rt::layer_get_visible("Shake"));
   EXPECT_TRUE(rt::instance_exists<oRingTransitionPC>());
   EXPECT_TRUE(rt::instance_exists<oPCLight>());
