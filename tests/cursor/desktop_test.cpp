@@ -16,6 +16,7 @@
 #include "runtime/audio.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
+#include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/vibration.h"
 #include "support/param_name.h"
@@ -288,6 +289,44 @@ TEST_F(PcTest, AfterAShutDownThePcComesBackOnToTheDesktop) {
   step(1);
   EXPECT_EQ(here(), "PCINTRO");
   EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aPCRestart")));
+}
+
+TEST_F(PcTest, ThePhotoStingPlaysOncePerVisit) {
+  const rt::Sound sting = rt::sound_find("aHorror_1");
+  enter("PCINTRO");
+  step(3);
+  click_at(280, 40);
+  ASSERT_TRUE(rt::instance_exists<oPCWarningPhoto>());
+  EXPECT_TRUE(rt::audio_is_playing(sting));
+  rt::audio_stop_sound(sting);
+  step(10);
+  click_at(120, 125);  // on the photo, away from the game icon
+  ASSERT_FALSE(rt::instance_exists<oPCWarningPhoto>());
+  click_at(280, 40);
+  ASSERT_TRUE(rt::instance_exists<oPCWarningPhoto>());
+  EXPECT_FALSE(rt::audio_is_playing(sting)) << "a second sting in one visit";
+  enter("PCINTRO");
+  step(3);
+  click_at(280, 40);
+  EXPECT_TRUE(rt::audio_is_playing(sting)) << "a new visit stings again";
+}
+
+// The mouse notice comes once per launch, 100 frames in, and not while a pad is connected.
+TEST_F(PcTest, MouseNoticeWaitsForAVisitWithoutAPad) {
+  rt::InputEvent pad;
+  pad.type = rt::InputEvent::Type::PadConnect;
+  pad.down = true;
+  rt::input_post(pad);
+  enter("PCINTRO");
+  step(110);
+  EXPECT_FALSE(settings().PCMouse);
+  pad.down = false;
+  rt::input_post(pad);
+  enter("PCINTRO");
+  step(99);
+  EXPECT_FALSE(settings().PCMouse);
+  step(1);
+  EXPECT_TRUE(settings().PCMouse);
 }
 
 TEST_F(PcTest, PhotoIconIsGoneOnceTheGameIconWasClicked) {

@@ -142,13 +142,15 @@ TEST_F(PcTest, TheRiftTakesAClickOnceVisibleAndZoomsIntoThePcAndOnToTheTitle) {
   ASSERT_GE(until([] { return rt::instance_exists<oPCRift>(); }, 205), 195);
   ASSERT_TRUE(rt::instance_exists<oMouseSmall>());
   const oPCRift* rift = rt::instance_first<oPCRift>();
-  step(5);
-  click_at(163, 82);  // still fading in
+  // The fade starts the frame after the rift; a click in its first 12 frames does nothing.
+  step(11);
+  mouse_button(1, true, 163, 82);
+  step(1);  // fade frame 12
   EXPECT_FALSE(rift->open);
-  ASSERT_GE(until([&] { return rift->image_alpha > 0.9; }, 20), 0);
+  mouse_button(1, false, 163, 82);
   step(1);
   mouse_button(1, true, 163, 82);
-  step(1);
+  step(1);  // fade frame 14
   mouse_button(1, false, 163, 82);
   ASSERT_TRUE(rift->open);
   EXPECT_FALSE(rt::audio_is_playing(scary));
