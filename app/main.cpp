@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/runtime.h"
+#include "runtime/vibration.h"
 
 namespace {
 
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
   if (!opt.assets.empty()) extra_roots.push_back(opt.assets);
   config.asset_roots = app::game_asset_roots(extra_roots);
 
+  // Every rumble the run asks for goes into the state dump, so a scripted run shows them.
+  rt::VibrationRecorder rumbles;
   rt::Runtime runtime(config, opt.headless ? rt::make_headless_backend() : rt::make_sdl_backend());
   if (!runtime.open(error)) {
     if (!opt.headless) error += "; run with --headless --frames N to play without a window";
@@ -150,9 +154,25 @@ int main(int argc, char** argv) {
     if (script) script->post_until(frames_done);
   });
 
+  rt::vibration_set_sink(&rumbles);
+  runtime.add_state_dumper("vibration", [&rumbles] {
+    nlohmann::json list = nlohmann::json::array();
+    for (const rt::VibrationRequest& r : rumbles.requests) {
+      static const char* const kKinds[] = {"constant", "pulse", "envelope", "motors", "stop"};
+      list.push_back({{"frame", r.frame},
+                      {"kind", kKinds[static_cast<int>(r.kind)]},
+                      {"strength", r.strength},
+                      {"pan", r.pan},
+                      {"frames", r.frames},
+                      {"pulses", r.pulses},
+                      {"period", r.period}});
+    }
+    return list;
+  });
   runtime.start(*room);
   runtime.run(opt.frames);
 
+  rt::vibration_set_sink(nullptr);
   int status = 0;
   if (!opt.screenshot.empty() && !rt::screen_save(opt.screenshot))
     status = fail(kExitFailed, "cannot write the screenshot " + opt.screenshot.string());

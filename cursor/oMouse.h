@@ -57,8 +57,10 @@ class oMouseSmall : public oMouse {
 
  protected:
   void CursorUpdate() override;
-  /// The frame's own clicks of the screen the twin serves (desktop apps, paint tools).
-  virtual void OwnClicks(bool /*click*/) {}
+  /// The frame's own clicks of the screen the twin serves: the desktop's apps here
+  /// (cursor/pc_desktop.cpp), the palette, tools and painting for the paint cursor
+  /// (cursor/paint.cpp).
+  virtual void OwnClicks(bool click);
   /// The paint cursor's spray check, before it moves.
   virtual void BeforeMove() {}
   /// The paint cursor reads its speed again every frame; the small cursor keeps its first.
@@ -76,8 +78,11 @@ class oMousePaint : public oMouseSmall {
 
   void on_create() override;
   void on_step() override;
+  void dump_fields(nlohmann::json& out) const override;
 
  protected:
+  void OwnClicks(bool click) override;
+  void BeforeMove() override;
   void AfterUpdate() override;
 };
 

@@ -1,0 +1,195 @@
+// The 8-bit maze and the rift in their own rooms: the butterflies hold the figure until the last of
+// them has waited, whatever their order; walls start the maze again; straight and diagonal steps;
+// the rift's click, its sequence and the way on to the in-fiction title; a picture of a maze screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cursor/maze.h"
+#include "cursor/oMouse.h"
+#include "cursor/rift.h"
+#include "pc_fixture.h"
+#include "runtime/audio.h"
+#include "runtime/collision.h"
+#include "runtime/physics.h"
+#include "support/param_name.h"
+
+namespace pctest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReleaseCase {
+  const char* name;
+  const char* room;
+  rt::Key key;  // the first step of the screen's way, clear of its walls
+  std::vector<std::string> butterflies;  // made afresh in this order; empty: as laid out
+  int released;  // frames the figure is held
+};
+std::string RowName(const ReleaseCase& c) {
+  return c.name;
+}
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class MazeRelease : public PcTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+// The figure waits for the longest wait of the screen, not for whichever butterfly steps last.
+TEST_P(MazeRelease, TheFigureIsHeldUntilEveryButterflyHasWaited) {
+  const ReleaseCase& c = GetParam();
+  enter(c.room);
+  if (!c.butterflies.empty()) {
+    rt::instance_destroy_all<oMazeButterfly>();
+    for (const std::string& b : c.butterflies)
+      rt::instance_create_layer(50, 50, "Instances", *rt::object_find(b));
+  }
+  const oMousePlayerSmall* fig = rt::instance_first<oMousePlayerSmall>();
+  ASSERT_NE(fig, nullptr);
+  const double x0 = fig->x, y0 = fig->y;
+  press(c.key);
+  const int held = until([&] { return fig->x != x0 || fig->y != y0; }, 400);
+  // Released in the butterflies' step of that frame, the figure moves in the next.
+  EXPECT_EQ(held, c.released + 1);
+  EXPECT_EQ(here(), c.room);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MazeRelease,
+    ::testing::Values(
+        ReleaseCase{"FirstScreenAsLaidOut", "PCINTROMAZE", rt::Key::Up, {}, 150},
+        ReleaseCase{"FirstScreenRealButterflyFirst",
+                    "PCINTROMAZE",
+                    rt::Key::Up,
+                    {"oButterfly8BIT", "oButterfly8BITFake", "oButterfly8BITSide"},
+                    150},
+        ReleaseCase{"FirstScreenDecoysFirst",
+                    "PCINTROMAZE",
+                    rt::Key::Up,
+                    {"oButterfly8BITFake", "oButterfly8BITSide", "oButterfly8BIT"},
+                    150},
+        ReleaseCase{"SecondScreen", "PCINTROMAZE1", rt::Key::Right, {}, 10},
+        ReleaseCase{"FifthScreenTwoButterflies", "PCINTROMAZE4", rt::Key::Up, {}, 10}),
+    test::NameRows());
+
+TEST_F(PcTest, AWallOfTheLastScreenStartsTheWholeMazeAgain) {
+  enter("PCINTROMAZE8");
+  step(15);
+  press(rt::Key::Down);  // the way goes right; below is wall
+  EXPECT_GE(until([&] { return here() == "PCINTROMAZE"; }, 30), 0);
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aStop")));
+}
+
+TEST_F(PcTest, ReachingTheExitOfAScreenGoesOnWithTheJingle) {
+  enter("PCINTROMAZE8");
+  step(15);
+  press(rt::Key::Right);
+  EXPECT_GE(until([&] { return here() == "PCINTRO1"; }, 300), 0);
+  EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aJinglePC")));  // the last one has none
+}
+
+struct StepCase {
+  const char* name;
+  std::vector<rt::Key> keys;
+  double dx, dy;  // after 10 frames
+};
+std::string RowName(const StepCase& c) {
+  return c.name;
+}
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class MazeSteps : public PcTest, public ::testing::WithParamInterface<StepCase> {};
+
+// A new speed counts from the next step: a diagonal starts with one pixel, then 1.3 a frame.
+TEST_P(MazeSteps, StraightIsOnePixelDiagonalIsOnePointThree) {
+  make_room("lvMazeOpen", {{"Instances", 0}});
+  enter("lvMazeOpen");
+  auto* fig = rt::instance_create_layer<oMousePlayerSmall>(160, 90, "Instances");
+  step(1);
+  for (rt::Key k : GetParam().keys) press(k);
+  step(10);
+  const double diag = (1 + 9 * 1.3) * 0.7071067811865476;
+  const double dx = GetParam().dx == 9 ? diag : GetParam().dx;
+  const double dy = GetParam().dy == -9 ? -diag : GetParam().dy;
+  // Positions go through the physics body, which keeps them in single precision.
+  EXPECT_NEAR(fig->x - 160, dx, 1e-3);
+  EXPECT_NEAR(fig->y - 90, dy, 1e-3);
+}
+
+// 9 and -9 stand for a diagonal's share on that axis.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MazeSteps,
+    ::testing::Values(StepCase{"Right", {rt::Key::Right}, 10, 0},
+                      StepCase{"Up", {rt::Key::Up}, 0, -10},
+                      StepCase{"UpRight", {rt::Key::Up, rt::Key::Right}, 9, -9},
+                      StepCase{"LeftAndRight", {rt::Key::Left, rt::Key::Right}, 0, 0},
+                      StepCase{"AllFour",
+                               {rt::Key::Left, rt::Key::Right, rt::Key::Up, rt::Key::Down},
+                               0,
+                               0}),
+    test::NameRows());
+
+TEST_F(PcTest, TheRiftTakesAClickOnceVisibleAndZoomsIntoThePcAndOnToTheTitle) {
+  const rt::Sound scary = rt::sound_find("aAmbienceScary");
+  rt::audio_play_sound(scary, 0, true);
+  enter("PCINTRO1");
+  EXPECT_FALSE(rt::layer_get_visible("Shake"));
+  ASSERT_GE(until([] { return rt::instance_exists<oPCRift>(); }, 205), 195);
+  ASSERT_TRUE(rt::instance_exists<oMouseSmall>());
+  const oPCRift* rift = rt::instance_first<oPCRift>();
+  // The fade starts the frame after the rift; a click in its first 12 frames does nothing.
+  step(11);
+  mouse_button(1, true, 163, 82);
+  step(1);  // fade frame 12
+  EXPECT_FALSE(rift->open);
+  mouse_button(1, false, 163, 82);
+  step(1);
+  mouse_button(1, true, 163, 82);
+  step(1);  // fade frame 14
+  mouse_button(1, false, 163, 82);
+  ASSERT_TRUE(rift->open);
+  EXPECT_FALSE(rt::audio_is_playing(scary));
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aBeginning")));
+  EXPECT_TRUE(rt::layer_get_visible("Shake"));
+  step(9);  // frame 9 after the click
+  EXPECT_TRUE(rt::layer_get_visible("Shake"));
+  step(1);
+  EXPECT_FALSE(rt::layer_get_visible("Shake")) << "the first shake lasts 10 frames";
+  step(320);  // frame 330
+  EXPECT_TRUE(rt::layer_get_visible("Shake"));
+  EXPECT_TRUE(rt::instance_exists<oRingTransitionPC>());
+  EXPECT_TRUE(rt::instance_exists<oPCLight>());
+  step(330);  // 660
+  EXPECT_TRUE(rt::instance_exists<oPCZoom>());
+  EXPECT_FALSE(rt::layer_get_visible("Shake"));
+  EXPECT_FALSE(rt::instance_exists<oMouseSmall>());
+  step(150);  // 810
+  EXPECT_TRUE(rt::layer_get_visible("Shake_1"));
+  step(139);  // 949
+  EXPECT_EQ(here(), "PCINTRO1");
+  step(1);
+  EXPECT_EQ(here(), "PCMOUSE");
+  EXPECT_GE(until([&] { return here() == "qmrTitle"; }, 200), 100);
+  step(1);
+  EXPECT_TRUE(rt::instance_exists<oMouse>());
+}
+
+TEST_F(PcTest, ScreenshotOfAMazeScreen) {
+  enter("PCINTROMAZE3");
+  step(30);
+  const fs::path shot = fs::path(GAME_BUILD_DIR) / "pc_maze.png";
+  ASSERT_TRUE(rt::screen_save(shot));
+  std::set<rt::Colour> colours;
+  const rt::Image& img = screen();
+  for (int y = 0; y < img.height; y += 2)
+    for (int x = 0; x < img.width; x += 2) colours.insert(test::colour_at(img, x, y));
+  EXPECT_GT(colours.size(), 2u) << "a flat picture";
+}
+
+}  // namespace
+}  // namespace pctest
