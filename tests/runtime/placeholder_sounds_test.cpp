@@ -48,6 +48,17 @@ std::vector<std::string> names() {
   return n;
 }
 
+// The rows that loop or are music, whose spectrum must move.
+std::vector<std::string> moving_names() {
+  std::vector<std::string> n;
+  const nlohmann::json doc = manifest();
+  if (!doc.is_object()) return {"manifest_unreadable"};
+  for (const auto& [name, entry] : doc.items())
+    if (!entry.contains("file") && (entry.value("group", "") == "music" || entry.value("loop", false)))
+      n.push_back(name);
+  return n;
+}
+
 // The definitions as the game reads them, loaded on first use.
 const std::map<std::string, rt::SoundDef>& defs() {
   static const std::map<std::string, rt::SoundDef> d = [] {
@@ -161,11 +172,20 @@ TEST_P(PlaceholderSound, IsHeardQuietEnoughAndClickless) {
   }
 }
 
-TEST_P(PlaceholderSound, MusicAndAmbienceAreNeverOneSteadyTone) {
+TEST_P(PlaceholderSound, IsTheSameEveryTime) {
+  EXPECT_EQ(rt::audio::make_placeholder(def())->samples,
+            rt::audio::make_placeholder(def())->samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifest, PlaceholderSound, ::testing::ValuesIn(names()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// Music and the loops: their spectrum moves, as a phrase or a wind does.
+class PlaceholderLoop : public PlaceholderSound {};
+
+TEST_P(PlaceholderLoop, IsNeverOneSteadyTone) {
   const rt::SoundDef& d = def();
-  const PlaceholderKind kind = rt::audio::placeholder_kind(d);
-  if (!rt::audio::placeholder_kind_is_loop(kind) && d.group != rt::AudioGroup::Music)
-    GTEST_SKIP() << "an effect or a voice";
+  ASSERT_TRUE(rt::audio::placeholder_kind_is_loop(rt::audio::placeholder_kind(d)));
   const auto pcm = rt::audio::make_placeholder(d);
   // Spectra of short windows across the sound: a steady tone gives the same one every time.
   constexpr int kWindow = 2048;
@@ -183,12 +203,7 @@ TEST_P(PlaceholderSound, MusicAndAmbienceAreNeverOneSteadyTone) {
   EXPECT_GT(most, 0.15) << "its spectrum hardly changes over time";
 }
 
-TEST_P(PlaceholderSound, IsTheSameEveryTime) {
-  EXPECT_EQ(rt::audio::make_placeholder(def())->samples,
-            rt::audio::make_placeholder(def())->samples);
-}
-
-INSTANTIATE_TEST_SUITE_P(Manifest, PlaceholderSound, ::testing::ValuesIn(names()),
+INSTANTIATE_TEST_SUITE_P(Manifest, PlaceholderLoop, ::testing::ValuesIn(moving_names()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 TEST(PlaceholderSounds, CoverEveryKindAndMusicIsQuieterThanEffects) {

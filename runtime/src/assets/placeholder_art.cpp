@@ -271,7 +271,7 @@ void draw_tree(const SpriteDef& d, int frame, Image& img, Rng& rng) {
   const bool crown_only = l.find("top") != std::string::npos;
   const bool trunk_only = l.find("trunk") != std::string::npos;
   // The crown leans a little with the frames, as in wind.
-  const double sway = d.frames > 1 ? sine_turns(static_cast<double>(frame) / d.frames) * w * 0.04 : 0;
+  const double sway = d.frames > 1 ? cos_turns(static_cast<double>(frame) / d.frames) * w * 0.04 : 0;
   Canvas c(d.width, d.height);
   if (!crown_only) {
     const double tw = std::max(2.0, w * (trunk_only ? 0.5 : 0.16));
@@ -347,7 +347,7 @@ void draw_grass(const SpriteDef& d, int frame, Image& img, Rng& rng) {
   const std::string l = lower(d.name);
   const double w = d.width, h = d.height;
   const bool flower = l.find("flower") != std::string::npos;
-  const double sway = d.frames > 1 ? sine_turns(static_cast<double>(frame) / d.frames) * w * 0.08 : 0;
+  const double sway = d.frames > 1 ? cos_turns(static_cast<double>(frame) / d.frames) * w * 0.08 : 0;
   Canvas c(d.width, d.height);
   const int blades = flower ? 1 : 3 + rng.below(3);
   for (int k = 0; k < blades; ++k) {
@@ -421,11 +421,12 @@ void draw_shadow(const SpriteDef& d, Image& img) {
 void draw_prop(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
   const double w = d.width, hh = d.height;
   Canvas c(d.width, d.height);
-  const double tilt = d.frames > 1 ? sine_turns(static_cast<double>(frame) / d.frames) * 0.06 : 0;
+  // Frames of a prop are often different things (a sheet of items): each its own tint and tilt.
+  const double tilt = d.frames > 1 ? cos_turns(static_cast<double>(frame) / d.frames) * 0.06 : 0;
   c.ellipse(w / 2, hh * (0.55 + tilt), w * 0.4, hh * 0.38, kBody);
   c.ellipse(w * 0.4, hh * (0.42 + tilt), w * 0.12, hh * 0.1, kLight);
   std::array<Rgb, 8> col{};
-  col[kBody] = hue_colour(h, 110, 190);
+  col[kBody] = hue_colour(h + static_cast<std::uint32_t>(frame) * 47u, 110, 190);
   col[kLight] = mix(col[kBody], kWhite, 150);
   paint(c, img, col);
 }
