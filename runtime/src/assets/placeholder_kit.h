@@ -53,12 +53,44 @@ inline Rng rng_for(std::string_view name, std::uint64_t salt) {
 constexpr int kSineTableBits = 12;
 constexpr int kSineTableSize = 1 << kSineTableBits;
 
-/// sin(2 pi i / size) for a full turn, with one entry past the end for interpolation.
-const std::array<double, kSineTableSize + 1>& sine_table();
+namespace detail {
+
+// sin x for 0 <= x <= pi/2 by its Taylor series to x^17 (error below 1e-12 there).
+constexpr double sine_quarter(double x) {
+  const double x2 = x * x;
+  double term = x, sum = x;
+  for (int k = 1; k <= 8; ++k) {
+    term = -term * x2 / static_cast<double>((2 * k) * (2 * k + 1));
+    sum += term;
+  }
+  return sum;
+}
+
+constexpr std::array<double, kSineTableSize + 1> make_sine_table() {
+  constexpr double kHalfPi = 1.5707963267948966;
+  constexpr int q = kSineTableSize / 4;
+  std::array<double, q + 1> quarter{};
+  for (int i = 0; i <= q; ++i) quarter[static_cast<size_t>(i)] = sine_quarter(kHalfPi * i / q);
+  quarter[q] = 1.0;
+  std::array<double, kSineTableSize + 1> t{};
+  for (int i = 0; i <= kSineTableSize; ++i) {
+    const int j = i % kSineTableSize;
+    const int in_half = j % (2 * q);
+    const double v = quarter[static_cast<size_t>(in_half <= q ? in_half : 2 * q - in_half)];
+    t[static_cast<size_t>(i)] = j < 2 * q ? v : -v;
+  }
+  return t;
+}
+
+}  // namespace detail
+
+/// sin(2 pi i / size) for a full turn, with one entry past the end for interpolation. Made by the
+/// compiler, whose arithmetic is the same correctly rounded arithmetic as every machine's.
+inline constexpr std::array<double, kSineTableSize + 1> kSineTable = detail::make_sine_table();
 
 /// sin(2 pi turns) for any turns (only the fraction matters), linearly interpolated.
 inline double sine_turns(double turns) {
-  const auto& t = sine_table();
+  const auto& t = kSineTable;
   double f = turns - static_cast<double>(static_cast<std::int64_t>(turns));
   if (f < 0) f += 1.0;
   const double pos = f * kSineTableSize;

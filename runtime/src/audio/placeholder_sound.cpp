@@ -151,6 +151,23 @@ double loop_sine(std::int64_t cycles, std::int64_t i, std::int64_t n) {
   return sine_turns(static_cast<double>((cycles * i) % n) / static_cast<double>(n));
 }
 
+// The same, stepped one sample at a time without a division: for the tones of a pad or a hum,
+// which run on every sample.
+class LoopOsc {
+ public:
+  LoopOsc(std::int64_t cycles, std::int64_t n) : step_(cycles % n), n_(n), inv_(1.0 / static_cast<double>(n)) {}
+  double next() {
+    const double v = sine_turns(static_cast<double>(acc_) * inv_);
+    acc_ += step_;
+    if (acc_ >= n_) acc_ -= n_;
+    return v;
+  }
+
+ private:
+  std::int64_t step_, n_, acc_ = 0;
+  double inv_;
+};
+
 std::int64_t cycles_in(double hz, std::int64_t n) {
   return std::max<std::int64_t>(1, std::llround(hz * static_cast<double>(n) / kRate));
 }
@@ -212,34 +229,40 @@ std::vector<double> music_phrase(const Mood& m, bool horror, double root, std::i
   const double beat = static_cast<double>(n) / m.beats;
 
   // The pad: two chords that cross-fade slowly (the first at the phrase's start, the second at
-  // its middle), each tone doubled one cycle per phrase apart, which makes it breathe.
+  // its middle).
   const int third = m.scale[2];
   const int fourth = m.scale_size == 7 ? m.scale[3] : 5;
   const int pad_a[3] = {0, 7, 12 + third};
   const int pad_b[3] = {horror ? 1 : fourth, horror ? 6 : fourth + 7, horror ? 13 : fourth + 12};
-  std::array<std::int64_t, 6> cycles{};
+  std::vector<LoopOsc> tones_a, tones_b;
   for (int j = 0; j < 3; ++j) {
-    cycles[static_cast<size_t>(j)] = cycles_in(semitones(root, 12 + pad_a[j]), n);
-    cycles[static_cast<size_t>(j) + 3] = cycles_in(semitones(root, 12 + pad_b[j]), n);
+    const std::int64_t ca = cycles_in(semitones(root, 12 + pad_a[j]), n);
+    const std::int64_t cb = cycles_in(semitones(root, 12 + pad_b[j]), n);
+    tones_a.emplace_back(ca, n);
+    tones_b.emplace_back(cb, n);
   }
-  const std::int64_t swell = horror ? 3 : 1;
+  // The roots doubled one cycle per phrase apart, which makes the pad breathe.
+  LoopOsc breath_a(cycles_in(semitones(root, 12 + pad_a[0]), n) + 1, n);
+  LoopOsc breath_b(cycles_in(semitones(root, 12 + pad_b[0]), n) + 1, n);
+  LoopOsc swell(horror ? 3 : 1, n), fade(1, n), grind(2, n);
+  LoopOsc drone(cycles_in(root, n), n), second(cycles_in(semitones(root, 1), n), n);
+  for (int k = 0; k < n / 4; ++k) fade.next();  // a quarter turn on: the cosine
   for (std::int64_t i = 0; i < n; ++i) {
-    const double wa = 0.5 + 0.5 * sine_turns(0.25 + static_cast<double>(i) / static_cast<double>(n));
-    double a = 0, b = 0;
-    for (int j = 0; j < 3; ++j) {
-      const std::int64_t ca = cycles[static_cast<size_t>(j)], cb = cycles[static_cast<size_t>(j) + 3];
-      a += loop_sine(ca, i, n) + 0.5 * loop_sine(ca + 1, i, n);
-      b += loop_sine(cb, i, n) + 0.5 * loop_sine(cb + 1, i, n);
+    const double wa = 0.5 + 0.5 * fade.next();
+    double a = 0.8 * breath_a.next(), b = 0.8 * breath_b.next();
+    for (size_t j = 0; j < tones_a.size(); ++j) {
+      a += tones_a[j].next();
+      b += tones_b[j].next();
     }
-    double level = 0.8 + 0.2 * loop_sine(swell, i, n);
+    const double sw = swell.next();
+    double level = 0.8 + 0.2 * sw;
     if (horror) {
       // The drone: the root far below, and a grinding second that comes and goes.
-      const double grind = loop_sine(2, i, n);
-      a += 1.5 * loop_sine(cycles_in(root, n), i, n) +
-           grind * grind * loop_sine(cycles_in(semitones(root, 1), n), i, n);
-      level = 0.7 + 0.3 * loop_sine(swell, i, n);
+      const double g = grind.next();
+      a += 1.5 * drone.next() + g * g * second.next();
+      level = 0.7 + 0.3 * sw;
     }
-    y[static_cast<size_t>(i)] = m.pad * level * (wa * a + (1.0 - wa) * b) / 4.5;
+    y[static_cast<size_t>(i)] = m.pad * level * (wa * a + (1.0 - wa) * b) / 3.8;
   }
 
   // The melody: a walk over the scale, a note every few beats, some rests.
@@ -312,8 +335,9 @@ std::vector<double> moving_noise(std::int64_t n, Rng& rng, double hz, double dep
   std::vector<double> y(static_cast<size_t>(n));
   double lp1 = 0, lp2 = 0;
   for (int pass = 0; pass < 2; ++pass) {
+    LoopOsc slow(drift_a, n), faster(drift_b, n);
     for (std::int64_t i = 0; i < n; ++i) {
-      const double drift = 0.7 * loop_sine(drift_a, i, n) + 0.3 * loop_sine(drift_b, i, n);
+      const double drift = 0.7 * slow.next() + 0.3 * faster.next();
       const double a = lowpass_coefficient(hz * (1.0 + depth * drift));
       const double x = white[static_cast<size_t>(i)];
       lp1 += a * (x - lp1);
@@ -369,12 +393,10 @@ std::vector<double> make_loop(PlaceholderKind kind, const SoundDef& d, std::int6
       normalise_rms(y);
       const double hz = 55 + 65 * rng.unit();
       const std::int64_t c = cycles_in(hz, n);
-      const std::int64_t wobble = per_loop(3.0);
+      LoopOsc h1(c, n), h2(2 * c, n), h3(3 * c, n), wobble(per_loop(3.0), n);
       for (std::int64_t i = 0; i < n; ++i) {
-        const double hum =
-            loop_sine(c, i, n) + 0.5 * loop_sine(2 * c, i, n) + 0.25 * loop_sine(3 * c, i, n);
-        y[static_cast<size_t>(i)] = 0.35 * y[static_cast<size_t>(i)] +
-                                    (0.8 + 0.2 * loop_sine(wobble, i, n)) * hum;
+        const double hum = h1.next() + 0.5 * h2.next() + 0.25 * h3.next();
+        y[static_cast<size_t>(i)] = 0.35 * y[static_cast<size_t>(i)] + (0.8 + 0.2 * wobble.next()) * hum;
       }
       break;
     }
