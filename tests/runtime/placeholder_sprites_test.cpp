@@ -221,27 +221,39 @@ TEST(PlaceholderLabels, NamesAreWrittenOnlyWithTheDeveloperOption) {
   EXPECT_EQ(rt::sprite_data(s)->frames[0].pixels, plain);
 }
 
-// A sheet of one of each kind on a mid grey, written beside the build for a look by eye.
+// A sheet of one of each kind on a mid grey, small ones enlarged, and the Hand's walk frames,
+// written beside the build for a look by eye.
 TEST(PlaceholderSheet, DrawsOneOfEachKind) {
   load_manifest_once();
-  const char* kNames[] = {"sHandDown",  "sHandUpRight", "sHandLeftLantern", "sGardenerSmile",
-                          "sGardenRida", "sBoxersShow", "sZizTalk_TextZiz_0", "sHandpalDown",
-                          "sWatcherStalk", "sFigureDazoro", "sTreeGarden", "sTreeGardenTallTop",
-                          "sLamppost", "sGardenSign", "sqmrDoorOpen", "sTallGrass", "sFlower",
-                          "sCPage", "sBunBun", "sRainDrop", "sHandShadow", "sButton", "sTextbox",
-                          "sWellSideBG", "sShovel"};
+  struct Cell {
+    const char* name;
+    int frame;
+  };
+  const Cell kCells[] = {
+      {"sHandDown", 0},      {"sHandDown", 1},        {"sHandDown", 2},      {"sHandDown", 3},
+      {"sHandRight", 0},     {"sHandUpLeft", 0},      {"sHandLeftLantern", 0}, {"sHandFightIdle", 0},
+      {"sGardenerSmile", 0}, {"sGardenRida", 0},      {"sBoxersShow", 0},    {"sZizTalk_TextZiz_0", 0},
+      {"sHandpalDown", 0},   {"sWatcherStalk", 0},    {"sFigureDazoro", 0},  {"sTreeGarden", 0},
+      {"sTreeGardenTallTop", 0}, {"sLamppost", 0},    {"sGardenSign", 0},    {"sqmrDoorOpen", 0},
+      {"sTallGrass", 0},     {"sFlower", 0},          {"sCPage", 0},         {"sBunBun", 0},
+      {"sRainDrop", 0},      {"sHandShadow", 0},      {"sButton", 0},        {"sTextbox", 0},
+      {"sWellSideBG", 0},    {"sShovel", 0},          {"sHandDust", 0},      {"sBird", 0}};
   constexpr int kCell = 72, kColumns = 8;
-  const int n = static_cast<int>(std::size(kNames));
+  const int n = static_cast<int>(std::size(kCells));
   rt::Image sheet(kCell * kColumns, kCell * ((n + kColumns - 1) / kColumns),
                   rt::make_pixel(rt::make_colour_rgb(120, 128, 120), 255));
   for (int i = 0; i < n; ++i) {
-    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(kNames[i]));
-    ASSERT_NE(d, nullptr) << kNames[i];
-    const rt::Image& f = d->frames[0];
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(kCells[i].name));
+    ASSERT_NE(d, nullptr) << kCells[i].name;
+    ASSERT_LT(kCells[i].frame, static_cast<int>(d->frames.size()));
+    const rt::Image& f = d->frames[static_cast<size_t>(kCells[i].frame)];
+    const int k = std::clamp(64 / std::max(f.width, f.height), 1, 4);
     const int ox = (i % kColumns) * kCell + 4, oy = (i / kColumns) * kCell + 4;
-    for (int y = 0; y < std::min(f.height, kCell - 8); ++y)
-      for (int x = 0; x < std::min(f.width, kCell - 8); ++x)
-        if (rt::pixel_alpha(f.at(x, y)) > 0) sheet.at(ox + x, oy + y) = f.at(x, y) | 0xFF000000u;
+    for (int y = 0; y < std::min(f.height * k, kCell - 8); ++y)
+      for (int x = 0; x < std::min(f.width * k, kCell - 8); ++x) {
+        const rt::Pixel p = f.at(x / k, y / k);
+        if (rt::pixel_alpha(p) > 0) sheet.at(ox + x, oy + y) = p | 0xFF000000u;
+      }
   }
   const auto out = std::filesystem::path(GAME_BUILD_DIR) / "test-output";
   std::filesystem::create_directories(out);

@@ -188,18 +188,19 @@ void draw_hand(const SpriteDef& d, int frame, Image& img) {
       break;
     }
   const double s = std::min(d.width, d.height) / 16.0;
-  const double cx = d.width / 2.0, cy = d.height / 2.0 + 0.5 * s;
+  const double cx = d.width / 2.0, cy = d.height / 2.0;
   Canvas c(d.width, d.height);
   const double px_ = -dy, py_ = dx;  // across the hand
   // Swimming: water under the hand, which the hand is drawn over.
   if (l.find("swim") != std::string::npos) c.rect(0, d.height - 3 * s, d.width, d.height, kExtra);
   // Fingers: four, reaching the way it faces; a step cycle moves them in turn.
+  // Across the hand they sit two pixels apart (at 16 px), so the outline shows between them.
   for (int k = 0; k < 4; ++k) {
-    const double across = (k - 1.5) * 2.2 * s;
+    const double across = (k - 1.5) * 2.0 * s + 0.5;
     const int phase = (frame + k) % 4;
     const double reach = (3.2 + (phase == 0 ? 1.0 : phase == 2 ? -0.6 : 0.2)) * s;
     const double bx = cx + px_ * across + dx * 1.5 * s, by = cy + py_ * across + dy * 1.5 * s;
-    c.capsule(bx, by, bx + dx * reach, by + dy * reach, 0.7 * s, kBody);
+    c.capsule(bx, by, bx + dx * reach, by + dy * reach, 0.62 * s, kBody);
   }
   // The palm, and the thumb out to one side.
   c.ellipse(cx - dx * 0.8 * s, cy - dy * 0.8 * s, 3.6 * s, 3.6 * s, kBody);
