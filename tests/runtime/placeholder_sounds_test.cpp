@@ -276,6 +276,48 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"aVO_TextGardenRida1_0", G::Voices, false, PlaceholderKind::Voice}),
     [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
 
+struct ShortCase {
+  const char* name;
+  rt::AudioGroup group;
+  bool loop;
+  double seconds;
+};
+
+void PrintTo(const ShortCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlaceholderShort : public ::testing::TestWithParam<ShortCase> {};
+
+// Lengths far below the manifest's: still heard, still at rest where they start, still loops.
+TEST_P(PlaceholderShort, IsHeardAndStartsAtRest) {
+  rt::SoundDef d;
+  d.name = GetParam().name;
+  d.group = GetParam().group;
+  d.loop = GetParam().loop;
+  d.length = GetParam().seconds;
+  const auto pcm = rt::audio::make_placeholder(d);
+  EXPECT_NEAR(static_cast<double>(pcm->frames) / pcm->rate, d.length, 0.002);
+  double peak = 0;
+  for (std::int16_t v : pcm->samples) peak = std::max(peak, std::fabs(v / 32767.0));
+  EXPECT_GT(peak, 0.05);
+  EXPECT_LE(std::fabs(sample(*pcm, 0)), kSeamStep);
+  if (!d.loop) {
+    EXPECT_LE(std::fabs(sample(*pcm, pcm->frames - 1)), kSeamStep);
+  }
+  EXPECT_EQ(pcm->frames % pcm->period, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PlaceholderShort,
+    ::testing::Values(ShortCase{"aVO_TextGardenRidaShort", rt::AudioGroup::Voices, false, 0.12},
+                      ShortCase{"aMenuShort", rt::AudioGroup::Music, true, 0.6},
+                      ShortCase{"aFightShort", rt::AudioGroup::Music, true, 0.6},
+                      ShortCase{"aWindShort", rt::AudioGroup::Effects, true, 0.25},
+                      ShortCase{"aClickShort", rt::AudioGroup::Effects, false, 0.05},
+                      ShortCase{"aJingleShort", rt::AudioGroup::Effects, false, 0.08}),
+    [](const ::testing::TestParamInfo<ShortCase>& i) { return std::string(i.param.name); });
+
 TEST(PlaceholderVoices, TheSpeakerSetsThePitch) {
   // The pitch of the loudest syllable, by autocorrelation: two clips of one speaker are close,
   // another speaker's is not.

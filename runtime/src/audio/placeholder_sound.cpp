@@ -295,7 +295,8 @@ std::vector<double> music_phrase(const Mood& m, bool horror, double root, std::i
   if (m.pulse > 0) {
     for (int b = 0; b < m.beats; ++b) {
       const auto start = static_cast<std::int64_t>(std::llround(b * beat));
-      add_thump(y, start, std::llround(0.14 * kRate), 130, 48, m.pulse, true);
+      add_thump(y, start, std::min<std::int64_t>(std::llround(0.14 * kRate), std::llround(beat * 0.9)),
+                130, 48, m.pulse, true);
       if (m.hat > 0)
         add_noise_burst(y, rng, start + std::llround(beat / 2), std::llround(0.03 * kRate), m.hat,
                         0.5, true);
@@ -584,6 +585,16 @@ std::vector<double> make_voice(const SoundDef& d, std::int64_t n) {
     if (rng.chance(0.5))  // a consonant before some syllables
       add_noise_burst(y, rng, t, std::llround(0.018 * kRate), 0.25, 0.4, false);
     t += len + std::llround((0.025 + 0.06 * rng.unit()) * kRate);
+  }
+  if (t < static_cast<std::int64_t>(0.1 * kRate)) {
+    // A clip too short for a syllable with air round it is one soft syllable end to end.
+    const std::int64_t len = n - 2;
+    double ph = 0;
+    for (std::int64_t i = 0; i < len; ++i) {
+      ph += f0 / kRate;
+      y[static_cast<size_t>(i + 1)] = bell(static_cast<double>(i) / static_cast<double>(len)) *
+                                      (sine_turns(ph) + 0.3 * sine_turns(2 * ph));
+    }
   }
   return y;
 }
