@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     return fail(kExitFailed, error);
   }
 
+  rt::sprite_placeholder_labels_set(opt.labels);
   // A manifest that fails to load or a stale generated name is logged; the game still runs
   // (placeholders stand in), as with any missing asset.
   app::load_game_assets(extra_roots);

@@ -38,6 +38,7 @@ std::string usage_text() {
          "  --room-file FILE         load a Tiled map (.tmj) as an extra room and start in it\n"
          "  --assets DIR             search DIR for assets before the game's own\n"
          "  --scale N                window scale (the picture is 320x180; default 4)\n"
+         "  --labels                 write each placeholder sprite's name on it\n"
          "  --help                   show this text\n";
 }
 
@@ -120,6 +121,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!path(a, o.room_file)) return std::nullopt;
     } else if (a == "--assets") {
       if (!path(a, o.assets)) return std::nullopt;
+    } else if (a == "--labels") {
+      o.labels = true;
     } else if (a == "--scale") {
       long s = 0;
       if (!number(a, 1, 16, s)) return std::nullopt;

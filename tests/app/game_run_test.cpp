@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/codec.h"
+#include "runtime/surface.h"
 #include "support/harness.h"
 
 namespace {
@@ -258,6 +259,28 @@ TEST_F(GameRun, StartingInTheGardenKeepsTheSavedGameAndSettings) {
   EXPECT_EQ(held["playtimeHours"], 3);
   EXPECT_EQ(held["currentAct"], 2);  // the garden is act 2
   EXPECT_EQ(held["startGame"], true);
+}
+
+// Placeholder sprites are drawn without names; --labels writes them on (a developer's view of
+// which sprite is which). The same frame of the garden, both ways.
+TEST_F(GameRun, LabelsWriteTheNamesOnThePlaceholders) {
+  auto shot = [&](const std::string& extra, const char* file) {
+    const RunResult r = run("--headless --room lvGarden --frames 20 --seed 3 --save-dir save " +
+                                extra + " --screenshot " + file,
+                            "cd " + quote(dir()) + " &&");
+    EXPECT_EQ(r.status, 0) << r.err;
+    rt::Image img;
+    EXPECT_TRUE(rt::image_load_png(dir() / file, img));
+    return img;
+  };
+  const rt::Image plain = shot("", "plain.png");
+  const rt::Image labelled = shot("--labels", "labels.png");
+  ASSERT_EQ(plain.pixels.size(), labelled.pixels.size());
+  ASSERT_FALSE(plain.pixels.empty());
+  int differ = 0;
+  for (size_t i = 0; i < plain.pixels.size(); ++i) differ += plain.pixels[i] != labelled.pixels[i];
+  EXPECT_GT(differ, 20) << "the names show only with --labels";
+  EXPECT_EQ(shot("", "plain_again.png").pixels, plain.pixels) << "a run repeats exactly";
 }
 
 // A window size no display holds (40000 wide used to end in an X error): in a real window it is

@@ -30,6 +30,7 @@ TEST(Options, EachOptionSetsItsField) {
          EXPECT_FALSE(o.seed);
          EXPECT_TRUE(o.save_dir.empty());
          EXPECT_FALSE(o.scale_given);
+         EXPECT_FALSE(o.labels);
        }},
       // Relative paths are the working directory's, absolute ones stay as they are.
       {{"--assets", "../mods", "--save-dir", "/var/tmp/s"},
@@ -72,6 +73,7 @@ TEST(Options, EachOptionSetsItsField) {
          EXPECT_TRUE(o.scale_given);
        }},
       {{"--scale", "16"}, [](const app::Options& o) { EXPECT_EQ(o.scale, 16); }},
+      {{"--labels"}, [](const app::Options& o) { EXPECT_TRUE(o.labels); }},
       // --help wins even over a command that would be refused.
       {{"--headless", "--help"}, [](const app::Options& o) { EXPECT_TRUE(o.help); }},
       // A later repeat of an option replaces the earlier value.
@@ -126,7 +128,7 @@ TEST(Options, HelpNamesEveryOption) {
   const std::string help = app::usage_text();
   for (const char* opt : {"--headless", "--frames", "--screenshot", "--screenshot-every",
                           "--save-dir", "--seed", "--log", "--script", "--dump-state", "--room",
-                          "--room-file", "--assets", "--scale", "--help"})
+                          "--room-file", "--assets", "--scale", "--labels", "--help"})
     EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

@@ -306,8 +306,8 @@ TEST_F(HudPicture, GrassTintsTheHandBlueOnlyWhileItTouchesGrass) {
   oMousePlayer* h = rt::instance_create_layer<oMousePlayer>(100, 100, "Instances");
   ASSERT_NE(h, nullptr);
   oColGrass* grass = rt::instance_create_depth<oColGrass>(300, 20, 0);
-  // Bottom-left of the Hand's picture: plain fill, away from the frame number.
-  const double px = 100 - 6, py = 100 + 5;
+  // The middle of the Hand's picture: its palm.
+  const double px = 100, py = 100;
   step(2);
   ASSERT_TRUE(CurrentHand().has_value());
   EXPECT_FALSE(CurrentHand()->grass);

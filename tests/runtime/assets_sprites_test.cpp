@@ -65,12 +65,18 @@ TEST_F(SpriteTest, PlaceholderHasTheDeclaredSizeFramesAndABorder) {
       EXPECT_EQ(f.at(f.width - 1, y), border);
     }
     EXPECT_NE(f.at(1, 1), border);
-    // The name is written in white.
-    EXPECT_TRUE(has_pixel(f, rt::make_pixel(rt::c_white, 255)));
+    // No name on it unless a developer asks for labels.
+    EXPECT_FALSE(has_pixel(f, rt::make_pixel(rt::c_white, 255)));
   }
-  // Frame numbers make the frames tell apart.
+  // The frames tell apart.
   EXPECT_NE(d->frames[0].pixels, d->frames[1].pixels);
   EXPECT_NE(d->frames[1].pixels, d->frames[2].pixels);
+  // With labels, the name is written in white, and the frame numbers too.
+  rt::sprite_placeholder_labels_set(true);
+  const rt::SpriteData* labelled = rt::sprite_data(s);
+  for (const rt::Image& f : labelled->frames)
+    EXPECT_TRUE(has_pixel(f, rt::make_pixel(rt::c_white, 255)));
+  rt::sprite_placeholder_labels_set(false);
 }
 
 TEST_F(SpriteTest, PlaceholderIsLoggedOncePerSprite) {

@@ -111,12 +111,27 @@ class AudioTest : public ::testing::Test {
     return sig;
   }
 
-  /// A placeholder sound; steady (loop) tones keep one amplitude, blips rise and fall.
-  static rt::Sound tone(const std::string& name, double seconds, bool loop = true,
-                        rt::AudioGroup group = rt::AudioGroup::Effects) {
+  /// A plain test tone from a WAV: 300 Hz, so a second holds whole cycles and the whole sound
+  /// repeats without a click; a loop keeps one amplitude, a blip rises and falls. (Placeholders
+  /// sound like their kind and move, so measures of gain, pan and pitch take this instead.)
+  rt::Sound tone(const std::string& name, double seconds, bool loop = true,
+                 rt::AudioGroup group = rt::AudioGroup::Effects) {
+    constexpr int kPeriod = kRate / 300;
+    const auto frames = static_cast<std::int64_t>(std::llround(seconds * kRate));
+    std::vector<std::int16_t> pcm(static_cast<size_t>(frames));
+    const double attack = 0.01 * kRate, release = std::min(0.06 * kRate, 0.3 * frames);
+    for (std::int64_t i = 0; i < frames; ++i) {
+      double amp = loop ? 0.12 : 0.2;
+      if (!loop)
+        amp *= std::min({1.0, i / attack, static_cast<double>(frames - i) / release});
+      pcm[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::lround(
+          32767 * amp * std::sin(2 * std::numbers::pi * static_cast<double>(i % kPeriod) / kPeriod)));
+    }
+    const auto path = dir.path() / (name + ".wav");
+    write_wav(path, kRate, 1, pcm);
     rt::SoundDef d;
     d.name = name;
-    d.length = seconds;
+    d.file = path.string();
     d.loop = loop;
     d.group = group;
     return rt::sound_add(d);

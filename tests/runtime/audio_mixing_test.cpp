@@ -269,17 +269,23 @@ TEST_F(AudioLoops, NoClickWhereALoopSectionWrapsAround) {
                  ? static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * i / 96.0))
                  : 30000;
   const rt::Sound file = wav_sound("aSeamFile", pcm, 0.1, 0.3);
-  // A placeholder tone given a section of no whole number of cycles at run time.
-  const rt::Sound placeholder = tone("aSeamTone", 1.0);
+  // A placeholder loop (moving noise, a second long) given a section of no whole period at run
+  // time: it snaps to its period, so it wraps as smoothly as its own samples run.
+  rt::SoundDef ambience;
+  ambience.name = "aAmbienceSeam";
+  ambience.length = 1.0;
+  ambience.loop = true;
+  const rt::Sound placeholder = rt::sound_add(ambience);
 
   struct Case {
     const char* what;
     rt::Sound s;
     double pitch;
     double loop_start, loop_end;  // set at run time when loop_end > 0
+    int first_pass_end;           // samples of the untouched first pass
   };
-  for (const Case& c : {Case{"file", file, 1.3, 0, 0}, Case{"file, slower", file, 0.77, 0, 0},
-                        Case{"placeholder", placeholder, 1.0, 0.1037, 0.3519}}) {
+  for (const Case& c : {Case{"file", file, 1.3, 0, 0, 4000}, Case{"file, slower", file, 0.77, 0, 0, 4000},
+                        Case{"placeholder", placeholder, 1.0, 0.1037, 0.3519, audio_test::kRate - 10}}) {
     SCOPED_TRACE(c.what);
     if (c.loop_end > 0) {
       rt::audio_sound_loop_start(c.s, c.loop_start);
@@ -288,7 +294,7 @@ TEST_F(AudioLoops, NoClickWhereALoopSectionWrapsAround) {
     const rt::Voice v = rt::audio_play_sound(c.s, 1, true, 1, 0, c.pitch);
     const Signal sig = run(120);  // two seconds: several turns of the loop
     // The steepest step of the untouched first pass bounds every step after it.
-    const double first_pass = sig.max_delta(10, 4000);
+    const double first_pass = sig.max_delta(10, c.first_pass_end);
     ASSERT_GT(first_pass, 0.0);
     EXPECT_LE(sig.max_delta(10, sig.frames()), 1.05 * first_pass);
     EXPECT_TRUE(rt::audio_is_playing(v));

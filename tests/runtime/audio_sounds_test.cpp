@@ -149,7 +149,7 @@ TEST_F(AudioSounds, AnUnreadableOrTruncatedFileLogsWhyAndPlaysThePlaceholder) {
     // The placeholder takes the declared length and is heard.
     EXPECT_DOUBLE_EQ(rt::audio_sound_length(s), 0.75);
     const rt::Voice v = rt::audio_play_sound(s, 1, false);
-    EXPECT_GT(run(10).rms(0, 2 * kFrame, 10 * kFrame), 0.02);
+    EXPECT_GT(run(10).peak(0, 10 * kFrame), 0.05);
     EXPECT_TRUE(rt::audio_is_playing(v));
   }
 }
@@ -183,7 +183,8 @@ TEST_F(AudioSounds, EveryPlaceholderIsAudibleQuietAndSilentAtBothEnds) {
     const int frames = static_cast<int>(c.expect_seconds * 60) + 2;
     const Signal sig = run(frames);
     EXPECT_GT(sig.rms(0, 0, sig.frames()), 0.02);
-    EXPECT_LT(sig.peak(0, sig.frames()), 0.25);
+    // Well below full scale (each kind's own range: placeholder_sounds_test.cpp).
+    EXPECT_LT(sig.peak(0, sig.frames()), 0.45);
     // Starting and ending at rest: no click when it starts, ends or loops.
     EXPECT_LT(std::fabs(sig.at(0, 0)), 0.01);
     EXPECT_EQ(sig.peak(sig.frames() - kFrame, sig.frames()), 0.0) << "it ended";
@@ -193,7 +194,11 @@ TEST_F(AudioSounds, EveryPlaceholderIsAudibleQuietAndSilentAtBothEnds) {
 TEST_F(AudioSounds, PlaceholdersAreTheSameOnEveryRun) {
   auto render = [&] {
     rt::audio_system_init(false);
-    const rt::Sound s = tone("aSameEveryTime", 0.3, false);
+    rt::SoundDef d;
+    d.name = "aSameEveryTime";
+    d.length = 0.3;
+    const rt::Sound s = rt::sound_add(d);
+    EXPECT_TRUE(rt::audio_sound_is_placeholder(s));
     rt::audio_play_sound(s, 1, false);
     return run(5).s;
   };

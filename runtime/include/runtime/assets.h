@@ -65,6 +65,11 @@ int sprite_cache_count();
 bool sprite_is_loaded(Sprite s);
 /// Drops every sprite's pixels (the soft restart's release of loaded texture pages).
 void sprite_cache_release();
+/// Whether placeholder sprites carry their name and frame number (the developer option
+/// --labels; off by default). Placeholders made already are made again when next drawn, so set
+/// it between frames (at start-up, or in a test before drawing).
+void sprite_placeholder_labels_set(bool on);
+bool sprite_placeholder_labels();
 const std::string& sprite_get_name(Sprite s);
 int sprite_get_number(Sprite s);
 int sprite_get_width(Sprite s);

@@ -29,7 +29,7 @@ inline constexpr int kAudioMaxVoices = 64;
 
 struct SoundDef {
   std::string name;
-  /// Ogg Vorbis or WAV file relative to an asset root; empty: a generated placeholder tone.
+  /// Ogg Vorbis or WAV file relative to an asset root; empty: a generated placeholder.
   std::string file;
   AudioGroup group = AudioGroup::Effects;
   /// Seconds of the placeholder (0: 10 s for music and loops, 1.5 s for voices, 0.5 s otherwise),
@@ -37,7 +37,7 @@ struct SoundDef {
   double length = 0;
   /// The repeat section in seconds; loop_end 0 means the end of the sound.
   double loop_start = 0, loop_end = 0;
-  /// The sound is meant to loop (shapes its placeholder as a steady tone instead of a blip).
+  /// The sound is meant to loop (its placeholder is then a seamless loop: a phrase, moving noise).
   bool loop = false;
 };
 
@@ -80,7 +80,7 @@ AudioGroup audio_sound_get_group(Sound s);
 /// True when the sound plays from its file through a stream: an Ogg Vorbis file of the music
 /// group, or of a looping sound whose file is 512 KB or more.
 bool audio_sound_is_streamed(Sound s);
-/// True while the sound's decoded samples (or placeholder tone) are in the cache.
+/// True while the sound's decoded samples (or its placeholder's) are in the cache.
 bool audio_sound_is_loaded(Sound s);
 
 // --- The sample cache ----------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 // The sprite table and the asset roots.
 //
 // Art arrives late and piecemeal, so any sprite without a usable PNG strip still gets pixels: a
-// tinted, framed box with its name on it. A screenshot of an unfinished room then shows what
-// stands where, and the game never has to check whether a sprite has art.
+// placeholder drawn as what its name says it is (assets/placeholder_art.cpp), its name written on
+// it with --labels. A screenshot of an unfinished room then reads as a scene, and the game never
+// has to check whether a sprite has art.
 //
 // The table holds what the manifest says (sizes, origins, masks, frame counts) from the start;
 // pixels, whether from a strip or a placeholder, are made on first use and kept in a cache (see
@@ -21,6 +22,7 @@
 #include <system_error>
 
 #include "assets/manifest.h"
+#include "assets/placeholder_art.h"
 #include "assets/png_decode.h"
 #include "assets/sprite_cache.h"
 #include "gfx/context.h"
@@ -54,75 +56,16 @@ const SpriteData* get(Sprite s) {
   return &sprites()[static_cast<size_t>(s.index)];
 }
 
-// FNV-1a: the tint must not change between runs or machines, or screenshots would drift.
-std::uint32_t name_hash(std::string_view name) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
-}
-
-constexpr int kGlyphHeight = 7;
-constexpr int kTextPad = 2;  // one pixel of frame plus one of air
-
-// Draws text at (x, y) but only inside the rectangle [x0, x1) x [y0, y1) of img. The text goes
-// through a scratch image first so that clipping never depends on how the font treats edges.
-void draw_clipped_text(Image& img, int x, int y, const std::string& text, Pixel colour, int x0,
-                       int y0, int x1, int y1) {
-  const int tw = gfx::builtin_text_width(text.c_str());
-  if (tw <= 0) return;
-  Image scratch(tw, kGlyphHeight + 2);
-  gfx::draw_builtin_text(scratch, 0, 0, text.c_str(), colour);
-  for (int sy = 0; sy < scratch.height; ++sy) {
-    const int dy = y + sy;
-    if (dy < y0 || dy >= y1) continue;
-    for (int sx = 0; sx < scratch.width; ++sx) {
-      const int dx = x + sx;
-      if (dx < x0 || dx >= x1) continue;
-      const Pixel p = scratch.at(sx, sy);
-      if (pixel_alpha(p) > 0) img.at(dx, dy) = p;
-    }
-  }
-}
-
-Image make_placeholder_frame(const SpriteDef& def, int frame) {
-  const int w = def.width, h = def.height;
-  const double hue = static_cast<double>(name_hash(def.name) % 256u);
-  const Pixel fill = make_pixel(make_colour_hsv(hue, 170, 110), 200);
-  const Pixel border = make_pixel(make_colour_hsv(hue, 120, 245), 255);
-  const Pixel ink = make_pixel(c_white, 255);
-  Image img(w, h, fill);
-  for (int x = 0; x < w; ++x) {
-    img.at(x, 0) = border;
-    img.at(x, h - 1) = border;
-  }
-  for (int y = 0; y < h; ++y) {
-    img.at(0, y) = border;
-    img.at(w - 1, y) = border;
-  }
-  // Text only where a whole row of glyphs fits inside the frame; tiny sprites keep just the box.
-  const int x0 = kTextPad, y0 = kTextPad, x1 = w - kTextPad, y1 = h - kTextPad;
-  if (x1 - x0 < 3 || y1 - y0 < kGlyphHeight) return img;
-  const bool two_rows = y1 - y0 >= 2 * kGlyphHeight + 1;
-  int name_x1 = x1;
-  if (def.frames > 1) {
-    const std::string number = std::to_string(frame);
-    const int nw = gfx::builtin_text_width(number.c_str());
-    const int ny = two_rows ? y1 - kGlyphHeight : y0;
-    const int nx = std::max(x0, x1 - nw);
-    draw_clipped_text(img, nx, ny, number, ink, x0, y0, x1, y1);
-    // On a single row the number keeps its place at the right and the name gives way.
-    if (!two_rows) name_x1 = nx - 1;
-  }
-  draw_clipped_text(img, x0, y0, def.name, ink, x0, y0, name_x1, y1);
-  return img;
+// Placeholders carry their name only when a developer asks for it (--labels).
+bool& labels_shown() {
+  static bool on = false;
+  return on;
 }
 
 void make_placeholder(SpriteData& sd) {
   sd.frames.clear();
-  for (int f = 0; f < sd.def.frames; ++f) sd.frames.push_back(make_placeholder_frame(sd.def, f));
+  for (int f = 0; f < sd.def.frames; ++f)
+    sd.frames.push_back(placeholder::make_sprite_frame(sd.def, f, labels_shown()));
   sd.placeholder = true;
 }
 
@@ -484,6 +427,21 @@ void sprite_cache_end_frame() {
   // The frame is over: what it used may go now, back within the budget.
   ++cache().frame;
   evict_over_budget(-1);
+}
+
+void sprite_placeholder_labels_set(bool on) {
+  if (labels_shown() == on) return;
+  labels_shown() = on;
+  // Placeholders already made show the old choice: they are made again when next drawn.
+  Cache& c = cache();
+  for (int i = static_cast<int>(c.loaded.size()) - 1; i >= 0; --i) {
+    const int id = c.loaded[static_cast<size_t>(i)];
+    if (sprites()[static_cast<size_t>(id)].placeholder) drop_pixels(id);
+  }
+}
+
+bool sprite_placeholder_labels() {
+  return labels_shown();
 }
 
 void sprite_cache_release() {

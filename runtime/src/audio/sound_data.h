@@ -19,8 +19,9 @@ struct Pcm {
   int channels = 1;
   int rate = 24000;
   std::int64_t frames = 0;
-  /// Samples in one cycle of a placeholder tone, 0 for decoded files. A placeholder's repeat
-  /// section is snapped to whole cycles (see loop_span), so any section repeats without a click.
+  /// Samples in the repeating unit of a placeholder (a music phrase, or the whole loop), 0 for
+  /// decoded files. A placeholder is exactly periodic over it and its repeat section is snapped to
+  /// whole periods (see loop_span), so any section repeats without a click.
   std::int64_t period = 0;
   /// A streamed sound holds no samples, only its format and length: each voice plays the file
   /// at this path through a Stream of its own.
@@ -64,15 +65,11 @@ struct LoopSpan {
 };
 
 /// The section the seconds describe, clamped into the sound (an end of 0 or less, or an end not
-/// after the start, means the whole sound); for a placeholder, a whole number of tone cycles.
+/// after the start, means the whole sound); for a placeholder, a whole number of its periods.
 LoopSpan loop_span(const Pcm& pcm, double start_seconds, double end_seconds);
 
 /// Decoders: false and the reason (for the log line) when the bytes are not a usable sound.
 bool decode_wav(const std::vector<unsigned char>& bytes, Pcm& out, std::string& problem);
 bool decode_ogg(const std::vector<unsigned char>& bytes, Pcm& out, std::string& problem);
-
-/// The generated stand-in for a sound without a usable file: a steady tone for music and loops, a
-/// short blip otherwise; its pitch comes from the name, so different sounds tell apart by ear.
-std::shared_ptr<const Pcm> make_placeholder(const SoundDef& def);
 
 }  // namespace rt::audio

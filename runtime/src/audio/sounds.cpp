@@ -1,8 +1,8 @@
 // The sound table: definitions, decoded samples, placeholders and the manifest.
 //
 // Sound files arrive late, so every name plays something from the start: a sound without a
-// usable file gets a generated tone of its declared length, and the game never checks whether a
-// sound is real. The tones are quiet, start and end without a click and repeat seamlessly.
+// usable file gets a generated stand-in of its declared length that sounds like its kind
+// (audio/placeholder_sound.cpp), and the game never checks whether a sound is real.
 //
 // Nothing is decoded when the manifest loads: a sound's file is looked at on its first play (or
 // the first question that needs it, such as its length), decoded into a cache with a budget, or,
@@ -15,9 +15,9 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <numbers>
 
 #include "assets/manifest.h"
+#include "audio/placeholder_sound.h"
 #include "audio/sound_data.h"
 #include "audio/stream.h"
 #include "runtime/assets.h"
@@ -28,12 +28,6 @@ namespace rt {
 namespace audio {
 namespace {
 
-constexpr int kPlaceholderRate = 24000;  // plenty for tones below 1 kHz, half the memory
-constexpr double kToneAmplitude = 0.2;   // -14 dBFS: audible, never startling
-constexpr double kLoopAmplitude = 0.12;  // steady tones tire the ear sooner
-constexpr double kAttackSeconds = 0.01;
-constexpr double kReleaseSeconds = 0.06;
-
 // A deque keeps entries in place while sounds are added.
 std::deque<SoundEntry>& sounds() {
   static std::deque<SoundEntry> table;
@@ -43,21 +37,6 @@ std::deque<SoundEntry>& sounds() {
 std::map<std::string, int, std::less<>>& index_by_name() {
   static std::map<std::string, int, std::less<>> index;
   return index;
-}
-
-// FNV-1a: a placeholder must sound the same on every run and machine.
-std::uint32_t name_hash(std::string_view name) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
-}
-
-double default_length(const SoundDef& d) {
-  if (d.loop || d.group == AudioGroup::Music) return 10.0;
-  return d.group == AudioGroup::Voices ? 1.5 : 0.5;
 }
 
 bool read_file(const std::filesystem::path& p, std::vector<unsigned char>& out) {
@@ -245,7 +224,8 @@ LoopSpan loop_span(const Pcm& pcm, double start_seconds, double end_seconds) {
   LoopSpan span{to_sample(start_seconds), end_seconds > 0 ? to_sample(end_seconds) : n};
   if (span.end <= span.start) span = {0, n};
   if (pcm.period > 0 && pcm.period <= n) {
-    // Whole tone cycles, nearest to the asked length, but never past the end of the samples.
+    // Whole periods (of a placeholder's phrase or loop), nearest to the asked length, but never
+    // past the end of the samples.
     const std::int64_t p = pcm.period;
     std::int64_t cycles = std::max<std::int64_t>(1, (span.length() + p / 2) / p);
     while (cycles > 1 && span.start + cycles * p > n) --cycles;
@@ -253,48 +233,6 @@ LoopSpan loop_span(const Pcm& pcm, double start_seconds, double end_seconds) {
     span.end = span.start + cycles * p;
   }
   return span;
-}
-
-std::shared_ptr<const Pcm> make_placeholder(const SoundDef& d) {
-  const std::uint32_t h = name_hash(d.name);
-  const bool steady = d.loop || d.group == AudioGroup::Music;
-  // Twelve semitones above a base per kind: music low, voices in the middle, effects high.
-  const double base = steady ? 220.0 : d.group == AudioGroup::Voices ? 330.0 : 440.0;
-  const double hz = base * std::pow(2.0, static_cast<double>(h % 12u) / 12.0);
-  // A whole number of samples per cycle keeps the tone exactly periodic in samples.
-  const std::int64_t period = std::max<std::int64_t>(2, std::llround(kPlaceholderRate / hz));
-  double seconds = d.length > 0 ? d.length : default_length(d);
-  if (d.loop_end > seconds) seconds = d.loop_end;
-
-  auto pcm = std::make_shared<Pcm>();
-  pcm->channels = 1;
-  pcm->rate = kPlaceholderRate;
-  pcm->period = period;
-  std::int64_t frames = std::max<std::int64_t>(1, std::llround(seconds * kPlaceholderRate));
-  // A steady tone ends on a whole cycle, so looping the whole sound is seamless too.
-  if (steady) frames = std::max<std::int64_t>(period, (frames + period / 2) / period * period);
-  pcm->frames = frames;
-  pcm->samples.resize(static_cast<size_t>(frames));
-
-  // One cycle, repeated: a game start makes hundreds of these.
-  std::vector<double> cycle(static_cast<size_t>(period));
-  for (std::int64_t i = 0; i < period; ++i)
-    cycle[static_cast<size_t>(i)] =
-        std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(period));
-  const double attack = kAttackSeconds * kPlaceholderRate;
-  const double release =
-      std::min(kReleaseSeconds * kPlaceholderRate, 0.3 * static_cast<double>(frames));
-  for (std::int64_t i = 0; i < frames; ++i) {
-    double amp = steady ? kLoopAmplitude : kToneAmplitude;
-    if (!steady) {
-      // A blip rises from and falls back to silence, so it never clicks, looped or not.
-      const double from_end = static_cast<double>(frames - i);
-      amp *= std::min({1.0, static_cast<double>(i) / attack, from_end / release});
-    }
-    pcm->samples[static_cast<size_t>(i)] = static_cast<std::int16_t>(
-        std::lround(32767.0 * amp * cycle[static_cast<size_t>(i % period)]));
-  }
-  return pcm;
 }
 
 Playable sound_acquire(Sound s) {

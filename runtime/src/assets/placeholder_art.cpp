@@ -1,0 +1,635 @@
+// Placeholder sprites: what a player sees for every sprite whose art is not drawn yet.
+//
+// A screenshot of an unfinished room should read as a scene, so each sprite is drawn as what its
+// name says: the Hand as a small hand facing its way, characters as figures with eyes in their
+// own colours, props as silhouettes, the interface's boxes as bordered boxes text sits inside,
+// and room-sized pictures as soft gradients. Frames differ, so animations visibly play.
+//
+// Shapes are painted into a map of materials first, then coloured with a dark outline round
+// them, which keeps every silhouette legible on any ground. Everything comes from the name's hash
+// and the name's own generator, in arithmetic that is the same on every machine (the golden
+// images depend on it); angles go through the shared sine table.
+#include "assets/placeholder_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "assets/placeholder_kit.h"
+#include "gfx/context.h"
+
+namespace rt::placeholder {
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool has_any(const std::string& lowered, std::initializer_list<const char*> tokens) {
+  for (const char* t : tokens)
+    if (lowered.find(t) != std::string::npos) return true;
+  return false;
+}
+
+double cos_turns(double t) {
+  return sine_turns(t + 0.25);
+}
+
+// --- Colours -------------------------------------------------------------------------------------
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb mix(Rgb a, Rgb b, int t256) {
+  return {a.r + (b.r - a.r) * t256 / 256, a.g + (b.g - a.g) * t256 / 256,
+          a.b + (b.b - a.b) * t256 / 256};
+}
+Rgb shade(Rgb c, int percent) {
+  return {std::clamp(c.r * percent / 100, 0, 255), std::clamp(c.g * percent / 100, 0, 255),
+          std::clamp(c.b * percent / 100, 0, 255)};
+}
+Pixel px(Rgb c, int alpha = 255) {
+  return make_pixel(make_colour_rgb(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255),
+                                    std::clamp(c.b, 0, 255)),
+                    alpha);
+}
+
+// A muted colour of the name's hue (integer HSV with the hue on 0..359).
+Rgb hue_colour(std::uint32_t h, int sat, int val) {
+  const int hue = static_cast<int>(h % 360u);
+  const int sector = hue / 60, f = (hue % 60) * 255 / 60;
+  const int p = val * (255 - sat) / 255;
+  const int q = val * (255 - sat * f / 255) / 255;
+  const int t = val * (255 - sat * (255 - f) / 255) / 255;
+  switch (sector) {
+    case 0: return {val, t, p};
+    case 1: return {q, val, p};
+    case 2: return {p, val, t};
+    case 3: return {p, q, val};
+    case 4: return {t, p, val};
+    default: return {val, p, q};
+  }
+}
+
+constexpr Rgb kOutline{24, 20, 28};
+constexpr Rgb kWhite{245, 245, 240};
+constexpr Rgb kSkin{236, 214, 190};
+
+// The characters' own colours, so each is known at a glance.
+Rgb character_colour(const std::string& l, std::uint32_t h) {
+  struct Row {
+    const char* token;
+    Rgb colour;
+  };
+  static constexpr Row kRows[] = {
+      {"gold", {222, 180, 60}},      {"watcher", {196, 196, 210}}, {"gardener", {86, 150, 80}},
+      {"rida", {226, 110, 160}},     {"boxer", {232, 140, 50}},    {"fighter1", {214, 80, 60}},
+      {"fighter2", {70, 120, 210}},  {"fighter3", {150, 90, 190}}, {"ziz", {140, 90, 200}},
+      {"handpal", {150, 200, 236}},  {"dazoro", {150, 40, 50}},    {"dummy", {190, 160, 110}},
+      {"fingertaker", {90, 90, 100}}, {"handthing", {120, 140, 90}}, {"ghab", {110, 100, 140}},
+      {"dudadaz", {200, 180, 70}},
+  };
+  for (const Row& r : kRows)
+    if (l.find(r.token) != std::string::npos) return r.colour;
+  return hue_colour(h, 120, 200);
+}
+
+// --- A canvas of materials -----------------------------------------------------------------------
+
+// Each pixel holds a material (0: empty); colouring and the outline come after the shapes.
+struct Canvas {
+  int w, h;
+  std::vector<std::uint8_t> m;
+  Canvas(int w_, int h_) : w(w_), h(h_), m(static_cast<size_t>(w_) * h_, 0) {}
+
+  void set(int x, int y, std::uint8_t id) {
+    if (x >= 0 && y >= 0 && x < w && y < h) m[static_cast<size_t>(y) * w + x] = id;
+  }
+  std::uint8_t get(int x, int y) const {
+    return x >= 0 && y >= 0 && x < w && y < h ? m[static_cast<size_t>(y) * w + x] : 0;
+  }
+  // Pixel centres inside the ellipse.
+  void ellipse(double cx, double cy, double rx, double ry, std::uint8_t id) {
+    if (rx <= 0 || ry <= 0) return;
+    const int x0 = std::max(0, static_cast<int>(cx - rx) - 1), x1 = std::min(w - 1, static_cast<int>(cx + rx) + 1);
+    const int y0 = std::max(0, static_cast<int>(cy - ry) - 1), y1 = std::min(h - 1, static_cast<int>(cy + ry) + 1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+        if (dx * dx + dy * dy <= 1.0) set(x, y, id);
+      }
+  }
+  void disc(double cx, double cy, double r, std::uint8_t id) { ellipse(cx, cy, r, r, id); }
+  // A line with round ends, r wide on each side.
+  void capsule(double ax, double ay, double bx, double by, double r, std::uint8_t id) {
+    const int x0 = std::max(0, static_cast<int>(std::min(ax, bx) - r) - 1);
+    const int x1 = std::min(w - 1, static_cast<int>(std::max(ax, bx) + r) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::min(ay, by) - r) - 1);
+    const int y1 = std::min(h - 1, static_cast<int>(std::max(ay, by) + r) + 1);
+    const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const double px_ = x + 0.5 - ax, py_ = y + 0.5 - ay;
+        const double t = len2 > 0 ? std::clamp((px_ * vx + py_ * vy) / len2, 0.0, 1.0) : 0.0;
+        const double dx = px_ - t * vx, dy = py_ - t * vy;
+        if (dx * dx + dy * dy <= r * r) set(x, y, id);
+      }
+  }
+  void rect(double x0, double y0, double x1, double y1, std::uint8_t id) {
+    for (int y = std::max(0, static_cast<int>(y0)); y < std::min(h, static_cast<int>(y1 + 0.999)); ++y)
+      for (int x = std::max(0, static_cast<int>(x0)); x < std::min(w, static_cast<int>(x1 + 0.999)); ++x)
+        set(x, y, id);
+  }
+};
+
+// Colours the canvas into img: each material its colour (a little darker at its lower right
+// edge, for shape), and a dark outline on empty pixels next to any material.
+void paint(const Canvas& c, Image& img, const std::array<Rgb, 8>& colours, bool outline = true,
+           int alpha = 255) {
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      const std::uint8_t id = c.get(x, y);
+      if (id) {
+        Rgb col = colours[id];
+        if (c.get(x + 1, y + 1) != id) col = shade(col, 78);
+        img.at(x, y) = px(col, alpha);
+      } else if (outline && (c.get(x - 1, y) || c.get(x + 1, y) || c.get(x, y - 1) || c.get(x, y + 1))) {
+        img.at(x, y) = px(kOutline, 255);
+      }
+    }
+}
+
+// --- The families --------------------------------------------------------------------------------
+
+enum Mat : std::uint8_t { kNone, kBody, kDark, kLight, kEyeWhite, kPupil, kAccent, kExtra };
+
+void draw_hand(const SpriteDef& d, int frame, Image& img) {
+  const std::string l = lower(d.name);
+  // The way it faces, from the name: up is -y. Longest names first, so "UpLeft" is not "Up".
+  double dx = 0, dy = 1;
+  struct Way {
+    const char* token;
+    double x, y;
+  };
+  static constexpr Way kWays[] = {{"upleft", -0.7071, -0.7071},   {"upright", 0.7071, -0.7071},
+                                  {"downleft", -0.7071, 0.7071},  {"downright", 0.7071, 0.7071},
+                                  {"up", 0, -1},                  {"down", 0, 1},
+                                  {"left", -1, 0},                {"right", 1, 0}};
+  for (const Way& w : kWays)
+    if (l.find(w.token, 5) != std::string::npos) {
+      dx = w.x;
+      dy = w.y;
+      break;
+    }
+  const double s = std::min(d.width, d.height) / 16.0;
+  const double cx = d.width / 2.0, cy = d.height / 2.0;
+  Canvas c(d.width, d.height);
+  const double px_ = -dy, py_ = dx;  // across the hand
+  // Swimming: water under the hand, which the hand is drawn over.
+  if (l.find("swim") != std::string::npos) c.rect(0, d.height - 3 * s, d.width, d.height, kExtra);
+  // Fingers: four, reaching the way it faces; a step cycle moves them in turn.
+  // Across the hand they sit two pixels apart (at 16 px), so the outline shows between them.
+  for (int k = 0; k < 4; ++k) {
+    const double across = (k - 1.5) * 2.0 * s + 0.5;
+    const int phase = (frame + k) % 4;
+    const double reach = (3.2 + (phase == 0 ? 1.0 : phase == 2 ? -0.6 : 0.2)) * s;
+    const double bx = cx + px_ * across + dx * 1.5 * s, by = cy + py_ * across + dy * 1.5 * s;
+    c.capsule(bx, by, bx + dx * reach, by + dy * reach, 0.62 * s, kBody);
+  }
+  // The palm, and the thumb out to one side.
+  c.ellipse(cx - dx * 0.8 * s, cy - dy * 0.8 * s, 3.6 * s, 3.6 * s, kBody);
+  const double tx = cx - px_ * 3.4 * s, ty = cy - py_ * 3.4 * s;
+  c.capsule(cx - px_ * 2.0 * s, cy - py_ * 2.0 * s, tx + dx * 1.2 * s, ty + dy * 1.2 * s, 0.85 * s, kBody);
+  if (l.find("lantern") != std::string::npos) c.disc(cx + dx * 5.5 * s, cy + dy * 5.5 * s, 1.8 * s, kAccent);
+  if (l.find("shovel") != std::string::npos)
+    c.capsule(cx - px_ * 5 * s, cy - py_ * 5 * s, cx + px_ * 5 * s, cy + py_ * 5 * s, 0.6 * s, kDark);
+  std::array<Rgb, 8> col{};
+  col[kBody] = kSkin;
+  col[kDark] = {120, 120, 130};
+  col[kAccent] = {250, 210, 90};
+  col[kExtra] = {90, 150, 220};
+  paint(c, img, col);
+}
+
+void draw_figure(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  const std::string l = lower(d.name);
+  const Rgb body = character_colour(l, h);
+  // A talking head ("sZizTalk_...", "sWatcherTalk"), but not a stalker ("sWatcherStalk").
+  const size_t talk = l.find("talk");
+  const bool portrait = talk != std::string::npos && talk > 0 && l[talk - 1] != 's' && d.width >= 48;
+  const double w = d.width, hh = d.height, s = std::min(w, hh);
+  // A gentle bob over the frames, and a blink on one frame in six.
+  const double bob = (frame % 2) * std::max(1.0, s / 32.0);
+  const bool blink = d.frames >= 4 && frame % 6 == 3;
+  Canvas c(d.width, d.height);
+  double head_x = w / 2, head_y, head_r;
+  if (portrait) {
+    head_r = s * 0.36;
+    head_y = hh * 0.46 + bob;
+    c.ellipse(w / 2, hh * 1.02, s * 0.42, s * 0.3, kBody);  // shoulders
+  } else {
+    head_r = s * 0.2;
+    head_y = hh * 0.3 + bob;
+    c.capsule(w / 2, hh * 0.52 + bob, w / 2, hh * 0.86, s * 0.2, kBody);
+    // Arms swing the other way from the bob, legs below.
+    const double swing = (frame % 2 ? 1 : -1) * s * 0.06;
+    c.capsule(w / 2 - s * 0.18, hh * 0.55 + bob, w / 2 - s * 0.3, hh * 0.72 + swing, s * 0.06, kBody);
+    c.capsule(w / 2 + s * 0.18, hh * 0.55 + bob, w / 2 + s * 0.3, hh * 0.72 - swing, s * 0.06, kBody);
+  }
+  c.disc(head_x, head_y, head_r, kBody);
+  const double eye_dx = head_r * 0.42, eye_y = head_y - head_r * 0.1;
+  const double eye_r = std::max(1.0, head_r * 0.26);
+  for (int side : {-1, 1}) {
+    if (blink) {
+      c.rect(head_x + side * eye_dx - eye_r, eye_y, head_x + side * eye_dx + eye_r, eye_y + std::max(1.0, eye_r * 0.4), kPupil);
+    } else {
+      c.disc(head_x + side * eye_dx, eye_y, eye_r, kEyeWhite);
+      c.disc(head_x + side * eye_dx, eye_y + eye_r * 0.2, std::max(0.6, eye_r * 0.5), kPupil);
+    }
+  }
+  if (portrait || s >= 40) {
+    // A mouth that opens and closes, as a talking head's does.
+    const double open = portrait ? (frame % 3) * head_r * 0.08 : 0;
+    c.ellipse(head_x, head_y + head_r * 0.5, head_r * 0.3, std::max(0.6, head_r * 0.06 + open), kDark);
+  }
+  std::array<Rgb, 8> col{};
+  col[kBody] = body;
+  col[kDark] = shade(body, 40);
+  col[kEyeWhite] = kWhite;
+  col[kPupil] = l.find("watcher") != std::string::npos ? Rgb{200, 30, 40} : kOutline;
+  paint(c, img, col);
+}
+
+void draw_tree(const SpriteDef& d, int frame, Image& img, Rng& rng) {
+  const std::string l = lower(d.name);
+  const double w = d.width, h = d.height;
+  const bool crown_only = l.find("top") != std::string::npos;
+  const bool trunk_only = l.find("trunk") != std::string::npos;
+  // The crown leans a little with the frames, as in wind.
+  const double sway = d.frames > 1 ? cos_turns(static_cast<double>(frame) / d.frames) * w * 0.04 : 0;
+  Canvas c(d.width, d.height);
+  if (!crown_only) {
+    const double tw = std::max(2.0, w * (trunk_only ? 0.5 : 0.16));
+    c.rect(w / 2 - tw / 2, trunk_only ? h * 0.2 : h * 0.5, w / 2 + tw / 2, h, kDark);
+  }
+  if (!trunk_only) {
+    const double top = crown_only ? 0.0 : 0.0, bottom = crown_only ? h : h * 0.62;
+    const double cy = (top + bottom) / 2, ry = (bottom - top) / 2;
+    const int blobs = 4 + rng.below(3);
+    for (int k = 0; k < blobs; ++k) {
+      const double a = static_cast<double>(k) / blobs;
+      const double bx = w / 2 + sway + cos_turns(a) * w * 0.2, by = cy + sine_turns(a) * ry * 0.35;
+      c.disc(bx, by, std::min(w * 0.3, ry * 0.7), kBody);
+    }
+    c.disc(w / 2 + sway, cy, std::min(w * 0.32, ry * 0.8), kBody);
+    c.disc(w / 2 + sway - w * 0.1, cy - ry * 0.3, std::min(w * 0.1, ry * 0.25), kLight);
+  }
+  std::array<Rgb, 8> col{};
+  col[kBody] = l.find("woods") != std::string::npos ? Rgb{50, 100, 70} : Rgb{70, 140, 70};
+  col[kLight] = {110, 180, 100};
+  col[kDark] = {110, 78, 50};
+  paint(c, img, col);
+}
+
+void draw_post(const SpriteDef& d, int frame, Image& img) {
+  const double w = d.width, h = d.height;
+  Canvas c(d.width, d.height);
+  const double pw = std::max(2.0, w * 0.18);
+  c.rect(w / 2 - pw / 2, h * 0.16, w / 2 + pw / 2, h, kDark);
+  c.rect(w / 2 - pw, h - std::max(2.0, h * 0.05), w / 2 + pw, h, kDark);
+  const std::string l = lower(d.name);
+  const bool lamp = l.find("lamp") != std::string::npos;
+  if (lamp) c.ellipse(w / 2, h * 0.12, w * 0.3, std::max(2.0, h * 0.07), frame % 2 ? kLight : kAccent);
+  else c.rect(w / 2 - pw, h * 0.12, w / 2 + pw, h * 0.2, kDark);
+  std::array<Rgb, 8> col{};
+  col[kDark] = {90, 94, 104};
+  col[kAccent] = {250, 220, 120};
+  col[kLight] = {180, 170, 130};
+  paint(c, img, col);
+}
+
+void draw_sign(const SpriteDef& d, Image& img) {
+  const double w = d.width, h = d.height;
+  Canvas c(d.width, d.height);
+  c.rect(w / 2 - std::max(1.0, w * 0.07), h * 0.5, w / 2 + std::max(1.0, w * 0.07), h, kDark);
+  c.rect(w * 0.1, h * 0.12, w * 0.9, h * 0.58, kBody);
+  // Lines of writing on the board.
+  for (double y = h * 0.24; y < h * 0.5; y += std::max(3.0, h * 0.12))
+    c.rect(w * 0.22, y, w * 0.78, y + std::max(1.0, h * 0.04), kDark);
+  std::array<Rgb, 8> col{};
+  col[kBody] = {200, 160, 100};
+  col[kDark] = {110, 78, 50};
+  paint(c, img, col);
+}
+
+void draw_door(const SpriteDef& d, int frame, Image& img) {
+  const double w = d.width, h = d.height;
+  Canvas c(d.width, d.height);
+  c.rect(w * 0.1, h * 0.08, w * 0.9, h, kDark);
+  // Open a little more with each frame.
+  const double open = d.frames > 1 ? static_cast<double>(frame) / (d.frames - 1) : 0;
+  const double right = w * 0.2 + (w * 0.6) * (1.0 - 0.85 * open);
+  c.rect(w * 0.2, h * 0.16, right, h, kBody);
+  c.disc(right - w * 0.08, h * 0.6, std::max(1.0, w * 0.04), kAccent);
+  std::array<Rgb, 8> col{};
+  col[kBody] = {150, 100, 60};
+  col[kDark] = {60, 44, 36};
+  col[kAccent] = {230, 200, 90};
+  paint(c, img, col);
+}
+
+void draw_grass(const SpriteDef& d, int frame, Image& img, Rng& rng) {
+  const std::string l = lower(d.name);
+  const double w = d.width, h = d.height;
+  const bool flower = l.find("flower") != std::string::npos;
+  const double sway = d.frames > 1 ? cos_turns(static_cast<double>(frame) / d.frames) * w * 0.08 : 0;
+  Canvas c(d.width, d.height);
+  const int blades = flower ? 1 : 3 + rng.below(3);
+  for (int k = 0; k < blades; ++k) {
+    const double bx = flower ? w / 2 : w * (0.15 + 0.7 * (k + 0.5) / blades);
+    const double top = flower ? h * 0.35 : h * (0.1 + 0.3 * rng.unit());
+    c.capsule(bx, h - 0.5, bx + sway * (0.6 + 0.4 * (k % 2)), top, std::max(0.5, w * 0.05), kBody);
+  }
+  if (flower) c.disc(w / 2 + sway, h * 0.3, std::max(1.5, w * 0.2), kAccent);
+  std::array<Rgb, 8> col{};
+  col[kBody] = l.find("woods") != std::string::npos ? Rgb{60, 120, 70} : Rgb{90, 170, 80};
+  col[kAccent] = hue_colour(placeholder::name_hash(d.name), 150, 240);
+  paint(c, img, col, !flower || w >= 12);
+}
+
+void draw_page(const SpriteDef& d, Image& img) {
+  const int w = d.width, h = d.height;
+  const Rgb paper{236, 228, 206}, ink{120, 110, 100}, edge{160, 150, 130};
+  const int m = std::max(1, std::min(w, h) / 12);
+  for (int y = m; y < h - m; ++y)
+    for (int x = m; x < w - m; ++x) {
+      const bool border = x == m || y == m || x == w - m - 1 || y == h - m - 1;
+      img.at(x, y) = px(border ? edge : paper);
+    }
+  // Lines of writing, where there is room for them.
+  const int step = std::max(3, h / 10);
+  for (int y = m + step; y < h - m - step / 2; y += step)
+    for (int x = m + std::max(2, w / 8); x < w - m - std::max(2, w / 8); ++x) img.at(x, y) = px(ink);
+}
+
+void draw_coin(const SpriteDef& d, int frame, Image& img) {
+  const double w = d.width, h = d.height;
+  const double turn = d.frames > 1 ? static_cast<double>(frame) / d.frames : 0;
+  const double squash = std::max(0.2, std::fabs(cos_turns(turn * 0.5)));
+  Canvas c(d.width, d.height);
+  const double r = std::min(w, h) * 0.42;
+  c.ellipse(w / 2, h / 2, r * squash, r, kBody);
+  c.ellipse(w / 2 - r * 0.3 * squash, h / 2 - r * 0.3, r * 0.25 * squash, r * 0.25, kLight);
+  std::array<Rgb, 8> col{};
+  col[kBody] = {232, 188, 60};
+  col[kLight] = {255, 240, 170};
+  paint(c, img, col);
+}
+
+void draw_drop(const SpriteDef& d, int frame, Image& img) {
+  const double w = d.width, h = d.height;
+  Canvas c(d.width, d.height);
+  const double grow = d.frames > 1 ? 0.8 + 0.2 * frame / (d.frames - 1.0) : 1.0;
+  if (h > 2 * w) {  // a streak of rain, lighter at its head
+    const double x0 = std::floor(w / 2.0), x1 = x0 + std::max(1.0, w / 3.0);
+    c.rect(x0, h * 0.1, x1, h * 0.9, kBody);
+    c.rect(x0, h * 0.75, x1, h * 0.9, kLight);
+  } else {
+    c.ellipse(w / 2, h / 2, w * 0.42 * grow, h * 0.4 * grow, kBody);
+    c.ellipse(w * 0.4, h * 0.4, w * 0.12, h * 0.12, kLight);
+  }
+  const std::string l = lower(d.name);
+  std::array<Rgb, 8> col{};
+  col[kBody] = has_any(l, {"dust", "smoke", "puff"}) ? Rgb{200, 190, 170} : Rgb{150, 190, 235};
+  col[kLight] = mix(col[kBody], kWhite, 160);
+  paint(c, img, col, false, 200);
+}
+
+void draw_shadow(const SpriteDef& d, Image& img) {
+  Canvas c(d.width, d.height);
+  c.ellipse(d.width / 2.0, d.height / 2.0, d.width / 2.0, d.height / 2.0, kBody);
+  std::array<Rgb, 8> col{};
+  col[kBody] = {0, 0, 0};
+  paint(c, img, col, false, 110);
+}
+
+void draw_prop(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  const double w = d.width, hh = d.height;
+  Canvas c(d.width, d.height);
+  // Frames of a prop are often different things (a sheet of items): each its own tint and tilt.
+  const double tilt = d.frames > 1 ? cos_turns(static_cast<double>(frame) / d.frames) * 0.06 : 0;
+  c.ellipse(w / 2, hh * (0.55 + tilt), w * 0.4, hh * 0.38, kBody);
+  c.ellipse(w * 0.4, hh * (0.42 + tilt), w * 0.12, hh * 0.1, kLight);
+  std::array<Rgb, 8> col{};
+  col[kBody] = hue_colour(h + static_cast<std::uint32_t>(frame) * 47u, 110, 190);
+  col[kLight] = mix(col[kBody], kWhite, 150);
+  paint(c, img, col);
+}
+
+// A bordered box: a light frame, a darker inside that text reads on, a highlight line.
+void draw_panel(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  const int w = d.width, hh = d.height;
+  // A screen-sized frame keeps its middle clear: the scene shows through it.
+  const int band = w >= 240 && hh >= 150 ? std::max(4, hh / 24) : w + hh;
+  const Rgb base = hue_colour(h, 90, 90);
+  // Frames step the border's brightness, so a button's states and an animation show.
+  const Rgb border = shade(mix(base, kWhite, 170), 100 - 6 * (frame % 4));
+  const Rgb inner_top = shade(base, 90), inner_bottom = shade(base, 60);
+  for (int y = 0; y < hh; ++y) {
+    const Rgb fill = mix(inner_top, inner_bottom, hh > 1 ? y * 256 / (hh - 1) : 0);
+    for (int x = 0; x < w; ++x) {
+      const bool edge = x == 0 || y == 0 || x == w - 1 || y == hh - 1;
+      const bool highlight = !edge && (y == 1 || x == 1) && w > 4 && hh > 4;
+      const bool clear = x >= band && y >= band && x < w - band && y < hh - band;
+      const bool inner_edge = x >= band - 1 && y >= band - 1 && x <= w - band && y <= hh - band;
+      if (clear) continue;
+      img.at(x, y) = edge || inner_edge ? px(border)
+                     : highlight        ? px(mix(fill, kWhite, 60), 235)
+                                        : px(fill, 225);
+    }
+  }
+}
+
+// A soft gradient with a little noise: a ground to stand on, never a flat colour.
+void draw_backdrop(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  const int w = d.width, hh = d.height;
+  const Rgb top = hue_colour(h, 80, 120), bottom = hue_colour(h + 40, 90, 60);
+  const std::uint32_t seed = h ^ (static_cast<std::uint32_t>(frame) * 0x9E3779B9u);
+  for (int y = 0; y < hh; ++y) {
+    const Rgb row = mix(top, bottom, hh > 1 ? y * 256 / (hh - 1) : 0);
+    for (int x = 0; x < w; ++x) {
+      // Noise in blocks of two pixels, from an integer hash of the place.
+      std::uint32_t n = seed ^ (static_cast<std::uint32_t>(x / 2) * 0x85EBCA6Bu) ^
+                        (static_cast<std::uint32_t>(y / 2) * 0xC2B2AE35u);
+      n ^= n >> 15;
+      n *= 0x2C1B3C6Du;
+      n ^= n >> 12;
+      const int k = static_cast<int>(n % 13u) - 6;
+      img.at(x, y) = px({row.r + k, row.g + k, row.b + k});
+    }
+  }
+}
+
+void draw_overlay(const SpriteDef& d, int frame, Image& img) {
+  const std::string l = lower(d.name);
+  const int w = d.width, h = d.height;
+  const double t = d.frames > 1 ? static_cast<double>(frame) / (d.frames - 1) : 1.0;
+  if (l.find("vignette") != std::string::npos) {
+    // Dark towards the edges, clear in the middle.
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const int a = static_cast<int>(std::clamp((r - 0.7) / 0.6, 0.0, 1.0) * 200);
+        img.at(x, y) = px({0, 0, 0}, a);
+      }
+    return;
+  }
+  if (l.find("blackborder") != std::string::npos) {
+    const int bar = std::max(1, h / 8);
+    for (int y = 0; y < h; ++y)
+      if (y < bar || y >= h - bar)
+        for (int x = 0; x < w; ++x) img.at(x, y) = px({0, 0, 0});
+    return;
+  }
+  // Flashes fade from white; fades and transitions darken frame by frame; the rest is a tint.
+  const bool flash = l.find("flash") != std::string::npos;
+  const bool fade = has_any(l, {"fade", "transition", "clash"});
+  const Rgb col = flash ? kWhite : Rgb{0, 0, 0};
+  const int a = flash ? static_cast<int>(220 * (1.0 - t)) : fade ? static_cast<int>(255 * t) : 90;
+  for (Pixel& p : img.pixels) p = px(col, a);
+}
+
+// The name (and frame number) in small letters with a dark shadow, inside the frame.
+constexpr int kGlyphHeight = 7;
+constexpr int kTextPad = 2;
+
+void draw_clipped_text(Image& img, int x, int y, const std::string& text, int x0, int y0, int x1,
+                       int y1) {
+  const int tw = gfx::builtin_text_width(text.c_str());
+  if (tw <= 0) return;
+  Image scratch(tw, kGlyphHeight + 2);
+  gfx::draw_builtin_text(scratch, 0, 0, text.c_str(), make_pixel(c_white, 255));
+  for (int pass = 0; pass < 2; ++pass) {
+    const int off = pass == 0 ? 1 : 0;  // the shadow first
+    const Pixel ink = pass == 0 ? px(kOutline) : make_pixel(c_white, 255);
+    for (int sy = 0; sy < scratch.height; ++sy) {
+      const int dy = y + sy + off;
+      if (dy < y0 || dy >= y1) continue;
+      for (int sx = 0; sx < scratch.width; ++sx) {
+        const int dx = x + sx + off;
+        if (dx < x0 || dx >= x1) continue;
+        if (pixel_alpha(scratch.at(sx, sy)) > 0) img.at(dx, dy) = ink;
+      }
+    }
+  }
+}
+
+void draw_label(const SpriteDef& def, int frame, Image& img) {
+  const int w = def.width, h = def.height;
+  const int x0 = kTextPad, y0 = kTextPad, x1 = w - kTextPad, y1 = h - kTextPad;
+  if (x1 - x0 < 3 || y1 - y0 < kGlyphHeight) return;
+  const bool two_rows = y1 - y0 >= 2 * kGlyphHeight + 1;
+  int name_x1 = x1;
+  if (def.frames > 1) {
+    const std::string number = std::to_string(frame);
+    const int nw = gfx::builtin_text_width(number.c_str());
+    const int ny = two_rows ? y1 - kGlyphHeight : y0;
+    const int nx = std::max(x0, x1 - nw);
+    draw_clipped_text(img, nx, ny, number, x0, y0, x1, y1);
+    if (!two_rows) name_x1 = nx - 1;
+  }
+  draw_clipped_text(img, x0, y0, def.name, x0, y0, name_x1, y1);
+}
+
+}  // namespace
+
+SpriteLook sprite_look(const SpriteDef& d) {
+  const std::string l = lower(d.name);
+  const bool room_sized = d.width >= 240 && d.height >= 150;
+  if (has_any(l, {"fade", "transition", "vignette", "flash", "blackborder"}))
+    return SpriteLook::Overlay;
+  const bool interface =
+      has_any(l, {"hud", "banner", "menu", "title", "count", "capsule", "machine", "card", "select",
+                  "icon", "border", "textbox", "ridabox", "yesno", "stayleave", "boardchoose",
+                  "tutorial"});
+  if (has_any(l, {"bg", "wall", "room", "screen", "background"}) && d.width >= 64)
+    return SpriteLook::Backdrop;
+  if (room_sized && !interface) return SpriteLook::Backdrop;
+  if (l.find("shadow") != std::string::npos) return SpriteLook::Shadow;
+  if (has_any(l, {"dust", "trail", "puff", "smoke"})) return SpriteLook::Drop;
+  if (d.name.starts_with("sHand") && !has_any(l, {"handpal", "handthing"})) return SpriteLook::Hand;
+  if (!interface && has_any(l, {"page", "paper", "photo", "note", "clues"})) return SpriteLook::Page;
+  if (!interface &&
+      has_any(l, {"gardener", "rida", "boxer", "fighter", "ziz", "handpal", "watcher", "dazoro",
+                  "dummy", "ghab", "fingertaker", "handthing", "figure", "dudadaz", "carrot",
+                  "enemies", "bird", "mousescared", "mousewalk", "cricket", "mapcharacter"}))
+    return SpriteLook::Figure;
+  if (interface) return SpriteLook::Panel;
+  if (has_any(l, {"tree", "trunk"})) return SpriteLook::Tree;
+  if (has_any(l, {"lamppost", "phonepost", "pillar", "post", "ladder"})) return SpriteLook::Post;
+  if (l.find("sign") != std::string::npos) return SpriteLook::Sign;
+  if (has_any(l, {"door", "cabin", "tent", "house"})) return SpriteLook::Door;
+  if (has_any(l, {"grass", "flower", "leaf"})) return SpriteLook::Grass;
+  if (has_any(l, {"bunbun", "coin", "seed"})) return SpriteLook::Coin;
+  if (d.name.starts_with("sRain") || has_any(l, {"drop", "splash", "bubble"})) return SpriteLook::Drop;
+  if (has_any(l, {"shovel", "wateringcan", "bag", "item", "hole", "key", "crowbar", "pot", "fence",
+                  "well", "star"}))
+    return SpriteLook::Prop;
+  return SpriteLook::Panel;
+}
+
+const char* sprite_look_name(SpriteLook look) {
+  switch (look) {
+    case SpriteLook::Hand: return "Hand";
+    case SpriteLook::Figure: return "Figure";
+    case SpriteLook::Tree: return "Tree";
+    case SpriteLook::Post: return "Post";
+    case SpriteLook::Sign: return "Sign";
+    case SpriteLook::Door: return "Door";
+    case SpriteLook::Grass: return "Grass";
+    case SpriteLook::Page: return "Page";
+    case SpriteLook::Coin: return "Coin";
+    case SpriteLook::Drop: return "Drop";
+    case SpriteLook::Shadow: return "Shadow";
+    case SpriteLook::Prop: return "Prop";
+    case SpriteLook::Panel: return "Panel";
+    case SpriteLook::Backdrop: return "Backdrop";
+    case SpriteLook::Overlay: return "Overlay";
+  }
+  return "?";
+}
+
+Image make_sprite_frame(const SpriteDef& def, int frame, bool labels) {
+  Image img(def.width, def.height, 0);
+  const std::uint32_t h = name_hash(def.name);
+  // The shapes' own randomness is the name's, the same for every frame.
+  Rng rng = rng_for(def.name, 5);
+  switch (sprite_look(def)) {
+    case SpriteLook::Hand: draw_hand(def, frame, img); break;
+    case SpriteLook::Figure: draw_figure(def, frame, img, h); break;
+    case SpriteLook::Tree: draw_tree(def, frame, img, rng); break;
+    case SpriteLook::Post: draw_post(def, frame, img); break;
+    case SpriteLook::Sign: draw_sign(def, img); break;
+    case SpriteLook::Door: draw_door(def, frame, img); break;
+    case SpriteLook::Grass: draw_grass(def, frame, img, rng); break;
+    case SpriteLook::Page: draw_page(def, img); break;
+    case SpriteLook::Coin: draw_coin(def, frame, img); break;
+    case SpriteLook::Drop: draw_drop(def, frame, img); break;
+    case SpriteLook::Shadow: draw_shadow(def, img); break;
+    case SpriteLook::Prop: draw_prop(def, frame, img, h); break;
+    case SpriteLook::Panel: draw_panel(def, frame, img, h); break;
+    case SpriteLook::Backdrop: draw_backdrop(def, frame, img, h); break;
+    case SpriteLook::Overlay: draw_overlay(def, frame, img); break;
+  }
+  if (labels) draw_label(def, frame, img);
+  return img;
+}
+
+}  // namespace rt::placeholder

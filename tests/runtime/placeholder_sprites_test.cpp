@@ -1,0 +1,263 @@
+// Every sprite of the game's manifest, as its placeholder: the manifest's size and frames, and
+// drawn as what it is (a hand, a figure, a prop) rather than a plain box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/assets.h"
+#include "runtime/src/assets/placeholder_art.h"
+#include "runtime/surface.h"
+
+namespace {
+
+using rt::placeholder::SpriteLook;
+
+nlohmann::json manifest() {
+  std::ifstream in(std::filesystem::path(GAME_ASSET_DIR) / "sprites.json");
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The rows: every sprite of the manifest without art of its own, read from the file alone.
+std::vector<std::string> names() {
+  std::vector<std::string> n;
+  const nlohmann::json doc = manifest();
+  if (!doc.is_object()) return {"manifest_unreadable"};
+  for (const auto& [name, entry] : doc.items())
+    if (!entry.contains("file")) n.push_back(name);
+  return n;
+}
+
+// The game's reading of the manifest, loaded once.
+void load_manifest_once() {
+  static const bool loaded =
+      rt::sprite_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sprites.json");
+  ASSERT_TRUE(loaded);
+}
+
+struct Stats {
+  int transparent = 0, opaque = 0;
+  std::set<rt::Pixel> colours;
+  int min_x = 1 << 20, max_x = -1, min_y = 1 << 20, max_y = -1;
+};
+
+Stats stats_of(const rt::Image& img) {
+  Stats s;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const rt::Pixel p = img.at(x, y);
+      if (rt::pixel_alpha(p) == 0) {
+        ++s.transparent;
+        continue;
+      }
+      ++s.opaque;
+      s.colours.insert(p);
+      s.min_x = std::min(s.min_x, x);
+      s.max_x = std::max(s.max_x, x);
+      s.min_y = std::min(s.min_y, y);
+      s.max_y = std::max(s.max_y, y);
+    }
+  return s;
+}
+
+class PlaceholderSprite : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    load_manifest_once();
+    sprite = rt::sprite_find(GetParam());
+    ASSERT_TRUE(sprite.valid()) << "not in the manifest";
+    manifest_entry = manifest()[GetParam()];
+  }
+  rt::Sprite sprite;
+  nlohmann::json manifest_entry;
+};
+
+TEST_P(PlaceholderSprite, HasTheManifestsSizeAndFramesAndLooksLikeItsKind) {
+  const rt::SpriteData* d = rt::sprite_data(sprite);
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->placeholder);
+  const int w = manifest_entry.value("w", 16), h = manifest_entry.value("h", 16);
+  const int frames = manifest_entry.value("frames", 1);
+  ASSERT_EQ(static_cast<int>(d->frames.size()), frames);
+  EXPECT_EQ(d->def.xorigin, manifest_entry.value("xorig", 0));
+  EXPECT_EQ(d->def.yorigin, manifest_entry.value("yorig", 0));
+  for (const rt::Image& f : d->frames) {
+    ASSERT_EQ(f.width, w);
+    ASSERT_EQ(f.height, h);
+  }
+
+  const SpriteLook look = rt::placeholder::sprite_look(d->def);
+  SCOPED_TRACE(rt::placeholder::sprite_look_name(look));
+  const Stats s = stats_of(d->frames[0]);
+  switch (look) {
+    case SpriteLook::Panel: {
+      // A box text sits in: a frame round an inside of another colour (a screen-sized frame
+      // keeps its middle clear, so the scene shows through it).
+      const rt::Image& f = d->frames[0];
+      if (w < 240 || h < 150) {
+        EXPECT_EQ(s.transparent, 0);
+      }
+      if (w > 2 && h > 2) {
+        EXPECT_NE(f.at(0, 0), f.at(w / 2, h / 2));
+      }
+      break;
+    }
+    case SpriteLook::Backdrop:
+      EXPECT_EQ(s.transparent, 0);
+      EXPECT_GE(s.colours.size(), 8u) << "a flat colour, not a gradient with noise";
+      break;
+    case SpriteLook::Overlay: break;  // washes: anything from clear to black
+    case SpriteLook::Shadow:
+      EXPECT_GT(s.transparent, 0) << "a plain box";
+      break;
+    default:
+      // A silhouette: clear round it, more than one colour inside, and something to see.
+      EXPECT_GT(s.transparent, 0) << "a plain box";
+      EXPECT_GE(s.colours.size(), 2u) << "one flat colour";
+      EXPECT_GT(s.opaque, w * h / 12) << "hardly anything drawn";
+      break;
+  }
+  // The Hand's and the characters' animations move.
+  if ((look == SpriteLook::Hand || look == SpriteLook::Figure) && frames > 1) {
+    bool moves = false;
+    for (int f = 1; f < frames && !moves; ++f) moves = d->frames[static_cast<size_t>(f)].pixels != d->frames[0].pixels;
+    EXPECT_TRUE(moves) << "every frame the same";
+  }
+}
+
+TEST_P(PlaceholderSprite, IsTheSameEveryTime) {
+  const rt::SpriteDef def = *rt::sprite_get_def(sprite);
+  const int last = def.frames - 1;
+  EXPECT_EQ(rt::placeholder::make_sprite_frame(def, last, false).pixels,
+            rt::placeholder::make_sprite_frame(def, last, false).pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifest, PlaceholderSprite, ::testing::ValuesIn(names()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+struct LookCase {
+  const char* name;
+  SpriteLook look;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlaceholderLook : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(PlaceholderLook, ComesFromTheName) {
+  load_manifest_once();
+  const rt::SpriteDef* d = rt::sprite_get_def(rt::sprite_find(GetParam().name));
+  ASSERT_NE(d, nullptr);
+  EXPECT_STREQ(rt::placeholder::sprite_look_name(rt::placeholder::sprite_look(*d)),
+               rt::placeholder::sprite_look_name(GetParam().look));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlaceholderLook,
+    ::testing::Values(LookCase{"sHand", SpriteLook::Hand}, LookCase{"sHandUpLeftLantern", SpriteLook::Hand},
+                      LookCase{"sHandFightIdle", SpriteLook::Hand},
+                      LookCase{"sGardenerSmile", SpriteLook::Figure},
+                      LookCase{"sGardenRida", SpriteLook::Figure},
+                      LookCase{"sBoxersShow", SpriteLook::Figure},
+                      LookCase{"sZizTalk_TextZiz_0", SpriteLook::Figure},
+                      LookCase{"sHandpalRight8", SpriteLook::Figure},
+                      LookCase{"sWatcherStalk", SpriteLook::Figure},
+                      LookCase{"sFigureDazoro", SpriteLook::Figure},
+                      LookCase{"sTreeGarden", SpriteLook::Tree},
+                      LookCase{"sTreeGardenTop", SpriteLook::Tree},
+                      LookCase{"sLamppost", SpriteLook::Post}, LookCase{"sGardenSign", SpriteLook::Sign},
+                      LookCase{"sqmrDoorOpen", SpriteLook::Door},
+                      LookCase{"sTallGrass", SpriteLook::Grass}, LookCase{"sFlower", SpriteLook::Grass},
+                      LookCase{"sCPage", SpriteLook::Page}, LookCase{"sBunBun", SpriteLook::Coin},
+                      LookCase{"sRainDrop", SpriteLook::Drop},
+                      LookCase{"sHandShadow", SpriteLook::Shadow},
+                      LookCase{"sTextboxSimple1", SpriteLook::Panel},
+                      LookCase{"sTextbox", SpriteLook::Panel}, LookCase{"sButton", SpriteLook::Panel},
+                      LookCase{"sQuestBorder", SpriteLook::Panel},
+                      LookCase{"sHUDButton", SpriteLook::Panel},
+                      LookCase{"sWellRoomWall", SpriteLook::Backdrop},
+                      LookCase{"sMenuCH1BG", SpriteLook::Backdrop},
+                      LookCase{"sFadeIn", SpriteLook::Overlay},
+                      LookCase{"sVignette", SpriteLook::Overlay}),
+    [](const ::testing::TestParamInfo<LookCase>& i) { return std::string(i.param.name); });
+
+// The extent of the first frame's opaque pixels.
+Stats extent(const char* name) {
+  const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
+  return d ? stats_of(d->frames[0]) : Stats{};
+}
+
+TEST(PlaceholderHand, FacesTheWayItsNameSays) {
+  load_manifest_once();
+  EXPECT_LT(extent("sHandUp").min_y, extent("sHandDown").min_y);
+  EXPECT_GT(extent("sHandDown").max_y, extent("sHandUp").max_y);
+  EXPECT_LT(extent("sHandLeft").min_x, extent("sHandRight").min_x);
+  EXPECT_GT(extent("sHandRight").max_x, extent("sHandLeft").max_x);
+  EXPECT_LT(extent("sHandUpLeft").min_x + extent("sHandUpLeft").min_y,
+            extent("sHandDownRight").min_x + extent("sHandDownRight").min_y);
+}
+
+TEST(PlaceholderLabels, NamesAreWrittenOnlyWithTheDeveloperOption) {
+  load_manifest_once();
+  const rt::Sprite s = rt::sprite_find("sGardenerSmile");
+  auto white_pixels = [&] {
+    const rt::Image& f = rt::sprite_data(s)->frames[0];
+    return std::count(f.pixels.begin(), f.pixels.end(), rt::make_pixel(rt::c_white, 255));
+  };
+  ASSERT_FALSE(rt::sprite_placeholder_labels());
+  const std::vector<rt::Pixel> plain = rt::sprite_data(s)->frames[0].pixels;
+  EXPECT_EQ(white_pixels(), 0);
+  rt::sprite_placeholder_labels_set(true);
+  EXPECT_GT(white_pixels(), 10) << "the name in white letters";
+  rt::sprite_placeholder_labels_set(false);
+  EXPECT_EQ(rt::sprite_data(s)->frames[0].pixels, plain);
+}
+
+// A sheet of one of each kind on a mid grey, small ones enlarged, and the Hand's walk frames,
+// written beside the build for a look by eye.
+TEST(PlaceholderSheet, DrawsOneOfEachKind) {
+  load_manifest_once();
+  struct Cell {
+    const char* name;
+    int frame;
+  };
+  const Cell kCells[] = {
+      {"sHandDown", 0},      {"sHandDown", 1},        {"sHandDown", 2},      {"sHandDown", 3},
+      {"sHandRight", 0},     {"sHandUpLeft", 0},      {"sHandLeftLantern", 0}, {"sHandFightIdle", 0},
+      {"sGardenerSmile", 0}, {"sGardenRida", 0},      {"sBoxersShow", 0},    {"sZizTalk_TextZiz_0", 0},
+      {"sHandpalDown", 0},   {"sWatcherStalk", 0},    {"sFigureDazoro", 0},  {"sTreeGarden", 0},
+      {"sTreeGardenTallTop", 0}, {"sLamppost", 0},    {"sGardenSign", 0},    {"sqmrDoorOpen", 0},
+      {"sTallGrass", 0},     {"sFlower", 0},          {"sCPage", 0},         {"sBunBun", 0},
+      {"sRainDrop", 0},      {"sHandShadow", 0},      {"sButton", 0},        {"sTextbox", 0},
+      {"sWellSideBG", 0},    {"sShovel", 0},          {"sHandDust", 0},      {"sBird", 0}};
+  constexpr int kCell = 72, kColumns = 8;
+  const int n = static_cast<int>(std::size(kCells));
+  rt::Image sheet(kCell * kColumns, kCell * ((n + kColumns - 1) / kColumns),
+                  rt::make_pixel(rt::make_colour_rgb(120, 128, 120), 255));
+  for (int i = 0; i < n; ++i) {
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(kCells[i].name));
+    ASSERT_NE(d, nullptr) << kCells[i].name;
+    ASSERT_LT(kCells[i].frame, static_cast<int>(d->frames.size()));
+    const rt::Image& f = d->frames[static_cast<size_t>(kCells[i].frame)];
+    const int k = std::clamp(64 / std::max(f.width, f.height), 1, 4);
+    const int ox = (i % kColumns) * kCell + 4, oy = (i / kColumns) * kCell + 4;
+    for (int y = 0; y < std::min(f.height * k, kCell - 8); ++y)
+      for (int x = 0; x < std::min(f.width * k, kCell - 8); ++x) {
+        const rt::Pixel p = f.at(x / k, y / k);
+        if (rt::pixel_alpha(p) > 0) sheet.at(ox + x, oy + y) = p | 0xFF000000u;
+      }
+  }
+  const auto out = std::filesystem::path(GAME_BUILD_DIR) / "test-output";
+  std::filesystem::create_directories(out);
+  EXPECT_TRUE(rt::image_save_png(sheet, out / "placeholder_sheet.png"));
+}
+
+}  // namespace
