@@ -10,6 +10,7 @@
 #include "runtime/assets.h"
 #include "runtime/collision.h"
 #include "runtime/object.h"
+#include "support/game_rooms.h"
 #include "support/golden.h"
 
 // The garden's sign is painted into the room's picture, which is not drawn yet: the test stands
@@ -42,7 +43,7 @@ class GardenPlaceholders : public DialogueTest, public ::testing::WithParamInter
     rt::sprite_placeholder_labels_set(GetParam().labels);
     ASSERT_TRUE(app::load_game_assets());
     InitTranslations();
-    start(rt::room_get_index("lvGarden"));
+    start(test::GardenWithTheHandStanding());
     ASSERT_EQ(here(), "lvGarden");
     step(2);
   }
@@ -53,21 +54,16 @@ class GardenPlaceholders : public DialogueTest, public ::testing::WithParamInter
 };
 
 TEST_P(GardenPlaceholders, TheHandAtTheSignWithItsBoxOpen) {
-  // Whatever brings the Hand into the garden, wait until it can walk, then walk it to the sign.
+  // The Hand stands where the fall lands; it walks up and left to the sign.
   const oColText* zone = rt::instance_first<oColText>();
   ASSERT_NE(zone, nullptr);
   rt::instance_create_layer<tGardenSignStandIn>((zone->bbox_left() + zone->bbox_right()) / 2.0,
                                                 zone->bbox_bottom(), "Instances");
-  int frames = 0;
-  while (!rt::instance_first<oMousePlayer>() && frames < 600) {
-    step(1);
-    ++frames;
-  }
   oMousePlayer* hand = rt::instance_first<oMousePlayer>();
   ASSERT_NE(hand, nullptr) << "no Hand in the garden";
   press(rt::Key::Left);
   press(rt::Key::Up);
-  frames = 0;
+  int frames = 0;
   while (!rt::instance_overlaps(*zone, *hand) && frames < 600) {
     step(1);
     ++frames;

@@ -33,12 +33,15 @@ double volume_of(const oSettings& s, int row) {
 }
 
 // The mixer's next frame, left ear, past the 1 ms ramp.
+// The mixer's level over a quarter of a second, past the group gain's 1 ms ramp: long enough to
+// hear a test sound that opens with a breath of silence, as a voice does.
 double rms_after_ramp() {
-  std::vector<float> out(2 * rt::kAudioSamplesPerFrame);
-  rt::audio_render(out.data(), rt::kAudioSamplesPerFrame);
+  constexpr int kSamples = 15 * rt::kAudioSamplesPerFrame;
+  std::vector<float> out(2 * kSamples);
+  rt::audio_render(out.data(), kSamples);
   double sum = 0;
   int n = 0;
-  for (int i = 100; i < rt::kAudioSamplesPerFrame; ++i, ++n)
+  for (int i = 100; i < kSamples; ++i, ++n)
     sum += double(out[2 * i]) * out[2 * i];
   return std::sqrt(sum / n);
 }
@@ -92,6 +95,10 @@ TEST_P(Volumes, EachStepReachesTheGroupAndTheFileAndTheTestSoundStartsAgain) {
     if (k == 10) {
       EXPECT_NEAR(volume_of(*s, c.row), 0.5, 1e-9);
       EXPECT_NEAR(rt::audio_group_get_gain(c.group), 0.5, 1e-9);
+      // Heard from its start as the reference was, the test sound is half as loud.
+      rt::audio_stop_sound(c.test);
+      rt::audio_play_sound(c.test, 1, false);
+      step(1);
       EXPECT_NEAR(rms_after_ramp() / full, 0.5, 0.02);
     }
     step(10);
