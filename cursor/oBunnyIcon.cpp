@@ -9,6 +9,7 @@
 #include "cursor/oMouse.h"
 #include "cursor/pc_common.h"
 #include "cursor/pc_desktop.h"
+#include "frontend/notices.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
@@ -139,10 +140,7 @@ void oBunnyIcon::on_alarm(int n) {
   if (n == kTimerNotice) {
     oSettings* s = Controller();
     if (s && !s->PCMouse && !any_gamepad()) {
-      if (const rt::ObjectType* t = rt::object_find("oWarningMouse"))
-        rt::instance_create_depth(x, y, world::kTopDepth, *t);
-      else
-        world::log_not_built("oWarningMouse");
+      rt::instance_create_depth<oWarningMouse>(x, y, world::kTopDepth);
       s->PCMouse = true;
     }
   } else if (n == kTimerSlowWarning) {

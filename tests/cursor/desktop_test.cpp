@@ -12,6 +12,7 @@
 #include "cursor/oMouse.h"
 #include "cursor/pc_common.h"
 #include "cursor/pc_desktop.h"
+#include "frontend/notices.h"
 #include "pc_fixture.h"
 #include "runtime/audio.h"
 #include "runtime/codec.h"
@@ -320,6 +321,7 @@ TEST_F(PcTest, MouseNoticeWaitsForAVisitWithoutAPad) {
   enter("PCINTRO");
   step(110);
   EXPECT_FALSE(settings().PCMouse);
+  EXPECT_FALSE(rt::instance_exists<oWarningMouse>());
   pad.down = false;
   rt::input_post(pad);
   enter("PCINTRO");
@@ -327,6 +329,7 @@ TEST_F(PcTest, MouseNoticeWaitsForAVisitWithoutAPad) {
   EXPECT_FALSE(settings().PCMouse);
   step(1);
   EXPECT_TRUE(settings().PCMouse);
+  EXPECT_TRUE(rt::instance_exists<oWarningMouse>()) << "the notice shows";
 }
 
 TEST_F(PcTest, PhotoIconIsGoneOnceTheGameIconWasClicked) {
