@@ -29,6 +29,7 @@
 #include "world/transitions/oFadeOut.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/markers.h"
+#include "room_checks.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -236,15 +237,6 @@ const std::vector<std::string> kRooms{"lvGarden",
                                       "qmrHome",
                                       "qmrTitleDemo"};
 
-bool is_error_line(std::string line) {
-  std::transform(line.begin(), line.end(), line.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const char* bad : {"error", "cannot", "no sprite named", "should be", "out of range",
-                          "no usable", "no such file", "not valid"})
-    if (line.find(bad) != std::string::npos) return true;
-  return false;
-}
-
 class RoomEntry : public LaidOut, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(RoomEntry, LoadsWithItsCodeAndNoErrorLine) {
@@ -253,7 +245,7 @@ TEST_P(RoomEntry, LoadsWithItsCodeAndNoErrorLine) {
   step(5);
   EXPECT_TRUE(fs::exists(fs::path(GAME_ASSET_DIR) / "rooms" / (GetParam() + ".tmj")));
   for (const std::string& l : rt::log_lines())
-    EXPECT_FALSE(is_error_line(l)) << GetParam() << ": " << l;
+    EXPECT_FALSE(IsErrorLine(l)) << GetParam() << ": " << l;
   // A level's camera is first and the Hand stands inside the room.
   if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
     EXPECT_GT(h->x, 0);
@@ -619,58 +611,10 @@ TEST_P(Routes, TheHandReachesEveryZoneOfItsRoom) {
   }
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   if (!h) GTEST_SKIP() << "a screen without the Hand";
-  constexpr int kCell = 4;
-  const double half = (h->bbox_right() - h->bbox_left()) / 2;
-  const int cols = rt::room_width() / kCell, rows = rt::room_height() / kCell;
-  struct Box {
-    double l, t, r, b;
-  };
-  std::vector<Box> walls;
-  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
-    if (p.object != "oCollision") continue;
-    walls.push_back({p.x - half, p.y - half, p.x + p.properties.value("width", 0.0) + half,
-                     p.y + p.properties.value("height", 0.0) + half});
-  }
-  auto centre = [&](int c) { return c * kCell + kCell / 2.0; };
-  auto free = [&](int cx, int cy) {
-    const double x = centre(cx), y = centre(cy);
-    for (const Box& w : walls)
-      if (x > w.l && x < w.r && y > w.t && y < w.b) return false;
-    return true;
-  };
-  std::vector<char> seen(static_cast<size_t>(cols * rows), 0);
-  std::vector<std::pair<int, int>> todo{
-      {static_cast<int>(h->x) / kCell, static_cast<int>(h->y) / kCell}};
-  seen[static_cast<size_t>(todo[0].second * cols + todo[0].first)] = 1;
-  for (size_t n = 0; n < todo.size(); ++n) {
-    const auto [x, y] = todo[n];
-    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      const int nx = x + dx[k], ny = y + dy[k];
-      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
-      char& s = seen[static_cast<size_t>(ny * cols + nx)];
-      if (s || !free(nx, ny)) continue;
-      s = 1;
-      todo.push_back({nx, ny});
-    }
-  }
   int targets = 0;
-  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
-    const double w = p.properties.value("width", 0.0), hgt = p.properties.value("height", 0.0);
-    const bool target = p.object == "oColText" || p.object == "oColQuestion" ||
-                        (p.object == "oColButton" && w >= 20 && hgt >= 20);
-    if (!target) continue;
-    ++targets;
-    bool reached = false;
-    // Touching is enough: the Hand's shape reaches half its size past its centre.
-    for (int cy = std::max(0, static_cast<int>((p.y - half) / kCell));
-         cy < rows && centre(cy) < p.y + hgt + half && !reached; ++cy)
-      for (int cx = std::max(0, static_cast<int>((p.x - half) / kCell));
-           cx < cols && centre(cx) < p.x + w + half && !reached; ++cx)
-        reached = seen[static_cast<size_t>(cy * cols + cx)] != 0;
-    EXPECT_TRUE(reached) << GetParam() << ": " << p.object << " \"" << p.name << "\" at (" << p.x
-                         << ", " << p.y << ") cannot be walked to";
-  }
+  for (const rt::PlacedInstance* p : Unreachable(*h, IsRouteTarget, targets))
+    ADD_FAILURE() << GetParam() << ": " << p->object << " \"" << p->name << "\" at (" << p->x
+                  << ", " << p->y << ") cannot be walked to";
   EXPECT_GT(targets, 0) << GetParam() << " has nothing to walk to";
 }
 

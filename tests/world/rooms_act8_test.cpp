@@ -40,6 +40,7 @@
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/zone_table.h"
+#include "room_checks.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -204,15 +205,6 @@ const std::vector<std::string> kRooms{
     "lvPortal",        "lvDunmere",         "ctsDunmere1",       "ctsZuzurCredits",
     "ctsZuzurCredits1"};
 
-bool is_error_line(std::string line) {
-  std::transform(line.begin(), line.end(), line.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const char* bad : {"error", "cannot", "no sprite named", "should be", "out of range",
-                          "no usable", "no such file", "not valid", "no such room"})
-    if (line.find(bad) != std::string::npos) return true;
-  return false;
-}
-
 class Act8Entry : public Act8, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Act8Entry, LoadsWithItsCodeAndNoErrorLine) {
@@ -221,7 +213,7 @@ TEST_P(Act8Entry, LoadsWithItsCodeAndNoErrorLine) {
   step(5);
   EXPECT_TRUE(fs::exists(fs::path(GAME_ASSET_DIR) / "rooms" / (GetParam() + ".tmj")));
   for (const std::string& l : rt::log_lines())
-    EXPECT_FALSE(is_error_line(l)) << GetParam() << ": " << l;
+    EXPECT_FALSE(IsErrorLine(l)) << GetParam() << ": " << l;
   if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
     EXPECT_GT(h->x, 0);
     EXPECT_LT(h->x, rt::room_width());
@@ -951,56 +943,13 @@ TEST_P(Act8Routes, TheHandReachesEveryZoneOfItsRoom) {
   enter(GetParam());
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   ASSERT_NE(h, nullptr);
-  constexpr int kCell = 4;
-  const double half = (h->bbox_right() - h->bbox_left()) / 2;
-  const int cols = rt::room_width() / kCell, rows = rt::room_height() / kCell;
-  std::vector<char> blocked(static_cast<size_t>(cols * rows), 0);
-  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
-    if (p.object != "oCollision") continue;
-    const double l = p.x - half, t = p.y - half;
-    const double r = p.x + p.properties.value("width", 0.0) + half;
-    const double b = p.y + p.properties.value("height", 0.0) + half;
-    for (int cy = std::max(0, static_cast<int>(t / kCell)); cy < rows && cy * kCell < b; ++cy)
-      for (int cx = std::max(0, static_cast<int>(l / kCell)); cx < cols && cx * kCell < r; ++cx) {
-        const double x = cx * kCell + kCell / 2.0, y = cy * kCell + kCell / 2.0;
-        if (x > l && x < r && y > t && y < b) blocked[static_cast<size_t>(cy * cols + cx)] = 1;
-      }
-  }
-  std::vector<char> seen(blocked.size(), 0);
-  std::vector<std::pair<int, int>> todo{
-      {static_cast<int>(h->x) / kCell, static_cast<int>(h->y) / kCell}};
-  seen[static_cast<size_t>(todo[0].second * cols + todo[0].first)] = 1;
-  for (size_t n = 0; n < todo.size(); ++n) {
-    const auto [x, y] = todo[n];
-    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      const int nx = x + dx[k], ny = y + dy[k];
-      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
-      const size_t at = static_cast<size_t>(ny * cols + nx);
-      if (seen[at] || blocked[at]) continue;
-      seen[at] = 1;
-      todo.push_back({nx, ny});
-    }
-  }
   int targets = 0;
-  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
-    const double w = p.properties.value("width", 0.0), hgt = p.properties.value("height", 0.0);
-    const bool target = p.object == "oColText" || p.object == "oColQuestion" ||
-                        p.object == "oWarpRoom" || p.object == "oLabyrinthMapPost" ||
-                        p.object == "oCPage" || p.object == "oBunBun" ||
-                        (p.object == "oColButton" && w >= 20 && hgt >= 20);
-    if (!target) continue;
-    ++targets;
-    bool reached = false;
-    const double pw = std::max(w, 1.0), ph = std::max(hgt, 1.0);
-    for (int cy = std::max(0, static_cast<int>((p.y - half) / kCell));
-         cy < rows && cy * kCell < p.y + ph + half && !reached; ++cy)
-      for (int cx = std::max(0, static_cast<int>((p.x - half) / kCell));
-           cx < cols && cx * kCell < p.x + pw + half && !reached; ++cx)
-        reached = seen[static_cast<size_t>(cy * cols + cx)] != 0;
-    EXPECT_TRUE(reached) << GetParam() << ": " << p.object << " \"" << p.name << "\" at (" << p.x
-                         << ", " << p.y << ") cannot be walked to";
-  }
+  for (const rt::PlacedInstance* p : Unreachable(*h, [](const rt::PlacedInstance& p) {
+         return IsRouteTarget(p) || p.object == "oWarpRoom" || p.object == "oLabyrinthMapPost" ||
+                p.object == "oCPage" || p.object == "oBunBun";
+       }, targets))
+    ADD_FAILURE() << GetParam() << ": " << p->object << " \"" << p->name << "\" at (" << p->x
+                  << ", " << p->y << ") cannot be walked to";
   EXPECT_GT(targets, 0) << GetParam() << " has nothing to walk to";
 }
 

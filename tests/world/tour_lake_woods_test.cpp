@@ -39,6 +39,7 @@
 #include "world/transitions/oWarpRoom.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
+#include "room_checks.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -98,16 +99,6 @@ const std::vector<std::string> kRooms{
     "lvZizVentEnd", "lvRidaBasementSneak", "ctsWoodsEndStart", "ctsWoodsEnd", "lvWoods1",
     "lvNightmareHand", "lvNightmareHandDraw"};
 
-bool is_error_line(std::string line) {
-  std::transform(line.begin(), line.end(), line.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const char* bad :
-       {"error", "cannot", "no sprite named", "should be", "out of range", "no usable",
-        "no such file", "no such room", "not valid", "knows no field"})
-    if (line.find(bad) != std::string::npos) return true;
-  return false;
-}
-
 class LakeRoomEntry : public LakeLaidOut, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(LakeRoomEntry, LoadsWithItsCodeAndNoErrorLine) {
@@ -116,7 +107,7 @@ TEST_P(LakeRoomEntry, LoadsWithItsCodeAndNoErrorLine) {
   enter(GetParam());
   step(5);
   for (const std::string& l : rt::log_lines())
-    EXPECT_FALSE(is_error_line(l)) << GetParam() << ": " << l;
+    EXPECT_FALSE(IsErrorLine(l)) << GetParam() << ": " << l;
   EXPECT_GT(rt::room_def(rt::room())->instances.size(), 0u) << "an empty map";
   if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
     EXPECT_GT(h->x, 0);
@@ -823,61 +814,15 @@ TEST_P(LakeRoutes, TheHandReachesEveryZoneOfItsRoom) {
   enter(GetParam());
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   ASSERT_NE(h, nullptr);
-  constexpr int kCell = 4;
-  const double half = (h->bbox_right() - h->bbox_left()) / 2;
-  const int cols = rt::room_width() / kCell, rows = rt::room_height() / kCell;
-  struct Box {
-    double l, t, r, b;
-  };
-  std::vector<Box> walls;
-  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
-    if (p.object != "oCollision") continue;
-    walls.push_back({p.x - half, p.y - half, p.x + p.properties.value("width", 0.0) + half,
-                     p.y + p.properties.value("height", 0.0) + half});
-  }
-  auto centre = [&](int c) { return c * kCell + kCell / 2.0; };
-  auto open = [&](int cx, int cy) {
-    const double x = centre(cx), y = centre(cy);
-    for (const Box& w : walls)
-      if (x > w.l && x < w.r && y > w.t && y < w.b) return false;
-    return true;
-  };
-  std::vector<char> seen(static_cast<size_t>(cols * rows), 0);
-  std::vector<std::pair<int, int>> todo{
-      {static_cast<int>(h->x) / kCell, static_cast<int>(h->y) / kCell}};
-  seen[static_cast<size_t>(todo[0].second * cols + todo[0].first)] = 1;
-  for (size_t n = 0; n < todo.size(); ++n) {
-    const auto [x, y] = todo[n];
-    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      const int nx = x + dx[k], ny = y + dy[k];
-      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
-      char& s = seen[static_cast<size_t>(ny * cols + nx)];
-      if (s || !open(nx, ny)) continue;
-      s = 1;
-      todo.push_back({nx, ny});
-    }
-  }
   int targets = 0;
-  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances) {
-    const double w = p.properties.value("width", 0.0), hgt = p.properties.value("height", 0.0);
-    const bool target = p.object == "oColText" || p.object == "oColQuestion" ||
-                        p.object == "oWarpRoom" ||
-                        (p.object == "oColButton" && w >= 20 && hgt >= 20 &&
-                         p.name != "markerZone" && p.name != "doorZone");
-    // A marker waiting off the room (the woods path before the lantern) is not yet a route; the
-    // zone that serves a room's markers stands walled off in a corner.
-    if (!target || p.x < 0) continue;
-    ++targets;
-    bool reached = false;
-    for (int cy = std::max(0, static_cast<int>((p.y - half) / kCell));
-         cy < rows && centre(cy) < p.y + hgt + half && !reached; ++cy)
-      for (int cx = std::max(0, static_cast<int>((p.x - half) / kCell));
-           cx < cols && centre(cx) < p.x + w + half && !reached; ++cx)
-        reached = seen[static_cast<size_t>(cy * cols + cx)] != 0;
-    EXPECT_TRUE(reached) << GetParam() << ": " << p.object << " \"" << p.name << "\" at (" << p.x
-                         << ", " << p.y << ") cannot be walked to";
-  }
+  for (const rt::PlacedInstance* p : Unreachable(*h, [](const rt::PlacedInstance& p) {
+         // A marker waiting off the room (the woods path before the lantern) is not yet a route;
+         // the zone that serves a room's markers stands walled off in a corner.
+         if (p.x < 0 || p.name == "markerZone" || p.name == "doorZone") return false;
+         return IsRouteTarget(p) || p.object == "oWarpRoom";
+       }, targets))
+    ADD_FAILURE() << GetParam() << ": " << p->object << " \"" << p->name << "\" at (" << p->x
+                  << ", " << p->y << ") cannot be walked to";
   EXPECT_GT(targets, 0) << GetParam() << " has nothing to walk to";
 }
 

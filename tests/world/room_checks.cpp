@@ -1,0 +1,83 @@
+#include "room_checks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "world/avatar/oMousePlayer.h"
+
+namespace worldtest {
+
+bool IsErrorLine(std::string line) {
+  std::transform(line.begin(), line.end(), line.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* bad :
+       {"error", "cannot", "no sprite named", "should be", "out of range", "no usable",
+        "no such file", "no such room", "not valid", "knows no field"})
+    if (line.find(bad) != std::string::npos) return true;
+  return false;
+}
+
+bool IsRouteTarget(const rt::PlacedInstance& p) {
+  const double w = p.properties.value("width", 0.0), h = p.properties.value("height", 0.0);
+  return p.object == "oColText" || p.object == "oColQuestion" ||
+         (p.object == "oColButton" && w >= 20 && h >= 20);
+}
+
+std::vector<const rt::PlacedInstance*> Unreachable(
+    const oMousePlayer& hand, const std::function<bool(const rt::PlacedInstance&)>& target,
+    int& targets) {
+  constexpr int kCell = 4;
+  const double half = (hand.bbox_right() - hand.bbox_left()) / 2;
+  const int cols = rt::room_width() / kCell, rows = rt::room_height() / kCell;
+  const auto& placed = rt::room_def(rt::room())->instances;
+  const auto centre = [](int c) { return c * kCell + kCell / 2.0; };
+
+  std::vector<char> blocked(static_cast<size_t>(cols * rows), 0);
+  for (const rt::PlacedInstance& p : placed) {
+    if (p.object != "oCollision") continue;
+    const double l = p.x - half, t = p.y - half;
+    const double r = p.x + p.properties.value("width", 0.0) + half;
+    const double b = p.y + p.properties.value("height", 0.0) + half;
+    for (int cy = std::max(0, static_cast<int>(t / kCell)); cy < rows && cy * kCell < b; ++cy)
+      for (int cx = std::max(0, static_cast<int>(l / kCell)); cx < cols && cx * kCell < r; ++cx)
+        if (centre(cx) > l && centre(cx) < r && centre(cy) > t && centre(cy) < b)
+          blocked[static_cast<size_t>(cy * cols + cx)] = 1;
+  }
+
+  std::vector<char> seen(blocked.size(), 0);
+  std::vector<std::pair<int, int>> todo{
+      {static_cast<int>(hand.x) / kCell, static_cast<int>(hand.y) / kCell}};
+  seen[static_cast<size_t>(todo[0].second * cols + todo[0].first)] = 1;
+  for (size_t n = 0; n < todo.size(); ++n) {
+    const auto [x, y] = todo[n];
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      const int nx = x + dx[k], ny = y + dy[k];
+      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
+      const size_t at = static_cast<size_t>(ny * cols + nx);
+      if (seen[at] || blocked[at]) continue;
+      seen[at] = 1;
+      todo.push_back({nx, ny});
+    }
+  }
+
+  std::vector<const rt::PlacedInstance*> out;
+  targets = 0;
+  for (const rt::PlacedInstance& p : placed) {
+    if (!target(p)) continue;
+    ++targets;
+    const double w = std::max(p.properties.value("width", 0.0), 1.0);
+    const double h = std::max(p.properties.value("height", 0.0), 1.0);
+    bool reached = false;
+    for (int cy = std::max(0, static_cast<int>((p.y - half) / kCell));
+         cy < rows && cy * kCell < p.y + h + half && !reached; ++cy)
+      for (int cx = std::max(0, static_cast<int>((p.x - half) / kCell));
+           cx < cols && cx * kCell < p.x + w + half && !reached; ++cx)
+        reached = seen[static_cast<size_t>(cy * cols + cx)] != 0;
+    if (!reached) out.push_back(&p);
+  }
+  return out;
+}
+
+}  // namespace worldtest
