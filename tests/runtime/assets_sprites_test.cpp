@@ -271,6 +271,7 @@ TEST_F(SpriteTest, MalformedEntriesAreLoggedAndGetDefaults) {
       {R"({"bbox": [1, 2]})", "\"bbox\" should be"},
       {R"({"speed": "fast"})", "\"speed\" should be a number"},
       {R"({"file": 12})", "\"file\" should be a string"},
+      {R"({"fields": [[1, 2, 3]]})", "\"fields\" should be a list of [x, y, width, height]"},
       {R"({"xorigin": 3})", "unknown key \"xorigin\""},
   };
   int n = 0;

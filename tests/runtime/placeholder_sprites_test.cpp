@@ -221,6 +221,23 @@ TEST(PlaceholderLabels, NamesAreWrittenOnlyWithTheDeveloperOption) {
   EXPECT_EQ(rt::sprite_data(s)->frames[0].pixels, plain);
 }
 
+// A field the art will have (a name box) is a light box in the placeholder, so the dark text the
+// game writes there reads; outside it the backdrop goes on.
+TEST(PlaceholderFields, AreLightBoxesTheGamesTextCanSitIn) {
+  load_manifest_once();
+  const rt::SpriteData* d = rt::sprite_data(rt::sprite_find("sNameCreatorBG1"));
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->def.fields.size(), 1u);
+  const auto [x, y, w, h] = d->def.fields[0];
+  const rt::Image& f = d->frames[0];
+  const auto brightness = [&](int px, int py) {
+    const rt::Pixel p = f.at(px, py);
+    return static_cast<int>((p & 255u) + ((p >> 8) & 255u) + ((p >> 16) & 255u)) / 3;
+  };
+  EXPECT_GT(brightness(x + w / 2, y + h / 2), 180) << "the field's inside is light";
+  EXPECT_LT(brightness(x + w / 2, y + h + 8), 150) << "the backdrop is dark around it";
+}
+
 // A sheet of one of each kind on a mid grey, small ones enlarged, and the Hand's walk frames,
 // written beside the build for a look by eye.
 TEST(PlaceholderSheet, DrawsOneOfEachKind) {

@@ -5,6 +5,8 @@
 // same order, so the constants index these tables.
 #pragma once
 
+#include <array>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -30,6 +32,10 @@ struct SpriteDef {
   double speed = 1;
   /// PNG strip (frames side by side) relative to an asset root; empty: generated placeholder.
   std::string file;
+  /// Where the art will have fields that the game writes into (a name box, say), as
+  /// {x, y, width, height} of the frame: the generated placeholder draws them as light boxes, so
+  /// the game's text stays readable until the art exists.
+  std::vector<std::array<int, 4>> fields;
 };
 
 struct SpriteData {

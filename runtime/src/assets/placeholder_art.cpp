@@ -606,6 +606,17 @@ const char* sprite_look_name(SpriteLook look) {
   return "?";
 }
 
+// The fields the art will have, as light boxes with a thin dark edge: dark text sits inside.
+void draw_fields(const SpriteDef& d, Image& img) {
+  constexpr Rgb kField{226, 224, 214}, kEdge{70, 70, 76};
+  for (const auto& [fx, fy, fw, fh] : d.fields)
+    for (int y = std::max(0, fy); y < std::min(d.height, fy + fh); ++y)
+      for (int x = std::max(0, fx); x < std::min(d.width, fx + fw); ++x) {
+        const bool edge = x == fx || y == fy || x == fx + fw - 1 || y == fy + fh - 1;
+        img.at(x, y) = px(edge ? kEdge : kField);
+      }
+}
+
 Image make_sprite_frame(const SpriteDef& def, int frame, bool labels) {
   Image img(def.width, def.height, 0);
   const std::uint32_t h = name_hash(def.name);
@@ -628,6 +639,7 @@ Image make_sprite_frame(const SpriteDef& def, int frame, bool labels) {
     case SpriteLook::Backdrop: draw_backdrop(def, frame, img, h); break;
     case SpriteLook::Overlay: draw_overlay(def, frame, img); break;
   }
+  draw_fields(def, img);
   if (labels) draw_label(def, frame, img);
   return img;
 }

@@ -556,8 +556,21 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
     else if (manifest_file_allowed(where, it->get<std::string>()))
       d.file = it->get<std::string>();
   }
+  if (auto it = e.find("fields"); it != e.end()) {
+    bool ok = it->is_array();
+    for (const auto& f : ok ? *it : nlohmann::json::array()) {
+      ok = ok && f.is_array() && f.size() == 4;
+      for (const auto& v : ok ? f : nlohmann::json::array()) ok = ok && v.is_number_integer();
+      if (!ok) break;
+      d.fields.push_back({f[0].get<int>(), f[1].get<int>(), f[2].get<int>(), f[3].get<int>()});
+    }
+    if (!ok) {
+      d.fields.clear();
+      log(where + "\"fields\" should be a list of [x, y, width, height], got " + it->dump());
+    }
+  }
   manifest_warn_unknown_keys(
-      where, e, {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file"});
+      where, e, {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file", "fields"});
   // With art but no size, the strip decides (see load_strip).
   if (!d.file.empty()) {
     if (!width_given) d.width = 0;
