@@ -19,9 +19,12 @@
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/oColButton.h"
+#include "world/zones/zone_actions.h"
 #include "world/zones/zone_table.h"
 
 namespace {
+
+using namespace zone;
 
 constexpr double kHole1X = 2601, kHole1Y = 4129;
 constexpr double kHole2X = 297, kHole2Y = 4255;
@@ -41,28 +44,8 @@ constexpr double kYardCameraY = 640;
 constexpr int kShoesKey = 2;
 constexpr int kStreetCutscene = 3;
 
-oMousePlayer* hand() {
-  return rt::instance_first<oMousePlayer>();
-}
-
 oPlayer* rida() {
   return rt::instance_first<oPlayer>();
-}
-
-void freeze() {
-  if (oMousePlayer* h = hand()) h->idle = true;
-}
-
-void gain(const char* sound, double g, double ms) {
-  if (const rt::Sound s = rt::sound_find(sound); s.valid()) rt::audio_sound_gain(s, g, ms);
-}
-
-void play(const char* sound) {
-  if (const rt::Sound s = rt::sound_find(sound); s.valid()) rt::audio_play_sound(s, 0, false);
-}
-
-void stop(const char* sound) {
-  if (const rt::Sound s = rt::sound_find(sound); s.valid()) rt::audio_stop_sound(s);
 }
 
 // Door by fade, in front of everything; the fade changes room and releases the Hand itself.

@@ -23,9 +23,12 @@
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
+#include "world/zones/zone_actions.h"
 #include "world/zones/zone_table.h"
 
 namespace {
+
+using namespace zone;
 
 // Where the lake's walls put the swimmer back, and how hard they push.
 constexpr double kWallRightX = 1702;
@@ -57,36 +60,6 @@ constexpr double kPianoFadeMs = 1500;
 constexpr double kZizSceneDepth = -999;
 constexpr double kDoorFadeDepth = -1e12;  // in front of everything
 
-oMousePlayer* hand() {
-  return rt::instance_first<oMousePlayer>();
-}
-
-void freeze() {
-  if (oMousePlayer* h = hand()) h->idle = true;
-}
-
-void freeze_still() {
-  if (oMousePlayer* h = hand()) {
-    h->idle = true;
-    h->state = "IDLE";
-  }
-}
-
-void gain(const char* sound, double g, double ms) {
-  const rt::Sound s = rt::sound_find(sound);
-  if (s.valid()) rt::audio_sound_gain(s, g, ms);
-}
-
-void play(const char* sound) {
-  const rt::Sound s = rt::sound_find(sound);
-  if (s.valid()) rt::audio_play_sound(s, 0, false);
-}
-
-void stop(const char* sound) {
-  const rt::Sound s = rt::sound_find(sound);
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-
 // Door by fade: the fade changes room and releases the Hand itself.
 oFadeIn* fade_to(const char* room) {
   oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, kDoorFadeDepth);
@@ -99,13 +72,6 @@ oFadeIn* fade_to(const char* room) {
 void door(const oColButton& zone, const char* room) {
   fade_to(room);
   if (oMousePlayer* h = hand()) h->alarm[1] = zone.fadetime;
-}
-
-// Reset on arrival: the target room starts afresh.
-void reset_on_arrival(const oColButton& zone, const char* room) {
-  oRoomRestart* r = rt::instance_first<oRoomRestart>();
-  if (!r) r = rt::instance_create_depth<oRoomRestart>(zone.x, zone.y, zone.depth);
-  r->lastRoom = rt::room_get_index(room);
 }
 
 const rt::ObjectType* later(const char* object) {
@@ -123,10 +89,6 @@ rt::Instance* make(const char* object, double x, double y, double depth) {
 // The prompts and scenes the rows open stand in front of everything.
 rt::Instance* in_front(const oColButton& zone, const char* object) {
   return make(object, zone.x, zone.y, world::kTopDepth);
-}
-
-void camera_follows(const CameraTarget& t) {
-  if (oCamera* c = rt::instance_first<oCamera>()) c->follow = t;
 }
 
 bool lantern_taken() {

@@ -21,6 +21,7 @@
 #include "world/shared/actor_hooks.h"
 #include "world/camera/oCamera.h"
 #include "world/zones/oColButton.h"
+#include "world/zones/zone_actions.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/room_common.h"
@@ -29,16 +30,9 @@
 
 namespace {
 
+using namespace zone;
+
 constexpr double kDoorFadeDepth = -1e12;  // in front of everything
-
-oMousePlayer* hand() {
-  return rt::instance_first<oMousePlayer>();
-}
-
-void gain(const char* sound, double g, double ms) {
-  const rt::Sound s = rt::sound_find(sound);
-  if (s.valid()) rt::audio_sound_gain(s, g, ms);
-}
 
 void set_question(bool on) {
   if (oMousePlayer* h = hand()) h->question = on;
@@ -59,13 +53,6 @@ oFadeIn* door(const char* room, const char* layer = nullptr) {
   f->rm = rt::room_get_index(room);
   if (oMousePlayer* h = hand()) h->idle = true;
   return f;
-}
-
-// Reset on arrival: the target room starts afresh.
-void reset_on_arrival(const oColButton& zone, const char* room) {
-  oRoomRestart* r = rt::instance_first<oRoomRestart>();
-  if (!r) r = rt::instance_create_depth<oRoomRestart>(zone.x, zone.y, zone.depth);
-  r->lastRoom = rt::room_get_index(room);
 }
 
 // Scene start by name: scenes belong to the dialogue subsystem; one not built yet is skipped.
@@ -103,38 +90,12 @@ void nudge(oColButton& zone) {
   zone.alarm[0] = zone.fadetime;
 }
 
-void stop_sound(const char* sound) {
-  const rt::Sound s = rt::sound_find(sound);
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-
-void play_once(const char* sound) {
-  const rt::Sound s = rt::sound_find(sound);
-  if (s.valid()) rt::audio_play_sound(s, 0, false);
-}
-
 // A scene in front of everything, at the zone (the prompts of the well's markers).
 void scene_in_front(const oColButton& zone, const char* object) {
   if (const rt::ObjectType* t = rt::object_find(object))
     rt::instance_create_depth(zone.x, zone.y, world::kTopDepth, *t);
   else
     world::log_not_built(object);
-}
-
-void freeze() {
-  if (oMousePlayer* h = hand()) h->idle = true;
-}
-
-void freeze_still() {
-  if (oMousePlayer* h = hand()) {
-    h->idle = true;
-    h->state = "IDLE";
-  }
-}
-
-// The camera turns to a placed instance of the room (a point or an actor), or to the Hand.
-void camera_follows(const CameraTarget& t) {
-  if (oCamera* c = rt::instance_first<oCamera>()) c->follow = t;
 }
 
 // The room's first placed camera point: the rooms whose rows turn the camera place one.
@@ -166,7 +127,7 @@ ZoneRow maze_row(const char* room, const char* next, bool jingle) {
   return {.room = room,
           .when = {.walkIn = WalkIn::Actor, .actor = "oMousePlayerSmall"},
           .act = [next, jingle](oColButton&) {
-            if (jingle) play_once("aJinglePC");
+            if (jingle) play("aJinglePC");
             rt::room_goto(rt::room_get_index(next));
           }};
 }
@@ -472,7 +433,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
        .act =
            [](oColButton&) {
              door("lvGardenWellHallway1", "Text");
-             stop_sound("aLamppostBroken");
+             stop("aLamppostBroken");
            }},
       {.room = "lvGardenWellHallway1",
        .when = {.walkIn = WalkIn::Hand, .free = true},
@@ -492,8 +453,8 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
                b.image_speed = 1;
                world::set_field(b, "state", std::string("SHOW"));
              });
-             play_once("aLightSwitch");
-             play_once("aBoxersHaha");
+             play("aLightSwitch");
+             play("aBoxersHaha");
              freeze();
              if (oPoint* p = placed_point()) camera_follows(p);
            }},
@@ -514,7 +475,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
        .act =
            [](oColButton&) {
              door("lvBoxersWellHallway1", "Text");
-             stop_sound("aLamppostBroken");
+             stop("aLamppostBroken");
            }},
       {.room = "lvBoxersWellHallway1",
        .button = 1,
