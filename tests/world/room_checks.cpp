@@ -1,9 +1,13 @@
 #include "room_checks.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <utility>
 
+#include "runtime/log.h"
 #include "world/avatar/oMousePlayer.h"
 
 namespace worldtest {
@@ -16,6 +20,19 @@ bool IsErrorLine(std::string line) {
         "no such file", "no such room", "not valid", "knows no field"})
     if (line.find(bad) != std::string::npos) return true;
   return false;
+}
+
+void ExpectEnteredCleanly(const std::string& room) {
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_ASSET_DIR) / "rooms" /
+                                      (room + ".tmj")))
+      << room << " has no map";
+  for (const std::string& l : rt::log_lines()) EXPECT_FALSE(IsErrorLine(l)) << room << ": " << l;
+  if (const oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
+    EXPECT_GT(h->x, 0) << room;
+    EXPECT_LT(h->x, rt::room_width()) << room;
+    EXPECT_GT(h->y, 0) << room;
+    EXPECT_LT(h->y, rt::room_height()) << room;
+  }
 }
 
 bool IsRouteTarget(const rt::PlacedInstance& p) {

@@ -15,6 +15,10 @@ namespace worldtest {
 /// A log line that tells a room is broken: a missing map, sprite, room, file or field, a bad value.
 bool IsErrorLine(std::string line);
 
+/// The room just entered, checked as the room tours do: its map is a file of the game, no log
+/// line since the log was last cleared says it is broken, and its Hand (if any) stands inside it.
+void ExpectEnteredCleanly(const std::string& room);
+
 /// What a walk must reach: doors, markers, talk zones and trigger zones big enough to step on.
 bool IsRouteTarget(const rt::PlacedInstance& p);
 

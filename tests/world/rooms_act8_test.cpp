@@ -211,15 +211,7 @@ TEST_P(Act8Entry, LoadsWithItsCodeAndNoErrorLine) {
   rt::log_clear();
   enter(GetParam());
   step(5);
-  EXPECT_TRUE(fs::exists(fs::path(GAME_ASSET_DIR) / "rooms" / (GetParam() + ".tmj")));
-  for (const std::string& l : rt::log_lines())
-    EXPECT_FALSE(IsErrorLine(l)) << GetParam() << ": " << l;
-  if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
-    EXPECT_GT(h->x, 0);
-    EXPECT_LT(h->x, rt::room_width());
-    EXPECT_GT(h->y, 0);
-    EXPECT_LT(h->y, rt::room_height());
-  }
+  ExpectEnteredCleanly(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Act8Entry, ::testing::ValuesIn(kRooms),

@@ -103,18 +103,10 @@ class LakeRoomEntry : public LakeLaidOut, public ::testing::WithParamInterface<s
 
 TEST_P(LakeRoomEntry, LoadsWithItsCodeAndNoErrorLine) {
   rt::log_clear();
-  EXPECT_TRUE(fs::exists(fs::path(GAME_ASSET_DIR) / "rooms" / (GetParam() + ".tmj")));
   enter(GetParam());
   step(5);
-  for (const std::string& l : rt::log_lines())
-    EXPECT_FALSE(IsErrorLine(l)) << GetParam() << ": " << l;
+  ExpectEnteredCleanly(GetParam());
   EXPECT_GT(rt::room_def(rt::room())->instances.size(), 0u) << "an empty map";
-  if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
-    EXPECT_GT(h->x, 0);
-    EXPECT_LT(h->x, rt::room_width());
-    EXPECT_GT(h->y, 0);
-    EXPECT_LT(h->y, rt::room_height());
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LakeRoomEntry, ::testing::ValuesIn(kRooms),
