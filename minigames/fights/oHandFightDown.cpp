@@ -33,20 +33,6 @@ constexpr double kLyingStillAbove = 59;
 constexpr int kRestLoopFrame = 12;
 constexpr double kFadeStep = 0.01;
 
-struct CountCall {
-  int whole;
-  rt::Sound sound;
-};
-constexpr std::array<CountCall, 9> kCountCalls{{{8, aBoxersCount2},
-                                                {15, aBoxersCount3},
-                                                {23, aBoxersCount4},
-                                                {30, aBoxersCount5},
-                                                {37, aBoxersCount6},
-                                                {44, aBoxersCount7},
-                                                {51, aBoxersCount8},
-                                                {58, aBoxersCount9},
-                                                {64, aBoxersCount10}}};
-
 void DrawTrembling(const std::string& text, double y) {
   draw_text_outline(rt::irandom(1) == 0 ? 160 : 161, y, text, 2, rt::c_black, 8);
 }
@@ -128,7 +114,7 @@ void oHandFightDown::on_step() {
   if (!banner && start) {
     const int whole = static_cast<int>(ii);
     for (const CountCall& c : kCountCalls)
-      if (c.whole == whole) PlayUnlessPlaying(c.sound);
+      if (c.at == whole) PlayUnlessPlaying(c.sound);
     meter.Refill();
     if (rt::verb_check_pressed("interact")) {
       pressed_ = true;
