@@ -1,7 +1,5 @@
 #include "collectibles/menu_common.h"
 
-#include <set>
-
 #include "assets/names.h"
 #include "core/globals.h"
 #include "dialogue/oText.h"
@@ -23,27 +21,8 @@ constexpr double kGlintFadeMin = 0.007, kGlintFadeMax = 0.06;
 
 }  // namespace
 
-void Play(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 0, false);
-}
-
-void PlayUnlessPlaying(rt::Sound s) {
-  if (s.valid() && !rt::audio_is_playing(s)) rt::audio_play_sound(s, 0, false);
-}
-
-void Stop(rt::Sound s) {
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-
 void StemTo(rt::Sound s, double gain) {
   if (s.valid()) rt::audio_sound_gain(s, gain, kStemFadeMs);
-}
-
-void LogOnce(std::string_view line) {
-  static std::set<std::string, std::less<>> said;
-  if (said.contains(line)) return;
-  said.emplace(line);
-  rt::log(std::string(line));
 }
 
 void DrawScrolling(rt::Sprite s, double frame, double offset) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/sounds.h"
+#include "runtime/log.h"
 #include "runtime/richtext.h"
 #include "runtime/types.h"
 
@@ -20,15 +22,14 @@ inline constexpr double kStemOpenGain = 0.7;
 /// Backdrops scroll this far each frame and wrap every screen width.
 inline constexpr double kBackdropPxPerFrame = 0.3;
 
-void Play(rt::Sound s);
-/// Plays it again only once the last one has finished.
-void PlayUnlessPlaying(rt::Sound s);
-void Stop(rt::Sound s);
+using sounds::Play;
+using sounds::PlayUnlessPlaying;
+using sounds::Stop;
 /// Fades a stem (every voice of it) to a gain over kStemFadeMs.
 void StemTo(rt::Sound s, double gain);
 
 /// Writes the line the first time it is asked for in this run, and never again.
-void LogOnce(std::string_view line);
+inline void LogOnce(std::string_view line) { rt::log_once(line); }
 
 /// A backdrop frame drawn twice side by side at a scroll offset of 0 to 320 px.
 void DrawScrolling(rt::Sprite s, double frame, double offset);
