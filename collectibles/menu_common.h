@@ -8,6 +8,7 @@
 
 #include "core/sounds.h"
 #include "runtime/log.h"
+#include "runtime/object.h"
 #include "runtime/richtext.h"
 #include "runtime/types.h"
 
@@ -53,5 +54,33 @@ struct Glint {
 /// screen should leave: interact on the back button, or action.
 bool CardKeys(int& descTop, bool& back, bool locked, const std::string& desc,
               std::unique_ptr<rt::RichText>& typist, double wrap, double line_height);
+
+/// What the card screens (the clue viewer, the figure pages) share: their timings, their layout
+/// and the pieces they draw alike.
+namespace card {
+
+inline constexpr int kFirstTurnFrames = 10;  // before the first turn is taken
+inline constexpr int kTurnFrames = 12;       // between turns: a fifth of a second
+inline constexpr int kReadyFrames = 5, kLeaveFrames = 5;
+inline constexpr double kSlidePerFrame = 1.0 / 15;
+inline constexpr double kTurnPan = 0.5;
+inline constexpr double kDescWrap = 224, kDescLine = 15;
+inline constexpr double kBandDropPx = 40;
+
+/// A page turned: two clicks and a short rumble towards the side it turns to.
+void TurnFeedback(double pan);
+/// Leaves after kLeaveFrames on timer `timer`, taking no more keys; a second call changes nothing.
+void Leave(rt::Instance& screen, int timer, bool& accept);
+/// The name band `band` px from its place with the page's name, centred (left centred).
+void DrawNameBand(double band, const std::string& name);
+/// The "locked" line over the silhouette.
+void DrawLockedLine(double x, double y, const std::string& text);
+/// The number panel at its open or closed height, the number in that font.
+void DrawNumberPanel(bool open, const std::string& number, rt::Font font);
+/// The description typing out in its place.
+void DrawDescription(rt::RichText& typist);
+void DrawBack(bool on_back);
+
+}  // namespace card
 
 }  // namespace collect
