@@ -59,6 +59,22 @@ bool CardKeys(int& descTop, bool& back, bool locked, const std::string& desc,
 /// and the pieces they draw alike.
 namespace card {
 
+/// A card screen's page as its screen fills it and draws it.
+struct Page {
+  explicit Page(bool locked_at_start) : locked(locked_at_start) {}
+  int page = 0;
+  bool locked;
+  rt::Sprite figure{};
+  std::string number = "00";
+  int ii = 0;  // the figure's frame
+  std::string name, desc;
+  int descTop = 0;    // 1 while the description is open
+  bool back = false;  // the back button is chosen
+  bool accept = false, cancel = false;
+  double percent = 0;  // the slide-in, 0 to 1
+  double scroll = 0;   // the backdrop's
+};
+
 inline constexpr int kFirstTurnFrames = 10;  // before the first turn is taken
 inline constexpr int kTurnFrames = 12;       // between turns: a fifth of a second
 inline constexpr int kReadyFrames = 5, kLeaveFrames = 5;
