@@ -9,7 +9,7 @@
 
 #include "runtime/object.h"
 #include "runtime/types.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 
 /// Makes the controller when a room is entered without it (a run started in a later room with
 /// --room); placed first in its room's order, so that it steps before the Hand as in the game.

@@ -18,7 +18,7 @@
 #include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/camera/oCamera.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/zone_actions.h"

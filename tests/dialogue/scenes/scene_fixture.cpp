@@ -109,20 +109,10 @@ void SceneTest::SetUp() {
       if (auto* s = dynamic_cast<StandIn*>(&i)) s->fields[field] = v;
     });
   }
-  // The real host hands the box its refusal counter itself; a stand-in host is read here.
-  game_hooks_ = ChoiceTableHooks();
-  const std::function<double*()> real_turn = game_hooks_.gardenRidaTurn;
-  ChoiceTableHooks().gardenRidaTurn = [real_turn]() -> double* {
-    const rt::ObjectType* t = rt::object_find("oGardenRida");
-    if (auto* host = t ? dynamic_cast<StandIn*>(rt::instance_find(*t, 0)) : nullptr)
-      return &host->turn;
-    return real_turn ? real_turn() : nullptr;
-  };
 }
 
 void SceneTest::TearDown() {
   scenes::ClearFieldWriters();
-  ChoiceTableHooks() = game_hooks_;
   DialogueTest::TearDown();
 }
 
