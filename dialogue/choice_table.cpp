@@ -9,6 +9,7 @@
 #include "core/oSettings.h"
 #include "core/platform.h"
 #include "core/save_progress.h"
+#include "dialogue/actors/boxers.h"
 #include "dialogue/actors/oGardenRida.h"
 #include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
@@ -186,7 +187,10 @@ void elevator_no(oYesNo&) {
 
 // The Boxers lose interest once the fight question is answered.
 void boxers_bored() {
-  picture("oBoxers", "sBoxersBored", -2, 1);
+  rt::with<oBoxers>([](oBoxers& b) {
+    b.sprite_index = sBoxersBored;
+    b.image_speed = 1;
+  });
 }
 
 void ziz_beat(const char* sprite, bool from_start, int timer, int frames) {
