@@ -103,16 +103,21 @@ void SceneTest::SetUp() {
   DialogueTest::SetUp();
   for (const char* a : kActors) StandInType(a);
   start_in({"lvTest"});
+  // The stand-ins keep what is written to them; the world fixture puts the game's setters back.
   for (const auto& w : kWritten) {
     const std::string field = w[1];
-    scenes::RegisterField(w[0], field, [field](rt::Instance& i, const scenes::FieldValue& v) {
-      if (auto* s = dynamic_cast<StandIn*>(&i)) s->fields[field] = v;
-    });
+    const ActorFieldSetter before = ActorFieldSetters()[w[0]];
+    ActorFieldSetters()[w[0]] = [field, before](rt::Instance& i, std::string_view f,
+                                                const ActorFieldValue& v) {
+      auto* s = dynamic_cast<StandIn*>(&i);
+      if (!s || f != field) return before && before(i, f, v);
+      s->fields[field] = v;
+      return true;
+    };
   }
 }
 
 void SceneTest::TearDown() {
-  scenes::ClearFieldWriters();
   DialogueTest::TearDown();
 }
 
