@@ -60,19 +60,19 @@ void release_after(const oColButton& zone) {
   if (oMousePlayer* h = hand()) h->alarm[1] = zone.fadetime;
 }
 
-const rt::ObjectType* later(const char* object) {
+const rt::ObjectType* later_class(const char* object) {
   const rt::ObjectType* t = rt::object_find(object);
   if (!t) world::log_not_built(object);
   return t;
 }
 
 rt::Instance* make(const char* object, double x, double y, double depth) {
-  const rt::ObjectType* t = later(object);
+  const rt::ObjectType* t = later_class(object);
   return t ? rt::instance_create_depth(x, y, depth, *t) : nullptr;
 }
 
 rt::Instance* make_on_layer(const char* object, double x, double y, const char* layer) {
-  const rt::ObjectType* t = later(object);
+  const rt::ObjectType* t = later_class(object);
   return t ? rt::instance_create_layer(x, y, layer, *t) : nullptr;
 }
 

@@ -36,7 +36,7 @@ void release_after(const oColButton& zone);
 
 /// The class of an object another part of the game builds; null, logged once, while it is not
 /// built yet.
-const rt::ObjectType* later(const char* object);
+const rt::ObjectType* later_class(const char* object);
 /// Such an object made at a place, at a depth or on a layer; null while its class is not built.
 rt::Instance* make(const char* object, double x, double y, double depth);
 rt::Instance* make_on_layer(const char* object, double x, double y, const char* layer);

@@ -18,7 +18,7 @@
 #include "world/creatures/pages.h"
 #include "world/light/lights.h"
 #include "world/scenery/trees.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/markers.h"
@@ -454,7 +454,7 @@ std::vector<ZoneRow> BasementRows() {
                 .when = [](const oColButton&) { return !world::exists_named("oBasementWall"); }},
        .act =
            [](oColButton&) {
-             if (const rt::ObjectType* t = later("oBasementWall"))
+             if (const rt::ObjectType* t = later_class("oBasementWall"))
                rt::instance_create_layer(0, 0, "Wall", *t);
            }},
       // The screen goes dark without leaving the room: Ziz's timer takes the fade away again.
