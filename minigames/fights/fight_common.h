@@ -43,6 +43,23 @@ inline void ArmFromTimer(rt::Instance& i, int from, int n, int frames) {
 /// The frame of an instance's picture, rounded down.
 int Frame(const rt::Instance& i);
 
+/// The referee's calls from two to ten: each sounds once when the count reaches its whole number
+/// (the frame of a boxer's count picture, or the Hand's own count).
+struct CountCall {
+  int at;
+  rt::Sound sound;
+};
+extern const std::array<CountCall, 9> kCountCalls;
+
+/// A boxer's own class in a family whose members differ only by the fight's number.
+#define FIGHT_NUMBERED_CLASS(Name, Parent, N) \
+  class Name : public Parent {                \
+    RT_OBJECT(Name, Parent)                   \
+                                              \
+   public:                                    \
+    int Number() const override { return N; } \
+  };
+
 /// One row per fight: what the HUD, the boxer, its knock-downs, the intro and the banners read.
 struct FightRow {
   int number;                      // 1..3

@@ -4,10 +4,11 @@
 // (`lose`, set by the HUD right after creation) there is only the fall and the banner.
 #pragma once
 
+#include "minigames/fights/HandGetUp.h"
 #include "minigames/fights/MashMeter.h"
 #include "runtime/object.h"
 
-class oHandFightDown : public rt::Instance {
+class oHandFightDown : public rt::Instance, public HandGetUp {
   RT_OBJECT(oHandFightDown, rt::Instance)
 
  public:
@@ -15,11 +16,6 @@ class oHandFightDown : public rt::Instance {
   bool start = false;  // the count and the meter run
   double ii = 0;       // the referee's count
   MashMeter meter = MashMeter::Make(60, 0.3, 176, 50);
-  bool accept = true;  // the overlay is drawn
-  bool move = false;
-  double xx = 0, yy = -800, spd = 30;
-  bool fade = false;
-  double aa = 0;
 
   void on_create() override;
   void on_step() override;
