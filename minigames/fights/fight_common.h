@@ -33,13 +33,6 @@ const std::string& RoomName();
 /// with it.
 double Ease(double t);
 
-/// Arms timer n from inside the handler of timer `from`. The runtime counts an instance's timers
-/// down in number order, so a later timer armed there would lose its first frame at once; this
-/// keeps the chain's timings whole.
-inline void ArmFromTimer(rt::Instance& i, int from, int n, int frames) {
-  i.alarm[static_cast<size_t>(n)] = frames + (n > from ? 1 : 0);
-}
-
 /// The frame of an instance's picture, rounded down.
 int Frame(const rt::Instance& i);
 

@@ -107,7 +107,7 @@ void oBoxersCount::on_alarm(int n) {
       rt::instance_create_depth<oFighter2Up>(kUpX, kUpY, depth);
     else
       rt::instance_create_depth<oFighter1Up>(kUpX, kUpY, depth);
-    ArmFromTimer(*this, 0, 2, kCountEndFrames);
+    alarm[2] = kCountEndFrames;
   } else if (n == 2) {
     sprite_index = sBoxersCountEnd;
     image_index = 0;

@@ -82,7 +82,7 @@ void oHandFightDown::on_alarm(int n) {
     case 0:
       Play(aBodyHit);
       RumbleConstant(0.2, 0, 3);
-      if (lose) Loss(0);
+      if (lose) Loss();
       break;
     case 1:
       if (!lose) {
@@ -146,12 +146,9 @@ void oHandFightDown::GetUp() {
   ArmGetUp(*this);
 }
 
-void oHandFightDown::Loss(int from_timer) {
+void oHandFightDown::Loss() {
   start = false;
-  if (from_timer >= 0)
-    ArmFromTimer(*this, from_timer, kTimerFade, kFadeAfterLossFrames);
-  else
-    alarm[kTimerFade] = kFadeAfterLossFrames;
+  alarm[kTimerFade] = kFadeAfterLossFrames;
   FailureBanner(FightLostRoom());
   for (rt::Sound m : {aFight1, aFight2, aFight3, aFightClaps}) Stop(m);
 }

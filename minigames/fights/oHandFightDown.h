@@ -28,8 +28,8 @@ class oHandFightDown : public rt::Instance, public HandGetUp {
  private:
   bool pressed_ = false;
   void GetUp();
-  /// The fight is lost; `from_timer` is the timer whose handler calls it (-1: the step).
-  void Loss(int from_timer = -1);
+  /// The fight is lost: the fade out is armed, the failure banner shown, the fight music stopped.
+  void Loss();
 };
 
 /// Holds the boxers still while the Hand is down or in the grip (their idle pictures, fight 3 in
