@@ -8,6 +8,7 @@
 #include "core/oSettings.h"
 #include "core/save_settings.h"
 #include "core/save_startup.h"
+#include "core/save_system.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -172,6 +173,11 @@ bool SaveGame() {
   if (!s) return false;
   SaveIconShow();
   if (SaveHoldUntilLoaded(*s, true)) return true;
+  if (SaveFileKeptUnwritten(kProgressFile)) {
+    rt::log("Failed to save \"save.txt\"; the unreadable file is kept");
+    SaveSettings();
+    return false;
+  }
   const std::string text =
       ProgressToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Keep the last good save as the backup before replacing it, so a save.txt damaged later
@@ -188,29 +194,58 @@ bool SaveGame() {
   return ok;
 }
 
+namespace {
+
+std::string first_line(std::string text) {
+  const size_t nl = text.find('\n');
+  if (nl != std::string::npos) {
+    text.resize(nl);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+  }
+  return text;
+}
+
+// Plays from save_bu.txt; false when it is missing or not a JSON object.
+bool load_backup(oSettings& s) {
+  if (!rt::file_exists(kProgressBackupFile)) return false;
+  rt::JsonResult backup = rt::json_parse(LoadSaveFile(kProgressBackupFile));
+  if (!backup || !backup.value->is_object()) return false;
+  Load_oSettings(s, *backup.value);
+  return true;
+}
+
+}  // namespace
+
 void LoadGame() {
   oSettings* s = Controller();
   if (!s) return;
   SaveNoteProgressLoaded(*s);
-  if (!rt::file_exists(kProgressFile)) {
+  std::string raw, why;
+  const rt::FileReadStatus status = rt::file_text_read_checked(kProgressFile, raw, &why);
+  if (status == rt::FileReadStatus::Missing) {
     new_game(*s);
     rt::log("An error occurred - or save.txt hasn't been found");
     return;
   }
-  rt::JsonResult main = rt::json_parse(LoadSaveFile(kProgressFile));
+  if (status == rt::FileReadStatus::Unreadable) {
+    // Not damaged, only unreadable now: what it holds may be newer than the backup, so the next
+    // save must not replace it.
+    const bool backup = load_backup(*s);
+    if (!backup) new_game(*s);
+    SaveFileUnreadable(kProgressFile, why,
+                       backup ? "playing from save_bu.txt" : "no usable backup; a new game");
+    return;
+  }
+  rt::JsonResult main = rt::json_parse(first_line(std::move(raw)));
   if (main && ProgressComplete(*main.value)) {
     Load_oSettings(*s, *main.value);
     rt::log("loaded save.txt");
     return;
   }
   rt::log("Save data corrupted, trying backup...");
-  if (rt::file_exists(kProgressBackupFile)) {
-    rt::JsonResult backup = rt::json_parse(LoadSaveFile(kProgressBackupFile));
-    if (backup && backup.value->is_object()) {
-      Load_oSettings(*s, *backup.value);
-      rt::log("Loaded save_bu.txt (Main was corrupted)");
-      return;
-    }
+  if (load_backup(*s)) {
+    rt::log("Loaded save_bu.txt (Main was corrupted)");
+    return;
   }
   new_game(*s);
   rt::log("Save corrupted and backup failed.");
