@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/oSaveGame.h"
 #include "core/oSettings.h"
 #include "core/save_settings.h"
 #include "core/save_startup.h"
 #include "core/save_system.h"
+#include "frontend/typed_name.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -36,7 +39,11 @@ constexpr long long kIntMax = 2147483647LL;
 struct ProgressReader {
   const nlohmann::json& obj;
   bool keep_missing;
+  std::vector<std::string>* fixed = nullptr;  // members put back in range, for the log
 
+  void put_back(const std::string& key) const {
+    if (fixed) fixed->push_back(key);
+  }
   void integer(const std::string& key, int& field, int fresh, long long lo, long long hi) const {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) {
@@ -44,15 +51,20 @@ struct ProgressReader {
       return;
     }
     if (it->is_boolean()) {
-      field = std::clamp<int>(it->get<bool>() ? 1 : 0, static_cast<int>(lo), static_cast<int>(hi));
+      const int v = it->get<bool>() ? 1 : 0;
+      field = std::clamp<int>(v, static_cast<int>(lo), static_cast<int>(hi));
+      if (field != v) put_back(key);
       return;
     }
     const double v = it->is_number() ? it->get<double>() : std::nan("");
     if (!std::isfinite(v) || v != std::floor(v)) {
       field = fresh;
+      put_back(key);
       return;
     }
-    field = static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+    const double in_range = std::clamp(v, static_cast<double>(lo), static_cast<double>(hi));
+    if (in_range != v) put_back(key);
+    field = static_cast<int>(in_range);
   }
   void flag(const std::string& key, bool& field, bool fresh) const {
     auto it = obj.find(key);
@@ -64,8 +76,10 @@ struct ProgressReader {
       field = it->get<bool>();
     else if (it->is_number())
       field = it->get<double>() != 0;
-    else
+    else {
       field = fresh;
+      put_back(key);
+    }
   }
 };
 
@@ -126,11 +140,17 @@ namespace {
 void apply_progress(oSettings& s, const ProgressReader& r) {
   r.integer("cutscene", s.cutscene, 0, -2, 3);
   r.integer("key", s.key, 0, 0, 3);
+  // The name obeys the name screen's rules here too: a file can hold any text of any length.
   auto hn = r.obj.find("handName");
-  if (hn != r.obj.end() && hn->is_string())
-    s.handName = hn->get<std::string>();
-  else if (!r.keep_missing || hn != r.obj.end())
+  if (hn != r.obj.end() && hn->is_string()) {
+    const std::string& stored = hn->get_ref<const std::string&>();
+    std::string name = frontend::NameAsTyped(stored);
+    if (name.empty()) name = kNewGameName;
+    if (name != stored) r.put_back("handName");
+    s.handName = std::move(name);
+  } else if (!r.keep_missing || hn != r.obj.end()) {
     s.handName = kNewGameName;
+  }
   r.integer("handShovel", s.handShovel, 0, 0, 2);
   r.integer("handEntrance", s.handEntrance, kNewGameEntrance, 1, 3);
   r.flag("afterFight", s.afterFight, false);
@@ -147,13 +167,19 @@ void apply_progress(oSettings& s, const ProgressReader& r) {
 
 }  // namespace
 
-void Load_oSettings(oSettings& s, const nlohmann::json& obj) {
+void Load_oSettings(oSettings& s, const nlohmann::json& obj, std::string_view source) {
   auto dr = obj.find("deathRoom");
   if (dr != obj.end() && dr->is_string())
     s.deathRoom = dr->get<std::string>();
   else
     new_game(s);
-  apply_progress(s, ProgressReader{obj, false});
+  std::vector<std::string> fixed;
+  apply_progress(s, ProgressReader{obj, false, &fixed});
+  if (!fixed.empty()) {
+    std::string names;
+    for (const std::string& k : fixed) names += (names.empty() ? "" : ", ") + k;
+    rt::log(std::string(source) + ": put back in range: " + names);
+  }
   rt::log("GAME LOADED (CHAPTER 1)");
 }
 
@@ -210,7 +236,7 @@ bool load_backup(oSettings& s) {
   if (!rt::file_exists(kProgressBackupFile)) return false;
   rt::JsonResult backup = rt::json_parse(LoadSaveFile(kProgressBackupFile));
   if (!backup || !backup.value->is_object()) return false;
-  Load_oSettings(s, *backup.value);
+  Load_oSettings(s, *backup.value, kProgressBackupFile);
   return true;
 }
 
@@ -238,7 +264,7 @@ void LoadGame() {
   }
   rt::JsonResult main = rt::json_parse(first_line(std::move(raw)));
   if (main && ProgressComplete(*main.value)) {
-    Load_oSettings(*s, *main.value);
+    Load_oSettings(*s, *main.value, kProgressFile);
     rt::log("loaded save.txt");
     return;
   }
