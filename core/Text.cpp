@@ -1,6 +1,8 @@
 #include "core/Text.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,13 +75,58 @@ void find_columns(TranslationTable& t, const std::string& file) {
                            "\"; column " + std::to_string(fallback) + " is used");
     t.column[static_cast<size_t>(lang.locale)] = col;
   }
+  // Short rows are one line however many there are: a column lost in every row would otherwise
+  // be hundreds.
+  constexpr size_t kRowsNamed = 3;
+  size_t short_rows = 0;
+  std::string first;
   for (size_t r = 1; r < t.rows.size(); ++r) {
     const std::vector<std::string>& row = t.rows[r];
     if (row.empty() || row.size() >= t.width) continue;
-    t.problems.push_back(file + ": the row of \"" + row[0] + "\" (row " + std::to_string(r + 1) +
-                         ") has " + std::to_string(row.size()) + " cells, the heading " +
-                         std::to_string(t.width) + "; its languages past the end show English");
+    if (++short_rows <= kRowsNamed)
+      first += std::string(first.empty() ? "" : ", ") + "the row of \"" + row[0] + "\" (row " +
+               std::to_string(r + 1) + ") has " + std::to_string(row.size()) + " cells";
   }
+  if (short_rows > 0)
+    t.problems.push_back(file + ": " + std::to_string(short_rows) + " rows are shorter than the " +
+                         "heading of " + std::to_string(t.width) + " cells (" + first +
+                         (short_rows > kRowsNamed ? ", ..." : "") +
+                         "); their languages past the end show English");
+}
+
+// The rest of a file whose quoted cell never closes, read from the line after the one where the
+// quote opened: each row gives only its key and English, since which of its cells the stray quote
+// shifted cannot be told. Appended to the rows; returns how many rows it added.
+size_t read_past_fault(TranslationTable& t, const std::filesystem::path& file, int fault_line) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t at = 0;
+  for (int line = 1; line <= fault_line && at != std::string::npos; ++line) {
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos || at >= text.size()) return 0;
+  const size_t english = t.column[0];
+  size_t added = 0;
+  // Every further fault skips one more line, so this ends.
+  for (std::string_view rest = std::string_view(text).substr(at); !rest.empty();) {
+    rt::CsvResult more = rt::csv_parse(rest);
+    for (std::vector<std::string>& row : more.rows) {
+      if (row.empty()) continue;
+      if (row.size() > english + 1) row.resize(english + 1);
+      t.index.try_emplace(row[0], t.rows.size());
+      t.rows.push_back(std::move(row));
+      ++added;
+    }
+    if (more) break;
+    size_t skip = 0;
+    for (int line = 1; line <= more.error_line && skip != std::string_view::npos; ++line) {
+      skip = rest.find('\n', skip);
+      if (skip != std::string_view::npos) ++skip;
+    }
+    rest = skip == std::string_view::npos ? std::string_view{} : rest.substr(skip);
+  }
+  return added;
 }
 
 }  // namespace
@@ -114,7 +161,7 @@ void InitTranslations(const std::filesystem::path& file) {
   // Swapping in a fresh table releases the old one, so rebuilding does not grow memory.
   TranslationTable fresh;
   rt::CsvResult csv = rt::csv_load(file);
-  if (!csv) {
+  if (!csv && csv.rows.empty()) {
     rt::log("translations: cannot read " + file.string() + " (line " +
             std::to_string(csv.error_line) + "): " + csv.error + "; texts show their keys");
     table() = std::move(fresh);
@@ -126,6 +173,13 @@ void InitTranslations(const std::filesystem::path& file) {
     fresh.index.try_emplace(fresh.rows[r][0], r);  // an earlier row of the same key stays
   }
   find_columns(fresh, file.string());
+  if (!csv) {
+    const size_t whole = fresh.rows.size() - 1;
+    const size_t rest = read_past_fault(fresh, file, csv.error_line);
+    fresh.problems.push_back(file.string() + ": " + csv.error + "; the " + std::to_string(whole) +
+                             " rows before it are read whole, the " + std::to_string(rest) +
+                             " after it in English only");
+  }
   for (const std::string& p : fresh.problems) rt::log("translations: " + p);
   table() = std::move(fresh);
 }
