@@ -17,6 +17,7 @@ PACKAGES=(
   xfonts-unifont       # PCF fallback for code points the efont cells lack
   libgtest-dev libgmock-dev googletest
   xvfb xauth           # a display for windowed smoke runs
+  clang                # tools/fuzz.sh: the fuzz targets need libFuzzer
 )
 
 missing=()
