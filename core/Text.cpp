@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -94,39 +95,48 @@ void find_columns(TranslationTable& t, const std::string& file) {
                          "); their languages past the end show English");
 }
 
-// The rest of a file whose quoted cell never closes, read from the line after the one where the
-// quote opened: each row gives only its key and English, since which of its cells the stray quote
-// shifted cannot be told. Appended to the rows; returns how many rows it added.
-size_t read_past_fault(TranslationTable& t, const std::filesystem::path& file, int fault_line) {
+// Line starts of text: the offset where line n (1-based) begins, or npos past the end.
+size_t line_start(std::string_view text, int n) {
+  size_t at = 0;
+  for (int line = 1; line < n && at != std::string_view::npos; ++line) {
+    at = text.find('\n', at);
+    if (at != std::string_view::npos) ++at;
+  }
+  return at;
+}
+
+// A file whose quoted cell never closes: the rows before the line where the quote opened are read
+// whole; each row after it gives only its key and English, since which of its cells the stray
+// quote shifted cannot be told. Returns the table's rows and how many came after the fault.
+rt::CsvGrid read_around_fault(const std::filesystem::path& file, int fault_line, size_t& after) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t at = 0;
-  for (int line = 1; line <= fault_line && at != std::string::npos; ++line) {
-    at = text.find('\n', at);
-    if (at != std::string::npos) ++at;
-  }
-  if (at == std::string::npos || at >= text.size()) return 0;
-  const size_t english = t.column[0];
-  size_t added = 0;
-  // Every further fault skips one more line, so this ends.
-  for (std::string_view rest = std::string_view(text).substr(at); !rest.empty();) {
+  const std::string_view all(text);
+  rt::CsvResult before = rt::csv_parse(all.substr(0, line_start(all, fault_line)));
+  rt::CsvGrid rows = before ? std::move(before.rows) : rt::CsvGrid{};
+  after = 0;
+  const size_t start = line_start(all, fault_line + 1);
+  size_t from = start == std::string_view::npos ? all.size() : start;
+  // Every further fault skips its line, so this ends.
+  while (!rows.empty() && from < all.size()) {
+    const std::string_view rest = all.substr(from);
     rt::CsvResult more = rt::csv_parse(rest);
+    int fault = 0;
+    if (!more) {
+      fault = more.error_line;
+      more = rt::csv_parse(rest.substr(0, line_start(rest, fault)));
+    }
     for (std::vector<std::string>& row : more.rows) {
       if (row.empty()) continue;
-      if (row.size() > english + 1) row.resize(english + 1);
-      t.index.try_emplace(row[0], t.rows.size());
-      t.rows.push_back(std::move(row));
-      ++added;
+      rows.push_back(std::move(row));
+      ++after;
     }
-    if (more) break;
-    size_t skip = 0;
-    for (int line = 1; line <= more.error_line && skip != std::string_view::npos; ++line) {
-      skip = rest.find('\n', skip);
-      if (skip != std::string_view::npos) ++skip;
-    }
-    rest = skip == std::string_view::npos ? std::string_view{} : rest.substr(skip);
+    if (fault == 0) break;
+    const size_t next = line_start(rest, fault + 1);
+    if (next == std::string_view::npos) break;
+    from += next;
   }
-  return added;
+  return rows;
 }
 
 }  // namespace
@@ -161,6 +171,9 @@ void InitTranslations(const std::filesystem::path& file) {
   // Swapping in a fresh table releases the old one, so rebuilding does not grow memory.
   TranslationTable fresh;
   rt::CsvResult csv = rt::csv_load(file);
+  size_t after_fault = 0;
+  if (!csv && csv.error_line > 0)
+    csv.rows = read_around_fault(file, csv.error_line, after_fault);
   if (!csv && csv.rows.empty()) {
     rt::log("translations: cannot read " + file.string() + " (line " +
             std::to_string(csv.error_line) + "): " + csv.error + "; texts show their keys");
@@ -174,10 +187,13 @@ void InitTranslations(const std::filesystem::path& file) {
   }
   find_columns(fresh, file.string());
   if (!csv) {
-    const size_t whole = fresh.rows.size() - 1;
-    const size_t rest = read_past_fault(fresh, file, csv.error_line);
-    fresh.problems.push_back(file.string() + ": " + csv.error + "; the " + std::to_string(whole) +
-                             " rows before it are read whole, the " + std::to_string(rest) +
+    // Past the fault only the key and English are kept: the other languages show English.
+    const size_t english = fresh.column[0];
+    for (size_t r = fresh.rows.size() - after_fault; r < fresh.rows.size(); ++r)
+      if (fresh.rows[r].size() > english + 1) fresh.rows[r].resize(english + 1);
+    fresh.problems.push_back(file.string() + ": " + csv.error + "; the " +
+                             std::to_string(fresh.rows.size() - 1 - after_fault) +
+                             " rows before it are read whole, the " + std::to_string(after_fault) +
                              " after it in English only");
   }
   for (const std::string& p : fresh.problems) rt::log("translations: " + p);

@@ -113,25 +113,23 @@ TEST(CodecCsv, ParsesTheDialectTable) {
   }
 }
 
-// The rows that ended before the fault come back with the error, so a caller can keep them.
-TEST(CodecCsv, AnUnterminatedQuoteIsAnErrorWithItsLineAndTheRowsBeforeIt) {
+TEST(CodecCsv, AnUnterminatedQuoteIsAnErrorWithItsLineAndNoGrid) {
   struct Case {
     std::string text;
     int line;
-    size_t rows_before;
   };
   const std::vector<Case> cases = {
-      {"a,\"open\nb,c\n", 1, 0},
-      {"x\ny\nz,\"bad", 3, 2},
-      {"k,\"fine\"\r\nk2,\"multi\r\nline\"\r\nk3,\"never closed\r\nmore\r\n", 4, 2},
-      {"\"", 1, 0},
+      {"a,\"open\nb,c\n", 1},
+      {"x\ny\nz,\"bad", 3},
+      {"k,\"fine\"\r\nk2,\"multi\r\nline\"\r\nk3,\"never closed\r\nmore\r\n", 4},
+      {"\"", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const rt::CsvResult r = rt::csv_parse(c.text);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(static_cast<bool>(r));
-    EXPECT_EQ(r.rows.size(), c.rows_before);
+    EXPECT_TRUE(r.rows.empty());
     EXPECT_EQ(r.error_line, c.line);
     EXPECT_NE(r.error.find("line " + std::to_string(c.line)), std::string::npos) << r.error;
   }

@@ -26,9 +26,9 @@ std::optional<std::string> base64_decode(std::string_view text);
 /// Rows of UTF-8 cells, each row as long as the file's line made it (rows may differ in length).
 using CsvGrid = std::vector<std::vector<std::string>>;
 
-/// Result of reading CSV: the whole grid, or an error and the rows read whole before it.
+/// Result of reading CSV: the whole grid, or an error and no grid at all.
 struct CsvResult {
-  CsvGrid rows;  // when !ok: the rows that ended before the fault
+  CsvGrid rows;  // empty when !ok
   bool ok = false;
   int error_line =
       0;  // 1-based line of the file where the fault starts (0: no line, e.g. unreadable)

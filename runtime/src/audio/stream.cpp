@@ -184,7 +184,8 @@ std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
   s->vorbis_ = new OggVorbis_File{};
   const int error = ov_open_callbacks(file, s->vorbis_, nullptr, 0, kFileCallbacks);
   if (error != 0) {
-    delete s->vorbis_;  // a failed open has cleared it already
+    ov_clear(s->vorbis_);  // a failed open clears it too, except on some damaged headers
+    delete s->vorbis_;
     s->vorbis_ = nullptr;
     problem = vorbis_error(error);
     return nullptr;

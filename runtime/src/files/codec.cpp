@@ -165,7 +165,6 @@ CsvResult csv_parse(std::string_view text) {
   if (in_quotes) {
     result.error_line = quote_line;
     result.error = "unterminated quoted cell starting on line " + std::to_string(quote_line);
-    result.rows = std::move(rows);  // the rows whole before it
     return result;
   }
   if (row_open) end_row();
