@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/names.h"
+#include "core/input_verbs.h"
 #include "runtime/assets.h"
 #include "runtime/async.h"
 #include "runtime/audio.h"
@@ -82,6 +83,9 @@ bool load_game_assets(const std::vector<std::filesystem::path>& extra_roots) {
   if (const auto p = manifest("rooms.json"); !p.empty())
     rt::rooms_manifest_load(p, p.parent_path() / "rooms");
   if (check_generated_names() != 0) ok = false;
+  // The input verbs exist before any room does: a run started straight in a room creates its
+  // objects, which read them, before the controller.
+  DefineInputVerbs();
   return ok;
 }
 

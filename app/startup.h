@@ -11,7 +11,7 @@ std::vector<std::filesystem::path> game_asset_roots(
     const std::vector<std::filesystem::path>& extra_roots = {});
 
 /// Sets the asset roots and loads the sprite and font manifests and the rooms in the room order,
-/// then checks the generated asset names. Needs a runtime (the room table is the runtime's).
+/// then checks the generated asset names and defines the input verbs. Needs a runtime (the room table is the runtime's).
 /// False when a manifest failed to load or a name mismatched; the log says which.
 bool load_game_assets(const std::vector<std::filesystem::path>& extra_roots = {});
 

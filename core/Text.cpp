@@ -1,6 +1,9 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,13 +76,67 @@ void find_columns(TranslationTable& t, const std::string& file) {
                            "\"; column " + std::to_string(fallback) + " is used");
     t.column[static_cast<size_t>(lang.locale)] = col;
   }
+  // Short rows are one line however many there are: a column lost in every row would otherwise
+  // be hundreds.
+  constexpr size_t kRowsNamed = 3;
+  size_t short_rows = 0;
+  std::string first;
   for (size_t r = 1; r < t.rows.size(); ++r) {
     const std::vector<std::string>& row = t.rows[r];
     if (row.empty() || row.size() >= t.width) continue;
-    t.problems.push_back(file + ": the row of \"" + row[0] + "\" (row " + std::to_string(r + 1) +
-                         ") has " + std::to_string(row.size()) + " cells, the heading " +
-                         std::to_string(t.width) + "; its languages past the end show English");
+    if (++short_rows <= kRowsNamed)
+      first += std::string(first.empty() ? "" : ", ") + "the row of \"" + row[0] + "\" (row " +
+               std::to_string(r + 1) + ") has " + std::to_string(row.size()) + " cells";
   }
+  if (short_rows > 0)
+    t.problems.push_back(file + ": " + std::to_string(short_rows) + " rows are shorter than the " +
+                         "heading of " + std::to_string(t.width) + " cells (" + first +
+                         (short_rows > kRowsNamed ? ", ..." : "") +
+                         "); their languages past the end show English");
+}
+
+// Line starts of text: the offset where line n (1-based) begins, or npos past the end.
+size_t line_start(std::string_view text, int n) {
+  size_t at = 0;
+  for (int line = 1; line < n && at != std::string_view::npos; ++line) {
+    at = text.find('\n', at);
+    if (at != std::string_view::npos) ++at;
+  }
+  return at;
+}
+
+// A file whose quoted cell never closes: the rows before the line where the quote opened are read
+// whole; each row after it gives only its key and English, since which of its cells the stray
+// quote shifted cannot be told. Returns the table's rows and how many came after the fault.
+rt::CsvGrid read_around_fault(const std::filesystem::path& file, int fault_line, size_t& after) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string_view all(text);
+  rt::CsvResult before = rt::csv_parse(all.substr(0, line_start(all, fault_line)));
+  rt::CsvGrid rows = before ? std::move(before.rows) : rt::CsvGrid{};
+  after = 0;
+  const size_t start = line_start(all, fault_line + 1);
+  size_t from = start == std::string_view::npos ? all.size() : start;
+  // Every further fault skips its line, so this ends.
+  while (!rows.empty() && from < all.size()) {
+    const std::string_view rest = all.substr(from);
+    rt::CsvResult more = rt::csv_parse(rest);
+    int fault = 0;
+    if (!more) {
+      fault = more.error_line;
+      more = rt::csv_parse(rest.substr(0, line_start(rest, fault)));
+    }
+    for (std::vector<std::string>& row : more.rows) {
+      if (row.empty()) continue;
+      rows.push_back(std::move(row));
+      ++after;
+    }
+    if (fault == 0) break;
+    const size_t next = line_start(rest, fault + 1);
+    if (next == std::string_view::npos) break;
+    from += next;
+  }
+  return rows;
 }
 
 }  // namespace
@@ -114,7 +171,10 @@ void InitTranslations(const std::filesystem::path& file) {
   // Swapping in a fresh table releases the old one, so rebuilding does not grow memory.
   TranslationTable fresh;
   rt::CsvResult csv = rt::csv_load(file);
-  if (!csv) {
+  size_t after_fault = 0;
+  if (!csv && csv.error_line > 0)
+    csv.rows = read_around_fault(file, csv.error_line, after_fault);
+  if (!csv && csv.rows.empty()) {
     rt::log("translations: cannot read " + file.string() + " (line " +
             std::to_string(csv.error_line) + "): " + csv.error + "; texts show their keys");
     table() = std::move(fresh);
@@ -126,6 +186,16 @@ void InitTranslations(const std::filesystem::path& file) {
     fresh.index.try_emplace(fresh.rows[r][0], r);  // an earlier row of the same key stays
   }
   find_columns(fresh, file.string());
+  if (!csv) {
+    // Past the fault only the key and English are kept: the other languages show English.
+    const size_t english = fresh.column[0];
+    for (size_t r = fresh.rows.size() - after_fault; r < fresh.rows.size(); ++r)
+      if (fresh.rows[r].size() > english + 1) fresh.rows[r].resize(english + 1);
+    fresh.problems.push_back(file.string() + ": " + csv.error + "; the " +
+                             std::to_string(fresh.rows.size() - 1 - after_fault) +
+                             " rows before it are read whole, the " + std::to_string(after_fault) +
+                             " after it in English only");
+  }
   for (const std::string& p : fresh.problems) rt::log("translations: " + p);
   table() = std::move(fresh);
 }

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/oSaveGame.h"
 #include "core/oSettings.h"
 #include "core/save_settings.h"
 #include "core/save_startup.h"
+#include "core/save_system.h"
+#include "frontend/typed_name.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -35,7 +39,11 @@ constexpr long long kIntMax = 2147483647LL;
 struct ProgressReader {
   const nlohmann::json& obj;
   bool keep_missing;
+  std::vector<std::string>* fixed = nullptr;  // members put back in range, for the log
 
+  void put_back(const std::string& key) const {
+    if (fixed) fixed->push_back(key);
+  }
   void integer(const std::string& key, int& field, int fresh, long long lo, long long hi) const {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) {
@@ -43,15 +51,20 @@ struct ProgressReader {
       return;
     }
     if (it->is_boolean()) {
-      field = std::clamp<int>(it->get<bool>() ? 1 : 0, static_cast<int>(lo), static_cast<int>(hi));
+      const int v = it->get<bool>() ? 1 : 0;
+      field = std::clamp<int>(v, static_cast<int>(lo), static_cast<int>(hi));
+      if (field != v) put_back(key);
       return;
     }
     const double v = it->is_number() ? it->get<double>() : std::nan("");
     if (!std::isfinite(v) || v != std::floor(v)) {
       field = fresh;
+      put_back(key);
       return;
     }
-    field = static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+    const double in_range = std::clamp(v, static_cast<double>(lo), static_cast<double>(hi));
+    if (in_range != v) put_back(key);
+    field = static_cast<int>(in_range);
   }
   void flag(const std::string& key, bool& field, bool fresh) const {
     auto it = obj.find(key);
@@ -63,8 +76,10 @@ struct ProgressReader {
       field = it->get<bool>();
     else if (it->is_number())
       field = it->get<double>() != 0;
-    else
+    else {
       field = fresh;
+      put_back(key);
+    }
   }
 };
 
@@ -125,11 +140,17 @@ namespace {
 void apply_progress(oSettings& s, const ProgressReader& r) {
   r.integer("cutscene", s.cutscene, 0, -2, 3);
   r.integer("key", s.key, 0, 0, 3);
+  // The name obeys the name screen's rules here too: a file can hold any text of any length.
   auto hn = r.obj.find("handName");
-  if (hn != r.obj.end() && hn->is_string())
-    s.handName = hn->get<std::string>();
-  else if (!r.keep_missing || hn != r.obj.end())
+  if (hn != r.obj.end() && hn->is_string()) {
+    const std::string& stored = hn->get_ref<const std::string&>();
+    std::string name = frontend::NameAsTyped(stored);
+    if (name.empty()) name = kNewGameName;
+    if (name != stored) r.put_back("handName");
+    s.handName = std::move(name);
+  } else if (!r.keep_missing || hn != r.obj.end()) {
     s.handName = kNewGameName;
+  }
   r.integer("handShovel", s.handShovel, 0, 0, 2);
   r.integer("handEntrance", s.handEntrance, kNewGameEntrance, 1, 3);
   r.flag("afterFight", s.afterFight, false);
@@ -146,13 +167,19 @@ void apply_progress(oSettings& s, const ProgressReader& r) {
 
 }  // namespace
 
-void Load_oSettings(oSettings& s, const nlohmann::json& obj) {
+void Load_oSettings(oSettings& s, const nlohmann::json& obj, std::string_view source) {
   auto dr = obj.find("deathRoom");
   if (dr != obj.end() && dr->is_string())
     s.deathRoom = dr->get<std::string>();
   else
     new_game(s);
-  apply_progress(s, ProgressReader{obj, false});
+  std::vector<std::string> fixed;
+  apply_progress(s, ProgressReader{obj, false, &fixed});
+  if (!fixed.empty()) {
+    std::string names;
+    for (const std::string& k : fixed) names += (names.empty() ? "" : ", ") + k;
+    rt::log(std::string(source) + ": put back in range: " + names);
+  }
   rt::log("GAME LOADED (CHAPTER 1)");
 }
 
@@ -172,6 +199,11 @@ bool SaveGame() {
   if (!s) return false;
   SaveIconShow();
   if (SaveHoldUntilLoaded(*s, true)) return true;
+  if (SaveFileKeptUnwritten(kProgressFile)) {
+    rt::log("Failed to save \"save.txt\"; the unreadable file is kept");
+    SaveSettings();
+    return false;
+  }
   const std::string text =
       ProgressToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Keep the last good save as the backup before replacing it, so a save.txt damaged later
@@ -188,29 +220,58 @@ bool SaveGame() {
   return ok;
 }
 
+namespace {
+
+std::string first_line(std::string text) {
+  const size_t nl = text.find('\n');
+  if (nl != std::string::npos) {
+    text.resize(nl);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+  }
+  return text;
+}
+
+// Plays from save_bu.txt; false when it is missing or not a JSON object.
+bool load_backup(oSettings& s) {
+  if (!rt::file_exists(kProgressBackupFile)) return false;
+  rt::JsonResult backup = rt::json_parse(LoadSaveFile(kProgressBackupFile));
+  if (!backup || !backup.value->is_object()) return false;
+  Load_oSettings(s, *backup.value, kProgressBackupFile);
+  return true;
+}
+
+}  // namespace
+
 void LoadGame() {
   oSettings* s = Controller();
   if (!s) return;
   SaveNoteProgressLoaded(*s);
-  if (!rt::file_exists(kProgressFile)) {
+  std::string raw, why;
+  const rt::FileReadStatus status = rt::file_text_read_checked(kProgressFile, raw, &why);
+  if (status == rt::FileReadStatus::Missing) {
     new_game(*s);
     rt::log("An error occurred - or save.txt hasn't been found");
     return;
   }
-  rt::JsonResult main = rt::json_parse(LoadSaveFile(kProgressFile));
+  if (status == rt::FileReadStatus::Unreadable) {
+    // Not damaged, only unreadable now: what it holds may be newer than the backup, so the next
+    // save must not replace it.
+    const bool backup = load_backup(*s);
+    if (!backup) new_game(*s);
+    SaveFileUnreadable(kProgressFile, why,
+                       backup ? "playing from save_bu.txt" : "no usable backup; a new game");
+    return;
+  }
+  rt::JsonResult main = rt::json_parse(first_line(std::move(raw)));
   if (main && ProgressComplete(*main.value)) {
-    Load_oSettings(*s, *main.value);
+    Load_oSettings(*s, *main.value, kProgressFile);
     rt::log("loaded save.txt");
     return;
   }
   rt::log("Save data corrupted, trying backup...");
-  if (rt::file_exists(kProgressBackupFile)) {
-    rt::JsonResult backup = rt::json_parse(LoadSaveFile(kProgressBackupFile));
-    if (backup && backup.value->is_object()) {
-      Load_oSettings(*s, *backup.value);
-      rt::log("Loaded save_bu.txt (Main was corrupted)");
-      return;
-    }
+  if (load_backup(*s)) {
+    rt::log("Loaded save_bu.txt (Main was corrupted)");
+    return;
   }
   new_game(*s);
   rt::log("Save corrupted and backup failed.");

@@ -5,6 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 class oSettings;
 
@@ -19,8 +20,9 @@ bool ProgressComplete(const nlohmann::json& value);
 /// The 40 members in writing order; deathRoom as the checkpoint's name as it is stored.
 nlohmann::ordered_json ProgressToJson(const oSettings& s);
 /// Copies the members into the controller; a missing member or one of the wrong type gives the
-/// field its new-game value, so a backup never mixes in stale progress.
-void Load_oSettings(oSettings& s, const nlohmann::json& obj);
+/// field its new-game value, so a backup never mixes in stale progress. A member put back in its
+/// range (or the name, cut as the name screen cuts it) is named in one log line for `source`.
+void Load_oSettings(oSettings& s, const nlohmann::json& obj, std::string_view source = "save data");
 /// Copies only the members the object holds (a partial progress object) into the controller.
 void ApplyProgressMembers(oSettings& s, const nlohmann::json& obj);
 /// The first text line of a save-area file ("" when it is missing).

@@ -9,6 +9,7 @@
 #include "core/languages.h"
 #include "core/oSettings.h"
 #include "core/save_startup.h"
+#include "core/save_system.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -173,6 +174,10 @@ bool SaveSettings() {
   oSettings* s = Controller();
   if (!s) return false;
   if (SaveHoldUntilLoaded(*s, false)) return true;
+  if (SaveFileKeptUnwritten(kSettingsFile)) {
+    rt::log("Failed to save \"settings.txt\"; the unreadable file is kept");
+    return false;
+  }
   const std::string text =
       SettingsToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!rt::file_text_write_all(kSettingsFile, rt::base64_encode(text))) {
@@ -186,12 +191,18 @@ bool SaveSettings() {
 void LoadSettings() {
   oSettings* s = Controller();
   if (!s) return;
-  if (!rt::file_exists(kSettingsFile)) {
-    rt::log("An error occurred - or settings.txt hasn't been found");
-    return;
+  std::string raw, why;
+  switch (rt::file_text_read_checked(kSettingsFile, raw, &why)) {
+    case rt::FileReadStatus::Missing:
+      rt::log("An error occurred - or settings.txt hasn't been found");
+      return;
+    case rt::FileReadStatus::Unreadable:
+      SaveFileUnreadable(kSettingsFile, why, "playing with the default settings");
+      return;
+    case rt::FileReadStatus::Read:
+      break;
   }
-  const std::optional<std::string> raw = rt::file_text_read_all(kSettingsFile);
-  const std::optional<std::string> text = raw ? rt::base64_decode(*raw) : std::nullopt;
+  const std::optional<std::string> text = rt::base64_decode(raw);
   if (!text) {
     rt::log("settings.txt is not Base64; settings unchanged");
     return;

@@ -1,6 +1,7 @@
 #include "core/save_system.h"
 
 #include <map>
+#include <set>
 
 #include "core/oSettings.h"
 #include "runtime/codec.h"
@@ -17,6 +18,7 @@ struct SaveSystem {
   std::string groupName = kSaveGroupName;
   bool wantCloudSaves = false;
   std::map<int, std::shared_ptr<SaveTicket>> operations;
+  std::set<std::string, std::less<>> keptUnwritten;  // unreadable and not moved aside
 };
 
 SaveSystem& sys() {
@@ -121,6 +123,10 @@ SaveTicket DeleteFile(std::string_view name, std::function<void(SaveTicket&)> ca
 }
 
 void SaveControls() {
+  if (SaveFileKeptUnwritten(sys().groupName + "/" + kControlsFile)) {
+    rt::log("Failed to save \"" + std::string(kControlsFile) + "\"; the unreadable file is kept");
+    return;
+  }
   auto buffer = std::make_shared<rt::Buffer>(kControlsBufferBytes);
   buffer->fill_zero();
   buffer->write_text(rt::bindings_export());
@@ -146,11 +152,32 @@ void LoadControls() {
         rt::bindings_reset();
       }
     } else {
-      rt::log("Couldn't load control settings! - File was not found!");
+      std::string text, why;
+      const std::string path = t.groupName + "/" + t.filename;
+      if (rt::file_text_read_checked(path, text, &why) == rt::FileReadStatus::Unreadable)
+        SaveFileUnreadable(path, why, "using the default controls");
+      else
+        rt::log("Couldn't load control settings! - File was not found!");
       rt::bindings_reset();
     }
     t.buffer.reset();
   });
+}
+
+void SaveFileUnreadable(std::string_view name, const std::string& why, std::string_view instead) {
+  const std::optional<std::string> aside = rt::file_set_aside(name);
+  std::string line = std::string(name) + " could not be read (" + why + "); ";
+  if (aside) {
+    line += "kept as " + *aside;
+  } else {
+    sys().keptUnwritten.emplace(name);
+    line += "left as it is and not saved over this run";
+  }
+  rt::log(line + "; " + std::string(instead));
+}
+
+bool SaveFileKeptUnwritten(std::string_view name) {
+  return sys().keptUnwritten.contains(name);
 }
 
 void SteamSyncFile(std::string_view name) {

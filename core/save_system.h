@@ -60,5 +60,12 @@ void LoadControls();
 bool ExitToMenu();
 /// Reads menu.txt back into the controller's menu field and arms its timer 4.
 void LoadToMenu();
+/// A save file that is there but could not be read (no permission, an I/O error) is moved aside
+/// as NAME.unreadable, so the next save cannot write over what it may still hold; one log line
+/// says so and what the game does instead (`instead`). When it cannot be moved, the file is
+/// left alone and SaveFileKeptUnwritten(name) holds for the rest of the run.
+void SaveFileUnreadable(std::string_view name, const std::string& why, std::string_view instead);
+/// True when the file could be neither read nor moved aside: no save may replace it.
+bool SaveFileKeptUnwritten(std::string_view name);
 /// Cloud pull of a file: cloud saves are off in this build, so it only logs.
 void SteamSyncFile(std::string_view name);

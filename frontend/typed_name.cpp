@@ -103,6 +103,11 @@ bool BlankName(std::string_view s) {
   return true;
 }
 
+std::string NameAsTyped(std::string_view s) {
+  std::string name = FirstChars(CleanTyped(s), kNameMaxChars);
+  return BlankName(name) ? std::string() : name;
+}
+
 void KeyboardShow() {
   keyboard().showing = true;
   ++keyboard().shows;

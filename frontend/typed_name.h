@@ -26,6 +26,10 @@ std::string WithoutLastChar(std::string_view utf8);
 std::string CleanTyped(std::string_view utf8);
 /// Nothing a reader would see as a name: empty, or only spaces of any kind and invisible marks.
 bool BlankName(std::string_view utf8);
+/// A name from anywhere else (a save file) as the name screen would have taken it: cleaned and
+/// cut to kNameMaxChars; empty when it would have been refused as blank. Lines that show it
+/// still escape it for rich text, as they do a typed one.
+std::string NameAsTyped(std::string_view utf8);
 
 // --- The on-screen keyboard ---------------------------------------------------------------------
 // This machine has none: typed text comes from the runtime's text input (keyboard_string), Enter

@@ -6,9 +6,9 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev          # window, events, audio device, gamepads
-  libstb-dev           # PNG read/write, Vorbis decoding
+  libstb-dev           # PNG reading and writing
   libdeflate-dev       # fast inflate for sprite strips decoded on first draw
-  libvorbis-dev        # bench only: encodes its synthetic music and voices
+  libvorbis-dev        # Ogg Vorbis decoding (vorbisfile); the tests and bench encode with it
   libbox2d-dev         # rigid-body physics
   nlohmann-json3-dev   # JSON: rooms, manifests, save files
   zlib1g-dev           # gzip'd BDF fonts at build time
@@ -17,6 +17,7 @@ PACKAGES=(
   xfonts-unifont       # PCF fallback for code points the efont cells lack
   libgtest-dev libgmock-dev googletest
   xvfb xauth           # a display for windowed smoke runs
+  clang                # tools/fuzz.sh: the fuzz targets need libFuzzer
 )
 
 missing=()

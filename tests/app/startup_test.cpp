@@ -6,6 +6,7 @@
 #include "assets/names.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
+#include "runtime/verbs.h"
 #include "support/harness.h"
 
 namespace {
@@ -18,6 +19,18 @@ TEST_F(Startup, GameAssetsLoadAndEveryGeneratedNameResolves) {
   EXPECT_EQ(rt::sprite_count(), asset_names::kSpriteCount);
   EXPECT_EQ(rt::font_count(), asset_names::kFontCount);
   EXPECT_EQ(rt::room_count(), asset_names::kRoomCount);
+}
+
+// The PC rooms place objects that read "interact" ahead of the controller a run started there
+// makes, so the verbs must not wait for the controller.
+TEST_F(Startup, TheVerbsAreThereBeforeARoomStartedStraightInIt) {
+  rt::verbs_clear();
+  ASSERT_TRUE(app::load_game_assets());
+  EXPECT_TRUE(rt::verb_exists("interact"));
+  start(rt::room_get_index("PCPAINT"));
+  step(3);
+  EXPECT_FALSE(logged("unknown verb"));
+  EXPECT_EQ(rt::room_get_name(rt::room()), "PCPAINT");
 }
 
 TEST_F(Startup, ExtraRootIsSearchedFirst) {

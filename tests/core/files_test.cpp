@@ -298,10 +298,59 @@ TEST_F(ProgressFile, NumbersOutsideAFieldsRangeLoadAsTheNearestValueItHolds) {
     nlohmann::json o = progress_with(40);
     o[c.key] = c.stored;
     write_save_file(kProgressFile, o.dump());
+    rt::log_clear();
     LoadGame();
     EXPECT_TRUE(logged("loaded save.txt"));
+    EXPECT_TRUE(logged(std::string("save.txt: put back in range: ") + c.key));
     EXPECT_EQ(ProgressToJson(*s)[c.key], c.loaded);
     EXPECT_EQ(s->handName, "Pinky");  // the rest of the file still loads
+  }
+}
+
+TEST_F(ProgressFile, OneLineNamesEveryFieldPutBackAndAnIntactFileLogsNone) {
+  nlohmann::json o = progress_with(40);
+  write_save_file(kProgressFile, o.dump());
+  rt::log_clear();
+  LoadGame();
+  EXPECT_FALSE(logged("put back in range"));
+  o["key"] = 12;
+  o["q20"] = "yes";
+  o["afterFight"] = "no";
+  write_save_file(kProgressFile, o.dump());
+  LoadGame();
+  EXPECT_TRUE(logged("save.txt: put back in range: key, afterFight, q20"));
+}
+
+// The name a file holds obeys the name screen's rules: a file written by hand, or damaged, could
+// hold anything, and the name is drawn in boxes and written back on every save.
+TEST_F(ProgressFile, TheStoredNameIsTakenAsTheNameScreenWouldHaveTakenIt) {
+  const struct {
+    const char* name;
+    std::string stored;
+    std::string loaded;
+  } cases[] = {
+      {"an ordinary name", "Pinky", "Pinky"},
+      {"fifty megabytes", std::string(50 * 1024 * 1024, 'A'), std::string(15, 'A')},
+      // Counted in characters: fifteen two-byte letters are 30 bytes and all stay.
+      {"sixteen accented letters", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+       "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+      {"control characters", "Pi\tnk\ny\x1b", "Pinky"},
+      {"only spaces", "   \u00a0", "???"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string& stored = c.stored;
+    const std::string& loaded = c.loaded;
+    nlohmann::json o = progress_with(40);
+    o["handName"] = stored;
+    write_save_file(kProgressFile, o.dump());
+    rt::log_clear();
+    LoadGame();
+    EXPECT_TRUE(logged("loaded save.txt"));
+    EXPECT_EQ(s->handName, loaded);
+    EXPECT_EQ(logged("save.txt: put back in range: handName"), stored != loaded);
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(nlohmann::json::parse(*rt::file_text_read_all(kProgressFile))["handName"], loaded);
   }
 }
 

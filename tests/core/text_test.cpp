@@ -105,10 +105,55 @@ TEST_F(Translations, ColumnsAreFoundByTheirHeadingsAndShortRowsAreReported) {
   }
   EXPECT_EQ(TranslationCell("hello", 3), "Bonjour");
   ASSERT_EQ(TranslationProblems().size(), 1u);
-  EXPECT_NE(TranslationProblems()[0].find("\"gap\" (row 3) has 5 cells, the heading 11"),
+  EXPECT_NE(TranslationProblems()[0].find("1 rows are shorter than the heading of 11 cells (the "
+                                          "row of \"gap\" (row 3) has 5 cells)"),
             std::string::npos)
       << TranslationProblems()[0];
   EXPECT_TRUE(logged("translations: " + moved.string()));
+}
+
+// A column lost in every row is one line naming the first rows, not a line per row.
+TEST_F(Translations, ManyShortRowsAreOneLine) {
+  const std::filesystem::path file = save_dir() / "short_rows.csv";
+  std::ofstream out(file, std::ios::binary);
+  out << "key,English,Español,Português Brasileiro,French,Italian,Japanese,Korean,Polish,Swedish,"
+         "Русский\n";
+  for (int i = 0; i < 493; ++i) out << "k" << i << ",en,es,pt,fr,it,ja,ko,pl,sv\n";
+  out.close();
+  rt::log_clear();
+  InitTranslations(file);
+  ASSERT_EQ(TranslationProblems().size(), 1u);
+  EXPECT_NE(TranslationProblems()[0].find("493 rows are shorter than the heading of 11 cells (the "
+                                          "row of \"k0\" (row 2) has 10 cells, the row of \"k1\" "
+                                          "(row 3) has 10 cells, the row of \"k2\" (row 4) has 10 "
+                                          "cells, ...)"),
+            std::string::npos)
+      << TranslationProblems()[0];
+  int lines = 0;
+  for (const std::string& l : rt::log_lines()) lines += l.find("translations:") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  global.locale = 9;
+  EXPECT_EQ(Text("k7"), "en");
+}
+
+// A quoted cell that never closes keeps what was read before it; the rows after it still give
+// their English line, and the one log line says how many rows each way.
+TEST_F(Translations, AnUnterminatedQuoteKeepsTheRowsBeforeItAndEnglishAfter) {
+  const std::filesystem::path file = save_dir() / "open_quote.csv";
+  std::ofstream(file, std::ios::binary)
+      << "key,English,Español,Português Brasileiro,French,Italian,Japanese,Korean,Polish,Swedish,"
+         "Русский\n"
+      << "hello,Hello,Hola,Olá,Bonjour,Ciao,こんにちは,안녕,Cześć,Hej,Привет\n"
+      << "broken,\"Bro,Ro,Br,Ca,Ro,Ko,Ko,Ze,Tr,Сл\n"
+      << "bye,Bye,Adiós,Tchau,Au revoir,Ciao,さよなら,안녕,Pa,Hej då,Пока\n";
+  rt::log_clear();
+  InitTranslations(file);
+  global.locale = 1;
+  EXPECT_EQ(Text("hello"), "Hola");
+  EXPECT_EQ(Text("bye"), "Bye");
+  EXPECT_EQ(Text("broken"), "broken");
+  EXPECT_TRUE(logged("unterminated quoted cell starting on line 3; the 1 rows before it are read "
+                     "whole, the 1 after it in English only"));
 }
 
 TEST_F(Translations, AHeadingWithoutALanguageIsReported) {

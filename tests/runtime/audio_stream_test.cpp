@@ -1,6 +1,9 @@
 // Streamed sounds: music played from its file sounds exactly as the same file decoded whole, and a
 // file cut short stops where it is cut.
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "audio_vorbis_fixture.h"
 #include "runtime/assets.h"
 #include "runtime/codec.h"
+#include "support/param_name.h"
 #include "vorbis_encoder.h"
 
 namespace {
@@ -123,7 +127,7 @@ TEST_F(AudioStreamCut, AStreamCutInHalfStopsAtTheCutLogsOnceAndDoesNotSpin) {
 
 namespace {
 
-// Found by the asset fuzzer: stb_vorbis read out of bounds on a setup header cut short, and
+// Found by the asset fuzzer: the old decoder read out of bounds on a setup header cut short, and
 // leaked on other damaged headers. Such a file is now refused before it reaches the decoder.
 TEST_F(AudioStreamCut, HeadersCutShortOrGarbledAreRefusedBeforeTheDecoder) {
   const std::optional<std::string> bytes = rt::base64_decode(audio_test::kVorbisSine600Base64);
@@ -158,6 +162,100 @@ TEST_F(AudioStreamCut, HeadersCutShortOrGarbledAreRefusedBeforeTheDecoder) {
       EXPECT_GT(run(5).rms(0), 0.01) << "the placeholder plays";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs the asset fuzzer keeps (tests/fuzz/corpus_assets/, the first byte there picks the
+// decoder): a byte changed in the setup header with the page's checksum made right again, which
+// the old decoder wrote out of bounds on, and streams damaged past their headers, which made it
+// abort on a seek. Each is played decoded whole, streamed, and streamed from inside with a loop
+// section (a seek at the start and one at each wrap); none may bring the game down, and each
+// problem is one line naming the sound and its file.
+struct DamagedCase {
+  const char* file;
+};
+std::string RowName(const DamagedCase& c) {
+  return c.file;
+}
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class DamagedVorbis : public AudioTest, public ::testing::WithParamInterface<DamagedCase> {
+ protected:
+  std::filesystem::path copy_out() {
+    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/fuzz/corpus_assets/" + GetParam().file,
+                     std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GT(bytes.size(), 1u);
+    const auto p = dir.path() / (std::string(GetParam().file) + ".ogg");
+    std::ofstream(p, std::ios::binary) << bytes.substr(1);
+    return p;
+  }
+  static int lines_naming(const std::string& text) {
+    int n = 0;
+    for (const std::string& l : rt::log_lines()) n += l.find(text) != std::string::npos;
+    return n;
+  }
+};
+
+TEST_P(DamagedVorbis, PlaysDecodedStreamedAndSoughtWithAtMostOneLine) {
+  const auto path = copy_out();
+  for (rt::AudioGroup g : {rt::AudioGroup::Effects, rt::AudioGroup::Music}) {
+    SCOPED_TRACE(g == rt::AudioGroup::Music ? "streamed" : "decoded whole");
+    rt::log_clear();
+    rt::SoundDef d;
+    d.name = std::string("aDamaged") + (g == rt::AudioGroup::Music ? "Music" : "Effect");
+    d.file = path.string();
+    d.group = g;
+    d.loop_start = 0.05;
+    d.loop_end = 0.3;
+    const rt::Sound s = rt::sound_add(d);
+    const bool placeholder = rt::audio_sound_is_placeholder(s);
+    EXPECT_EQ(rt::audio_sound_is_streamed(s), g == rt::AudioGroup::Music && !placeholder);
+    rt::audio_play_sound(s, 1, false);
+    run(40);
+    const rt::Voice looped = rt::audio_play_sound(s, 1, true, 1, 0.2);
+    run(20);
+    rt::audio_sound_set_track_position(looped, 0.1);
+    const Signal sig = run(60);
+    for (float v : sig.s) ASSERT_TRUE(std::isfinite(v));
+    EXPECT_LE(lines_naming(path.string()), 1);
+    if (placeholder) {
+      EXPECT_EQ(lines_naming("sound " + d.name + ": " + path.string()), 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, DamagedVorbis,
+                         ::testing::Values(DamagedCase{"ogg_setup_damaged"},
+                                           DamagedCase{"stream_setup_damaged"},
+                                           DamagedCase{"stream_seek_damaged"},
+                                           DamagedCase{"ogg_audio_damaged"}),
+                         test::NameRows());
+
+// Without a device the mixer still walks a stream as a device would pull it, so a headless run
+// finds a file cut short where a player hears it stop.
+TEST_F(AudioStreamCut, AHeadlessRunWithNoMixingFindsTheCutToo) {
+  const std::string whole = vorbis_test::encode(22050, 1, 8.0);
+  const auto p = dir.path() / "cut_headless.ogg";
+  std::ofstream(p, std::ios::binary) << whole.substr(0, whole.size() / 2);
+  rt::SoundDef d;
+  d.name = "aCutHeadless";
+  d.file = p.string();
+  d.group = rt::AudioGroup::Music;
+  const rt::Sound s = rt::sound_add(d);
+  ASSERT_TRUE(rt::audio_sound_is_streamed(s));
+  const rt::Voice v = rt::audio_play_sound(s, 1, true);
+  for (int i = 0; i < 300; ++i) rt::audio_system_frame();  // nobody renders
+  EXPECT_FALSE(rt::audio_is_playing(v)) << "the loop went round at the cut";
+  int lines = 0;
+  for (const std::string& l : rt::log_lines())
+    lines += l.find("cut_headless.ogg is cut short or damaged: streaming stopped") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

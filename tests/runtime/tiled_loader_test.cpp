@@ -255,6 +255,24 @@ TEST_F(TiledTest, TileDataEncodings) {
   }
 }
 
+// A tile id past the end of its tileset has no picture to draw: the cell stays empty, and the
+// layer says so once however many cells do it.
+TEST_F(TiledTest, TileIdsPastTheTilesetsCountAreLeftEmptyWithOneLine) {
+  json map = json::parse(map_with_layer(
+      {{"type", "tilelayer"}, {"name", "T"}, {"width", 4}, {"height", 2},
+       {"data", {1, 4, 3, 1, 2, 4, 1, 1}}}));
+  map["tilesets"] = json::array({{{"firstgid", 1}, {"name", "tsFixture"}, {"tilecount", 2}}});
+  rt::log_clear();
+  const auto file = write_file("tiles_past_count.tmj", map.dump());
+  const auto room = rt::room_load_file(file);
+  ASSERT_TRUE(room.has_value());
+  EXPECT_EQ(room->layers[0].tiles.cells, (std::vector<int>{1, 0, 0, 1, 2, 0, 1, 1}));
+  int lines = 0;
+  for (const std::string& l : rt::log_lines())
+    lines += l.find("past the 2 of tileset \"tsFixture\" were left empty") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
 TEST_F(TiledTest, TileObjectsMoveFromBottomLeftToTopLeft) {
   struct Case {
     double rotation;

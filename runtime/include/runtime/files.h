@@ -30,6 +30,17 @@ bool file_exists(std::string_view name);
 bool file_delete(std::string_view name);
 /// The whole file as bytes, or nullopt when it is missing or unreadable.
 std::optional<std::string> file_text_read_all(std::string_view name);
+/// What a read found: the file's bytes, no file, or a file that is there but could not be read
+/// (no permission, an I/O error). Those two ask for different handling: a missing file is
+/// written afresh, an unreadable one must not be written over.
+enum class FileReadStatus { Read, Missing, Unreadable };
+/// Reads the whole file into text (empty unless Read); error, when given, says why a file could
+/// not be read.
+FileReadStatus file_text_read_checked(std::string_view name, std::string& text,
+                                      std::string* error = nullptr);
+/// Moves a file aside as NAME.unreadable (NAME.unreadable.2 ... when that name is taken), so a
+/// later write of NAME cannot replace it; the new name, or nullopt (logged) when it stayed.
+std::optional<std::string> file_set_aside(std::string_view name);
 /// The file up to its first line break (LF or CRLF, not included), or nullopt when missing.
 std::optional<std::string> file_text_read_first_line(std::string_view name);
 /// Replaces the file's content atomically, creating missing folders; false (logged) on failure.

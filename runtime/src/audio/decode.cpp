@@ -1,4 +1,4 @@
-// Sound file decoding: WAV (our own reader) and Ogg Vorbis (stb_vorbis), both to 16-bit samples.
+// Sound file decoding: WAV (our own reader) and Ogg Vorbis (libvorbisfile, through the stream reader), both to 16-bit samples.
 //
 // A file that is cut short must not play as a shorter sound: the sound would end early or loop at
 // the wrong place and nobody would notice. So both readers check that the file is whole (the WAV
@@ -11,8 +11,6 @@
 #include "audio/sound_data.h"
 #include "audio/stream.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 namespace rt::audio {
 namespace {
@@ -180,55 +178,36 @@ bool decode_ogg(const std::vector<unsigned char>& bytes, Pcm& out, std::string& 
     return false;
   }
 
-  if (std::FILE* f = fmemopen(const_cast<unsigned char*>(b), size, "rb")) {
-    problem = ogg_header_problem(f);
-    std::fclose(f);
-    if (!problem.empty()) return false;
-  }
-  // The decoder's memory is ours (see Stream::open): stb_vorbis leaks when it gives up.
-  std::vector<char> arena;
-  int error = 0;
-  stb_vorbis* v = nullptr;
-  for (std::size_t bytes = 256 * 1024; bytes <= 8 * 1024 * 1024 && !v; bytes *= 4) {
-    arena.assign(bytes, 0);
-    const stb_vorbis_alloc alloc{arena.data(), static_cast<int>(bytes)};
-    v = stb_vorbis_open_memory(b, static_cast<int>(size), &error, &alloc);
-    if (error != VORBIS_outofmem) break;
-  }
-  if (!v) {
-    problem = "is not an Ogg Vorbis stream (stb_vorbis error " + std::to_string(error) + ")";
+  // Decoded through the stream reader over the bytes: one decoder, one set of checks.
+  std::FILE* f = fmemopen(const_cast<unsigned char*>(b), size, "rb");
+  if (!f) {
+    problem = "cannot be read";
     return false;
   }
-  const stb_vorbis_info info = stb_vorbis_get_info(v);
-  const std::int64_t expected = stb_vorbis_stream_length_in_samples(v);
-  out.channels = std::min(info.channels, 2);
-  out.rate = static_cast<int>(info.sample_rate);
+  const std::unique_ptr<Stream> stream = Stream::open(f, problem);
+  if (!stream) return false;
+  const std::int64_t expected = stream->frames();
+  out.channels = stream->channels();
+  out.rate = stream->rate();
   out.period = 0;
   out.samples.clear();
-  if (expected > 0) out.samples.reserve(static_cast<size_t>(expected * out.channels));
-  std::vector<short> chunk(static_cast<size_t>(4096 * out.channels));
+  out.samples.reserve(static_cast<size_t>(expected * out.channels));
   std::int64_t frames = 0;
   for (;;) {
-    const int n = stb_vorbis_get_samples_short_interleaved(v, out.channels, chunk.data(),
-                                                           static_cast<int>(chunk.size()));
+    const std::int64_t n = stream->fetch(frames, Stream::kWindowFrames);
     if (n <= 0) break;
-    out.samples.insert(out.samples.end(), chunk.begin(), chunk.begin() + n * out.channels);
+    const std::int16_t* from = stream->window() + (frames - stream->window_start()) * out.channels;
+    out.samples.insert(out.samples.end(), from, from + n * out.channels);
     frames += n;
   }
-  stb_vorbis_close(v);
   out.frames = frames;
-  if (out.rate < 1000 || out.channels < 1) {
-    problem = "has an unusable format (" + std::to_string(info.channels) + " channels at " +
-              std::to_string(info.sample_rate) + " Hz)";
-    return false;
-  }
   if (frames == 0) {
     problem = "has no samples";
     return false;
   }
   // The length comes from the last page's position; a gap of more than a block means the audio
   // packets themselves were damaged.
-  if (expected > 0 && frames + 4096 < expected) {
+  if (frames + 4096 < expected) {
     problem = "is damaged: decoding stopped at sample " + std::to_string(frames) + " of " +
               std::to_string(expected);
     return false;

@@ -255,6 +255,16 @@ void Mixer::skip(int frames) {
       v.done = true;
       continue;
     }
+    if (v.stream && !v.p.paused) {
+      // A stream is walked as a device pulls it, so a file cut short or damaged is found where
+      // a player would hear it stop, not looped over at the cut.
+      scratch_.resize(2 * static_cast<size_t>(frames));
+      if (v.stream->channels() == 2)
+        mix_voice<2>(v, scratch_.data(), frames);
+      else
+        mix_voice<1>(v, scratch_.data(), frames);
+      continue;
+    }
     v.gl = v.p.gain_left;
     v.gr = v.p.gain_right;
     v.ramp = 0;

@@ -43,7 +43,8 @@ class Mixer {
   void apply(const std::vector<MixEvent>& events, const std::vector<VoiceParams>* params);
   /// Adds the voices into out (stereo, interleaved) after clearing it; clips to -1..1.
   void render(float* out, int frames);
-  /// Moves every voice on as if `frames` samples had been rendered, without mixing them.
+  /// Moves every voice on as if `frames` samples had been rendered, without mixing them; a
+  /// streamed voice still decodes what it passes, as a device would.
   void skip(int frames);
   /// Voices still sounding (including ones fading out after a stop).
   int voice_count() const { return static_cast<int>(voices_.size()); }
@@ -71,6 +72,7 @@ class Mixer {
   bool advance(Voice& v, double samples);
 
   std::vector<Voice> voices_;  // in id order (ids only grow)
+  std::vector<float> scratch_;  // where skipped streams are mixed and dropped
   std::uint32_t last_started_ = 0;
 };
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstring>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS  // ours are below
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
 
 namespace rt::audio {
 namespace {
@@ -73,9 +75,8 @@ std::uint32_t ogg_crc(const unsigned char* p, std::size_t n) {
   return crc;
 }
 
-// The pages that carry the three Vorbis headers must be whole and undamaged before stb_vorbis
-// reads them: it does not check their checksums, and a header cut short or garbled can make it
-// read out of bounds. Empty when they are fine, else the problem.
+// The pages that carry the three Vorbis headers are checked before the decoder reads them, so a
+// header cut short or garbled is told apart from a stream that is not Vorbis at all.
 }  // namespace
 
 std::string ogg_header_problem(std::FILE* f) {
@@ -112,6 +113,52 @@ std::string ogg_header_problem(std::FILE* f) {
   return {};
 }
 
+namespace {
+
+// libvorbisfile reads the file through these; the stream closes the file itself.
+std::size_t read_cb(void* to, std::size_t size, std::size_t n, void* file) {
+  return std::fread(to, size, n, static_cast<std::FILE*>(file));
+}
+int seek_cb(void* file, ogg_int64_t offset, int whence) {
+  return fseeko(static_cast<std::FILE*>(file), static_cast<off_t>(offset), whence);
+}
+long tell_cb(void* file) {
+  return static_cast<long>(ftello(static_cast<std::FILE*>(file)));
+}
+constexpr ov_callbacks kFileCallbacks{read_cb, seek_cb, nullptr, tell_cb};
+
+// A run of holes (pages missing or garbled between good ones) this long ends the stream.
+constexpr int kMaxHolesInARow = 64;
+
+std::int16_t to_s16(float v) {
+  const float s = std::nearbyint(v * 32767.0f);
+  return static_cast<std::int16_t>(std::clamp(s, -32768.0f, 32767.0f));
+}
+
+// Which of a file's channels feed our left and right: Vorbis puts the centre second in 3, 5, 6,
+// 7 and 8 channels, so the right front is the third there.
+int right_channel(int channels) {
+  if (channels == 1) return 0;
+  return channels == 2 || channels == 4 ? 1 : 2;
+}
+
+std::string vorbis_error(int code) {
+  switch (code) {
+    case OV_ENOTVORBIS:
+      return "is not an Ogg Vorbis stream";
+    case OV_EVERSION:
+      return "is of an unknown Vorbis version";
+    case OV_EBADHEADER:
+      return "is damaged: its Vorbis headers are invalid";
+    case OV_EREAD:
+      return "cannot be read";
+    default:
+      return "is damaged: its Vorbis stream cannot be opened (error " + std::to_string(code) + ")";
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
   if (!file) {
     problem = "cannot be read";
@@ -131,40 +178,40 @@ std::unique_ptr<Stream> Stream::open(std::FILE* file, std::string& problem) {
     return nullptr;
   }
   const Tail tail = read_tail(file);
-  // The decoder works in memory of the stream's own: stb_vorbis leaks some of its allocations
-  // when it gives up on a damaged file, and a fixed arena also keeps the audio thread off the
-  // allocator. Most files need a few hundred kilobytes; a larger arena is tried when not enough.
+  std::rewind(file);
   std::unique_ptr<Stream> s(new Stream);
-  stb_vorbis* v = nullptr;
-  int error = 0;
-  for (std::size_t bytes = 256 * 1024; bytes <= 8 * 1024 * 1024 && !v; bytes *= 4) {
-    s->arena_.assign(bytes, 0);
-    const stb_vorbis_alloc arena{s->arena_.data(), static_cast<int>(bytes)};
-    std::rewind(file);
-    v = stb_vorbis_open_file(file, 0, &error, &arena);
-    if (error != VORBIS_outofmem) break;
-  }
-  if (!v) {
-    problem = "is not an Ogg Vorbis stream (stb_vorbis error " + std::to_string(error) + ")";
-    std::fclose(file);
+  s->file_ = file;  // closed by the destructor from here on
+  s->vorbis_ = new OggVorbis_File{};
+  const int error = ov_open_callbacks(file, s->vorbis_, nullptr, 0, kFileCallbacks);
+  if (error != 0) {
+    ov_clear(s->vorbis_);  // a failed open clears it too, except on some damaged headers
+    delete s->vorbis_;
+    s->vorbis_ = nullptr;
+    problem = vorbis_error(error);
     return nullptr;
   }
-  s->vorbis_ = v;
-  s->file_ = file;
-  const stb_vorbis_info info = stb_vorbis_get_info(v);
-  s->channels_ = std::clamp(info.channels, 1, 2);  // the game mixes in stereo
-  s->rate_ = static_cast<int>(info.sample_rate);
-  // stb_vorbis finds no length in a file cut short; its last whole page still tells how far it
-  // goes.
-  std::int64_t length = stb_vorbis_stream_length_in_samples(v);
-  if (length == 0 && !tail.whole && tail.last_granule > 0) length = tail.last_granule;
-  s->frames_ = length;
-  if (info.channels < 1 || s->rate_ < 1000 || s->rate_ > 384000) {
-    problem = "has an unusable format (" + std::to_string(info.channels) + " channels at " +
-              std::to_string(info.sample_rate) + " Hz)";
+  const vorbis_info* info = ov_info(s->vorbis_, -1);
+  if (!info || info->channels < 1 || info->rate < 1000 || info->rate > 384000) {
+    problem = "has an unusable format (" + std::to_string(info ? info->channels : 0) +
+              " channels at " + std::to_string(info ? info->rate : 0) + " Hz)";
     return nullptr;
   }
-  if (length == 0) {
+  // A chained file whose links differ would change format mid-stream.
+  for (int link = 1; link < ov_streams(s->vorbis_); ++link) {
+    const vorbis_info* other = ov_info(s->vorbis_, link);
+    if (!other || other->channels != info->channels || other->rate != info->rate) {
+      problem = "chains streams of different formats";
+      return nullptr;
+    }
+  }
+  s->source_channels_ = info->channels;
+  s->channels_ = std::min(info->channels, 2);  // the game mixes in stereo
+  s->rate_ = static_cast<int>(info->rate);
+  // The length is the last whole page's position; a file cut short still has one.
+  std::int64_t length = ov_pcm_total(s->vorbis_, -1);
+  if (length <= 0 && !tail.whole && tail.last_granule > 0) length = tail.last_granule;
+  s->frames_ = std::max<std::int64_t>(0, length);
+  if (s->frames_ == 0) {
     problem = "has no samples (or no readable last page)";
     return nullptr;
   }
@@ -178,7 +225,10 @@ std::unique_ptr<Stream> Stream::open(const std::string& path, std::string& probl
 }
 
 Stream::~Stream() {
-  if (vorbis_) stb_vorbis_close(vorbis_);
+  if (vorbis_) {
+    ov_clear(vorbis_);
+    delete vorbis_;
+  }
   if (file_) std::fclose(file_);
 }
 
@@ -191,14 +241,33 @@ bool Stream::seek(std::int64_t frame) {
   win_start_ = frame;
   win_len_ = 0;
   at_end_ = false;
-  const bool ok = frame == 0 ? stb_vorbis_seek_start(vorbis_) != 0
-                             : stb_vorbis_seek(vorbis_, static_cast<unsigned int>(frame)) != 0;
+  const bool ok = ov_pcm_seek(vorbis_, static_cast<ogg_int64_t>(frame)) == 0;
   decoded_to_ = frame;
   if (!ok) {
     at_end_ = true;
     mark_broken(frame);
   }
   return ok;
+}
+
+int Stream::decode_into(std::int16_t* to, int room) {
+  for (int holes = 0; holes < kMaxHolesInARow;) {
+    float** pcm = nullptr;
+    int link = 0;
+    const long n = ov_read_float(vorbis_, &pcm, room, &link);
+    if (n == OV_HOLE) {
+      ++holes;
+      continue;
+    }
+    if (n <= 0) return 0;
+    const int right = right_channel(source_channels_);
+    for (long i = 0; i < n; ++i) {
+      to[i * channels_] = to_s16(pcm[0][i]);
+      if (channels_ == 2) to[i * 2 + 1] = to_s16(pcm[right][i]);
+    }
+    return static_cast<int>(n);
+  }
+  return 0;
 }
 
 std::int64_t Stream::fetch(std::int64_t first, std::int64_t want) {
@@ -222,8 +291,7 @@ std::int64_t Stream::fetch(std::int64_t first, std::int64_t want) {
     }
     if (win_len_ == kWindowFrames) break;
     const int room = static_cast<int>(kWindowFrames - win_len_);
-    const int n = stb_vorbis_get_samples_short_interleaved(vorbis_, ch, buf_.data() + win_len_ * ch,
-                                                           room * ch);
+    const int n = decode_into(buf_.data() + win_len_ * ch, room);
     if (n <= 0) {
       at_end_ = true;
       // Short of the length the last page promised, or at the end of a file that was cut: what

@@ -3,7 +3,7 @@
 // Three minutes of stereo music decoded whole is 30 MB; streamed, it is the compressed file and a
 // window of a few thousand samples. The stream is opened on the game thread when a voice starts
 // (so a bad file is known before anything plays) and from then on belongs to the mixer, which
-// pulls samples from stb_vorbis as it reaches them and seeks when the voice jumps: a loop going
+// pulls samples from libvorbisfile as it reaches them and seeks when the voice jumps: a loop going
 // back to its start, a new track position.
 #pragma once
 
@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
-struct stb_vorbis;
+struct OggVorbis_File;
 
 namespace rt::audio {
 
 /// Reads the pages that carry the three Vorbis headers from the file's current position: empty
-/// when they are whole and their checksums match, else the problem. stb_vorbis checks neither,
-/// and a header cut short or garbled can make it read out of bounds.
+/// when they are whole and their checksums match, else the problem.
 std::string ogg_header_problem(std::FILE* f);
 
 class Stream {
@@ -61,10 +60,13 @@ class Stream {
   Stream() = default;
   bool seek(std::int64_t frame);
   void mark_broken(std::int64_t at);
+  /// Decodes up to room samples at `to` (interleaved, channels_ wide); 0 at the end or on an
+  /// error the decoder cannot go past.
+  int decode_into(std::int16_t* to, int room);
 
-  std::vector<char> arena_;  // all of the decoder's memory
-  stb_vorbis* vorbis_ = nullptr;
+  OggVorbis_File* vorbis_ = nullptr;
   std::FILE* file_ = nullptr;
+  int source_channels_ = 1;  // the file's own; channels_ are the ones we keep
   int channels_ = 1, rate_ = 0;
   std::int64_t frames_ = 0;
   std::vector<std::int16_t> buf_;  // kWindowFrames samples

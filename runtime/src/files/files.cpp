@@ -64,17 +64,95 @@ std::optional<fs::path> save_path(std::string_view name) {
 
 namespace {
 
-std::optional<std::string> read_file(const fs::path& p) {
+std::optional<fs::path> g_read_fails;  // the test seam: reads of this file fail with EIO
+
+// Reads a whole regular file; `error` says why a file that is there could not be read.
+FileReadStatus read_file_checked(const fs::path& p, std::string& data, std::string& error) {
   std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const fs::file_status st = fs::status(p, ec);
+  if (ec || !fs::exists(st)) {
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+      error = ec.message();
+      return FileReadStatus::Unreadable;
+    }
+    return FileReadStatus::Missing;
+  }
+  if (!fs::is_regular_file(st)) return FileReadStatus::Missing;
+  if (g_read_fails && *g_read_fails == p) {
+    error = std::strerror(EIO);
+    return FileReadStatus::Unreadable;
+  }
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return errno == ENOENT ? FileReadStatus::Missing : FileReadStatus::Unreadable;
+  }
+  data.clear();
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      ::close(fd);
+      data.clear();
+      return FileReadStatus::Unreadable;
+    }
+    data.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return FileReadStatus::Read;
+}
+
+std::optional<std::string> read_file(const fs::path& p) {
+  std::string data, error;
+  if (read_file_checked(p, data, error) != FileReadStatus::Read) return std::nullopt;
   return data;
 }
 
 }  // namespace
+
+void file_read_fail_for(const fs::path& path) {
+  g_read_fails = path;
+}
+void file_read_fail_clear() {
+  g_read_fails.reset();
+}
+
+FileReadStatus file_text_read_checked(std::string_view name, std::string& text,
+                                      std::string* error) {
+  text.clear();
+  const auto p = save_path(name);
+  if (!p) return FileReadStatus::Missing;
+  std::string why;
+  const FileReadStatus status = read_file_checked(*p, text, why);
+  if (error) *error = why;
+  return status;
+}
+
+std::optional<std::string> file_set_aside(std::string_view name) {
+  const auto p = save_path(name);
+  if (!p) return std::nullopt;
+  constexpr int kAsideNames = 20;
+  std::error_code ec;
+  for (int n = 1; n <= kAsideNames; ++n) {
+    std::string aside = std::string(name) + ".unreadable";
+    if (n > 1) aside += "." + std::to_string(n);
+    const auto q = save_path(aside);
+    if (!q) return std::nullopt;
+    if (fs::exists(fs::symlink_status(*q, ec))) continue;
+    // rename() needs only the folder's permission, so a file no one may read still moves.
+    if (::rename(p->c_str(), q->c_str()) != 0) {
+      log("save area: cannot move " + p->string() + " aside: " + std::strerror(errno));
+      return std::nullopt;
+    }
+    return aside;
+  }
+  log("save area: cannot move " + p->string() + " aside: " + std::to_string(kAsideNames) +
+      " unreadable copies are kept already");
+  return std::nullopt;
+}
 
 bool file_exists(std::string_view name) {
   const auto p = save_path(name);

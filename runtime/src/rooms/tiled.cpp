@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -180,11 +181,20 @@ struct Tileset {
   std::uint32_t firstgid = 1;
   std::string name;
   int tile_w = 0, tile_h = 0;
+  int tile_count = 0;  // tiles it holds; 0 when the file does not say
 };
+
+// The tsx attribute's whole number, or 0.
+int tsx_number(const std::string& text, size_t tag, const char* attribute) {
+  const std::string key = std::string(" ") + attribute + "=\"";
+  const size_t at = tag == std::string::npos ? tag : text.find(key, tag);
+  if (at == std::string::npos) return 0;
+  return std::atoi(text.c_str() + at + key.size());
+}
 
 // The name of an external tileset (.tsj/.json, or .tsx read just far enough for its name).
 std::string external_tileset_name(const Reader& r, const std::filesystem::path& file, int& tw,
-                                  int& th) {
+                                  int& th, int& count) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     r.problem("tileset " + file.string() + " cannot be opened; using its file name");
@@ -195,6 +205,7 @@ std::string external_tileset_name(const Reader& r, const std::filesystem::path& 
   const std::string text = ss.str();
   if (file.extension() == ".tsx") {
     const size_t tag = text.find("<tileset");
+    count = std::max(0, tsx_number(text, tag, "tilecount"));
     const size_t at = tag == std::string::npos ? tag : text.find(" name=\"", tag);
     if (at != std::string::npos) {
       const size_t start = at + 7, end = text.find('"', start);
@@ -211,6 +222,7 @@ std::string external_tileset_name(const Reader& r, const std::filesystem::path& 
   const std::string where = "tileset " + file.string() + ": ";
   tw = static_cast<int>(num(r, doc, "tilewidth", 0, where));
   th = static_cast<int>(num(r, doc, "tileheight", 0, where));
+  count = std::max(0, static_cast<int>(num(r, doc, "tilecount", 0, where)));
   if (doc.contains("name") && doc["name"].is_string()) return doc["name"].get<std::string>();
   return file.stem().string();
 }
@@ -234,11 +246,12 @@ std::vector<Tileset> read_tilesets(const Reader& r, const json& map,
     const std::string where = "tileset " + std::to_string(t.firstgid) + ": ";
     if (ts.contains("source")) {
       const std::string src = str(r, ts, "source", where);
-      t.name = external_tileset_name(r, dir / src, t.tile_w, t.tile_h);
+      t.name = external_tileset_name(r, dir / src, t.tile_w, t.tile_h, t.tile_count);
     } else {
       t.name = str(r, ts, "name", where);
       t.tile_w = static_cast<int>(num(r, ts, "tilewidth", 0, where));
       t.tile_h = static_cast<int>(num(r, ts, "tileheight", 0, where));
+      t.tile_count = std::max(0, static_cast<int>(num(r, ts, "tilecount", 0, where)));
     }
     out.push_back(t);
   }
@@ -425,6 +438,7 @@ void read_tile_layer(const Reader& r, const json& l, const std::vector<Tileset>&
   // One tileset per layer: the one its first tile comes from; the rest are dropped with a line.
   const Tileset* used = nullptr;
   bool mixed = false, unknown = false;
+  const Tileset* overrun = nullptr;  // a tileset an id ran past the end of
   const size_t n = std::min(gids->size(), g.cells.size());
   for (size_t i = 0; i < n; ++i) {
     const std::uint32_t gid = (*gids)[i] & ~kGidFlags;
@@ -439,9 +453,16 @@ void read_tile_layer(const Reader& r, const json& l, const std::vector<Tileset>&
       mixed = true;
       continue;
     }
+    if (ts->tile_count > 0 && gid - ts->firstgid >= static_cast<std::uint32_t>(ts->tile_count)) {
+      overrun = ts;
+      continue;
+    }
     g.cells[i] = static_cast<int>(gid - ts->firstgid + 1);
   }
   if (unknown) r.problem(where + "tiles with ids outside every tileset were left empty");
+  if (overrun)
+    r.problem(where + "tiles with ids past the " + std::to_string(overrun->tile_count) +
+              " of tileset \"" + overrun->name + "\" were left empty");
   if (mixed)
     r.problem(where + "tiles from more than one tileset; only \"" + used->name + "\" is kept");
   if (used) {

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (in build-fuzz/) and runs them side by side, each from
+# its checked-in corpus, for a given time or number of inputs. What a run finds that is new
+# (inputs that reach new code) is merged back into the checked-in corpus; a crash stops that
+# target and leaves its input as build-fuzz/findings/TARGET/crash-*, to become a test case.
+#
+#   tools/fuzz.sh [-t SECONDS] [-n RUNS] [-j BUILD_JOBS] [TARGET ...]
+#
+#   -t  time per target (default 300); -n  inputs per target instead (libFuzzer's -runs)
+#   -j  build jobs (default: the number of cores)
+#   TARGET  any of codec_fuzz save_fuzz asset_fuzz (default: all three, run in parallel)
+#
+# The summary line of each target gives its runs and whether it ran clean.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=300
+runs=""
+jobs="$(nproc)"
+while getopts "t:n:j:" opt; do
+  case "$opt" in
+    t) seconds="$OPTARG" ;;
+    n) runs="$OPTARG" ;;
+    j) jobs="$OPTARG" ;;
+    *) sed -n 2,13p "$0"; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(codec_fuzz save_fuzz asset_fuzz)
+
+corpus_of() {
+  case "$1" in
+    codec_fuzz) echo tests/fuzz/corpus ;;
+    save_fuzz) echo tests/fuzz/corpus_save ;;
+    asset_fuzz) echo tests/fuzz/corpus_assets ;;
+    *) echo "fuzz.sh: unknown target $1" >&2; exit 2 ;;
+  esac
+}
+for t in "${targets[@]}"; do corpus_of "$t" >/dev/null; done
+
+command -v clang++ >/dev/null || { echo "fuzz.sh: needs clang (tools/setup-deps.sh installs it)" >&2; exit 1; }
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DGAME_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
+
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+limit=(-max_total_time="$seconds")
+[ -n "$runs" ] && limit=(-runs="$runs")
+pids=()
+for t in "${targets[@]}"; do
+  work="build-fuzz/findings/$t"
+  rm -rf "$work" && mkdir -p "$work/new"
+  (
+    # New inputs go to new/ first; the checked-in corpus only takes the ones that add coverage.
+    set +e
+    "build-fuzz/tests/fuzz/$t" "${limit[@]}" -print_final_stats=1 -artifact_prefix="$work/" \
+      "$work/new" "$(corpus_of "$t")" >"$work/log" 2>&1
+    rc=$?
+    "build-fuzz/tests/fuzz/$t" -merge=1 "$(corpus_of "$t")" "$work/new" >>"$work/merge.log" 2>&1
+    done_runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$')
+    if [ "$rc" -eq 0 ]; then
+      echo "$t: ${done_runs:-?} runs, clean"
+    else
+      echo "$t: ${done_runs:-?} runs, FOUND A FAULT (see $work/log and $work/crash-*)"
+    fi
+    exit "$rc"
+  ) &
+  pids+=($!)
+done
+status=0
+for p in "${pids[@]}"; do wait "$p" || status=1; done
+exit "$status"
