@@ -165,6 +165,17 @@ bool prop_bool(const Reader& r, const json& props, const char* key, bool def,
                const std::string& where) {
   return boolean(r, props, key, def, where + "property ");
 }
+// A colour property as Tiled wrote it, with its alpha: read_properties hands game code the colour
+// number alone, so a layer's own tint is read again from the node's property list.
+std::optional<Rgba> raw_colour_property(const json& node, const char* key) {
+  auto it = node.find("properties");
+  if (it == node.end() || !it->is_array()) return std::nullopt;
+  for (const auto& p : *it)
+    if (p.is_object() && p.value("name", json()) == key && p.contains("value"))
+      return colour_value(p["value"]);
+  return std::nullopt;
+}
+
 std::optional<Rgba> prop_colour(const Reader& r, const json& props, const char* key,
                                 const std::string& where) {
   auto it = props.find(key);
@@ -475,7 +486,8 @@ void read_image_layer(const Reader& r, const json& l, const json& props, LayerDe
       r.problem(where + "image \"" + image +
                 "\" is no sprite; give the layer a \"sprite\" property");
   }
-  std::optional<Rgba> fill = prop_colour(r, props, "colour", where);
+  std::optional<Rgba> fill = raw_colour_property(l, "colour");
+  if (!fill) fill = prop_colour(r, props, "colour", where);
   if (!fill && !def.sprite && l.contains("tintcolor")) {
     fill = colour_value(l["tintcolor"]);
     if (!fill) r.problem(where + "\"tintcolor\" is not a colour: " + l["tintcolor"].dump());
