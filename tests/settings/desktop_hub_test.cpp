@@ -113,15 +113,15 @@ TEST_F(DesktopHub, TheRemappingScreenChoosesTheKeyboardsOrThePadsSet) {
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->state, "CHANGE");
   EXPECT_EQ(menu->controls, 0) << "the keyboard is in use";
-  tap_then(rt::Key::Up, 1);  // past the movement row lies the chooser
+  tap_then(rt::Key::Up, 2);  // past the movement row lies the chooser
   EXPECT_EQ(menu->state, "CHANGE_INPUT");
   EXPECT_EQ(static_cast<int>(menu->image_index), oControlsMenu::kChooserRow);
-  tap_then(rt::Key::Right, 1);
+  tap_then(rt::Key::Right, 2);
   EXPECT_EQ(menu->controls, 1);
-  tap_then(rt::Key::Down, 1);
+  tap_then(rt::Key::Down, 2);
   EXPECT_EQ(menu->state, "CHANGE");
   EXPECT_EQ(static_cast<int>(menu->image_index), oControlsMenu::kMoveRow);
-  for (int k = 0; k < 4; ++k) tap_then(rt::Key::Down, 2);  // past the run row: the chooser again
+  for (int k = 0; k < 4; ++k) tap_then(rt::Key::Down, 2);
   EXPECT_EQ(menu->state, "CHANGE_INPUT");
 }
 
