@@ -56,7 +56,7 @@ const json* out_of_range(const json& v) {
 
 struct Reader {
   std::string file;
-  void problem(const std::string& what) const { log(file + ": " + what); }
+  void problem(const std::string& what) const { warn(file + ": " + what); }
 };
 
 struct Rgba {
@@ -690,7 +690,7 @@ std::optional<RoomDef> room_load_file(const std::filesystem::path& file) {
     return load_room(file);
   } catch (const std::exception& e) {
     // Any type surprise the checks above missed still ends in a log line, not a crash.
-    log(file.string() + ": cannot be read as a Tiled map: " + e.what());
+    warn(file.string() + ": cannot be read as a Tiled map: " + e.what());
     return std::nullopt;
   }
 }
@@ -709,7 +709,7 @@ int rooms_manifest_load(const std::filesystem::path& order_file,
     r.problem("the room order should be a JSON array of room names");
     return 0;
   }
-  int added = 0;
+  int added = 0, without_map = 0;
   for (size_t i = 0; i < order->size(); ++i) {
     const json& entry = (*order)[i];
     if (!entry.is_string()) {
@@ -725,12 +725,17 @@ int rooms_manifest_load(const std::filesystem::path& order_file,
       // Every listed room gets its place in the order, or the generated room ids would shift.
       log("room " + name + ": no usable map at " + map.string() +
           "; added as an empty 320x180 room");
+      ++without_map;
       def = RoomDef{};
     }
     def->name = name;
     room_add(std::move(*def));
     ++added;
   }
+  // One line for them all on the terminal; the log names each.
+  if (without_map > 0)
+    warn(std::to_string(without_map) + " of " + std::to_string(added) +
+         " rooms have no map yet and start empty (the log lists them)");
   return added;
 }
 
