@@ -222,8 +222,15 @@ TEST_F(Menus, HiddenSequenceNeedsEightMatchesAndOneMoreThenRestartsThroughExit) 
   const std::vector<rt::Key> wrong_then_right = {rt::Key::Up, rt::Key::Down};
   for (rt::Key k : wrong_then_right) press_once(k);
   EXPECT_EQ(rt::instance_first<oMenu>()->cheatCodeState, 0);  // down broke it; not a new start
+  // The menu's own moves alone never make it: its eighth press is one with no meaning here.
+  const rt::Key moves[9] = {rt::Key::Up,   rt::Key::Up,    rt::Key::Down, rt::Key::Down,
+                            rt::Key::Left, rt::Key::Right, rt::Key::Left, rt::Key::Right,
+                            rt::Key::Up};
+  for (rt::Key k : moves) press_once(k);
+  EXPECT_FALSE(s->beatChapter1);
+  EXPECT_EQ(here(), "MENU");
   const rt::Key seq[8] = {rt::Key::Up,   rt::Key::Up,    rt::Key::Down, rt::Key::Down,
-                          rt::Key::Left, rt::Key::Right, rt::Key::Left, rt::Key::Right};
+                          rt::Key::Left, rt::Key::Right, rt::Key::Left, kAction};
   for (rt::Key k : seq) press_once(k);
   EXPECT_EQ(rt::instance_first<oMenu>()->cheatCodeState, 8);
   EXPECT_FALSE(s->beatChapter1);
@@ -299,6 +306,7 @@ TEST_F(Menus, ActSelectWrapsAndItsSceneMenuBacksOutWithTheGateClosed) {
   press_once(rt::Key::Left, 11);
   oActSelect* a = rt::instance_first<oActSelect>();
   EXPECT_EQ(a->state, 7);
+  EXPECT_TRUE(rt::layer_get_visible("ACT_8_BG"));  // a backdrop, not the bare screen
   EXPECT_TRUE(rt::layer_get_visible("ACT_8_BG1"));
   EXPECT_FALSE(rt::layer_get_visible("ACT_1_BG"));
   press_once(rt::Key::Right, 11);
