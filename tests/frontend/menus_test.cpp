@@ -225,10 +225,11 @@ TEST_F(Menus, HiddenSequenceNeedsEightMatchesAndOneMoreThenRestartsThroughExit) 
   // The menu's own moves alone never make it: its eighth press is one with no meaning here.
   const rt::Key moves[9] = {rt::Key::Up,   rt::Key::Up,    rt::Key::Down, rt::Key::Down,
                             rt::Key::Left, rt::Key::Right, rt::Key::Left, rt::Key::Right,
-                            rt::Key::Up};
+                            rt::Key::Down};
   for (rt::Key k : moves) press_once(k);
   EXPECT_FALSE(s->beatChapter1);
   EXPECT_EQ(here(), "MENU");
+  EXPECT_EQ(rt::instance_first<oMenu>()->cheatCodeState, 0);
   const rt::Key seq[8] = {rt::Key::Up,   rt::Key::Up,    rt::Key::Down, rt::Key::Down,
                           rt::Key::Left, rt::Key::Right, rt::Key::Left, kAction};
   for (rt::Key k : seq) press_once(k);
@@ -238,7 +239,7 @@ TEST_F(Menus, HiddenSequenceNeedsEightMatchesAndOneMoreThenRestartsThroughExit) 
   EXPECT_TRUE(s->beatChapter1);
   EXPECT_TRUE(s->startGame);
   EXPECT_EQ(here(), "EXIT");
-  EXPECT_TRUE(logged("Pressed: right | New State: 8"));
+  EXPECT_TRUE(logged("Pressed: action | New State: 8"));
   EXPECT_GT(until_room("MENU", 61), 58);
 }
 
