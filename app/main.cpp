@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   config.log_file = opt.log_file;
   config.seed = opt.seed;
   config.window_scale = opt.scale;
-  config.log_echo = true;
+  config.log_echo = opt.verbose;  // else stderr has the warnings only
   std::vector<std::filesystem::path> extra_roots;
   if (!opt.assets.empty()) extra_roots.push_back(opt.assets);
   config.asset_roots = app::game_asset_roots(extra_roots);

@@ -34,6 +34,7 @@ std::string usage_text() {
          "  --save-dir DIR           keep the save files in DIR\n"
          "  --seed N                 seed the random generator (runs repeat exactly)\n"
          "  --log FILE               write the debug log to FILE\n"
+         "  --verbose                write the debug log to stderr too\n"
          "  --room NAME              start in the room NAME\n"
          "  --room-file FILE         load a Tiled map (.tmj) as an extra room and start in it\n"
          "  --assets DIR             search DIR for assets before the game's own\n"
@@ -121,6 +122,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!path(a, o.room_file)) return std::nullopt;
     } else if (a == "--assets") {
       if (!path(a, o.assets)) return std::nullopt;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--labels") {
       o.labels = true;
     } else if (a == "--scale") {

@@ -27,6 +27,7 @@ struct Options {
   std::filesystem::path assets;
   int scale = 4;
   bool scale_given = false;  // --scale was on the command line: it wins over the stored size
+  bool verbose = false;      // every log line on stderr too
   bool labels = false;       // placeholder sprites carry their names (a developer's view)
 };
 

@@ -106,8 +106,41 @@ std::string parse_line(std::string_view line, std::vector<ScriptEvent>& out) {
     } else {
       return "unknown pad button or axis '" + std::string(w[2]) + "'";
     }
+  } else if (kind == "text") {
+    // The rest of the line is one quoted string, spaces and all: \" a quote, \\ a backslash,
+    // \n a line break (the done key of a text field).
+    const size_t after_kind = line.find("text") + 4;
+    const size_t open = line.find_first_not_of(" \t", after_kind);
+    if (open == std::string_view::npos || line[open] != '"')
+      return "expected '<frame> text \"...\"'";
+    std::string typed;
+    size_t i = open + 1;
+    bool closed = false;
+    for (; i < line.size(); ++i) {
+      const char c = line[i];
+      if (c == '"') {
+        closed = true;
+        break;
+      }
+      if (c != '\\') {
+        typed += c;
+        continue;
+      }
+      if (++i >= line.size()) break;
+      if (line[i] == 'n')
+        typed += '\n';
+      else if (line[i] == '"' || line[i] == '\\')
+        typed += line[i];
+      else
+        return "unknown escape '\\" + std::string(1, line[i]) + "' (\\\" \\\\ or \\n)";
+    }
+    if (!closed) return "the text has no closing quote";
+    if (line.find_first_not_of(" \t", i + 1) != std::string_view::npos)
+      return "nothing may follow the text's closing quote";
+    e.type = rt::InputEvent::Type::Text;
+    e.text = typed;
   } else {
-    return "unknown event '" + std::string(kind) + "' (key, mouse, button, touch or pad)";
+    return "unknown event '" + std::string(kind) + "' (key, mouse, button, touch, pad or text)";
   }
   out.push_back(se);
   return "";

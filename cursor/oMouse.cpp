@@ -1,10 +1,12 @@
 #include "cursor/oMouse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "assets/names.h"
+#include "core/build_platform.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "runtime/audio.h"
@@ -41,6 +43,8 @@ constexpr int kPopLoopFrom = 3;
 constexpr double kPlaygroundDepth = -150;
 constexpr int kStartLookFrames = 200;
 constexpr double kStartFadeInPerFrame = 0.008;
+// A mouse that drifts by less than this between frames (a bumped desk) does not take the cursor.
+constexpr double kMouseTakeoverPx = 1.0;
 
 void play(rt::Sound s) {
   if (s.valid()) rt::audio_play_sound(s, 0, false);
@@ -81,10 +85,34 @@ bool any_direction_held() {
   return global.keyLeft || global.keyRight || global.keyUp || global.keyDown;
 }
 
+bool finger_pressed() {
+  for (int f = 0; f < rt::kMaxTouches; ++f)
+    if (rt::touch_pressed(f)) return true;
+  return false;
+}
+
+// The state a cursor starts in on the desktop: the device in use. A keyboard-and-mouse player's
+// cursor stays where it was made until the mouse moves or an arrow is held.
+std::string desktop_start_state() {
+  if (source_is_gamepad()) return "CONTROLLER";
+  if (rt::input_source_is(rt::InputSource::Touch)) return "TOUCH";
+  return "KEYBOARD";
+}
+
+// The system pointer is hidden only while the game shows a cursor of its own in its place.
+void desktop_pointer_visibility() {
+  bool shown = false;
+  rt::with<oMouse>([&](oMouse& m) { shown = shown || m.visible; });
+  rt::with<oMousePop>([&](oMousePop& m) { shown = shown || m.visible; });
+  rt::with<oMouseStart>([&](oMouseStart& m) { shown = shown || m.visible; });
+  rt::pointer_set_visible(!shown);
+}
+
 }  // namespace
 
 void CursorsStep() {
   rt::with<oMouse>([](oMouse& m) { m.UpdateOnce(); });
+  if (CursorsFollowMouseAndKeys()) desktop_pointer_visibility();
 }
 
 // --- oMouse ------------------------------------------------------------------------------------
@@ -93,6 +121,9 @@ void oMouse::on_create() {
   sprite_index = sMouse;
   mx = x;
   my = y;
+  lastMouseX_ = rt::mouse_screen_x();
+  lastMouseY_ = rt::mouse_screen_y();
+  if (CursorsFollowMouseAndKeys()) state = desktop_start_state();
   scrollSpeed = sensitivity();
   global.mouseClick = false;
   global.mouseClickPressed = false;
@@ -135,7 +166,63 @@ void oMouse::RecentreRequest() {
     alarm[kTimerRecentre] = kRecentreDelayFrames;
 }
 
+void oMouse::DesktopStateChange() {
+  const bool mouseMoved = std::abs(rt::mouse_screen_x() - lastMouseX_) >= kMouseTakeoverPx ||
+                          std::abs(rt::mouse_screen_y() - lastMouseY_) >= kMouseTakeoverPx;
+  lastMouseX_ = rt::mouse_screen_x();
+  lastMouseY_ = rt::mouse_screen_y();
+  const bool mouseClicked = rt::mouse_check_button_pressed(1) ||
+                            rt::mouse_check_button_pressed(2) || rt::mouse_check_button_pressed(3);
+  // In the order of the table's tests: the last device used this frame wins.
+  if (source_is_gamepad() && state != "CONTROLLER") state = "CONTROLLER";
+  if (any_direction_held() && rt::input_source_is(rt::InputSource::KeyboardMouse))
+    state = "KEYBOARD";
+  if (mouseMoved || mouseClicked) state = "MOUSE";
+  if (finger_pressed()) state = "TOUCH";
+}
+
+void oMouse::DesktopTarget() {
+  inputx = inputy = 0;
+  if (state == "TOUCH") {
+    if (rt::input_mouse_check(1)) pointer_in_room(mx, my);
+    return;
+  }
+  if (state == "MOUSE") {
+    mx = rt::mouse_x();
+    my = rt::mouse_y();
+    return;
+  }
+  if (state == "CONTROLLER") read_stick(true, inputx, inputy);
+  // The arrows, and the pad's cross while its stick rests.
+  if (inputx == 0 && inputy == 0) {
+    inputx = (global.keyRight ? 1 : 0) - (global.keyLeft ? 1 : 0);
+    inputy = (global.keyDown ? 1 : 0) - (global.keyUp ? 1 : 0);
+  }
+  // Keys and stick keep the cursor on the screen: a cursor steered off it could not be found.
+  const double left = rt::view_x(), top = rt::view_y();
+  mx = std::clamp(x + inputx * scrollSpeed, left, left + rt::view_w() - 1);
+  my = std::clamp(y + inputy * scrollSpeed, top, top + rt::view_h() - 1);
+}
+
+bool oMouse::DesktopClick() {
+  return rt::verb_check_pressed("interact") || rt::input_mouse_check_pressed(1);
+}
+
 void oMouse::CursorUpdate() {
+  if (CursorsFollowMouseAndKeys()) {
+    DesktopStateChange();
+    DesktopTarget();
+    if (!(global.mouseClick && !global.mouseClickPressed)) {
+      const bool over = detect && rt::place_meeting<oColButton>(*this, mx, my);
+      sprite_index = over ? sMouseSelect : sMouse;
+    }
+    global.mouseClickPressed = DesktopClick();
+    RecentreRequest();
+    x = mx;
+    y = my;
+    scrollSpeed = sensitivity();
+    return;
+  }
   const rt::Profile profile = rt::input_profile();
 
   // A press of the primary pointer takes over from the stick at once: the cursor goes to the
@@ -217,6 +304,9 @@ void oMouseSmall::on_create() {
   pointer_in_room(px, py);
   x = mx = px;
   y = my = py;
+  lastMouseX_ = rt::mouse_screen_x();
+  lastMouseY_ = rt::mouse_screen_y();
+  if (CursorsFollowMouseAndKeys()) state = desktop_start_state();
   scrollSpeed = sensitivity();
   global.mouseClick = false;
   alarm[kTimerClickSound] = clickSoundFrames_;
@@ -228,6 +318,20 @@ void oMouseSmall::on_alarm(int n) {
 }
 
 void oMouseSmall::CursorUpdate() {
+  if (CursorsFollowMouseAndKeys()) {
+    DesktopStateChange();
+    BeforeMove();
+    DesktopTarget();
+    x = mx;
+    y = my;
+    const bool click = DesktopClick();
+    OwnClicks(click);
+    global.mouseClickPressed = click;
+    if (click && clickSound) play(aMouseClick);
+    RecentreRequest();
+    AfterUpdate();
+    return;
+  }
   const bool pointerPressed = rt::input_mouse_check_pressed(1);
   // 1.
   if (source_is_gamepad()) state = "CONTROLLER";

@@ -39,6 +39,16 @@ class oMouse : public rt::Instance {
   void TargetByState(bool firstPadBeyondDeadZone);
   /// Schedules the recentre while the middle button is held or the cursor sits on a guide box.
   void RecentreRequest();
+  /// The desktop's state change: the device the player just used takes the cursor (a finger
+  /// "TOUCH", the mouse "MOUSE", the arrows "KEYBOARD", a pad "CONTROLLER").
+  void DesktopStateChange();
+  /// The desktop's target by state: the pad's stick (or its cross) and the arrows move the
+  /// cursor within the view; the mouse and a finger put it where they are.
+  void DesktopTarget();
+  /// The desktop's click of the frame: "interact", a click of the mouse or a tap.
+  static bool DesktopClick();
+
+  double lastMouseX_ = 0, lastMouseY_ = 0;  // the system mouse as the last update saw it
 
  private:
   long long updatedFrame_ = -1;

@@ -67,8 +67,8 @@ const std::array<ActRow, kActs>& acts() {
        "oTestingMenuCH1ACT6",
        {"ACT_6_BG", "ACT_6_BG1", "ACT_6_BG2", "ACT_6_BG3", "ACT_6_BG4", "ACT_6_BG5"}},
       {"textCH1Act7", nullptr, "oTestingMenuCH1ACT7", {"ACT_7_BG", "ACT_7_BG1", "ACT_7_BG2"}},
-      // Act 8 shows two of its three layers; "ACT_8_BG" is only ever hidden.
-      {"textCH1Act8", nullptr, "oTestingMenuCH1ACT8", {"ACT_8_BG1", "ACT_8_BG2"}},
+      // Act 8 shows its colour layer under its two pictures, as every other act shows its own.
+      {"textCH1Act8", nullptr, "oTestingMenuCH1ACT8", {"ACT_8_BG", "ACT_8_BG1", "ACT_8_BG2"}},
   }};
   return rows;
 }

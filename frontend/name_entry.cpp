@@ -101,8 +101,20 @@ void oNameCreatorCheck::on_create() {
   alarm[kTimerOpen] = kOpenFrames;
 }
 
+void oNameCreatorCheck::on_step() {
+  // A pad player cannot type: the letter grid takes the field's place (and keeps it, so the
+  // confirmation's No comes back to the grid).
+  if (!rt::input_source_is(rt::InputSource::Gamepad)) return;
+  if (rt::instance_exists<oNameCreator>() || rt::instance_exists<oNameCreatorEnd>()) return;
+  rt::with<obj_input_box>([](obj_input_box& b) { rt::instance_destroy(&b); });
+  if (frontend::KeyboardShowing()) frontend::KeyboardHide();
+  rt::instance_create_depth<oNameCreator>(0, 0, depth);
+  alarm[kTimerOpen] = -1;
+}
+
 void oNameCreatorCheck::on_alarm(int n) {
   if (n != kTimerOpen) return;
+  if (rt::instance_exists<oNameCreator>()) return;
   // Asked for with a done key, capitalised words and no prediction; here only noted.
   if (!frontend::KeyboardShowing()) frontend::KeyboardShow();
   if (!rt::instance_exists<obj_input_box>())

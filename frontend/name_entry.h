@@ -1,6 +1,7 @@
 // Naming the Hand, in room NAMECHOOSE: the backdrop, the two ways in (the keyboard entry that
 // opens the text field obj_input_box, and the letter grid built from a table of characters) and
-// the confirmation both end in. The room places the keyboard entry, the one this build serves.
+// the confirmation both end in. The room places the keyboard entry; a player on a pad, who has no
+// keys to type with, gets the letter grid in its place.
 //
 // The name goes into oSettings.handName exactly as typed (no trimming, no change of case); lines
 // that show it put it in through dialogue::TextWithName, which escapes it for rich text.
@@ -26,6 +27,7 @@ class oNameCreatorCheck : public rt::Instance {
 
  public:
   void on_create() override;
+  void on_step() override;
   void on_alarm(int n) override;
   void on_draw() override {}
 };

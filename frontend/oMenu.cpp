@@ -18,8 +18,10 @@
 RT_DEFINE_OBJECT(oMenu)
 
 const char* const kCheatWatched[5] = {"up", "down", "left", "right", "action"};
+// The menu's own moves alone would let a player wandering about the tiles fire it; its last press
+// is "action", which means nothing in the main menu.
 const char* const kCheatSequence[8] = {"up",   "up",    "down", "down",
-                                       "left", "right", "left", "right"};
+                                       "left", "right", "left", "action"};
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "core/Text.h"
+#include "core/build_platform.h"
 #include "core/globals.h"
 #include "frontend/frontend_common.h"
 #include "runtime/draw.h"
@@ -23,6 +24,9 @@ constexpr double kPromptX = 160, kPromptY = 10;
 constexpr const char* kSubMenu = "oControlsQuit";
 constexpr int kSubMenuTimer = 1;
 constexpr const char* kCursorSpeed = "oCursorSpeed";
+// The set chooser under the rows: its two icons and, while it is highlighted, its arrows.
+constexpr double kArrowLeftX = 57, kArrowRightX = 128, kArrowY = 150;
+constexpr double kKeyboardIconX = 60, kPadIconX = 86, kIconY = 149;
 
 bool keyboard_in_use() { return rt::input_source_is(rt::InputSource::KeyboardMouse); }
 bool gamepad_in_use() { return rt::input_source_is(rt::InputSource::Gamepad); }
@@ -76,10 +80,16 @@ void oControlsMenu::Change() {
   int row = static_cast<int>(image_index);
   if (rt::verb_check_pressed("up")) --row;
   if (rt::verb_check_pressed("down")) ++row;
-  // The highlight wraps within its four rows.
-  if (row < kMoveRow) row = kRunRow;
-  if (row > kRunRow) row = kMoveRow;
-  image_index = row;
+  if (RemapHasSetChooser() && (row < kMoveRow || row > kRunRow)) {
+    // Past either end of the rows lies the chooser of the keyboard's or the pad's set.
+    state = "CHANGE_INPUT";
+    image_index = kChooserRow;
+  } else {
+    // Without a chooser the highlight wraps within its four rows.
+    if (row < kMoveRow) row = kRunRow;
+    if (row > kRunRow) row = kMoveRow;
+    image_index = row;
+  }
   if (rt::verb_check_pressed("action")) {
     controls::Play(aClose);
     start = false;
@@ -186,6 +196,14 @@ void oControlsMenu::on_draw_gui() {
       key(frames.gActionF, 28, 102);
       key(frames.gRunF, 28, 127);
     }
+  }
+  if (RemapHasSetChooser()) {
+    if (state == "CHANGE_INPUT") {
+      rt::draw_sprite(sArrowLeft, 1, kArrowLeftX, kArrowY);
+      rt::draw_sprite(sArrowRight, 1, kArrowRightX, kArrowY);
+    }
+    rt::draw_sprite_ext(sControlsIcon, 0, kKeyboardIconX, kIconY, 1, 1, 0, rt::c_white, iconA);
+    rt::draw_sprite_ext(sControlsIcon, 1, kPadIconX, kIconY, 1, 1, 0, rt::c_white, icon1A);
   }
   rt::draw_set_halign(rt::HAlign::Left);
   rt::draw_set_valign(rt::VAlign::Top);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/names.h"
+#include "core/build_platform.h"
 #include "core/globals.h"
 #include "core/save_settings.h"
 #include "frontend/frontend_common.h"
@@ -21,8 +22,6 @@ constexpr int kLoadFrames = 40;
 constexpr int kWarningFadeFrames = 70;
 constexpr double kColumnX[2] = {110, 210};
 constexpr double kFirstRowY = 42, kRowStep = 20;
-// This is the mobile build: its first run goes from the language straight to the warning.
-constexpr bool kMobileBuild = true;
 }  // namespace
 
 RT_DEFINE_OBJECT(oLanguageMenuStart)
@@ -59,7 +58,9 @@ void oLanguageMenuStart::on_alarm(int n) {
   if (n == kTimerShow) {
     visible = true;
   } else if (n == kTimerMoveOn) {
-    if (kMobileBuild) {
+    // The mobile build goes from the language straight to the warning; the others set up the
+    // controls and the cursor first.
+    if (!FirstRunHasControlsSetup()) {
       settings::Play(aClose);
       frontend::FadeTo("WARNING", kWarningFadeFrames);
     } else if (const rt::Room r = frontend::RoomOrLog("CONTROLSETUP"); r.valid()) {

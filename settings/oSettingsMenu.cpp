@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "core/Text.h"
+#include "core/build_platform.h"
 #include "core/globals.h"
 #include "core/oSaveGame.h"
 #include "core/oSettings.h"
@@ -29,10 +30,10 @@ constexpr int kCloseFrames = 2, kShowFrames = 2;
 constexpr int kCentreAfterFullscreenFrames = 10, kCentreAfterSizeFrames = 5;
 constexpr int kStopRumbleFrames = 30;
 constexpr double kDimAlpha = 0.5;
-constexpr double kRowX = 90, kFirstRowY = 40, kRowStep = 18;
+constexpr double kRowX = 90, kRowStep = 18;
 
-// The rows of the four layouts: desktop builds, builds with motion controls, other consoles, and
-// the mobile build (this one).
+// The rows of the four layouts: desktop builds (this one), builds with motion controls, other
+// consoles, and the mobile build.
 const std::vector<Row> kLayouts[4] = {
     {Row::Controls, Row::Fullscreen, Row::WindowSize, Row::Vibration, Row::Language,
      Row::Brightness, Row::Volume, Row::Delete, Row::Return},
@@ -70,6 +71,7 @@ void oSettingsMenu::on_create() {
   settings::RemoveSaveIcon();
   if (oMenu* m = rt::instance_first<oMenu>()) m->visible = false;
 
+  os = SettingsLayout();
   BuildRows();
   menu_index = 0;
   accept = true;
@@ -257,10 +259,11 @@ void oSettingsMenu::on_draw_gui() {
   }
   if (!accept) return;
   settings::DrawTitle(title);
+  const double firstRowY = SettingsFirstRowY(settings::InMenuRoom());
   for (size_t i = 0; i < option.size(); ++i) {
     const rt::Colour c =
         static_cast<int>(i) == menu_index ? settings::kRowWhite : settings::kRowGrey;
-    settings::DrawRich(kRowX, kFirstRowY + kRowStep * static_cast<double>(i), option[i],
+    settings::DrawRich(kRowX, firstRowY + kRowStep * static_cast<double>(i), option[i],
                        global.fontMain, c);
   }
   rt::draw_set_colour(rt::c_white);

@@ -17,11 +17,11 @@ class oSettingsMenu : public rt::Instance {
   enum class Row { Controls, Fullscreen, WindowSize, Vibration, Motion, Language, Brightness,
                    Volume, Delete, Return, Empty };
 
-  /// The layout, fixed when the game is built: 3 on this (mobile) build.
-  int os = 3;
+  /// The layout, fixed when the game is built (core/build_platform.h): 0 on the desktop.
+  int os = 0;
   std::vector<std::string> option;
   std::vector<Row> rows;
-  int maxMenu = 4;
+  int maxMenu = 8;
   int menu_index = 0;
   bool accept = false;
   std::string title;

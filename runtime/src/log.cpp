@@ -1,4 +1,5 @@
-// The debug log: plain lines in memory, on stderr if asked, and in the log file if set.
+// The debug log: plain lines in memory, in the log file if set, and on stderr for warnings (every
+// line when echoed).
 #include "runtime/log.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ namespace {
 struct LogState {
   std::vector<std::string> lines;
   std::set<std::string, std::less<>> once;
+  std::set<std::string, std::less<>> warned;
   std::ofstream file;
   bool echo = false;
 };
@@ -35,6 +37,14 @@ void log_once(std::string_view line) {
   if (s.once.find(line) != s.once.end()) return;
   s.once.emplace(line);
   log(line);
+}
+
+void warn(std::string_view line) {
+  LogState& s = state();
+  log(line);
+  if (s.echo || s.warned.find(line) != s.warned.end()) return;
+  s.warned.emplace(line);
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 const std::vector<std::string>& log_lines() { return state().lines; }

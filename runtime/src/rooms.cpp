@@ -276,7 +276,7 @@ void RuntimeCore::enter_room(Room r, bool game_start) {
     for (const PlacedInstance& p : placed) {
       const ObjectType* type = object_find(p.object);
       if (!type) {
-        log("room " + room_name + ": unknown object class \"" + p.object + "\"" +
+        warn("room " + room_name + ": unknown object class \"" + p.object + "\"" +
             (p.name.empty() ? "" : " (instance " + p.name + ")") + "; skipped");
         continue;
       }

@@ -89,7 +89,7 @@ Runtime::Runtime(Config config, std::unique_ptr<Backend> backend) {
   if (!config.save_dir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(config.save_dir, ec);
-    if (ec) log("cannot create the save area " + config.save_dir.string() + ": " + ec.message());
+    if (ec) warn("cannot create the save area " + config.save_dir.string() + ": " + ec.message());
   }
   if (config.seed)
     random_set_seed(*config.seed);

@@ -39,6 +39,7 @@ TEST(Options, EachOptionSetsItsField) {
          EXPECT_EQ(o.assets, cwd() / "../mods");
          EXPECT_EQ(o.save_dir, "/var/tmp/s");
        }},
+      {{"--verbose"}, [](const app::Options& o) { EXPECT_TRUE(o.verbose); }},
       {{"--headless", "--frames", "30"},
        [](const app::Options& o) {
          EXPECT_TRUE(o.headless);
@@ -128,7 +129,7 @@ TEST(Options, HelpNamesEveryOption) {
   const std::string help = app::usage_text();
   for (const char* opt : {"--headless", "--frames", "--screenshot", "--screenshot-every",
                           "--save-dir", "--seed", "--log", "--script", "--dump-state", "--room",
-                          "--room-file", "--assets", "--scale", "--labels", "--help"})
+                          "--room-file", "--assets", "--scale", "--labels", "--verbose", "--help"})
     EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

@@ -59,6 +59,27 @@ TEST(Script, EachLineKindGivesItsEvent) {
   }
 }
 
+// Typed text, so naming the Hand can be played from a script: spaces kept, three escapes.
+TEST(Script, TextLinesTypeTheirQuotedString) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"40 text \"Hand\"", "Hand"},
+      {"40 text \"  two  words \"  ", "  two  words "},
+      {"40 text \"say \\\"hi\\\" \\\\ done\\n\"", "say \"hi\" \\ done\n"},
+      {"40 text \"Ñandú\"", "Ñandú"},
+      {"40 text \"\"", ""},
+  };
+  for (const auto& [line, typed] : cases) {
+    SCOPED_TRACE(line);
+    std::string error;
+    const auto events = app::script_parse(line, "t.txt", error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 1u);
+    EXPECT_EQ(events->front().frame, 40);
+    EXPECT_EQ(events->front().event.type, Type::Text);
+    EXPECT_EQ(events->front().event.text, typed);
+  }
+}
+
 TEST(Script, BadLinesNameTheFileTheLineNumberAndTheLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"x key right down", "the frame must be a whole number"},
@@ -86,6 +107,11 @@ TEST(Script, BadLinesNameTheFileTheLineNumberAndTheLine) {
       {"3 pad leftx 1.5", "a pad axis value is from -1 to 1"},
       {"3 pad leftx x", "a pad value must be a number"},
       {"3 pad turbo 1", "unknown pad button or axis 'turbo'"},
+      {"3 text Hand", "expected '<frame> text \"...\"'"},
+      {"3 text", "expected '<frame> text \"...\"'"},
+      {"3 text \"Hand", "the text has no closing quote"},
+      {"3 text \"Hand\" more", "nothing may follow the text's closing quote"},
+      {"3 text \"a\\tb\"", "unknown escape"},
   };
   for (const auto& [line, why] : cases) {
     SCOPED_TRACE(line);

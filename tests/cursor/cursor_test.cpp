@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/build_platform.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
@@ -39,10 +40,13 @@ class oClickProbe : public rt::Instance {
 };
 RT_DEFINE_OBJECT(oClickProbe)
 
+// The cursor of the mobile build, kept beside the desktop one (desktop_cursor_test.cpp): a finger
+// and a pad, the mouse and the keys only as the table of states says.
 class Cursor : public test::RuntimeTest {
  protected:
   void SetUp() override {
     test::RuntimeTest::SetUp();
+    PlatformSetForTests(BuildPlatform::Mobile);
     global = Globals{};
     load_asset_manifests();
   }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/build_platform.h"
+
 #include <ostream>
 
 #include <string>
@@ -25,6 +27,9 @@ struct RouteCase {
   bool startGame;
   std::vector<std::string> screens;  // the rooms after rmStart up to the warning
   const char* after;                 // where the warning leads
+  // The first run of the mobile build goes from the language straight to the warning; the
+  // desktop's road through the controls setup is in the settings tests.
+  BuildPlatform platform = kBuildPlatform;
 };
 // A failing row reads as its name in the test output.
 void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
@@ -33,6 +38,7 @@ class BootRoute : public FrontendTest, public ::testing::WithParamInterface<Rout
 
 TEST_P(BootRoute, ReachesTheWarningUnaidedThenLeadsOnFromItsHundredthFrame) {
   const RouteCase& c = GetParam();
+  PlatformSetForTests(c.platform);
   boot(c.startGame);
   std::vector<std::string> seen;
   std::vector<bool> gate_there;
@@ -70,7 +76,8 @@ TEST_P(BootRoute, ReachesTheWarningUnaidedThenLeadsOnFromItsHundredthFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, BootRoute,
-    ::testing::Values(RouteCase{"FirstRun", false, {"LOGO", "LANGUAGESETUP", "WARNING"}, "PCWALK"},
+    ::testing::Values(RouteCase{"FirstRunMobile", false, {"LOGO", "LANGUAGESETUP", "WARNING"}, "PCWALK",
+                                BuildPlatform::Mobile},
                       RouteCase{"LaterRun", true, {"LOGO", "WARNING"}, "TITLE"}),
     [](const ::testing::TestParamInfo<RouteCase>& i) { return std::string(i.param.name); });
 

@@ -222,8 +222,16 @@ TEST_F(Menus, HiddenSequenceNeedsEightMatchesAndOneMoreThenRestartsThroughExit) 
   const std::vector<rt::Key> wrong_then_right = {rt::Key::Up, rt::Key::Down};
   for (rt::Key k : wrong_then_right) press_once(k);
   EXPECT_EQ(rt::instance_first<oMenu>()->cheatCodeState, 0);  // down broke it; not a new start
+  // The menu's own moves alone never make it: its eighth press is one with no meaning here.
+  const rt::Key moves[9] = {rt::Key::Up,   rt::Key::Up,    rt::Key::Down, rt::Key::Down,
+                            rt::Key::Left, rt::Key::Right, rt::Key::Left, rt::Key::Right,
+                            rt::Key::Down};
+  for (rt::Key k : moves) press_once(k);
+  EXPECT_FALSE(s->beatChapter1);
+  EXPECT_EQ(here(), "MENU");
+  EXPECT_EQ(rt::instance_first<oMenu>()->cheatCodeState, 0);
   const rt::Key seq[8] = {rt::Key::Up,   rt::Key::Up,    rt::Key::Down, rt::Key::Down,
-                          rt::Key::Left, rt::Key::Right, rt::Key::Left, rt::Key::Right};
+                          rt::Key::Left, rt::Key::Right, rt::Key::Left, kAction};
   for (rt::Key k : seq) press_once(k);
   EXPECT_EQ(rt::instance_first<oMenu>()->cheatCodeState, 8);
   EXPECT_FALSE(s->beatChapter1);
@@ -231,7 +239,7 @@ TEST_F(Menus, HiddenSequenceNeedsEightMatchesAndOneMoreThenRestartsThroughExit) 
   EXPECT_TRUE(s->beatChapter1);
   EXPECT_TRUE(s->startGame);
   EXPECT_EQ(here(), "EXIT");
-  EXPECT_TRUE(logged("Pressed: right | New State: 8"));
+  EXPECT_TRUE(logged("Pressed: action | New State: 8"));
   EXPECT_GT(until_room("MENU", 61), 58);
 }
 
@@ -299,6 +307,7 @@ TEST_F(Menus, ActSelectWrapsAndItsSceneMenuBacksOutWithTheGateClosed) {
   press_once(rt::Key::Left, 11);
   oActSelect* a = rt::instance_first<oActSelect>();
   EXPECT_EQ(a->state, 7);
+  EXPECT_TRUE(rt::layer_get_visible("ACT_8_BG"));  // a backdrop, not the bare screen
   EXPECT_TRUE(rt::layer_get_visible("ACT_8_BG1"));
   EXPECT_FALSE(rt::layer_get_visible("ACT_1_BG"));
   press_once(rt::Key::Right, 11);

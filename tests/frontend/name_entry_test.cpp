@@ -474,5 +474,43 @@ TEST_F(LetterGrid, BuildsANameWithCaseDeleteAndTheLimit) {
   EXPECT_TRUE(g->accept);
 }
 
+// A player on a pad has no keys to type with: the room gives the letter grid in the field's place,
+// the pad names the Hand, and the confirmation's No comes back to the grid.
+TEST_F(NameEntry, APadPlayerNamesTheHandOnTheLetterGrid) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::PadConnect;
+  e.down = true;
+  rt::input_post(e);
+  step(1);
+  pad_button(rt::PadButton::RightStick, true);  // bound to nothing: it only takes the player
+  step(1);
+  pad_button(rt::PadButton::RightStick, false);
+  step(kBoxOpensFrames + kFocusFrames);
+  EXPECT_FALSE(rt::instance_exists<obj_input_box>());
+  oNameCreator* g = rt::instance_first<oNameCreator>();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->accept);
+  const auto pad_tap = [&](rt::PadButton b) {
+    pad_button(b, true);
+    step(1);
+    pad_button(b, false);
+    step(1);
+  };
+  pad_tap(rt::PadButton::A);         // A
+  pad_tap(rt::PadButton::DpadUp);    // onto row 3
+  pad_tap(rt::PadButton::DpadLeft);  // round to the OK cells
+  EXPECT_EQ(g->currentName, "A");
+  pad_tap(rt::PadButton::A);
+  ASSERT_TRUE(rt::instance_exists<oNameCreatorEnd>());
+  EXPECT_EQ(s_->handName, "A");
+  step(10);
+  pad_tap(rt::PadButton::A);  // No, the confirmation's first choice
+  step(10);
+  EXPECT_FALSE(rt::instance_exists<oNameCreatorEnd>());
+  EXPECT_FALSE(rt::instance_exists<obj_input_box>());
+  EXPECT_EQ(rt::instance_first<oNameCreator>(), g);
+  EXPECT_TRUE(g->accept);
+}
+
 }  // namespace
 }  // namespace fetest

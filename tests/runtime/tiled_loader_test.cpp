@@ -273,6 +273,42 @@ TEST_F(TiledTest, TileIdsPastTheTilesetsCountAreLeftEmptyWithOneLine) {
   EXPECT_EQ(lines, 1);
 }
 
+// A colour layer meant to tint keeps its own alpha, given as a layer's colour property or as its
+// tint: over a white layer, half-transparent red draws pink, not solid red.
+TEST_F(TiledTest, ColourLayersKeepTheirAlphaAndBlendOverTheLayerBelow) {
+  struct Case {
+    const char* label;
+    json tint_layer;
+  };
+  const json property = {{"type", "imagelayer"}, {"name", "Tint"}, {"image", ""},
+                         {"properties", json::array({{{"name", "colour"}, {"type", "color"},
+                                                      {"value", "#80ff0000"}}})}};
+  const json tint = {{"type", "imagelayer"}, {"name", "Tint"}, {"image", ""},
+                     {"tintcolor", "#80ff0000"}};
+  bool started = false;
+  for (const Case& c : {Case{"property", property}, Case{"tintcolor", tint}}) {
+    json map = json::parse(map_with_layer(c.tint_layer, 40, 23));
+    const json white = {{"type", "imagelayer"}, {"name", "White"}, {"image", ""},
+                        {"tintcolor", "#ffffffff"}};
+    map["layers"] = json::array({white, c.tint_layer});  // Tiled lists the bottom layer first
+    const auto file = write_file(std::string("tint_") + c.label + ".tmj", map.dump());
+    auto room = rt::room_load_file(file);
+    ASSERT_TRUE(room.has_value()) << c.label;
+    room->name = std::string("rmTint_") + c.label;
+    const rt::Room r = add_room(std::move(*room));
+    if (started)
+      rt::room_goto(r);
+    else
+      start(r);
+    started = true;
+    step(2);
+    const rt::Colour got = test::colour_at(screen(), 160, 90);
+    EXPECT_EQ(got & 0xFF, 255u) << c.label;                 // red stays full
+    EXPECT_NEAR((got >> 8) & 0xFF, 127, 2) << c.label;      // green and blue half: the blend
+    EXPECT_NEAR((got >> 16) & 0xFF, 127, 2) << c.label;
+  }
+}
+
 TEST_F(TiledTest, TileObjectsMoveFromBottomLeftToTopLeft) {
   struct Case {
     double rotation;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "core/build_platform.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "runtime/backend.h"
@@ -26,7 +27,10 @@ namespace settingstest {
 
 class ControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override { launch(); }
+  void SetUp() override {
+    PlatformSetForTests(kBuildPlatform);  // a test of another platform's branches says so
+    launch();
+  }
   void TearDown() override { runtime_.reset(); }
 
   /// Starts the game (again) on the same save area, past the controller's start-up load.

@@ -321,7 +321,10 @@ struct Highlight {
 void PrintTo(const Highlight& h, std::ostream* os) { *os << h.name; }
 class HighlightRows : public Rebinding, public ::testing::WithParamInterface<Highlight> {};
 
+// Without the desktop's set chooser the highlight goes round its four rows (the desktop's road
+// past the ends into the chooser is in desktop_hub_test.cpp).
 TEST_P(HighlightRows, StaysWithinItsFourRows) {
+  PlatformSetForTests(BuildPlatform::Mobile);
   enter(false);
   tap_verb("interact");
   step(1);

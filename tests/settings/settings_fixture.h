@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/build_platform.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/oPause.h"
 #include "runtime/codec.h"
@@ -22,6 +23,13 @@ using fetest::kPause;
 
 class SettingsTest : public fetest::FrontendTest {
  protected:
+  // These tests walk the rows of the mobile layout, which the game keeps beside the desktop one;
+  // the desktop layout's own tests switch back (desktop_hub_test.cpp).
+  void SetUp() override {
+    fetest::FrontendTest::SetUp();
+    PlatformSetForTests(BuildPlatform::Mobile);
+  }
+
   /// Boots with a settings file holding `settings_json` (startGame set), then the main menu.
   oSettings* to_menu(const std::string& settings_json = R"({"startGame":true})") {
     EXPECT_TRUE(rt::file_text_write_all("settings.txt", rt::base64_encode(settings_json)));

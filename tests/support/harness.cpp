@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include "core/build_platform.h"
+
 #include "runtime/curves.h"
 #include "runtime/audio.h"
 
@@ -26,6 +28,7 @@ TempDir::~TempDir() {
 }
 
 void RuntimeTest::SetUp() {
+  PlatformSetForTests(kBuildPlatform);  // a test that takes another platform's branches says so
   save_dir_ = std::make_unique<TempDir>();
   rt::Config cfg;
   cfg.save_dir = save_dir_->path();

@@ -93,7 +93,7 @@ TEST_P(TitlePress, StartsOneFadeToTheLoadingScreenWhateverThePresses) {
   EXPECT_EQ(here(), "LOADING");
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, TitlePress, ::testing::Values("qmrTitle", "TITLE"),
+INSTANTIATE_TEST_SUITE_P(Titles, TitlePress, ::testing::Values("qmrTitle"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 TEST_F(ZoneRooms, PcCloseRuleTakesAnyZoneZeroBackToTheDesktop) {

@@ -200,10 +200,10 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
              world::with_named("oPlayerTest", [](rt::Instance& p) { rt::instance_destroy(&p); });
              rt::room_goto(rt::room_get_index("CONTROLSETUP"));
            }},
-      // The titles: any press starts the game. Presses while the fade runs start no second one,
-      // which would only be refused.
+      // The in-fiction game's title: any press starts the game. Presses while the fade runs start
+      // no second one, which would only be refused. (The game's own TITLE has no zone: its
+      // screen oTitle takes the presses.)
       {.room = "qmrTitle", .when = {.noFade = true, .when = title_pressed}, .act = title_start},
-      {.room = "TITLE", .when = {.noFade = true, .when = title_pressed}, .act = title_start},
       // The legacy battle's menu: the zone under the cursor picks the HUD's entry.
       {.room = "lvBattle",
        .when = {.when =

@@ -10,7 +10,7 @@ std::optional<nlohmann::json> manifest_read(const std::filesystem::path& file, c
   const std::string fname = file.string();
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    log(fname + ": cannot open the " + kind + " manifest");
+    warn(fname + ": cannot open the " + kind + " manifest");
     return std::nullopt;
   }
   nlohmann::json doc;

@@ -7,12 +7,16 @@
 #include "runtime/audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "audio/audio_system.h"
 #include "audio/mixer.h"
@@ -287,24 +291,58 @@ void quit_sdl_audio() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void open_device(System& S) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log(std::string("audio: no audio output (SDL: ") + SDL_GetError() + "); playing silent");
-    return;
+// The sound libraries under SDL (ALSA's above all) print their own complaints on stderr while
+// they look for a device; what matters of them reaches us through SDL_GetError.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
   }
-  SDL_AudioSpec want{}, have{};
-  want.freq = kAudioSampleRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  want.samples = kDeviceBufferSamples;
-  want.callback = device_callback;
-  want.userdata = &S;
-  // No changes allowed: SDL converts to whatever the hardware takes.
-  S.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!S.device) {
-    log(std::string("audio: cannot open the audio device (SDL: ") + SDL_GetError() +
-        "); playing silent");
-    quit_sdl_audio();
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+void open_device(System& S) {
+  std::string problem;
+  {
+    QuietStderr quiet;  // warnings go out once it is over, or they would be lost
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      problem = std::string("audio: no audio output (SDL: ") + SDL_GetError() + "); playing silent";
+    } else {
+      SDL_AudioSpec want{}, have{};
+      want.freq = kAudioSampleRate;
+      want.format = AUDIO_F32SYS;
+      want.channels = 2;
+      want.samples = kDeviceBufferSamples;
+      want.callback = device_callback;
+      want.userdata = &S;
+      // No changes allowed: SDL converts to whatever the hardware takes.
+      S.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (!S.device) {
+        problem = std::string("audio: cannot open the audio device (SDL: ") + SDL_GetError() +
+                  "); playing silent";
+        quit_sdl_audio();
+      }
+    }
+  }
+  if (!problem.empty()) {
+    warn(problem);
     return;
   }
   const char* driver = SDL_GetCurrentAudioDriver();

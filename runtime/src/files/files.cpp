@@ -341,7 +341,7 @@ bool file_write_atomic(const fs::path& path, std::string_view bytes) {
     const int err = errno;
     if (fd >= 0) ::close(fd);
     if (tmp_exists) ::unlink(tmpl.c_str());
-    log("cannot write " + path.string() + " (" + step_name(step) + "): " + std::strerror(err));
+    warn("cannot write " + path.string() + " (" + step_name(step) + "): " + std::strerror(err));
     return false;
   };
 

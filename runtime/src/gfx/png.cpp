@@ -76,7 +76,7 @@ bool image_load_png(const std::filesystem::path& file, Image& out) {
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) {
     const char* why = stbi_failure_reason();
-    log("image_load_png " + name + ": not a readable image (" + (why ? why : "unknown") + ")");
+    warn("image_load_png " + name + ": not a readable image (" + (why ? why : "unknown") + ")");
     return false;
   }
   Image img(w, h);

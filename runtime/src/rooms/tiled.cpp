@@ -57,7 +57,7 @@ const json* out_of_range(const json& v) {
 
 struct Reader {
   std::string file;
-  void problem(const std::string& what) const { log(file + ": " + what); }
+  void problem(const std::string& what) const { warn(file + ": " + what); }
 };
 
 struct Rgba {
@@ -166,6 +166,17 @@ bool prop_bool(const Reader& r, const json& props, const char* key, bool def,
                const std::string& where) {
   return boolean(r, props, key, def, where + "property ");
 }
+// A colour property as Tiled wrote it, with its alpha: read_properties hands game code the colour
+// number alone, so a layer's own tint is read again from the node's property list.
+std::optional<Rgba> raw_colour_property(const json& node, const char* key) {
+  auto it = node.find("properties");
+  if (it == node.end() || !it->is_array()) return std::nullopt;
+  for (const auto& p : *it)
+    if (p.is_object() && p.value("name", json()) == key && p.contains("value"))
+      return colour_value(p["value"]);
+  return std::nullopt;
+}
+
 std::optional<Rgba> prop_colour(const Reader& r, const json& props, const char* key,
                                 const std::string& where) {
   auto it = props.find(key);
@@ -496,7 +507,8 @@ void read_image_layer(const Reader& r, const json& l, const json& props, LayerDe
       r.problem(where + "image \"" + image +
                 "\" is no sprite; give the layer a \"sprite\" property");
   }
-  std::optional<Rgba> fill = prop_colour(r, props, "colour", where);
+  std::optional<Rgba> fill = raw_colour_property(l, "colour");
+  if (!fill) fill = prop_colour(r, props, "colour", where);
   if (!fill && !def.sprite && l.contains("tintcolor")) {
     fill = colour_value(l["tintcolor"]);
     if (!fill) r.problem(where + "\"tintcolor\" is not a colour: " + l["tintcolor"].dump());
@@ -699,7 +711,7 @@ std::optional<RoomDef> room_load_file(const std::filesystem::path& file) {
     return load_room(file);
   } catch (const std::exception& e) {
     // Any type surprise the checks above missed still ends in a log line, not a crash.
-    log(file.string() + ": cannot be read as a Tiled map: " + e.what());
+    warn(file.string() + ": cannot be read as a Tiled map: " + e.what());
     return std::nullopt;
   }
 }
@@ -718,7 +730,7 @@ int rooms_manifest_load(const std::filesystem::path& order_file,
     r.problem("the room order should be a JSON array of room names");
     return 0;
   }
-  int added = 0;
+  int added = 0, without_map = 0;
   for (size_t i = 0; i < order->size(); ++i) {
     const json& entry = (*order)[i];
     if (!entry.is_string()) {
@@ -734,12 +746,17 @@ int rooms_manifest_load(const std::filesystem::path& order_file,
       // Every listed room gets its place in the order, or the generated room ids would shift.
       log("room " + name + ": no usable map at " + map.string() +
           "; added as an empty 320x180 room");
+      ++without_map;
       def = RoomDef{};
     }
     def->name = name;
     room_add(std::move(*def));
     ++added;
   }
+  // One line for them all on the terminal; the log names each.
+  if (without_map > 0)
+    warn(std::to_string(without_map) + " of " + std::to_string(added) +
+         " rooms have no map yet and start empty (the log lists them)");
   return added;
 }
 
