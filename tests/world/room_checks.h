@@ -12,7 +12,8 @@ class oMousePlayer;
 
 namespace worldtest {
 
-/// A log line that tells a room is broken: a missing map, sprite, room, file or field, a bad value.
+/// A log line that tells a room is broken: a missing map, sprite, room, file, field or layer, a bad
+/// value.
 bool IsErrorLine(std::string line);
 
 /// The room just entered, checked as the room tours do: its map is a file of the game, no log

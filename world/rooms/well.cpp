@@ -42,14 +42,12 @@ const rt::RoomCodeRegistrar well_top("lvGardenWell",
                                         if (oMousePlayer* h = rt::instance_first<oMousePlayer>())
                                           h->shovel = false;
                                         RoomLight(kWellLight);
-                                        LoopIfSilent("aAmbienceSlow", 1);
                                       },
                                       {{"camera", CameraOnHand()}}});
 
 const rt::RoomCodeRegistrar hallway("lvGardenWellHallway",
                                     {[] {
                                        RoomLight(kWellLight);
-                                       LoopIfSilent("aAmbienceSlow");
                                      },
                                      {{"camera", CameraOnHand()},
                                       {"camLeft", CameraZone(160, 0)},
@@ -72,8 +70,6 @@ const rt::RoomCodeRegistrar hallway1(
     "lvGardenWellHallway1",
     {[] {
        RoomLight(kWellLight, false);
-       StopSound("aLamppostBroken");
-       LoopIfSilent("aAmbienceSlow");
      },
      {{"camera", CameraOnHand()},
       {"wall1", kWallLight},
@@ -89,7 +85,6 @@ const rt::RoomCodeRegistrar dark_room(
     "lvGardenWell1",
     {[] {
        RoomLight(kWellLight);
-       LoopIfSilent("aAmbienceSlow");
      },
      {{"camera", CameraOnHand()},
       {"camZone", CameraZone(0, 0, 0, 20)},
@@ -134,7 +129,6 @@ const rt::RoomCodeRegistrar well2_scene("ctsGardenWell2",
 
 const rt::RoomCodeRegistrar well2_intro("ctsGardenWell2Intro", {[] {
                                                                   RoomLight(kWellLight);
-                                                                  StopSound("aThink");
                                                                 },
                                                                 {}});
 
@@ -142,7 +136,6 @@ const rt::RoomCodeRegistrar hub(
     "lvGardenWell2", {[] {
                         WriteCheckpoint("lvGardenWell2");
                         ShowLights();
-                        LoopIfSilent("aExplain", 1);
                       },
                       {{"camera", CameraOnHand()},
                        {"glow", Fields({{"a", 1.0}})},
@@ -168,7 +161,6 @@ const rt::RoomCodeRegistrar training(
     {[] {
        WriteCheckpoint("lvWellTrainingRoom");
        ShowLights();
-       LoopIfSilent("aExplain", 1);
      },
      {{"camera", CameraOnHand()},
       {"dudadaz", Examine({"colTextWellDudadaz_0", "colTextWellDudadaz_1"})},
