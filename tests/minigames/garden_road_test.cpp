@@ -16,6 +16,7 @@
 #include "minigames/oGardenStart.h"
 #include "minigames/oMeterHUD.h"
 #include "minigames/oQuest.h"
+#include "runtime/physics.h"
 #include "world/zones/oColButton.h"
 
 namespace gardentest {
@@ -92,7 +93,7 @@ class GardenRoad : public GardenTest {
     EXPECT_FALSE(hand()->idle) << where << ": the Hand is frozen with nothing holding it";
     const double x0 = hand()->x;
     hold_for(rt::Key::Right, 10);
-    EXPECT_NE(hand()->x, x0) << where << ": the Hand does not walk";
+    EXPECT_NE(hand()->x, x0) << where << ": the Hand does not walk (" << hand()->state << ")";
   }
   void hold_for(rt::Key k, int frames) {
     press(k);
@@ -190,6 +191,9 @@ class GardenRoad : public GardenTest {
       out->persistent = true;
       rt::room_goto(rt::room_get_index("lvGardenDay1"));
       ASSERT_TRUE(in("lvGardenDay1", 5));
+
+      ASSERT_LE(play_until([] { return rt::instance_exists<oItemCollected>(); }, 30), 30)
+          << "the quest's paper";
       if (quest < 3) expect_free("the garden day after a quest");
     }
   }
