@@ -71,9 +71,11 @@ class GardenRoad : public GardenTest {
   }
 
   static oMousePlayer* hand() { return rt::instance_first<oMousePlayer>(); }
-  /// What holds the Hand now, or "" when nothing does: a scene, a director, a fade or a pop-up.
-  /// The figure a director leaves behind (the Handpal walking off for good) holds nothing.
+  /// What holds the Hand now, or "" when nothing does: a scene, a director, a fade, a pop-up or
+  /// the Hand's own release timer. The figure a director leaves behind (the Handpal walking off
+  /// for good) holds nothing.
   static std::string holder() {
+    if (const oMousePlayer* h = hand(); h && h->alarm[1] >= 0) return "the Hand's release timer";
     std::string what;
     rt::with<rt::Instance>([&](rt::Instance& i) {
       const std::string name = i.type().name();
@@ -207,6 +209,27 @@ class GardenRoad : public GardenTest {
     EXPECT_FALSE(world::exists_named("oGate")) << "the pages open the gate";
   }
 
+  void down_the_well() {
+    // The well door asks first; the Yes takes the Hand down.
+    stand_on_zone(0);
+    tap(rt::Key::Z);
+    ASSERT_TRUE(in("lvGardenWell", 1500)) << "the well door";
+    expect_free("the top of the well");
+  }
+
+  void the_second_day() {
+    // The night in the Boxers' quarters ends the well with the second day's card, through its
+    // loading screen (the well's sleep is a later part's: the road goes on from its card).
+    rt::room_goto(rt::room_get_index("DAY2"));
+    ASSERT_TRUE(in("DAY2", 5));
+    ASSERT_TRUE(in("lvGardenDay2", 3000)) << "the day card leads into the storm";
+    ASSERT_TRUE(world::exists_named("oCTSHandWell")) << "the second day opens with the well jump";
+    Controller()->handShovel = 1;
+    expect_free("the storm garden after the well jump");
+    EXPECT_EQ(Controller()->handShovel, 0) << "the jump out of the well leaves the shovel behind";
+    EXPECT_EQ(rt::instance_number<oMousePlayer>(), 1);
+  }
+
  private:
   int page_frames_ = 0;
   int question_frames_ = 0;
@@ -219,6 +242,8 @@ TEST_F(GardenRoad, FromTheFallToTheStormOfTheSecondDay) {
   ASSERT_NO_FATAL_FAILURE(the_planting_task());
   ASSERT_NO_FATAL_FAILURE(the_board());
   ASSERT_NO_FATAL_FAILURE(the_pages());
+  ASSERT_NO_FATAL_FAILURE(down_the_well());
+  ASSERT_NO_FATAL_FAILURE(the_second_day());
 }
 
 }  // namespace
