@@ -1,6 +1,7 @@
 // Checks over every map of the game, entered as a player enters it: no map places two avatars;
-// the room enters with no error line, and every layer its code asks for by name exists; no two
-// lights stand on one point; a Hand frozen by the room's entry has something that will free it.
+// the room enters with no error line, and every layer its code asks for by name exists; the
+// lights a room places are drawn, and no two stand on one point; a Hand frozen by the room's
+// entry has something that will free it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,7 +74,7 @@ bool SomethingHoldsTheHand(const oMousePlayer& hand) {
 
 class EveryRoom : public WorldTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryRoom, EntersWithOneAvatarOneLightAPointAndNoHandLeftFrozen) {
+TEST_P(EveryRoom, EntersWithOneAvatarItsLightsShownAndNoHandLeftFrozen) {
   const std::string& room = GetParam();
   start_in_game_room(room);
   if (HasFatalFailure()) return;
@@ -85,6 +86,13 @@ TEST_P(EveryRoom, EntersWithOneAvatarOneLightAPointAndNoHandLeftFrozen) {
 
   step(kSettleFrames);
   ExpectEnteredCleanly(room);
+
+  bool places_lights = false;
+  for (const rt::PlacedInstance& p : rt::room_def(rt::room())->instances)
+    places_lights = places_lights || p.layer == "Lights";
+  if (places_lights) {
+    EXPECT_TRUE(rt::layer_get_visible("Lights")) << room << " hides the lights it places";
+  }
 
   std::vector<const rt::Instance*> lights;
   rt::with<rt::Instance>([&](rt::Instance& i) {
