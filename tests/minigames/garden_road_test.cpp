@@ -1,8 +1,11 @@
 // The garden's two days played on the game's own maps as a player enters them: the Hand falls
-// into the garden, goes through the bush into the show and says Yes, reads the host at a normal
-// pace, wins the planting task, does the board's quests, gets the pages, goes down the well to
-// the Boxers, sleeps in the cabin and jumps out of the well into the storm of the second day. At
-// every step the Hand is free whenever no scene, film or game holds it.
+// into the garden, goes through the bush into the show and says Yes, goes through the second bush
+// into the host's second room, reads the host at a normal pace (a page turned 45 frames after it
+// can be), wins the planting task, does the board's quests, gets the Boxers' pages, goes down the
+// well, and jumps out of the well into the storm of the second day. At every step the Hand is
+// free whenever no scene, film or game holds it. Two stretches belong to later parts and are
+// stood in for as their objects will: the quest games (a won game hands the Hand back through the
+// garden's hand-out) and the well's night with the Boxers (it ends on the second day's card).
 #include <gtest/gtest.h>
 
 #include <functional>
