@@ -5,6 +5,7 @@
 
 #include "assets/names.h"
 #include "core/oSettings.h"
+#include "core/save_progress.h"
 #include "dialogue/oText.h"
 #include "minigames/garden_show_hooks.h"
 #include "minigames/minigame_util.h"
@@ -330,9 +331,13 @@ void oWateringCan::on_step() {
 }
 
 void oWateringCan::Finish() {
-  // Only the can's own last turn pays; a can removed by a banner or a reset pays nothing.
+  // Only the can's own last turn pays; a can removed by a banner or a reset pays nothing. What
+  // is paid is saved at once: the show room that follows can still end the run.
   if (oSettings* s = Controller())
-    if (const oCTSGardening* c = GardeningController()) s->coins += c->coins;
+    if (const oCTSGardening* c = GardeningController()) {
+      s->coins += c->coins;
+      SaveGame();
+    }
   oGoodJob* good = rt::instance_create_depth<oGoodJob>(0, 0, 0);
   good->next = false;
   good->rm = rt::room_get_index("qmrRida2");

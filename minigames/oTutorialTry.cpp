@@ -120,7 +120,12 @@ void oTutorialTry::on_step() {
       showText = 0;
       HidePanelLayers();
       rt::audio_sound_gain(aGardeningStart, 0, kMusicFadeMs);
-      if (image_alpha < 0) rt::instance_destroy(this);
+      if (image_alpha < 0) {
+        // Its tune goes with the panel, and the next time it plays it plays at full gain.
+        minigames::Stop(aGardeningStart);
+        rt::audio_sound_gain(aGardeningStart, 1, 0);
+        rt::instance_destroy(this);
+      }
     }
   } else {
     image_index = kPromptDone;

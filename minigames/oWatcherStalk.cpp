@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
+#include "dialogue/oText.h"
 #include "minigames/minigame_util.h"
 #include "minigames/oMeterHUD.h"
 #include "minigames/oShovel.h"
@@ -34,6 +35,13 @@ void oWatcherStalk::on_create() {
 }
 
 void oWatcherStalk::on_step() {
+  // It counts only while the task is being played: not before the launch has made the HUD (a
+  // catch then would lead nowhere), nor while a scene holds the tools (the host's pages after the
+  // sixth hole, read at a player's pace, would otherwise end in a catch with full health).
+  if (!rt::instance_exists<oMeterHUD>() || DialogueOpen()) {
+    if (const oCamera* cam = rt::instance_first<oCamera>()) x = cam->x;
+    return;
+  }
   --a;
   image_yscale = y == kAboveView ? -1 : 1;
   if (a == 0) minigames::Play(aJumpscareLow);

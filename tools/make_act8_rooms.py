@@ -532,11 +532,10 @@ def lv_dunmere():
     m.put("Instances", "oColButton", 0, 580, 16, 16)  # the room's one zone: its rows read the marker
     m.put("Instances", "oColCamera", 20, 260, 1240, 170, name="street")
     m.put("Instances", "oRain", 0, 0)
+    # Each lamppost makes its own light; the one light placed is the grey one over the house door.
     for x in (240, 500, 740, 960):
         m.put("Instances", "oLamppost", x, 290)
-    for x in (240, 500, 740):
-        m.put("Lights", "oLightPost", x, 220)
-    m.put("Lights", "oLightPost", 960, 220, name="greyLamp")
+    m.put("Lights", "oLightPost", 1112, 230, name="greyLamp")
     m.write()
 
 

@@ -51,12 +51,12 @@ rt::Instance* Anchor(int n) {
 }
 
 namespace {
-struct NamedRole {
+struct RoleEntry {
   rt::Room room;
   rt::Handle placed;
 };
-std::map<std::string, NamedRole, std::less<>>& roles() {
-  static std::map<std::string, NamedRole, std::less<>> r;
+std::map<std::string, RoleEntry, std::less<>>& roles() {
+  static std::map<std::string, RoleEntry, std::less<>> r;
   return r;
 }
 }  // namespace
@@ -65,11 +65,15 @@ void SetRole(std::string_view role, const rt::Instance& placed) {
   roles()[std::string(role)] = {rt::room(), placed.handle()};
 }
 
-rt::Instance* Role(std::string_view role, int fallback_anchor) {
+rt::Instance* NamedRole(std::string_view role) {
   // Only the room that named it; an instance gone since resolves to no one.
   auto it = roles().find(role);
-  if (it != roles().end() && it->second.room == rt::room())
-    if (rt::Instance* i = rt::resolve(it->second.placed)) return i;
+  if (it == roles().end() || it->second.room != rt::room()) return nullptr;
+  return rt::resolve(it->second.placed);
+}
+
+rt::Instance* Role(std::string_view role, int fallback_anchor) {
+  if (rt::Instance* i = NamedRole(role)) return i;
   return Anchor(fallback_anchor);
 }
 

@@ -71,10 +71,14 @@ void CameraOn(const rt::Instance* target);
 void CameraOnHand();
 /// The n-th camera anchor placed in the room (oPoint, in instance order), or null.
 rt::Instance* Anchor(int n = 0);
-/// Rooms name the anchors and props their directors use by role ("bush", "pagesProp"), from
-/// the placed instance's preset; a role the room hasn't named falls back to the n-th anchor.
+/// The one registry of named anchors: rooms name the anchors and props their directors and the
+/// narrator's camera tours use by role ("bush", "pagesProp", "meeting"), from the placed
+/// instance's preset. A name holds in the room that gave it only.
 void SetRole(std::string_view role, const rt::Instance& placed);
+/// The named anchor; a role the room hasn't named falls back to the n-th anchor.
 rt::Instance* Role(std::string_view role, int fallback_anchor = 0);
+/// The named anchor, or null when the room hasn't named it.
+rt::Instance* NamedRole(std::string_view role);
 /// Forgets every named role (a fresh runtime in tests).
 void ClearRoles();
 

@@ -2,7 +2,6 @@
 // the sculpture's anchor; once no box is open the Hand is free again and the anchor goes.
 #include "dialogue/boxes.h"
 #include "dialogue/directors/CutsceneDirector.h"
-#include "dialogue/oColText.h"
 #include "world/camera/oCamera.h"
 
 class oCTSBush : public CutsceneDirector {
@@ -10,9 +9,7 @@ class oCTSBush : public CutsceneDirector {
 
  public:
   void on_step() override {
-    // The sculpture's talk zone is the one nearest to where the zone made the hold.
-    rt::Instance* anchor = nullptr;
-    if (oColText* zone = rt::instance_nearest<oColText>(x, y)) anchor = rt::resolve(zone->point);
+    rt::Instance* anchor = cts::NamedRole("sculpture");
     cts::CameraOn(anchor);
     if (rt::instance_exists<oTextBoxSimple1>()) return;
     rt::instance_destroy(this);

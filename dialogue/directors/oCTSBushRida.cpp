@@ -15,8 +15,10 @@ class oCTSBushRida : public CutsceneDirector {
  private:
   static void freeze(oCTSBushRida&) { cts::FreezeHand(90); }
   static void wipe(oCTSBushRida&) { cts::WipeTo(cts::RoomNamed("qmrRida")); }
+  // This timer is still pending when the wipe leaves the garden, which keeps it while away: it
+  // fires on the way back from the show, and nothing else frees the Hand there.
   static void end(oCTSBushRida& d) {
-    cts::CameraOnHand();
+    cts::ReleaseHand();
     rt::instance_destroy(&d);
   }
   using B = cts::Beat<oCTSBushRida>;

@@ -221,7 +221,8 @@ Instance* instance_create_layer(double x, double y, std::string_view layer, cons
   RuntimeCore& c = core();
   const int li = c.find_layer(layer);
   if (li < 0) {
-    log("instance_create_layer: room " + room_get_name(c.current) + " has no layer \"" +
+    // Once per room and class: an object that makes one every frame would flood the log.
+    log_once("instance_create_layer: room " + room_get_name(c.current) + " has no layer \"" +
         std::string(layer) + "\"; " + type.name() + " created at depth 0");
     return c.create(type, x, y, -1, 0);
   }

@@ -365,7 +365,13 @@ int layer_get_index(std::string_view name) { return core().find_layer(name); }
 bool layer_exists(std::string_view name) { return core().find_layer(name) >= 0; }
 
 void layer_set_visible(std::string_view name, bool visible) {
-  if (Layer* l = layer_get(name)) l->visible = visible;
+  if (Layer* l = layer_get(name)) {
+    l->visible = visible;
+    return;
+  }
+  // Code that shows a layer its room lacks is a slip of the map or of the code: said once.
+  log_once("layer_set_visible: room " + room_get_name(room()) + " has no layer \"" +
+           std::string(name) + "\"");
 }
 
 bool layer_get_visible(std::string_view name) {

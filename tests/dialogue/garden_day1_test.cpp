@@ -206,6 +206,7 @@ TEST_F(GardenDay1, TheSculptureHoldRemovesItsAnchorAndALaterLookHoldsTheCameraSt
   zone->box = &oTextBoxSimple1::object_type();
   zone->myText = {"A stone hand, reaching."};
   zone->point = anchors[0]->handle();
+  cts::SetRole("sculpture", *anchors[0]);
   h->idle = true;
   const rt::Handle anchor = anchors[0]->handle();
   create("oCTSBush", 280, 280);

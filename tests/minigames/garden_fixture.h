@@ -2,6 +2,7 @@
 // translations, and drivers that play the timing rings the way a player does.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/startup.h"
@@ -116,12 +117,13 @@ class GardenTest : public worldtest::WorldTest {
   }
 
   /// Plays the planting task from its launch, hitting every ring; counts the hits and pats.
-  /// Ends at the GOOD JOB banner, or after `limit` frames.
+  /// Ends at the GOOD JOB banner, or after `limit` frames. The host's pages are read by `read`
+  /// (it returns the frames it took), quickly unless given.
   struct Played {
     int hits = 0, pats = 0, frames = 0;
     bool caught = false;  // the stalker went before the result
   };
-  Played play_task(int limit = 8000);
+  Played play_task(int limit = 8000, const std::function<int()>& read = {});
 
   /// Switches the language the way the settings do (the controller applies it every frame).
   void set_locale(int locale) {
@@ -132,7 +134,7 @@ class GardenTest : public worldtest::WorldTest {
   static bool playing(rt::Sound s) { return s.valid() && rt::audio_is_playing(s); }
 };
 
-inline GardenTest::Played GardenTest::play_task(int limit) {
+inline GardenTest::Played GardenTest::play_task(int limit, const std::function<int()>& read) {
   Played p;
   auto frame = [&] {
     step(1);
@@ -141,7 +143,7 @@ inline GardenTest::Played GardenTest::play_task(int limit) {
   };
   while (p.frames < limit && !rt::instance_exists<oGoodJob>()) {
     if (DialogueOpen()) {  // the host interrupts: read her pages
-      p.frames += read_scene();
+      p.frames += read ? read() : read_scene();
       if (!world::first_named("oWatcherStalk") && !rt::instance_exists<oGoodJob>()) p.caught = true;
       continue;
     }

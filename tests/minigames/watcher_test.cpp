@@ -22,9 +22,12 @@ class Watcher : public GardenTest {
     start(first);
     go(room);
     cam = rt::instance_create_layer<oCamera>(400, 90, "Instances");
+    // The task is launched: the stalker counts only once its HUD is there.
+    hud = rt::instance_create_depth<oMeterHUD>(0, 0, 0);
     return rt::instance_create_layer<oWatcherStalk>(0, 0, "Instances");
   }
   oCamera* cam = nullptr;
+  oMeterHUD* hud = nullptr;
 };
 
 TEST_F(Watcher, FromAThousandItShowsAtItsEdgeNoticesGoesFranticAndCatches) {
@@ -58,10 +61,32 @@ TEST_F(Watcher, FromAThousandItShowsAtItsEdgeNoticesGoesFranticAndCatches) {
   EXPECT_TRUE(die->visible) << "being shown, it vanishes where it stood";
 }
 
+// It counts only while the task is played: not before the launch makes the HUD (a catch then
+// would lead nowhere), nor while a scene holds the tools (the host's pages, read at a player's
+// pace, would end in a catch with full health).
+TEST_F(Watcher, HoldsItsCountBeforeTheLaunchAndWhileAScenePlays) {
+  oWatcherStalk* w = stalker_in();
+  rt::instance_destroy(hud);
+  step(1);
+  const int before = w->a;
+  step(1500);
+  EXPECT_EQ(w->a, before) << "no HUD yet: the stalker waits for the launch";
+  EXPECT_TRUE(w->alive());
+  rt::instance_create_depth<oMeterHUD>(0, 0, 0);
+  step(10);
+  EXPECT_EQ(w->a, before - 10);
+  auto* scene = rt::instance_create_layer<oText>(0, 0, "Text");
+  step(1500);
+  EXPECT_EQ(w->a, before - 10) << "the host speaks: the count holds";
+  EXPECT_TRUE(w->alive());
+  rt::instance_destroy(scene);
+  step(5);
+  EXPECT_EQ(w->a, before - 15);
+}
+
 TEST_F(Watcher, TheCatchLosesTheTaskOnceTheScareIsSeen) {
   stalker_in();
   rt::instance_create_depth<oCTSGardening>(0, 0, 0);
-  auto* hud = rt::instance_create_depth<oMeterHUD>(0, 0, 0);
   auto* shovel = rt::instance_create_layer<oShovel>(61, 14, "Instances");
   step(1230);
   ASSERT_FALSE(rt::instance_exists<oWatcherStalk>());

@@ -1,9 +1,12 @@
 #include "support/harness.h"
 
+#include "app/startup.h"
 #include "core/build_platform.h"
+#include "core/globals.h"
 
 #include "runtime/curves.h"
 #include "runtime/audio.h"
+#include "runtime/log.h"
 
 #include <atomic>
 #include <random>
@@ -86,6 +89,21 @@ rt::Room RuntimeTest::make_room(const std::string& name, std::vector<LayerSpec> 
     def.layers.push_back(d);
   }
   return rt::room_add(std::move(def));
+}
+
+void RuntimeTest::start_in_game_room(const std::string& room) {
+  // The controller's start-up load of the player's files runs at frame 10.
+  constexpr int kStartUpLoadFrames = 11;
+  global = Globals{};
+  ASSERT_TRUE(app::load_game_assets());
+  const rt::Room r = rt::room_get_index(room);
+  ASSERT_TRUE(r.valid() && rt::room_def(r)) << room << " is not a room of the game";
+  start(rt::room_add(controller_room_def("rmRoadStart", false)));
+  step(kStartUpLoadFrames);
+  rt::log_clear();  // what the log says from here on is the room's
+  rt::room_goto(r);
+  step(1);
+  ASSERT_EQ(rt::room_get_name(rt::room()), room);
 }
 
 void RuntimeTest::step(int n) {

@@ -70,6 +70,12 @@ class RuntimeTest : public ::testing::Test {
   rt::Room add_room(rt::RoomDef def) { return rt::room_add(std::move(def)); }
   /// Enters the first room (game start).
   void start(rt::Room room) { runtime_->start(room); }
+  /// A road on the game's own rooms: every asset and map loaded as the game loads them, a first
+  /// room holding the controller as the game's own first room does, stepped past its start-up
+  /// load (so saves go out at once), and then the game's room of that name entered as a player
+  /// enters it (`--room NAME` does the same). Never a room the test builds: those are for one
+  /// object's unit tests. Fails the test when the room is not the game's.
+  void start_in_game_room(const std::string& room);
 
   /// Runs n frames.
   void step(int n = 1);

@@ -12,7 +12,9 @@
 #include <utility>
 
 #include "runtime/log.h"
+#include "dialogue/actors/oHandFall.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 
 namespace worldtest {
 
@@ -21,7 +23,7 @@ bool IsErrorLine(std::string line) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const char* bad :
        {"error", "cannot", "no sprite named", "should be", "out of range", "no usable",
-        "no such file", "no such room", "not valid", "knows no field"})
+        "no such file", "no such room", "not valid", "knows no field", "has no layer"})
     if (line.find(bad) != std::string::npos) return true;
   return false;
 }
@@ -37,6 +39,13 @@ void ExpectEnteredCleanly(const std::string& room) {
     EXPECT_GT(h->y, 0) << room;
     EXPECT_LT(h->y, rt::room_height()) << room;
   }
+}
+
+bool HandStillComing() {
+  if (rt::instance_exists<oMousePlayer>()) return false;
+  if (world::exists_named("oCTSHandWell")) return true;
+  const oHandFall* f = rt::instance_first<oHandFall>();
+  return f && (f->state == "LAND" || f->state == "FALL_END");
 }
 
 bool IsRouteTarget(const rt::PlacedInstance& p) {

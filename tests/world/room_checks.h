@@ -15,12 +15,18 @@ class oMousePlayer;
 
 namespace worldtest {
 
-/// A log line that tells a room is broken: a missing map, sprite, room, file or field, a bad value.
+/// A log line that tells a room is broken: a missing map, sprite, room, file, field or layer, a bad
+/// value.
 bool IsErrorLine(std::string line);
 
 /// The room just entered, checked as the room tours do: its map is a file of the game, no log
 /// line since the log was last cleared says it is broken, and its Hand (if any) stands inside it.
 void ExpectEnteredCleanly(const std::string& room);
+
+/// True while the room's Hand is still on its way in: a fall that has landed and will get up by
+/// itself, or the jump out of the well; entering such a room, a tour waits for the Hand.
+bool HandStillComing();
+inline constexpr int kHandArrivalFrames = 400;
 
 /// What a walk must reach: doors, markers, talk zones and trigger zones big enough to step on.
 bool IsRouteTarget(const rt::PlacedInstance& p);

@@ -178,6 +178,7 @@ class LaidOut : public WorldTest {
     rt::room_goto(rt::room_get_index(room));
     step(1);
     ASSERT_EQ(here(), room);
+    for (int n = 0; n < kHandArrivalFrames && HandStillComing(); ++n) step(1);
   }
 };
 
@@ -193,6 +194,7 @@ const std::vector<std::string> kRooms{"lvGarden",
                                       "lvCabinDay2",
                                       "ctsGardenWalkDay2",
                                       "qmrRida",
+                                      "qmrRidaFootsteps",
                                       "qmrRida1",
                                       "qmrRida3",
                                       "qmrRida4",
@@ -553,8 +555,8 @@ TEST_P(RoomLightAtStart, SetsTheColourAndTheLightsLayer) {
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomLightAtStart,
                          ::testing::Values(LightCase{"lvGardenDay1", 9467766, true},
                                            LightCase{"lvGardenWell", 5910055, true},
-                                           LightCase{"lvGardenWellHallway1", 5910055, false},
-                                           LightCase{"lvCabinNight", 5910055, false},
+                                           LightCase{"lvGardenWellHallway1", 5910055, true},
+                                           LightCase{"lvCabinNight", 5910055, true},
                                            LightCase{"lvBoxersWell4", 5910055, true},
                                            LightCase{"ctsBoxersWell3", 4264969, true},
                                            LightCase{"lvGardenWell2", 1, true}),

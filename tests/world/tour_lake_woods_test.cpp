@@ -60,6 +60,7 @@ class LakeLaidOut : public WorldTest {
     rt::room_goto(rt::room_get_index(room));
     step(1);
     ASSERT_EQ(here(), room);
+    for (int n = 0; n < kHandArrivalFrames && HandStillComing(); ++n) step(1);
   }
   // The zone (by number; -1 the first) or the marker (by its place) the Hand is put on.
   const rt::Instance* spot(int button, int marker) {

@@ -69,7 +69,6 @@ void hand_arrives_still(rt::Instance& i) {
 const rt::RoomCodeRegistrar upper_hub("lvBoxersWell1",
                                       {[] {
                                          RoomLight(kWellNight);
-                                         LoopIfSilent("aBoxers", 1);
                                        },
                                        {{"camera", CameraOnHand()},
                                         {"camZone", CameraZone(0, 90)},
@@ -87,7 +86,6 @@ void bored_boxers(rt::Instance& i) {
 const rt::RoomCodeRegistrar main_hub("lvBoxersWell2", {[] {
                                                          WriteCheckpoint("lvBoxersWell2");
                                                          ShowLights();
-                                                         LoopIfSilent("aExplain", 1);
                                                        },
                                                        {{"camera", CameraOnHand()},
                                                         {"camZone", CameraZone(0, 382, 0, 0)},
@@ -97,7 +95,6 @@ const rt::RoomCodeRegistrar main_hub("lvBoxersWell2", {[] {
 
 const rt::RoomCodeRegistrar sleeping("lvBoxersWell3", {[] {
                                                          RoomLight(kWellNight);
-                                                         Gain("aExplain", 0, 2000);
                                                        },
                                                        {{"camera", CameraOnHand()},
                                                         {"glow1", alpha(0.3)},
@@ -110,11 +107,6 @@ void storage_start() {
   RoomLight(kWellNight);
   rt::layer_set_visible("Black", true);
   rt::layer_set_visible("Black_Bottom", true);
-  const rt::Sound think = rt::sound_find("aThink");
-  if (think.valid() && rt::audio_is_playing(think))
-    Gain("aThink", 1, 1000);
-  else
-    LoopIfSilent("aThink");
 }
 
 // The two lamps by the iron door copy its light. An instance to follow is named by its class
@@ -203,7 +195,6 @@ const rt::RoomCodeRegistrar hallway1("lvBoxersWellHallway1",
 
 const rt::RoomCodeRegistrar training_after("lvWellTrainingRoom1", {[] {
                                                                      ShowLights();
-                                                                     LoopIfSilent("aExplain", 1);
                                                                    },
                                                                    {{"camera", CameraOnHand()},
                                                                     {"hand", hand_faces(kFaceLeft)},

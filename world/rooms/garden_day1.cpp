@@ -24,10 +24,6 @@ constexpr int kClueBall = 1, kClueShotBox = 3;
 void day1_start() {
   WriteCheckpoint("lvGardenDay1");
   RoomLight(kDayLight);
-  LoopIfSilent("aGardenBG", 0.28);
-  LoopIfSilent("aGardenEnd", 0.39);
-  StopSound("aGardeningQuest");
-  StopSound("aAmbienceSlow");
 }
 
 // A Hand back from a quest starts by the quest board, not where the layout puts it; the handpal
@@ -75,9 +71,13 @@ const rt::RoomCodeRegistrar day1(
     "lvGardenDay1",
     {day1_start,
      {{"camera", CameraOnHand()},
-      {"quest1", quest(1, "quest01", "qmrRockPaperScissors")},
-      {"quest2", quest(2, "quest02", "qmrHoopin")},
-      {"quest3", quest(3, "quest03", "qmrHideSeek")},
+      {"quest1", Both(quest(1, "quest01", "qmrRockPaperScissors"),
+                      Anchor({"quest rock-paper-scissors"}))},
+      {"quest2", Both(quest(2, "quest02", "qmrHoopin"), Anchor({"quest hoops"}))},
+      {"quest3", Both(quest(3, "quest03", "qmrHideSeek"), Anchor({"quest hide-and-seek"}))},
+      {"shedPoint", Anchor({"shed"})},
+      {"pagesPoint", Anchor({"pages"})},
+      {"pagesHintPoint", Anchor({"pagesHint"})},
       {"handpalZone", ZoneNumber(1)},
       {"hand", day1_hand},
       {"flower1", flower_post(1)},

@@ -11,20 +11,18 @@ using namespace light_colours;
 namespace {
 
 
-void thunder() {
-  LoopIfSilent("aThunderRumble", 0.8);
-}
-
 const rt::RoomCodeRegistrar day2(
     "lvGardenDay2", {[] {
                        WriteCheckpoint("lvGardenDay2");
                        ShowLights();
-                       thunder();
                      },
                      {{"camera", CameraOnHand()},
                       {"bushZone", ZoneNumber(1)},
                       {"noBack", Examine({"colTextGardenNoBackNow"})},
                       {"well", Examine({"coltextDay2Well"}, true)},
+                      {"wellPoint", Anchor({"well"})},
+                      {"dead8Point", Anchor({"dead8", "find"})},
+                      {"bush2Point", Anchor({"bush2"})},
                       {"sign", Examine({"colTextGardenSign_0", "colTextGardenSign_1"}, true)},
                       {"offLimits", Examine({"colTextOffLimits"}, true)},
                       {"cabin", Examine({"colTextDay2Cabin_0", "colTextDay2Cabin_1"}, true)},
@@ -51,16 +49,14 @@ void gardener_whistles(rt::Instance& i) {
 }
 
 const rt::RoomCodeRegistrar cabin_day2("lvCabinDay2",
-                                       {[] {
-                                          StopSound("aRainInside");
-                                          LoopIfSilent("aRain");
-                                        },
+                                       {nullptr,
                                         {{"camera", CameraOnHand()},
                                          {"lamp1", Fields({{"c", double(kLampOrange)}})},
                                          {"lamp2", Fields({{"c", double(kLampOrange)}})},
                                          {"gardener", gardener_whistles},
+                                         {"cabinPoint", Anchor({"cabinDay2"})},
                                          {"hand", cabin_day2_hand}}});
 
-const rt::RoomCodeRegistrar walk_day2("ctsGardenWalkDay2", {[] { StopSound("aRain"); }, {}});
+const rt::RoomCodeRegistrar walk_day2("ctsGardenWalkDay2", {nullptr, {}});
 
 }  // namespace

@@ -1,31 +1,21 @@
 // The quest rooms of garden day 1 (rock-paper-scissors, hoops, hide-and-seek): the garden stays
-// the room to resume in (the checkpoint table), and its music gives way to the quest's.
-#include "assets/names.h"
-#include "minigames/minigame_util.h"
+// the room to resume in (the checkpoint table); the room-sound table gives its music way to the
+// quest's.
 #include "runtime/room.h"
 #include "world/rooms/checkpoints.h"
 
 namespace {
 
-void leave_garden_music(const char* room) {
-  WriteCheckpoint(room);
-  minigames::Stop(aGardenEnd);
-  minigames::Stop(aGardenBG);
-}
-
 void rock_paper_scissors() {
-  leave_garden_music("qmrRockPaperScissors");
-  minigames::PlayLoopIfSilent(aGardeningQuest);
+  WriteCheckpoint("qmrRockPaperScissors");
 }
 
 void hoops() {
-  leave_garden_music("qmrHoopin");
+  WriteCheckpoint("qmrHoopin");
 }
 
 void hide_and_seek() {
-  leave_garden_music("qmrHideSeek");
-  minigames::Stop(aGardeningQuest);
-  minigames::Stop(aAmbienceSlow);
+  WriteCheckpoint("qmrHideSeek");
 }
 
 const rt::RoomCodeRegistrar rps_code("qmrRockPaperScissors", {rock_paper_scissors, {}});

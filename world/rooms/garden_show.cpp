@@ -25,12 +25,6 @@ T& Ensure() {
   return *rt::instance_create_depth<T>(0, 0, 0);
 }
 
-void Restart(rt::Sound s) {
-  minigames::Stop(s);
-  minigames::Play(s, true);
-  rt::audio_sound_gain(s, 1, 0);
-}
-
 // The camera is placed first, so the controller made here still steps before everything else.
 void camera_on_shovel(rt::Instance& i) {
   EnsureController();
@@ -43,25 +37,20 @@ void camera_still(rt::Instance&) {
 
 void task1() {
   Ensure<oCTSGardening>();
-  if (!minigames::ExistsNamed("oGardenRidaFar")) Restart(aGardeningStart);
   rt::layer_set_visible("Test", false);
 }
 
 void task2() {
   rt::instance_create_depth<oGardenStart>(160, rt::room_height() / 2.0, 0);
-  minigames::PlayLoopIfSilent(aRainInside);
   Ensure<oCTSGardeningDay2>();
 }
 
 void task3() {
   rt::instance_create_depth<oGardenStart>(160, rt::room_height() / 2.0, 0);
-  minigames::Stop(aAmbience4);
   if (oSettings* s = Controller()) s->cutscene = -2;
 }
 
 void rida2() {
-  Restart(aGardenBG);
-  minigames::Stop(aGarden1);
   WriteCheckpoint("qmrRida2");
   oCTSGardening& c = Ensure<oCTSGardening>();
   // The afternoon director asks for the host's scene; until it is in, the controller's own timer

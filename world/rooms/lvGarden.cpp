@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/boxes.h"
-#include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oColText.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
@@ -61,11 +60,6 @@ void garden_sign(rt::Instance& i) {
   if (oPoint* p = rt::instance_nearest<oPoint>(zone.x, zone.y)) zone.point = p->handle();
 }
 
-// The anchors the bush scenes hold the camera on.
-auto role(const char* name) {
-  return [name](rt::Instance& i) { cts::SetRole(name, i); };
-}
-
 void handpal(rt::Instance& i) {
   i.sprite_index = rt::sprite_find("sHandpalRight8");
 }
@@ -77,8 +71,10 @@ const rt::RoomCodeRegistrar code("lvGarden", {start,
                                                {"boxersShadow", zone(3)},
                                                {"gardenSign", garden_sign},
                                                {"brokenLamp", broken_lamp},
-                                               {"bushPoint", role("bush")},
-                                               {"smilePoint", role("bushSmile")},
+                                               {"bushPoint", Anchor({"bush"})},
+                                               {"smilePoint", Anchor({"bushSmile"})},
+                                               {"meetingPoint", Anchor({"handpal", "meeting"})},
+                                               {"sculpturePoint", Anchor({"sculpture"})},
                                                {"handpal", handpal},
                                                {"susWell", Examine({"colTextGardenSusWell"}, true)},
                                                {"sculpture", Examine({"colTextGardenSculpture_0",

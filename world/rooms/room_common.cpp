@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "dialogue/boxes.h"
+#include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oColText.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
@@ -181,6 +182,13 @@ Preset Stands(const char* sprite, double speed) {
       i.image_index = 0;
     }
     if (speed >= 0) i.image_speed = speed;
+  };
+}
+
+Preset Anchor(std::initializer_list<const char*> roles) {
+  std::vector<std::string> names(roles.begin(), roles.end());
+  return [names](rt::Instance& i) {
+    for (const std::string& r : names) cts::SetRole(r, i);
   };
 }
 

@@ -70,3 +70,7 @@ Preset Fields(std::initializer_list<std::pair<const char*, ActorFieldValue>> fie
 Preset Stands(const char* sprite = nullptr, double speed = -1);
 /// Presets run one after the other.
 Preset Both(Preset a, Preset b);
+/// An anchor (or prop) named in the registry of named anchors for the roles the room's
+/// directors and narrator boxes point at ("bush", "meeting" ...); one anchor may stand for
+/// several.
+Preset Anchor(std::initializer_list<const char*> roles);

@@ -45,14 +45,12 @@ const rt::RoomCodeRegistrar well_top("lvGardenWell",
                                         if (oMousePlayer* h = rt::instance_first<oMousePlayer>())
                                           h->shovel = false;
                                         RoomLight(kWellNight);
-                                        LoopIfSilent("aAmbienceSlow", 1);
                                       },
                                       {{"camera", CameraOnHand()}}});
 
 const rt::RoomCodeRegistrar hallway("lvGardenWellHallway",
                                     {[] {
                                        RoomLight(kWellNight);
-                                       LoopIfSilent("aAmbienceSlow");
                                      },
                                      {{"camera", CameraOnHand()},
                                       {"camLeft", CameraZone(160, 0)},
@@ -75,8 +73,6 @@ const rt::RoomCodeRegistrar hallway1(
     "lvGardenWellHallway1",
     {[] {
        RoomLight(kWellNight, false);
-       StopSound("aLamppostBroken");
-       LoopIfSilent("aAmbienceSlow");
      },
      {{"camera", CameraOnHand()},
       {"wall1", kWallLight},
@@ -92,7 +88,6 @@ const rt::RoomCodeRegistrar dark_room(
     "lvGardenWell1",
     {[] {
        RoomLight(kWellNight);
-       LoopIfSilent("aAmbienceSlow");
      },
      {{"camera", CameraOnHand()},
       {"camZone", CameraZone(0, 0, 0, 20)},
@@ -137,7 +132,6 @@ const rt::RoomCodeRegistrar well2_scene("ctsGardenWell2",
 
 const rt::RoomCodeRegistrar well2_intro("ctsGardenWell2Intro", {[] {
                                                                   RoomLight(kWellNight);
-                                                                  StopSound("aThink");
                                                                 },
                                                                 {}});
 
@@ -145,7 +139,6 @@ const rt::RoomCodeRegistrar hub(
     "lvGardenWell2", {[] {
                         WriteCheckpoint("lvGardenWell2");
                         ShowLights();
-                        LoopIfSilent("aExplain", 1);
                       },
                       {{"camera", CameraOnHand()},
                        {"glow", Fields({{"a", 1.0}})},
@@ -171,7 +164,6 @@ const rt::RoomCodeRegistrar training(
     {[] {
        WriteCheckpoint("lvWellTrainingRoom");
        ShowLights();
-       LoopIfSilent("aExplain", 1);
      },
      {{"camera", CameraOnHand()},
       {"dudadaz", Examine({"colTextWellDudadaz_0", "colTextWellDudadaz_1"})},

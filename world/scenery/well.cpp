@@ -23,6 +23,7 @@ RT_DEFINE_OBJECT(oWellWaterDrop)
 namespace {
 
 constexpr double kWallFade = 0.1;     // per frame: full in 10 frames
+constexpr double kBehindItsLayer = 1;  // depth above its layer's: drawn before the layer
 constexpr double kLadderFade = 0.06;  // per frame
 constexpr double kBoxersShade = 0.85;
 constexpr int kRussian = 9;
@@ -60,6 +61,9 @@ std::optional<bool> HandInsideWell() {
 
 void oWellRoomWall::on_create() {
   sprite_index = rt::sprite_find("sWellRoomWall");
+  // A backdrop: behind everything of its layer, whatever the map's order, so the Hand walking
+  // into the inner room stays in front of it as it fades in.
+  depth += kBehindItsLayer;
   fade = true;
 }
 

@@ -73,7 +73,7 @@ const std::vector<RoomSound>& Rows() {
     {{"qmrEntrance"}, {Once("aGardenBG")}},
     {{"qmrRida"}, {Gain("aGardenBG", 0, 1500)}},
     {{"qmrRida1"}, {Loop("aGarden1"), Gain("aGarden1", 1)}},
-    {{"qmrRida2"}, {Stop("aGardenBG"), Stop("aGarden1"), Loop("aGardenBG")}},
+    {{"qmrRida2"}, {Stop("aGardenBG"), Stop("aGarden1"), Loop("aGardenBG"), Gain("aGardenBG", 1)}},
     {{"qmrRida5"}, {Loop("aAmbience4"), Gain("aRainInside", 0, 1000)}},
     {{"qmrTask1"}, {Stop("aGardeningStart"), Gain("aGardeningStart", 1),
                     {Op::LoopUnlessFarHost, "aGardeningStart"}}},

@@ -22,6 +22,9 @@ namespace {
 constexpr int kHeldFrame = 12;  // the last frame of the closing animation: fully covered
 constexpr int kReleaseHandFrames = 10;
 constexpr int kFixUpFrames = 2;
+// A room reset on arrival hops through its hop room and back; the fix-up waits for the way back
+// this long at most.
+constexpr int kArrivalWaitFrames = 60;
 constexpr int kWipeFrames = 30;
 constexpr int kWipeLifeFrames = 200;
 constexpr double kWipeDepth = -999;
@@ -95,6 +98,7 @@ void oFadeIn::on_step() {
   }
   rt::room_goto(to);
   if (oMousePlayer* hand = rt::instance_first<oMousePlayer>()) hand->alarm[1] = kReleaseHandFrames;
+  arrival = to;
   alarm[0] = kFixUpFrames;
   stop = true;
 }
@@ -106,6 +110,13 @@ void oFadeIn::on_animation_end() {
 
 void oFadeIn::on_alarm(int n) {
   if (n != 0) return;
+  // Still in a reset's hop room: the fix-up belongs to the room it arrives in, whose fresh entry
+  // would undo one made here.
+  if (rt::room() != arrival && arrivalWait < kArrivalWaitFrames) {
+    ++arrivalWait;
+    alarm[0] = 1;
+    return;
+  }
   const std::string_view here = rt::room_get_name(rt::room());
   for (const ArrivalFixUp& f : kArrivalFixUps) {
     if (here != f.room) continue;

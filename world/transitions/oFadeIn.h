@@ -15,6 +15,9 @@ class oFadeIn : public rt::Instance {
   bool stop = false;
   /// True when this fade was refused because another one was already on its way.
   bool refused = false;
+  /// The room it changed to; its arrival fix-up waits until it stands there.
+  rt::Room arrival = rt::no_room;
+  int arrivalWait = 0;  // frames it has waited for that room so far
 
   void on_create() override;
   void on_step() override;

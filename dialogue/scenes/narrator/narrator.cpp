@@ -1,6 +1,7 @@
 #include "dialogue/scenes/narrator/narrator.h"
 
 #include "core/Text.h"
+#include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oYesNo.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
@@ -8,13 +9,6 @@
 #include "world/avatar/oMousePlayer.h"
 
 namespace narrator {
-
-namespace {
-PointFinder& finder() {
-  static PointFinder f;
-  return f;
-}
-}  // namespace
 
 SceneForm Box(std::vector<std::string> keys, const char* end_sound) {
   SceneForm f;
@@ -51,13 +45,9 @@ void OpenYesNoOnLayer(const char* layer, int backdrop) {
   if (backdrop >= 0) b->c = static_cast<rt::Colour>(backdrop);
 }
 
-void SetPointFinder(PointFinder f) {
-  finder() = std::move(f);
-}
-
 void CameraOnPoint(std::string_view role) {
   const std::string room = rt::room_get_name(rt::room());
-  rt::Instance* p = finder() ? finder()(room, role) : nullptr;
+  rt::Instance* p = cts::NamedRole(role);
   if (!p) {
     rt::log_once("narrator: no camera point \"" + std::string(role) + "\" in " + room + " yet");
     return;

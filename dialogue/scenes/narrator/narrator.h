@@ -23,10 +23,9 @@ SceneForm LegacyBox(std::vector<std::string> lines, const char* end_sound = "");
 void OpenYesNoAtDepth(double depth, int backdrop = -1);
 void OpenYesNoOnLayer(const char* layer, int backdrop = -1);
 
-/// A camera point placed in a room for one role ("meeting", "find", "garden 1" ...). The room's
-/// file plugs in how it finds its points; until then the camera stays and the log says so once.
-using PointFinder = std::function<rt::Instance*(std::string_view room, std::string_view role)>;
-void SetPointFinder(PointFinder finder);
+/// The camera on the anchor the room named for one role ("meeting", "find", "garden 1" ...), in
+/// the directors' registry of named anchors; a room that names none keeps the camera where it is
+/// and the log says so once.
 void CameraOnPoint(std::string_view role);
 
 }  // namespace narrator
