@@ -25,6 +25,8 @@
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
+#include "world/light/lights.h"
+#include "world/scenery/trees.h"
 #include "world/shared/draw_helpers.h"
 #include "world/transitions/oTransition.h"
 #include "world/transitions/oWarpRoom.h"
@@ -161,17 +163,16 @@ void ShadedTwice(rt::Instance& inst, rt::Sprite spr, rt::Colour shade, double sh
 
 void LampPosts() {
   const rt::Sprite side = rt::sprite_find("sLamppostSide");
-  with_named("oLamppostSide",
-             [&](rt::Instance& l) { ShadedTwice(l, side, rt::c_black, kLampShadeAlpha); });
+  rt::with<oLamppostSide>(
+      [&](oLamppostSide& l) { ShadedTwice(l, side, rt::c_black, kLampShadeAlpha); });
   const rt::Sprite post = rt::sprite_find("sLamppost");
-  with_named("oLamppost",
-             [&](rt::Instance& l) { ShadedTwice(l, post, rt::c_black, kLampShadeAlpha); });
+  rt::with<oLamppost>([&](oLamppost& l) { ShadedTwice(l, post, rt::c_black, kLampShadeAlpha); });
 }
 
 void Trees() {
   const rt::Sprite tree = rt::sprite_find("sTree");
   const rt::Colour shade = global.color == kTreeNightLight ? kTreeShadeNight : kTreeShadeDefault;
-  with_named("oTree", [&](rt::Instance& t) { ShadedTwice(t, tree, shade, kTreeShadeAlpha); });
+  rt::with<oTree>([&](oTree& t) { ShadedTwice(t, tree, shade, kTreeShadeAlpha); });
 }
 
 // The transitions draw nothing in the world themselves; here they come at the controller's depth.

@@ -35,8 +35,7 @@
 #include "world/camera/oColCamera.h"
 #include "world/light/lights.h"
 #include "world/rooms/labyrinth_rooms.h"
-#include "world/shared/actor_hooks.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/markers.h"
@@ -107,9 +106,6 @@ class Act8 : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    setters_ = ActorFieldSetters();
-    getters_ = ActorFieldGetters();
-    later_ = LaterObjects();
     actor_type<TunnelCueStandIn>();
     keep_fields<HoleFallStandIn>();
     if (stand_in_in_use<TunnelCueStandIn>()) {
@@ -130,12 +126,6 @@ class Act8 : public WorldTest {
     ASSERT_TRUE(app::load_game_assets());
     start(add_room(test::controller_room_def("rmAct8Start", false)));
     step(11);  // past the controller's start-up load: saves go out at once
-  }
-  void TearDown() override {
-    ActorFieldSetters() = setters_;
-    ActorFieldGetters() = getters_;
-    LaterObjects() = later_;
-    WorldTest::TearDown();
   }
   void enter(const std::string& room) {
     rt::room_goto(rt::room_get_index(room));
@@ -181,11 +171,6 @@ class Act8 : public WorldTest {
     }
     return frames;
   }
-
- private:
-  std::unordered_map<std::string, ActorFieldSetter> setters_;
-  std::unordered_map<std::string, ActorFieldGetter> getters_;
-  LaterObjectHooks later_;
 };
 
 // --- Every room enters ---------------------------------------------------------------------------

@@ -18,7 +18,7 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/draw_helpers.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
@@ -201,12 +201,8 @@ void oMousePlayer::StepSwim() {
     recharge = true;
     // The dive tutorial counts the dashes the player makes while it runs.
     if (const rt::ObjectType* tutorial = rt::object_find("oCTSTrainingFish")) {
-      rt::for_each_instance(*tutorial, [](rt::Instance& t) {
-        if (ActorHooks().trainingFishDodged)
-          ActorHooks().trainingFishDodged(t);
-        else
-          world::missing_hook("oCTSTrainingFish.dodged");
-      });
+      rt::for_each_instance(*tutorial,
+                            [](rt::Instance& t) { StepsToCome().trainingFishDodged(t); });
     }
     boost = false;
     play_once("aUnderwaterSwim");

@@ -10,7 +10,7 @@
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 
 RT_DEFINE_OBJECT(oBlack)
 RT_DEFINE_OBJECT(oBorder)
@@ -132,10 +132,7 @@ void oShine::on_create() { sprite_index = rt::sprite_find("sShine"); }
 void oShine::on_step() {
   if (const oMouse* cursor = rt::instance_first<oMouse>();
       cursor && rt::instance_overlaps(*cursor, *this) && rt::verb_check_pressed("interact")) {
-    if (LaterObjects().makeRunBar)
-      LaterObjects().makeRunBar();
-    else
-      rt::log_once("oShine: no hook for oRunBar yet; no mash meter is made");
+    StepsToCome().makeRunBar();
   }
   // Twice at once at every start of its play (its first step and each loop).
   if (image_index == 0)
