@@ -15,7 +15,7 @@
 #include "world/avatar/oCollision.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/zones/markers.h"
 
 namespace {

@@ -18,8 +18,7 @@
 #include "runtime/view.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/actor_hooks.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeOut.h"
 
@@ -389,11 +388,3 @@ RT_DEFINE_OBJECT(oJumpscareLabyrinth)
 RT_DEFINE_OBJECT(oJumpscareRuviduTunnel)
 RT_DEFINE_OBJECT(oJumpscareGhabbit)
 RT_DEFINE_OBJECT(oJumpscareWatcher)
-
-// The world's notes and props ask whether a jumpscare runs.
-namespace {
-const bool kJumpscareHooks = [] {
-  LaterObjects().jumpscareShowing = chases::JumpscareShowing;
-  return true;
-}();
-}  // namespace

@@ -9,7 +9,6 @@
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
-#include "world/shared/later_objects.h"
 
 namespace {
 constexpr int kFallTimer = 0, kLeaveTimer = 1;
@@ -91,11 +90,3 @@ void oGameOver::dump_fields(nlohmann::json& out) const {
 }
 
 RT_DEFINE_OBJECT(oGameOver)
-
-// The screen's light brightens once the end animation runs.
-namespace {
-const bool kGameOverHooks = [] {
-  LaterObjects().gameOverEnding = chases::GameOverEnding;
-  return true;
-}();
-}  // namespace

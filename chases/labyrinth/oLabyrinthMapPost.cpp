@@ -18,7 +18,7 @@
 #include "runtime/draw.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/walker_depth.h"
 #include "world/transitions/oFadeIn.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assets/names.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 
 namespace {
 constexpr double kFallPx = 7;  // per frame, once punched

@@ -6,7 +6,6 @@
 #include "chases/oGameOver.h"
 #include "chase_fixture.h"
 #include "core/oSettings.h"
-#include "world/shared/later_objects.h"
 
 namespace chasetest {
 namespace {
@@ -32,13 +31,13 @@ TEST_F(GameOverScreen, ShowsItsQuestionAndReturnsToTheCheckpoint) {
   step(10);
   EXPECT_NEAR(over->a, a0 + 0.2, 1e-9) << "it fades in by 0.02 a frame";
   EXPECT_DOUBLE_EQ(over->aa, 1);
-  EXPECT_FALSE(LaterObjects().gameOverEnding());
+  EXPECT_FALSE(chases::GameOverEnding());
   press(rt::Key::Z);
   step(1);
   EXPECT_EQ(over->sprite_index, sGameOverEnd);
   EXPECT_TRUE(playing("aGameOverEnd"));
   EXPECT_FALSE(playing("aGameOver"));
-  EXPECT_TRUE(LaterObjects().gameOverEnding()) << "the screen's light brightens";
+  EXPECT_TRUE(chases::GameOverEnding()) << "the screen's light brightens";
   step(30);  // held: counts once
   release(rt::Key::Z);
   EXPECT_DOUBLE_EQ(over->aa, 0) << "the question is gone";

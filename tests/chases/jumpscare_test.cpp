@@ -15,7 +15,6 @@
 #include "support/param_name.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/later_objects.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/transitions/oFadeOut.h"
 
@@ -59,10 +58,10 @@ class Scare : public ChaseTest {
 class ScareKind : public Scare, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(ScareKind, CountsAsAJumpscareAndGoesWithThem) {
-  EXPECT_FALSE(LaterObjects().jumpscareShowing());
+  EXPECT_FALSE(chases::JumpscareShowing());
   GetParam().make();
   EXPECT_TRUE(rt::instance_exists<oJumpscare>());
-  EXPECT_TRUE(LaterObjects().jumpscareShowing()) << "the world's question finds it";
+  EXPECT_TRUE(chases::JumpscareShowing()) << "the world's question finds it";
   chases::EndEveryJumpscare();
   step(1);
   EXPECT_FALSE(rt::instance_exists<oJumpscare>());

@@ -40,7 +40,6 @@ constexpr Entry kClassesToCome[] = {
     {"oHandLantern", "the actor or prop, made, moved or removed by name"},
     {"oHandyHoop", "the actor or prop, made, moved or removed by name"},
     {"oHouseCTS", "the actor or prop, made, moved or removed by name"},
-    {"oJumpscareWatcher", "the actor or prop, made, moved or removed by name"},
     {"oLoadingAnim", "the actor or prop, made, moved or removed by name"},
     {"oPlayerShadow", "the actor or prop, made, moved or removed by name"},
     {"oPointHoop", "the actor or prop, made, moved or removed by name"},
