@@ -184,7 +184,7 @@ TEST_F(Scare, TheWoodsByTheChestPutTheHandBackOnThePath) {
   ASSERT_LT(changed, 120);
   EXPECT_TRUE(rt::instance_exists<oJumpscareEnd>()) << "it keeps itself across the change";
   const int put = step_until([&] { return logged("FADE IN - SPECIFIC FUNCTION"); }, 200);
-  EXPECT_NEAR(changed + put, 180, 1) << "180 frames after the fade began";
+  EXPECT_EQ(changed + put, 180) << "180 frames after the fade began";
   const oMousePlayer* hand = rt::instance_first<oMousePlayer>();
   ASSERT_NE(hand, nullptr);
   // The chain gate is shut: the path's start (where the Hand walks on up the path at once).
