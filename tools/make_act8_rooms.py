@@ -310,8 +310,14 @@ CAMERA_ZONES = [
 HOLE_LANDINGS = [(2601, 4129), (297, 4255)]
 HAND_START = (160, 4600)
 EXIT = (5448, 2960)
-# Map posts spread over the maze, numbered in the order the player tends to meet them.
-MAP_POSTS = [(2, 16), (5, 13), (9, 15), (12, 12), (8, 8), (15, 5), (19, 9), (20, 13)]
+# The map posts' places, numbered 1 to 8: each is also the respawn point the post sets, so a
+# clearing keeps it out of the hedge.
+MAP_POSTS = [(1648, 4592), (911, 3568), (1358, 3359), (3370, 3734), (4626, 3568), (3369, 2766),
+             (2283, 3017), (4222, 4315)]
+# Where a searchlight sets the chaser down, by the light's type 1 to 13: kept clear as well.
+CHECKPOINTS = [(1068, 4446), (1030, 3800), (1680, 3398), (2107, 3800), (2296, 3800), (2645, 3770),
+               (3041, 3305), (3444, 3202), (3736, 3982), (4233, 3982), (5039, 3072), (5354, 3620),
+               (5444, 3307)]
 # Searchlights by cell, in placement order, with their type and first sweep (0 right, 1 up-left,
 # 2 up-right).
 SEARCHLIGHTS = [(3, 14, 1, 0), (6, 16, 1, 0), (10, 13, 2, 0), (11, 16, 3, 0), (13, 14, 5, 0),
@@ -322,6 +328,7 @@ COINS = [(0, 0), (21, 0), (11, 1), (21, 17)]
 PAGE = (6, 1)
 SPRAY = (14, 12)
 CHASER = (12, 4)
+GATES = 10
 
 
 def lv_labyrinth():
@@ -330,6 +337,7 @@ def lv_labyrinth():
     clearings = [around(x, y) for (x, y, _) in CAMERA_ZONES]
     clearings += [around(x, y) for (x, y) in HOLE_LANDINGS]
     clearings += [around(*HAND_START), around(EXIT[0], EXIT[1] + 60, 220, 300)]
+    clearings += [around(x, y, 140, 140) for (x, y) in MAP_POSTS + CHECKPOINTS]
     solid = maze_grid(passages, clearings)
     walls = wall_rects(solid)
     m = Map("lvLabyrinth", LAB_W, LAB_H, "#ff0f1a10")
@@ -345,8 +353,10 @@ def lv_labyrinth():
           follow="oMousePlayer")
     m.put("Instances", "oMousePlayer", HAND_START[0], HAND_START[1], name="hand", lantern=True)
     place_walls(m, walls)
-    for n, (cx, cy) in enumerate(MAP_POSTS, start=1):
-        x, y = cell_centre(cx, cy)
+    # The path grid is made from the walls placed before it.
+    m.put("Instances", "oEnemyGrid", 0, 0)
+    m.put("Instances", "oLabyrinth", 0, 0)
+    for n, (x, y) in enumerate(MAP_POSTS, start=1):
         m.put("Instances", "oLabyrinthMapPost", x, y, name="post%d" % n, point=n)
     # Each flower eye stands at the foot of its searchlight; the light names its eye by the
     # eye's place among the room's flower eyes.
@@ -360,7 +370,8 @@ def lv_labyrinth():
             fields["angle"] = angle
         m.put("Instances", "oFlowerEyeLight", x, y, name="light%d" % n, **fields)
     # Grass in the corridors, away from the places the player must see clearly.
-    busy = set(MAP_POSTS) | {(c[0], c[1]) for c in SEARCHLIGHTS} | set(HOLES) | set(COINS)
+    busy = {((x - WALL) // PITCH, (y - WALL) // PITCH) for (x, y) in MAP_POSTS}
+    busy |= {(c[0], c[1]) for c in SEARCHLIGHTS} | set(HOLES) | set(COINS)
     busy |= {PAGE, SPRAY, (0, ROWS - 1)}
     cells = [(cx, cy) for cy in range(ROWS) for cx in range(COLS) if (cx, cy) not in busy]
     rng.shuffle(cells)
@@ -375,6 +386,27 @@ def lv_labyrinth():
     for n, (cx, cy) in enumerate(HOLES, start=1):
         x, y = cell_centre(cx, cy)
         m.put("Instances", "oColButton", x - 30, y - 30, 60, 60, name="hole%d" % n, type=n)
+    # Gates in passages between two cells, away from the clearings (where a wider opening would
+    # let the player round them) and from the cells the player must reach in peace.
+    def in_clearing(x, y):
+        return any(x0 - WALL <= x <= x1 + WALL and y0 - WALL <= y <= y1 + WALL
+                   for (x0, y0, x1, y1) in clearings)
+    start_cell = (0, ROWS - 1)
+    spots = []
+    for pas in sorted(passages, key=lambda p: sorted(p)):
+        a, b = sorted(pas)
+        if a in busy or b in busy or start_cell in (a, b):
+            continue
+        ax, ay = cell_centre(*a)
+        if a[1] == b[1]:
+            x, y, turn = ax + CELL // 2 + WALL // 2, ay, 0
+        else:
+            x, y, turn = ax, ay + CELL // 2 + WALL // 2, 90
+        if not in_clearing(x, y):
+            spots.append((x, y, turn))
+    for (x, y, turn) in rng.sample(spots, GATES):
+        gate = m.put("Instances", "oLabyrinthGate", x, y)
+        gate["rotation"] = -turn  # Tiled turns clockwise
     m.put("Instances", "oColButton", EXIT[0] - 60, EXIT[1] - 40, 120, 40, name="exit", type=3)
     for n, (x, y, fields) in enumerate(CAMERA_ZONES, start=1):
         m.put("Instances", "oColCamera", x - 100, y - 80, 200, 160, name="cam%d" % n,

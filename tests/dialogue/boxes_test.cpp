@@ -2,6 +2,7 @@
 // examine box's camera, clue and jumpscare rules, and the close animations.
 #include <gtest/gtest.h>
 
+#include "chases/jumpscares.h"
 #include "core/oSettings.h"
 #include "dialogue/boxes.h"
 #include "dialogue_fixture.h"
@@ -10,10 +11,6 @@
 #include "runtime/verbs.h"
 #include "world/camera/oCamera.h"
 
-class oJumpscare : public rt::Instance {
-  RT_OBJECT(oJumpscare, rt::Instance)
-};
-RT_DEFINE_OBJECT(oJumpscare)
 
 namespace dialoguetest {
 namespace {

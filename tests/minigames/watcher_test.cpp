@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "chases/jumpscares.h"
 #include "garden_fixture.h"
 #include "minigames/oMeterHUD.h"
 #include "minigames/oWatcherStalk.h"
@@ -55,7 +56,7 @@ TEST_F(Watcher, FromAThousandItShowsAtItsEdgeNoticesGoesFranticAndCatches) {
   EXPECT_TRUE(w->alive());
   step(1);
   EXPECT_FALSE(rt::instance_exists<oWatcherStalk>()) << "caught 1230 frames in";
-  EXPECT_TRUE(logged("waiting for oJumpscareWatcher")) << "the scare object is asked for";
+  EXPECT_TRUE(rt::instance_exists<oJumpscareWatcher>()) << "the Watcher's scare shows";
   const oWatcherDie* die = rt::instance_first<oWatcherDie>();
   ASSERT_NE(die, nullptr);
   EXPECT_TRUE(die->visible) << "being shown, it vanishes where it stood";

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "chases/jumpscares.h"
 #include "cursor/oMouseQmr.h"
 #include "dialogue/actors/oHandFall.h"
 #include "runtime/audio.h"
@@ -94,11 +95,9 @@ TEST_F(Props, AJumpscareRemovesTheNoteWithoutFreeingTheHand) {
   hand->idle = true;
   auto* note = rt::instance_create_layer<oPaperHandThing>(0, 0, "Instances");
   const rt::Handle note_id = note->handle();
-  bool scare = false;
-  StepsToCome().jumpscareShowing.fill = [&] { return scare; };
   step(5);
   EXPECT_TRUE(rt::instance_exists(note_id));
-  scare = true;
+  rt::instance_create_depth<oJumpscare>(0, 0, 0);
   step(1);
   EXPECT_FALSE(rt::instance_exists(note_id));
   EXPECT_TRUE(hand->idle);

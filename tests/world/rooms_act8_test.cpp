@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "chases/labyrinth/oFlowerEyeLight.h"
+#include "chases/labyrinth/oRuviduLabyrinth.h"
 #include "collectibles/documents.h"
 #include "collectibles/oBunBun.h"
 #include "cursor/oMouse.h"
@@ -77,10 +79,7 @@ class SpiritStandIn : public rt::Instance {
   WORLD_STAND_IN(SpiritStandIn, "oSpirit")
 };
 
-FIELDS_STAND_IN(MapPostStandIn, "oLabyrinthMapPost")
-FIELDS_STAND_IN(SearchlightStandIn, "oFlowerEyeLight")
 FIELDS_STAND_IN(HoleFallStandIn, "oCTSLabyrinthHole")
-FIELDS_STAND_IN(ChaserStandIn, "oRuviduLabyrinth")
 
 // Only while the stand-in is the class: a real actor keeps its own setter.
 template <class T>
@@ -108,10 +107,7 @@ class Act8 : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     actor_type<TunnelCueStandIn>();
-    keep_fields<MapPostStandIn>();
-    keep_fields<SearchlightStandIn>();
     keep_fields<HoleFallStandIn>();
-    keep_fields<ChaserStandIn>();
     if (stand_in_in_use<TunnelCueStandIn>()) {
       ActorFieldSetters()["oLabyrinthTunnel"] = [](rt::Instance& i, std::string_view f,
                                                    const ActorFieldValue& v) {
@@ -285,25 +281,27 @@ TEST_F(Act8, LabyrinthMapHoldsAllItsPresetsAndEachReachesItsInstance) {
   EXPECT_FALSE(rt::layer_get_visible("WallsREF"));
   EXPECT_FALSE(rt::layer_get_visible("WallsTopREF"));
   EXPECT_TRUE(rt::layer_get_visible("Lights"));
-  if (stand_in_in_use<MapPostStandIn>()) {
+  {
     std::vector<double> points;
-    rt::with<MapPostStandIn>([&](MapPostStandIn& p) { points.push_back(num(p, "point")); });
+    world::with_named("oLabyrinthMapPost", [&](rt::Instance& p) {
+      nlohmann::json f;
+      p.dump_fields(f);
+      points.push_back(f.value("point", -1.0));
+    });
     EXPECT_EQ(points, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
   }
-  if (stand_in_in_use<SearchlightStandIn>()) {
-    std::vector<double> kinds, angles, flowers;
-    rt::with<SearchlightStandIn>([&](SearchlightStandIn& s) {
-      kinds.push_back(num(s, "type"));
-      angles.push_back(std::max(0.0, num(s, "angle")));
-      flowers.push_back(num(s, "flower"));
-    });
-    EXPECT_EQ(kinds, (std::vector<double>{1, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11, 12, 13}));
-    for (size_t n = 0; n < kinds.size(); ++n) {
-      const int k = static_cast<int>(kinds[n]);
-      const double want = (k == 4 || k == 7 || k == 13) ? 1 : (k == 6 || k == 9 || k == 12) ? 2 : 0;
-      EXPECT_EQ(angles[n], want) << "searchlight of type " << k;
-      EXPECT_EQ(flowers[n], static_cast<double>(n)) << "each light has its own eye";
-    }
+  std::vector<double> kinds, angles, flowers;
+  rt::with<oFlowerEyeLight>([&](oFlowerEyeLight& s) {
+    kinds.push_back(s.lightType);
+    angles.push_back(s.angle);
+    flowers.push_back(s.flowerIndex);
+  });
+  EXPECT_EQ(kinds, (std::vector<double>{1, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11, 12, 13}));
+  for (size_t n = 0; n < kinds.size(); ++n) {
+    const int k = static_cast<int>(kinds[n]);
+    const double want = (k == 4 || k == 7 || k == 13) ? 1 : (k == 6 || k == 9 || k == 12) ? 2 : 0;
+    EXPECT_EQ(angles[n], want) << "searchlight of type " << k;
+    EXPECT_EQ(flowers[n], static_cast<double>(n)) << "each light has its own eye";
   }
 }
 
@@ -643,9 +641,7 @@ TEST_F(Act8, LabyrinthWayOutStopsTheChaserAndFadesLong) {
   EXPECT_EQ(f->timer, 100);
   EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aCaughtFish")));
   EXPECT_EQ(chaser->image_speed, 0);
-  if (stand_in_in_use<ChaserStandIn>()) {
-    EXPECT_EQ(std::get<std::string>(static_cast<FieldsStandIn*>(chaser)->fields["state"]), "");
-  }
+  EXPECT_EQ(static_cast<oRuviduLabyrinth*>(chaser)->state, "") << "the chaser stops where it is";
   EXPECT_EQ(rt::instance_number<oColButton>(), 2) << "the way out goes once used";
 }
 

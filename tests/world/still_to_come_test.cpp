@@ -26,7 +26,7 @@ TEST(StepsToCome, NoEntryWaitsOnAClassThatIsBuilt) {
 
 TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
   const StepsToComeSet& s = StepsToCome();
-  for (const char* cls : {s.jumpscareShowing.waitsFor(), s.makeRunBar.waitsFor(),
+  for (const char* cls : {s.sprayStarted.waitsFor(), s.makeRunBar.waitsFor(),
                           s.trainingFishDodged.waitsFor()})
     EXPECT_TRUE(later::Awaited(cls)) << cls;
   EXPECT_FALSE(later::Awaited("oShine"));
@@ -35,14 +35,14 @@ TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
 TEST_F(WorldTest, AnEmptySlotIsLoggedOnceAndAnswersAbsent) {
   start_in({"lvTest"});
   rt::log_clear();
-  EXPECT_FALSE(StepsToCome().jumpscareShowing());
-  EXPECT_FALSE(StepsToCome().jumpscareShowing());
+  EXPECT_FALSE(StepsToCome().sprayStarted());
+  EXPECT_FALSE(StepsToCome().sprayStarted());
   int lines = 0;
   for (const std::string& l : rt::log_lines())
-    if (l.find("oJumpscare: not built yet") != std::string::npos) ++lines;
+    if (l.find("oSpray: not built yet") != std::string::npos) ++lines;
   EXPECT_EQ(lines, 1);
-  StepsToCome().jumpscareShowing.fill = [] { return true; };
-  EXPECT_TRUE(StepsToCome().jumpscareShowing());
+  StepsToCome().sprayStarted.fill = [] { return true; };
+  EXPECT_TRUE(StepsToCome().sprayStarted());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/creatures/pages.h"
 
+#include "chases/jumpscares.h"
 #include "cursor/oMouseQmr.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
@@ -8,7 +9,6 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "world/avatar/oMousePlayer.h"
-#include "world/shared/still_to_come.h"
 
 RT_DEFINE_OBJECT(oPage)
 RT_DEFINE_OBJECT(oPage1)
@@ -84,7 +84,7 @@ void oPaperHandThing::on_create() {
 
 void oPaperHandThing::on_step() {
   // A jumpscare takes over: the note goes at once, and the Hand stays the jumpscare's.
-  if (StepsToCome().jumpscareShowing()) {
+  if (chases::JumpscareShowing()) {
     rt::instance_destroy(this);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chases/oGameOver.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/assets.h"
 #include "runtime/collision.h"
@@ -109,7 +110,7 @@ void oLightPostColored::on_step() {
 
 void oLightGameOver::on_step() {
   if (lightType == 1) {
-    if (StepsToCome().gameOverEnding())
+    if (chases::GameOverEnding())
       a += kGameOverRise;
     if (world::InRoom({"lvGardenWell2"}))
       if (auto wall = WellWallAlpha()) a = *wall;

@@ -30,6 +30,7 @@ constexpr Entry kClassesToCome[] = {
     {"oCTSLabyrinthHole", "its cutscene, started or timed by name"},
     {"oCTSRidaCabin", "its cutscene, started or timed by name"},
     {"oCabinDoor", "the actor or prop, made, moved or removed by name"},
+    {"oChainWoods", "the woods' respawn by the chest reads whether the chain gate is open"},
     {"oChooseRPC", "the actor or prop, made, moved or removed by name"},
     {"oCountdownHideSeek", "the actor or prop, made, moved or removed by name"},
     {"oCountdownHoopin", "the actor or prop, made, moved or removed by name"},
@@ -40,7 +41,7 @@ constexpr Entry kClassesToCome[] = {
     {"oHandLantern", "the actor or prop, made, moved or removed by name"},
     {"oHandyHoop", "the actor or prop, made, moved or removed by name"},
     {"oHouseCTS", "the actor or prop, made, moved or removed by name"},
-    {"oJumpscareWatcher", "the actor or prop, made, moved or removed by name"},
+    {"oLakeEvilFish3", "the lake's scares freeze this grabber"},
     {"oLoadingAnim", "the actor or prop, made, moved or removed by name"},
     {"oPlayerShadow", "the actor or prop, made, moved or removed by name"},
     {"oPointHoop", "the actor or prop, made, moved or removed by name"},
@@ -78,6 +79,7 @@ constexpr Entry kClassesToCome[] = {
     {"oTextZiz2", "its scene, opened by name"},
     {"oTextZiz3", "its scene, opened by name"},
     {"oTrapDoor", "the actor or prop, made, moved or removed by name"},
+    {"oVignetteGame", "the lake's scares remove the lake's vignette"},
     {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
 };
 

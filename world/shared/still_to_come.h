@@ -28,8 +28,6 @@
 
 // X(slot, "class waited on", "what is left out", signature)
 #define STEPS_TO_COME(X)                                                                        \
-  X(jumpscareShowing, "oJumpscare", "a note gives way to a jumpscare", bool())                 \
-  X(gameOverEnding, "oGameOver", "the game-over light rises with its end picture", bool())     \
   X(sprayStarted, "oSpray", "the spray game's paint is seen", bool())                          \
   X(makeRunBar, "oRunBar", "a sparkle's press makes the mash meter", void())                   \
   X(trainingFishDodged, "oCTSTrainingFish", "the dive tutorial counts a dash",                  \
