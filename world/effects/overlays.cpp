@@ -131,7 +131,8 @@ void oShine::on_create() { sprite_index = rt::sprite_find("sShine"); }
 
 void oShine::on_step() {
   if (const oMouse* cursor = rt::instance_first<oMouse>();
-      cursor && rt::instance_overlaps(*cursor, *this) && rt::verb_check_pressed("interact")) {
+      cursor && rt::instance_overlaps(*cursor, *this) &&
+      (rt::verb_check_pressed("interact") || global.mouseClickPressed)) {
     if (LaterObjects().makeRunBar)
       LaterObjects().makeRunBar();
     else

@@ -8,6 +8,7 @@
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
 #include "cursor/oMouseQmr.h"
+#include "flashlight/oGhabitt.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
@@ -370,9 +371,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
        .when = {.walkIn = WalkIn::Rida},
        .act =
            [](oColButton&) {
-             world::with_named("oGhabitt", [](rt::Instance& g) {
-               world::set_field(g, "state", std::string("END"));
-             });
+             rt::with<oGhabitt>([](oGhabitt& g) { g.state = "END"; });
              if (oPlayer* r = rida()) rt::instance_destroy(r);
              rt::instance_create_depth<oFadeIn>(0, 0, world::kTopDepth);
            }},
@@ -447,9 +446,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            },
        .otherwise =
            [](oColButton&) {
-             world::with_named("oGhabittDown", [](rt::Instance& g) {
-               world::set_field(g, "state", std::string("END"));
-             });
+             rt::with<oGhabittDown>([](oGhabittDown& g) { g.state = "END"; });
            }},
       {.room = "lvPlayground",
        .when = {.when = rida_exists},
@@ -462,7 +459,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
              oPlayer* r = rida();
              global.keyUp = true;  // for the rest of this frame
              r->idle = true;
-             world::set_field(*r, "face", 90.0);
+             r->face = 90;
              make("oCTSAragor", kPlaygroundX, kPlaygroundY, r->depth);
            },
        .once = ZoneOnce::Yes},
@@ -473,14 +470,14 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            [](oColButton&) {
              oPlayer* r = rida();
              r->idle = true;
-             world::set_field(*r, "face", 180.0);
+             r->face = 180;
              make("oTextAragorSteps", kPlaygroundX, kPlaygroundY, kStepsDepth);
            },
        .once = ZoneOnce::Yes},
       {.room = "lvPlayground",
        .button = 2,
        .when = {.walkIn = WalkIn::Rida},
-       .act = [](oColButton&) { world::set_field(*rida(), "flashlight", true); },
+       .act = [](oColButton&) { rida()->flashlight = true; },
        .once = ZoneOnce::Yes},
   };
   rows.insert(rows.end(), tunnels.begin(), tunnels.end());

@@ -1,0 +1,46 @@
+// The strand's end: the credits and the demo's ending and credits rooms, which nothing on the road
+// leads to.
+#include "assets/names.h"
+#include "flashlight/rooms/strand_rooms.h"
+#include "runtime/audio.h"
+#include "runtime/room.h"
+#include "world/shared/world_util.h"
+
+namespace {
+
+using namespace strand;
+
+constexpr double kDemoCreditsDepth = 700;
+
+const Preset kController = [](rt::Instance&) { EnsureController(); };
+
+void loop(rt::Sound s, int priority) {
+  if (s.valid()) rt::audio_play_sound(s, priority, true);
+}
+
+const rt::RoomCodeRegistrar credits("CREDITS", {nullptr, {{"camera", kController}}});
+const rt::RoomCodeRegistrar credits_end("CREDITSEND", {[] {
+                                                         loop(aEarthquake, 10);
+                                                         loop(aAmbienceSlow, 10);
+                                                       },
+                                                       {{"camera", kController}}});
+const rt::RoomCodeRegistrar credits_end1("CREDITSEND1",
+                                         {[] {
+                                            if (rt::Instance* c = world::first_named("oCreditsDEMO"))
+                                              c->depth = kDemoCreditsDepth;
+                                          },
+                                          {{"camera", kController}}});
+const rt::RoomCodeRegistrar demo_end("DEMOEND", {[] { loop(aAmbienceSlow1, 10); },
+                                                 {{"camera", kController}}});
+const rt::RoomCodeRegistrar demo_end1("DEMOEND1", {[] { RoomLight(kNightBlue); },
+                                                   {{"camera", kController}}});
+const rt::RoomCodeRegistrar demo_end2("DEMOEND2", {nullptr, {{"camera", kController}}});
+const rt::RoomCodeRegistrar demo_end3("DEMOEND3", {[] { RoomLight(kNightBlue); },
+                                                   {{"camera", kController},
+                                                    {"light", Light(false, kPaleBlue)}}});
+const rt::RoomCodeRegistrar demo_end4("DEMOEND4", {[] { RoomLight(kGreyBlue); },
+                                                   {{"camera", kController}}});
+const rt::RoomCodeRegistrar demo_end5("DEMOEND5", {nullptr, {{"camera", kController}}});
+const rt::RoomCodeRegistrar flashback_end("lvFlashbackEnd", {nullptr, {{"camera", kController}}});
+
+}  // namespace
