@@ -10,6 +10,8 @@
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
+#include "cursor/oMouseQmr.h"
+#include "dialogue/actors/props.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
@@ -55,11 +57,6 @@ bool hand_touches(const rt::Instance& self) {
 }
 
 }  // namespace
-
-DocumentHooks& ClueDocumentHooks() {
-  static DocumentHooks hooks;
-  return hooks;
-}
 
 // --- The shared overlay ---------------------------------------------------------------------------
 
@@ -181,13 +178,11 @@ rt::Sprite oZizPhoto::PictureRU() const { return sZizPhoto_RU; }
 void oZizPhoto::OnClose() {
   if (!firstTime) return;
   firstTime = false;
-  if (ClueDocumentHooks().flowerPotLook) {
-    ClueDocumentHooks().flowerPotLook();
-  } else if (rt::Instance* pot = world::first_named("oFlowerPot")) {
-    pot->image_index = 1;
-    pot->alarm[0] = kFlowerPotLookFrames;
-    collect::LogOnce("oZizPhoto: no hook for the flower pot's state yet");
-  }
+  rt::with<oFlowerPot>([](oFlowerPot& pot) {
+    pot.state = "LOOK";
+    pot.image_index = 1;
+    pot.alarm[0] = kFlowerPotLookFrames;
+  });
 }
 
 rt::Sprite oZizPhoto1::Picture() const { return sZizPhoto1; }
@@ -242,10 +237,7 @@ void oCPage::OnOpen() {
 
 void oCPage::OnClose() {
   if (rt::room_get_name(rt::room()) != "qmrLabyrinthL2") return;
-  if (ClueDocumentHooks().tunnelCursorAt)
-    ClueDocumentHooks().tunnelCursorAt(x, y);
-  else
-    collect::LogOnce("oCPage: no tunnel cursor (oMouseQmr) in the game yet");
+  rt::instance_create_depth<oMouseQmr>(x, y, depth)->detect = true;
 }
 
 void oCPage::DrawText(double px, double py) const {

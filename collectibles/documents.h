@@ -163,11 +163,3 @@ class oPageSmall : public oClueDocument {
   bool handWasIdle_ = false;
 };
 
-/// Steps of the documents that reach objects of other subsystems; empty until those are in.
-struct DocumentHooks {
-  /// The room's flower pot looks (state "LOOK", frame 1, timer 0 at 30 frames).
-  std::function<void()> flowerPotLook;
-  /// A new tunnel cursor oMouseQmr at a place, with `detect` set.
-  std::function<void(double x, double y)> tunnelCursorAt;
-};
-DocumentHooks& ClueDocumentHooks();

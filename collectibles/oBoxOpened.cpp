@@ -5,7 +5,6 @@
 #include "collectibles/menu_common.h"
 #include "collectibles/oCluesIcon.h"
 #include "core/oSettings.h"
-#include "dialogue/choice_table.h"
 #include "dialogue/oItemCollected.h"
 #include "runtime/collision.h"
 #include "runtime/verbs.h"
@@ -18,14 +17,6 @@ namespace {
 
 constexpr int kReadyFrames = 10;
 constexpr int kKeyClue = 4;
-
-// The yes/no box of the two hallways sets the box's state through this.
-const bool hooked = [] {
-  ChoiceTableHooks().boxOpenedState = [](const char* state) {
-    rt::with<oBoxOpened>([state](oBoxOpened& b) { b.state = state; });
-  };
-  return true;
-}();
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include "runtime/collision.h"
 #include "runtime/rng.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/effects/overlays.h"
+#include "world/shared/still_to_come.h"
 
 RT_DEFINE_OBJECT(oBunBun)
 RT_DEFINE_OBJECT(oBunBun_Bag)
@@ -28,11 +30,6 @@ constexpr int kPulses = 2, kPulsePeriodFrames = 8;
 
 }  // namespace
 
-CoinHooks& CoinPickupHooks() {
-  static CoinHooks hooks;
-  return hooks;
-}
-
 void oBunBun::on_create() {
   sprite_index = sBunBun;
   image_index = static_cast<double>(rt::irandom(kCoinFrames - 1));
@@ -50,18 +47,12 @@ void oBunBun::on_step() {
       // A quick run of coins restarts the sound each time.
       if (!bag) collect::Stop(aBunBun);
       collect::Play(aBunBun);
-      if (CoinPickupHooks().sparkle)
-        CoinPickupHooks().sparkle(x, y, depth);
-      else
-        collect::LogOnce("oBunBun: no sparkle (oShine) in the game yet");
+      rt::instance_create_depth<oShine>(x, y, depth)->destroy = true;
       a1 = kFloaterShown;
       state = 1;
       if (oSettings* s = Controller()) s->coins += coinsGain;
       if (!bag) {
-        if (CoinPickupHooks().removeFishFloaters)
-          CoinPickupHooks().removeFishFloaters();
-        else
-          collect::LogOnce("oBunBun: no lake-fish coin floaters in the game yet");
+        StepsToCome().removeFishFloaters();
       }
       RumblePulse(kPulseStrength, 0, kPulses, kPulsePeriodFrames);
       break;

@@ -38,11 +38,3 @@ class oBunBun_Bag : public oBunBun {
   bool IsBag() const override { return true; }
 };
 
-/// The pickups' steps that need objects of other subsystems; empty until those are in.
-struct CoinHooks {
-  /// The sparkle oShine at a place and depth, removing itself when its animation ends.
-  std::function<void(double x, double y, double depth)> sparkle;
-  /// Removes every lake-fish coin floater (oLakeFish_Bunbuns).
-  std::function<void()> removeFishFloaters;
-};
-CoinHooks& CoinPickupHooks();

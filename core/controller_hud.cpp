@@ -19,6 +19,7 @@
 #include "core/oTouchControls.h"
 #include "dialogue/oText.h"
 #include "flashlight/oFlashlight.h"
+#include "flashlight/oGhabitt.h"
 #include "flashlight/oHUDButton.h"
 #include "flashlight/oPlayer.h"
 #include "minigames/oGoodJob.h"
@@ -26,6 +27,8 @@
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
+#include "world/light/lights.h"
+#include "world/scenery/trees.h"
 #include "world/shared/draw_helpers.h"
 #include "world/transitions/oTransition.h"
 #include "world/transitions/oWarpRoom.h"
@@ -97,11 +100,6 @@ HandViewProvider& default_provider() {
   return p;
 }
 
-// Every instance of a class another subsystem owns, when that class is built.
-void with_named(std::string_view name, const std::function<void(rt::Instance&)>& fn) {
-  if (const rt::ObjectType* t = rt::object_find(name)) rt::for_each_instance(*t, fn);
-}
-
 // Green holds the ring fully visible; red makes it pulse faintly between 0 and maxa.
 void RingAlphaFollowsColour(oSettings& s) {
   if (s.circolor == kRunning) s.a = 1;
@@ -169,17 +167,16 @@ void ShadedTwice(rt::Instance& inst, rt::Sprite spr, rt::Colour shade, double sh
 
 void LampPosts() {
   const rt::Sprite side = rt::sprite_find("sLamppostSide");
-  with_named("oLamppostSide",
-             [&](rt::Instance& l) { ShadedTwice(l, side, rt::c_black, kLampShadeAlpha); });
+  rt::with<oLamppostSide>(
+      [&](oLamppostSide& l) { ShadedTwice(l, side, rt::c_black, kLampShadeAlpha); });
   const rt::Sprite post = rt::sprite_find("sLamppost");
-  with_named("oLamppost",
-             [&](rt::Instance& l) { ShadedTwice(l, post, rt::c_black, kLampShadeAlpha); });
+  rt::with<oLamppost>([&](oLamppost& l) { ShadedTwice(l, post, rt::c_black, kLampShadeAlpha); });
 }
 
 void Trees() {
   const rt::Sprite tree = rt::sprite_find("sTree");
   const rt::Colour shade = global.color == kTreeNightLight ? kTreeShadeNight : kTreeShadeDefault;
-  with_named("oTree", [&](rt::Instance& t) { ShadedTwice(t, tree, shade, kTreeShadeAlpha); });
+  rt::with<oTree>([&](oTree& t) { ShadedTwice(t, tree, shade, kTreeShadeAlpha); });
 }
 
 // The transitions draw nothing in the world themselves; here they come at the controller's depth.
@@ -191,7 +188,7 @@ void Transitions() {
 void GhabittMasks() {
   const rt::Sprite creep = rt::sprite_find("sGhabittDownCreep");
   const rt::Sprite mask = rt::sprite_find("sGhabittMask");
-  with_named("oGhabittDown", [&](rt::Instance& g) {
+  rt::with<oGhabittDown>([&](oGhabittDown& g) {
     if (g.sprite_index == creep) rt::draw_sprite(mask, g.image_index, g.x, g.y);
   });
 }

@@ -12,7 +12,7 @@
 #include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/zones/markers.h"
 

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "assets/names.h"
+#include "collectibles/oBoxOpened.h"
 #include "core/Text.h"
 #include "core/oRoomRestart.h"
 #include "core/oSettings.h"
 #include "core/platform.h"
 #include "core/save_progress.h"
+#include "dialogue/actors/boxers.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
 #include "dialogue/oText.h"
@@ -20,6 +23,8 @@
 #include "world/camera/oCamera.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/light/lights.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/zones/markers.h"
 
@@ -136,17 +141,8 @@ void item_popup(double depth, rt::Sprite sprite, const char* item_key) {
   p->item = Text(item_key);
 }
 
-// --- Hooks into actors of other files -----------------------------------------------------------
-
-void missing_hook(const char* what) {
-  rt::log(std::string("oYesNo: no hook for ") + what + " yet");
-}
-
 void box_opened_state(const char* state) {
-  if (ChoiceTableHooks().boxOpenedState)
-    ChoiceTableHooks().boxOpenedState(state);
-  else
-    missing_hook("oBoxOpened.state");
+  rt::with<oBoxOpened>([state](oBoxOpened& b) { b.state = state; });
 }
 
 // --- Shared answers -----------------------------------------------------------------------------
@@ -191,7 +187,10 @@ void elevator_no(oYesNo&) {
 
 // The Boxers lose interest once the fight question is answered.
 void boxers_bored() {
-  picture("oBoxers", "sBoxersBored", -2, 1);
+  rt::with<oBoxers>([](oBoxers& b) {
+    b.sprite_index = sBoxersBored;
+    b.image_speed = 1;
+  });
 }
 
 void ziz_beat(const char* sprite, bool from_start, int timer, int frames) {
@@ -202,13 +201,13 @@ void ziz_beat(const char* sprite, bool from_start, int timer, int frames) {
 
 // The host's question: every No asks again until the fifth, which the glitch scare answers.
 void garden_rida_no(oYesNo&) {
-  double* turn = ChoiceTableHooks().gardenRidaTurn ? ChoiceTableHooks().gardenRidaTurn() : nullptr;
-  if (!turn) {
-    missing_hook("oGardenRida.turn");
+  const oGardenRida* host = rt::instance_first<oGardenRida>();
+  if (!host) {
+    rt::log("oYesNo: the host's question without the host");
     dialogue::FreeHand();
     return;
   }
-  if (*turn < 2) {
+  if (host->turn < 2) {
     scene_on_layer("oTextGardenRidaNo", "Text");
   } else {
     scene_on_layer("oGardenJumpscare", "Jumpscare", 200, 0);
@@ -243,11 +242,6 @@ void boxers_answer(bool yes) {
 }
 
 }  // namespace
-
-ChoiceHooks& ChoiceTableHooks() {
-  static ChoiceHooks hooks;
-  return hooks;
-}
 
 const std::vector<ChoiceRow>& ChoiceRoomTable() {
   static const std::vector<ChoiceRow> rows{
@@ -304,10 +298,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
       // The iron door to the fight.
       {"lvBoxersWell4", kAnyChoice,
        [](oYesNo&) {
-         if (ChoiceTableHooks().wellDoorFightState)
-           ChoiceTableHooks().wellDoorFightState("OPEN");
-         else
-           missing_hook("oWellDoorFight.state");
+         StepsToCome().wellDoorFightOpens();
          if (rt::Instance* door = world::first_named("oWellDoorFight")) door->image_index = 1;
          rt::audio_pause_all();  // before the chest sound, which must be heard
          play("aOpenChest");
@@ -353,10 +344,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
          // The marker is found by the prop, so move it before the prop goes.
          if (rt::Instance* m = marker_of("oHandLantern")) m->x = 0;
          destroy_every("oHandLantern");
-         if (ChoiceTableHooks().lanternFollowsHand)
-           ChoiceTableHooks().lanternFollowsHand();
-         else
-           missing_hook("oLightLantern.follow");
+         LanternToHand();
          if (oSettings* s = Controller()) s->handLantern = true;
          play("aJingleFast");
        },
@@ -392,10 +380,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
        [](oYesNo&) {
          item_popup(kNearFront, sCrowbarItem, "itemCrowbar");
          dialogue::FreezeHand();
-         if (ChoiceTableHooks().basementCellOpens)
-           ChoiceTableHooks().basementCellOpens();
-         else
-           missing_hook("the basement cell's pieces");
+         StepsToCome().basementCellOpens();
          destroy_every("oCellDoorLock");
        },
        [](oYesNo&) { answer_close_keep_state(5); }},

@@ -24,19 +24,3 @@ const std::vector<ChoiceRow>& ChoiceRoomTable();
 /// no row for it.
 bool RunChoiceRow(oYesNo& box);
 
-/// Fields of actors that live in other files and that some rows read or write. The actor's file
-/// plugs its hook in (once, at start-up); while a hook is empty the row logs and goes on without
-/// that step, and a row that cannot decide without it frees the Hand instead.
-struct ChoiceHooks {
-  /// oGardenRida.turn of the live host (null: no host).
-  std::function<double*()> gardenRidaTurn;
-  /// oBoxOpened.state := the given state ("SHOW", "IDLE").
-  std::function<void(const char*)> boxOpenedState;
-  /// oWellDoorFight.state := the given state ("OPEN").
-  std::function<void(const char*)> wellDoorFightState;
-  /// oLightLantern.follow := the Hand.
-  std::function<void()> lanternFollowsHand;
-  /// The basement cell opens: the room's placed cell pieces move or go (room content).
-  std::function<void()> basementCellOpens;
-};
-ChoiceHooks& ChoiceTableHooks();

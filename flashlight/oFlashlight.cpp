@@ -13,7 +13,7 @@
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
 #include "world/light/lights.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "runtime/draw.h"
 #include "runtime/room.h"
 #include "runtime/rng.h"
-#include "world/shared/world_util.h"
+#include "world/shared/still_to_come.h"
 #include "world/transitions/oFadeOut.h"
 
 namespace {
@@ -58,7 +58,7 @@ void StalkerBase::Catch() {
   if (const rt::ObjectType* scare = rt::object_find("oJumpscareGhabbit")) {
     rt::instance_create_layer(x, y, "Text", *scare);
   } else {
-    world::log_not_built("oJumpscareGhabbit");
+    later::Skipped("oJumpscareGhabbit", "the stalkers' jumpscare (the game over comes at once)");
     rt::room_goto(rt::room_get_index("GAMEOVER"));
   }
   rt::instance_destroy_all<oPlayer>();

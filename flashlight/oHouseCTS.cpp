@@ -9,7 +9,7 @@
 #include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
-#include "world/shared/world_util.h"
+#include "world/shared/still_to_come.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void oHouseCTS::on_alarm(int n) {
       if (const rt::ObjectType* scene = rt::object_find("oTextHouse")) {
         rt::instance_create_depth(x, y, 0, *scene);
       } else {
-        world::log_not_built("oTextHouse");
+        later::Skipped("oTextHouse", "the wake-up scene (she gets out of bed at once)");
         SceneEnded();
       }
       break;

@@ -10,7 +10,6 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "world/effects/overlays.h"
-#include "world/shared/later_objects.h"
 
 namespace {
 
@@ -24,14 +23,6 @@ bool in_sink() {
 void play(rt::Sound s) {
   if (s.valid()) rt::audio_play_sound(s, 10, false);
 }
-
-// The glint's press makes the meter through the world's hook.
-const bool kRunBarHook = [] {
-  LaterObjects().makeRunBar = [] {
-    if (!rt::instance_exists<oRunBar>()) rt::instance_create_layer<oRunBar>(0, 0, "Text");
-  };
-  return true;
-}();
 
 }  // namespace
 

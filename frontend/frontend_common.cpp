@@ -9,6 +9,7 @@
 #include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/vibration.h"
+#include "world/effects/rings.h"
 #include "world/transitions/oFadeIn.h"
 
 namespace frontend {
@@ -17,11 +18,6 @@ namespace {
 
 constexpr double kPulseStep = 0.025;
 constexpr double kPulseTop = 1.5;
-
-SpeedLinesMaker& speed_lines_maker() {
-  static SpeedLinesMaker m;
-  return m;
-}
 
 }  // namespace
 
@@ -106,14 +102,11 @@ bool FadeTo(std::string_view room_name, int timer) {
   return true;
 }
 
-void SetSpeedLinesMaker(SpeedLinesMaker maker) {
-  speed_lines_maker() = std::move(maker);
-}
-
 rt::Handle MakeSpeedLines(double drift_y, double speed) {
-  if (speed_lines_maker()) return speed_lines_maker()(drift_y, speed);
-  rt::log_once("oSpeedLines is not in this build yet; Continue goes on without speed lines");
-  return rt::noone;
+  auto* lines = rt::instance_create_depth<oSpeedLines>(0, 0, kFrontDepth);
+  lines->yy = drift_y;
+  lines->spd = speed;
+  return lines->handle();
 }
 
 void OpenStorePage(std::string_view store_id) {

@@ -55,9 +55,7 @@ rt::Room RoomOrLog(std::string_view room_name);
 /// A black fade to the room; false (and nothing made) when the room does not exist.
 bool FadeTo(std::string_view room_name, int timer = 30);
 
-/// Speed lines: a later effect; the card asks for them through this hook.
-using SpeedLinesMaker = std::function<rt::Handle(double drift_y, double speed)>;
-void SetSpeedLinesMaker(SpeedLinesMaker maker);
+/// Speed lines at the very front, with their drift `yy` and shrink rate `spd`.
 rt::Handle MakeSpeedLines(double drift_y, double speed);
 
 /// The store page of a product: opened through the platform; the result is not used.

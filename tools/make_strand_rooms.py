@@ -246,7 +246,7 @@ def lv_street_hidden1():
 
 def lv_playground():
     m = level("lvPlayground", 2000, 2400, PARK_BG, [(20, 1600, 1900, 700)])
-    for n, (x, y) in enumerate([(260, 2180), (320, 2180), (260, 2220), (320, 2220)], start=1):
+    for n, (x, y) in enumerate([(260, 2180), (320, 2180), (260, 2208), (320, 2208)], start=1):
         m.put("Instances", "oBalls", x, y, name="pit%d" % n)
     for n, (x, y) in enumerate([(420, 2100), (460, 2140), (520, 2060), (380, 1980)], start=1):
         m.put("Instances", "oBall", x, y, name="ball%d" % n)

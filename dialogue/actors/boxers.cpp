@@ -13,7 +13,7 @@
 #include "runtime/math.h"
 #include "runtime/paths.h"
 #include "world/avatar/oMousePlayer.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "core/rumble.h"
+#include "dialogue/actors/boxers.h"
 #include "dialogue/actors/handpals.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/talkers.h"
@@ -148,7 +149,7 @@ void oGardenerMadLabyrinth::on_step() {
   alarm[1] = 130;
   rt::instance_create_depth<oHandDownDust>(x - 1, y - 8, depth);
   cts::Shake(5, 15);
-  if (rt::Instance* b = cts::First("oBoxers")) {
+  if (oBoxers* b = rt::instance_first<oBoxers>()) {
     b->sprite_index = sBoxersShockedTalk1;
     b->image_index = 0;
     b->image_speed = 0;
@@ -177,7 +178,7 @@ void oGardenerMadLabyrinth::on_alarm(int n) {
       rt::with<oHandPalLabyrinth>([](oHandPalLabyrinth& p) { p.alarm[0] = 1; });
       cts::CameraOn(cts::Role("labyrinthGate", 0));
       pose("oFingertaker", sFingertakerShaking);
-      pose("oBoxers", sBoxersShaking);
+      if (oBoxers* b = rt::instance_first<oBoxers>()) b->sprite_index = sBoxersShaking;
       cts::Shake(2, 100);
       alarm[2] = 100;
       break;
@@ -191,7 +192,10 @@ void oGardenerMadLabyrinth::on_alarm(int n) {
       cts::Play(aExplodeBlood);
       cts::Play(aBoxersScream1);
       cts::Stop(aAmbienceScary1);
-      pose("oBoxers", sBoxersShakingStop, 0);
+      if (oBoxers* b = rt::instance_first<oBoxers>()) {
+        b->sprite_index = sBoxersShakingStop;
+        b->image_index = 0;
+      }
       pose("oFingertaker", sFingertakerDown);
       cts::Shake(5, 15);
       sprite_index = sGardenerTalkMad4;

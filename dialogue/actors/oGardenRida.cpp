@@ -9,7 +9,6 @@
 #include "core/globals.h"
 #include "core/platform.h"
 #include "core/rumble.h"
-#include "dialogue/choice_table.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/talkers.h"
 #include "runtime/draw.h"
@@ -55,15 +54,6 @@ constexpr double kLightStep = 0.005, kLightNearPx = 10;
 bool on_frame(const rt::Instance& i, double frame) {
   return std::floor(i.image_index) == frame;
 }
-
-// The yes/no box reads the live host's refusal counter through its hook.
-const bool kTurnHook = [] {
-  ChoiceTableHooks().gardenRidaTurn = []() -> double* {
-    oGardenRida* h = rt::instance_first<oGardenRida>();
-    return h ? &h->turn : nullptr;
-  };
-  return true;
-}();
 
 }  // namespace
 

@@ -183,9 +183,4 @@ rt::Room RoomNamed(std::string_view name) {
 
 }  // namespace cts
 
-DirectorHooksSet& DirectorHooks() {
-  static DirectorHooksSet hooks;
-  return hooks;
-}
-
 RT_DEFINE_OBJECT(CutsceneDirector)

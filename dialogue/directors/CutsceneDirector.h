@@ -124,17 +124,6 @@ rt::Room RoomNamed(std::string_view name);
 
 }  // namespace cts
 
-/// Fields of objects that other parts of the game build later and that directors write. The
-/// object's file plugs its hook in; while a hook is empty the director logs once and leaves the
-/// step out.
-struct DirectorHooksSet {
-  /// oTreeLight.follow := the given instance.
-  std::function<void(const rt::Instance&)> treeLightFollow;
-  /// oShine.destroy := true on a sparkle just created.
-  std::function<void(rt::Instance& shine)> shineDestroys;
-};
-DirectorHooksSet& DirectorHooks();
-
 /// The parent of the directors: draws nothing unless the director has a film or a figure.
 class CutsceneDirector : public rt::Instance {
   RT_OBJECT(CutsceneDirector, rt::Instance)

@@ -20,5 +20,5 @@ class oCTSBoxersPages : public CutsceneDirector {
   void dump_fields(nlohmann::json& out) const override;
 };
 
-/// oQuest.accept through the directors' hook.
+/// Every quest marker oQuest takes quests (true) or not.
 void QuestAccept(bool accept);

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "dialogue/directors/CutsceneDirector.h"
+#include "dialogue/actors/gardeners.h"
 
 class oCTSBushRida1 : public CutsceneDirector {
   RT_OBJECT(oCTSBushRida1, CutsceneDirector)
@@ -15,7 +16,7 @@ class oCTSBushRida1 : public CutsceneDirector {
   static void freeze(oCTSBushRida1&) { cts::FreezeHand(270); }
   static void wipe(oCTSBushRida1&) { cts::WipeTo(cts::RoomNamed("qmrRida1")); }
   static void end(oCTSBushRida1& d) {
-    cts::DestroyAll("oGardenerSmile");
+    rt::instance_destroy_all<oGardenerSmile>();
     rt::instance_destroy(&d);
   }
   using B = cts::Beat<oCTSBushRida1>;

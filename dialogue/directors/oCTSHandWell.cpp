@@ -4,6 +4,7 @@
 #include "core/oSettings.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/light/lights.h"
 #include "world/shared/world_util.h"
 
 namespace {
@@ -12,11 +13,9 @@ constexpr double kJumpSpeed = 1.4;
 constexpr double kLandX = 941, kLandY = 1638;
 constexpr int kFreeAfterFrames = 30;
 
+// The garden's light pools brighten around the jump until the playable Hand takes over.
 void tree_light_follows(const rt::Instance& who) {
-  if (DirectorHooks().treeLightFollow)
-    DirectorHooks().treeLightFollow(who);
-  else
-    world::log_not_built("oTreeLight.follow");
+  rt::with<oTreeLight>([&](oTreeLight& pool) { pool.follow = who.handle(); });
 }
 }  // namespace
 

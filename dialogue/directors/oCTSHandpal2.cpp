@@ -5,6 +5,7 @@
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/directors/oCTSBoxersPages.h"
+#include "world/effects/overlays.h"
 #include "world/shared/world_util.h"
 
 namespace {
@@ -42,12 +43,7 @@ class oCTSHandpal2 : public CutsceneDirector {
     }
   }
   static void shine(oCTSHandpal2&) {
-    rt::Instance* s = cts::CreateOnLayer("oShine", kShineX, kShineY, "Text");
-    if (!s) return;
-    if (DirectorHooks().shineDestroys)
-      DirectorHooks().shineDestroys(*s);
-    else
-      world::log_not_built("oShine.destroy");
+    rt::instance_create_layer<oShine>(kShineX, kShineY, "Text")->destroy = true;
   }
   static void hint(oCTSHandpal2& d) {
     rt::instance_destroy_all<oCTSBoxersPages>();

@@ -10,6 +10,7 @@
 #include "runtime/room.h"
 #include "world/camera/oCamera.h"
 #include "world/transitions/oFadeIn.h"
+#include "world/shared/world_util.h"
 #include "world/avatar/oMousePlayer.h"
 
 namespace scenes {
@@ -20,11 +21,6 @@ rt::Sound sound(std::string_view name) {
   const rt::Sound s = rt::sound_find(name);
   if (!s.valid()) rt::log_once("scenes: no sound " + std::string(name));
   return s;
-}
-
-std::map<std::pair<std::string, std::string>, FieldWriter, std::less<>>& writers() {
-  static std::map<std::pair<std::string, std::string>, FieldWriter, std::less<>> w;
-  return w;
 }
 
 }  // namespace
@@ -118,23 +114,11 @@ void Picture(std::string_view object, std::string_view sprite, double image, dou
     rt::for_each_instance(*t, [&](rt::Instance& i) { Picture(&i, sprite, image, speed); });
 }
 
-void RegisterField(std::string_view object, std::string_view field, FieldWriter writer) {
-  writers()[{std::string(object), std::string(field)}] = std::move(writer);
-}
-
-void ClearFieldWriters() {
-  writers().clear();
-}
-
 void SetField(std::string_view object, std::string_view field, const FieldValue& value) {
-  const auto it = writers().find(std::pair{std::string(object), std::string(field)});
-  if (it == writers().end()) {
-    rt::log_once("scenes: no writer for " + std::string(object) + "." + std::string(field) +
-                 " yet");
-    return;
-  }
   if (const rt::ObjectType* t = rt::object_find(object))
-    rt::for_each_instance(*t, [&](rt::Instance& i) { it->second(i, value); });
+    rt::for_each_instance(*t, [&](rt::Instance& i) { world::set_field(i, field, value); });
+  else
+    world::log_not_built(object);
 }
 
 rt::Room RoomNamed(std::string_view name) {

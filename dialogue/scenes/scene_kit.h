@@ -3,8 +3,9 @@
 //
 // Many actors a scene touches belong to other parts of the game (the garden games' tools, the
 // directors, the host puppet). A scene reaches them by object name, so it works with whatever is
-// built; fields that are not common to every instance go through a writer the actor's file plugs
-// in (SetField). An object or a writer that is missing is said once in the log and skipped.
+// built; fields that are not common to every instance go through the field setter the actor's
+// file registers with the registry of what is still to come (SetField). An object or a setter
+// that is missing is said once in the log and skipped.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "runtime/object.h"
 #include "runtime/types.h"
+#include "world/shared/still_to_come.h"
 
 namespace scenes {
 
@@ -47,12 +49,9 @@ void Picture(std::string_view object, std::string_view sprite, double image = -2
 void Picture(rt::Instance* who, std::string_view sprite, double image = -2, double speed = -2);
 
 // --- Fields that belong to another part's actor -------------------------------------------------
-using FieldValue = std::variant<double, bool, std::string>;
-using FieldWriter = std::function<void(rt::Instance&, const FieldValue&)>;
-/// The actor's file plugs in how its field is written ("oMeterHUD", "darken").
-void RegisterField(std::string_view object, std::string_view field, FieldWriter writer);
-void ClearFieldWriters();
-/// Writes the field on every instance of the object; without a writer it logs once.
+using FieldValue = ActorFieldValue;
+/// Writes the field on every instance of the object through its class's field setter
+/// (`world::set_field`); a missing class or setter logs once.
 void SetField(std::string_view object, std::string_view field, const FieldValue& value);
 
 // --- Rooms --------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // Rida's house: her room (where she wakes), the living room with the sink, Mom's room, and the
 // photo-album intro and the controls screen that lead into it.
+#include <string>
+
 #include "assets/names.h"
 #include "core/oSettings.h"
 #include "flashlight/oControlsContinue.h"
@@ -19,7 +21,7 @@ void house_start() {
   if (oSettings* s = Controller()) {
     s->pause = 0;
     s->exiting = true;
-    s->chapter = "1";
+    s->chapter = std::string(1, '1');  // the chapter field as the house sets it
   }
 }
 

@@ -5,7 +5,7 @@
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/world_util.h"
+#include "world/shared/still_to_come.h"
 #include "world/transitions/oWarpPlayer.h"
 #include "world/zones/markers.h"
 
@@ -16,7 +16,7 @@ using namespace strand;
 constexpr double kTunnelShake = 6, kTunnelShakeFrames = 30;
 // Until the playground's directors bring Rida in (out of the ball pit, into the tunnel's crawl),
 // she is put down where their scenes would leave her.
-constexpr double kPitX = 300, kPitY = 2140;
+constexpr double kPitX = 290, kPitY = 2200;
 constexpr double kTunnelX = 60, kTunnelY = 240;
 
 const Preset kController = [](rt::Instance&) { EnsureController(); };
@@ -82,10 +82,10 @@ const bool kDirectorsStandIns = [] {
     const std::string_view here = rt::room_get_name(rt::room());
     if (rt::instance_exists<oPlayer>() || rt::instance_exists<oWarpPlayer>()) return;
     if (here == "lvPlayground" && !rt::object_find("oCTSBallPit")) {
-      world::log_not_built("oCTSBallPit");
+      later::Skipped("oCTSBallPit", "the ball-pit scene (Rida is put down in the pit)");
       rt::instance_create_layer<oPlayer>(kPitX, kPitY, "Instances");
     } else if (here == "lvPlaygroundTunnel" && !rt::object_find("oCTSTunnel")) {
-      world::log_not_built("oCTSTunnel");
+      later::Skipped("oCTSTunnel", "the crawl (Rida is put down in the tunnel)");
       rt::instance_create_layer<oPlayer>(kTunnelX, kTunnelY, "Instances");
     }
   });

@@ -9,6 +9,7 @@
 #include "collect_fixture.h"
 #include "collectibles/oBunBun.h"
 #include "runtime/audio.h"
+#include "world/effects/overlays.h"
 
 namespace collecttest {
 namespace {
@@ -24,15 +25,6 @@ void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
 
 class Coins : public CollectTest, public ::testing::WithParamInterface<CoinCase> {
  protected:
-  void SetUp() override {
-    CollectTest::SetUp();
-    CoinPickupHooks().sparkle = [this](double, double, double) { ++sparkles_; };
-  }
-  void TearDown() override {
-    CoinPickupHooks() = CoinHooks{};
-    CollectTest::TearDown();
-  }
-  int sparkles_ = 0;
   oBunBun* place(double px, double py) {
     oBunBun* c = GetParam().bag ? rt::instance_create_layer<oBunBun_Bag>(px, py, "Instances")
                                 : rt::instance_create_layer<oBunBun>(px, py, "Instances");
@@ -53,7 +45,13 @@ TEST_P(Coins, PaysOnceSoundsAndIsGoneAt122Frames) {
   EXPECT_EQ(c->coinsGain, GetParam().gain);
   EXPECT_EQ(c->state, 1);
   EXPECT_TRUE(rt::audio_is_playing(aBunBun));
-  EXPECT_EQ(sparkles_, 1) << "the pop";
+  // The pop: one sparkle where the coin was, in front of it, gone after its play.
+  ASSERT_EQ(rt::instance_number<oShine>(), 1) << "the pop";
+  const oShine* pop = rt::instance_first<oShine>();
+  EXPECT_DOUBLE_EQ(pop->x, 100);
+  EXPECT_DOUBLE_EQ(pop->y, 100);
+  EXPECT_DOUBLE_EQ(pop->depth, c->depth);
+  EXPECT_TRUE(pop->destroy);
   step(110);
   ASSERT_NE(rt::resolve(h), nullptr);
   EXPECT_EQ(c->state, 1);
@@ -64,7 +62,7 @@ TEST_P(Coins, PaysOnceSoundsAndIsGoneAt122Frames) {
   step(1);
   EXPECT_EQ(rt::resolve(h), nullptr) << "gone 122 frames after the touch";
   EXPECT_EQ(s_->coins, 7 + GetParam().gain) << "standing on it paid only once";
-  EXPECT_EQ(sparkles_, 1);
+  EXPECT_EQ(rt::instance_number<oShine>(), 0) << "one sparkle, and it has gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Coins,

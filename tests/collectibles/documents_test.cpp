@@ -12,6 +12,7 @@
 #include "assets/names.h"
 #include "collect_fixture.h"
 #include "collectibles/documents.h"
+#include "dialogue/actors/props.h"
 #include "collectibles/oBoxOpened.h"
 #include "collectibles/oCluesIcon.h"
 #include "dialogue/choice_table.h"
@@ -114,10 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DocumentDetails : public CollectTest {
  protected:
-  void TearDown() override {
-    ClueDocumentHooks() = DocumentHooks{};
-    CollectTest::TearDown();
-  }
   template <class T>
   T* at_marker() {
     auto* d = rt::instance_create_layer<T>(100, 100, "Instances");
@@ -159,13 +156,16 @@ INSTANTIATE_TEST_SUITE_P(Documents, CloseOrder,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentDetails, TheFlowerPotLooksOnlyAtThePhotosFirstClose) {
-  int looks = 0;
-  ClueDocumentHooks().flowerPotLook = [&looks] { ++looks; };
+  auto* pot = rt::instance_create_layer<oFlowerPot>(300, 100, "Instances");
   auto* photo = at_marker<oZizPhoto>();
   read(*photo);
+  EXPECT_EQ(pot->state, "LOOK");
+  EXPECT_EQ(pot->image_index, 1);
+  EXPECT_GT(pot->alarm[0], 25) << "it looks up 30 frames after the close";
+  pot->state = "IDLE";
   step(30);
   read(*photo);
-  EXPECT_EQ(looks, 1);
+  EXPECT_EQ(pot->state, "IDLE") << "only the first close";
   EXPECT_FALSE(photo->firstTime);
 }
 
@@ -253,14 +253,14 @@ TEST_F(KeyBox, YesGivesTheKeyAndTheClueOnceThePopupCloses) {
   EXPECT_TRUE(h->idle);
   EXPECT_FALSE(box->accept);
   // The yes/no box's No: asked again 10 frames later.
-  ChoiceTableHooks().boxOpenedState("IDLE");
+  box->state = "IDLE";
   box->alarm[0] = 10;
   h->idle = false;
   step(10);
   interact();
   EXPECT_TRUE(h->idle) << "asked again";
   // Yes: the key's popup, then the clue.
-  ChoiceTableHooks().boxOpenedState("SHOW");
+  box->state = "SHOW";
   auto* popup = rt::instance_create_depth<oItemCollected>(0, 0, -100);
   step(3);
   EXPECT_EQ(s_->c[4], 0) << "waits for the popup";

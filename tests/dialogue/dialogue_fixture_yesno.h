@@ -14,16 +14,6 @@ namespace dialoguetest {
 
 class YesNoTest : public DialogueTest {
  protected:
-  void SetUp() override {
-    DialogueTest::SetUp();
-    game_hooks_ = ChoiceTableHooks();
-  }
-  void TearDown() override {
-    // Hooks are process-wide: leave the game's own behind (the actors plug theirs in at start-up).
-    ChoiceTableHooks() = game_hooks_;
-    DialogueTest::TearDown();
-  }
-
   /// "interact" down in the next frame only; the test steps that frame itself.
   void tap_interact() { tap(rt::Key::Z); }
 
@@ -35,9 +25,6 @@ class YesNoTest : public DialogueTest {
     return b;
   }
   bool box_open() const { return box_.get() != nullptr; }
-
- private:
-  ChoiceHooks game_hooks_;
 
  protected:
 

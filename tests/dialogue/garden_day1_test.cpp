@@ -13,6 +13,7 @@
 #include "dialogue/boxes.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/directors/oCTSBoxersPages.h"
+#include "world/effects/overlays.h"
 #include "dialogue/oColText.h"
 #include "minigames/oCTSGardening.h"
 #include "runtime/audio.h"
@@ -183,6 +184,13 @@ TEST_F(GardenDay1, TheBoxersPagesPauseAllSoundForTheirJingle) {
   EXPECT_DOUBLE_EQ(hint->xstart, 1020);
   EXPECT_DOUBLE_EQ(hint->ystart, 1414);
   EXPECT_LE(hint->y, 1414 - 50 + 2);  // 50 higher, then walking down 1 px a frame
+  // The sparkle over the spot it points out plays once and goes by itself.
+  ASSERT_LE(step_until([] { return rt::instance_exists<oShine>(); }, 600), 600);
+  const oShine* shine = rt::instance_first<oShine>();
+  EXPECT_DOUBLE_EQ(shine->x, 643);
+  EXPECT_DOUBLE_EQ(shine->y, 1156);
+  EXPECT_TRUE(shine->destroy);
+  EXPECT_LE(step_until([] { return !rt::instance_exists<oShine>(); }, 60), 60);
   ASSERT_LE(step_until([] { return open("oTextHandpal2"); }, 600), 600);
   EXPECT_FALSE(rt::instance_exists<oCTSBoxersPages>());
   EXPECT_FALSE(world::exists_named("oCTSHandpal2"));

@@ -15,6 +15,7 @@
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/camera/oCamera.h"
+#include "world/light/lights.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/avatar/oMousePlayer.h"
 
@@ -54,7 +55,12 @@ class GardenDay2 : public CutsceneTest {
 TEST_F(GardenDay2, TheHandJumpsOutOfTheWellWithoutItsShovel) {
   garden_day2();
   Controller()->handShovel = 1;
+  auto* pool = rt::instance_create_layer<oTreeLight>(960, 1500, "Instances");
+  auto* dim = rt::instance_create_layer<oTreeLight1>(900, 1700, "Instances");
   rt::Instance* d = create("oCTSHandWell", 940, 1600);
+  // The garden's light pools take their brightness from the jump.
+  EXPECT_EQ(pool->follow, d->handle());
+  EXPECT_EQ(dim->follow, d->handle());
   EXPECT_FALSE(d->visible);
   EXPECT_EQ(camera_target(), anchor);
   step(199);

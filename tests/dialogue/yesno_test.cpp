@@ -271,9 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 ASSERT_NE(p, nullptr);
                                 EXPECT_EQ(p->sprite, sRustyKeyItem);
                                 EXPECT_EQ(p->item, Text("itemMysteriousKey"));
-                                // The box's own file plugs its state in (tested with the box).
-                                EXPECT_FALSE(
-                                    rt::log_contains("oYesNo: no hook for oBoxOpened.state yet"));
                               }},
                       RowCase{"lvWoodsLake3", 0, true,
                               [](YesNoTest&, oMousePlayer& h) {

@@ -20,6 +20,7 @@
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "world/transitions/oFadeIn.h"
+#include "world/effects/rings.h"
 
 namespace fetest {
 namespace {
@@ -64,6 +65,14 @@ TEST_F(Menus, ContinueFromASaveReachesTheCheckpointRoomThroughLoadch1) {
   press_once(kInteract);  // Continue
   ASSERT_FALSE(rt::instance_first<oMenuCH1>()->accept);
   EXPECT_EQ(std::get<std::string>(s->deathRoom), "lvGardenDay1");
+  // Speed lines at the very front, drifting 0.2 and shrinking 1 a frame, until the card's
+  // timer removes them.
+  const oSpeedLines* lines = rt::instance_first<oSpeedLines>();
+  ASSERT_NE(lines, nullptr);
+  EXPECT_DOUBLE_EQ(lines->yy, 0.2);
+  EXPECT_DOUBLE_EQ(lines->spd, 1);
+  EXPECT_DOUBLE_EQ(lines->depth, frontend::kFrontDepth);
+  EXPECT_GT(rt::instance_number<oSpeedLine>(), 0);
   // The effect runs its 150 frames in the menu room with the gate still closed.
   step(148);
   EXPECT_FALSE(gate());

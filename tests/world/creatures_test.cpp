@@ -5,11 +5,12 @@
 #include <ostream>
 
 #include "cursor/oMouseQmr.h"
+#include "dialogue/actors/oHandFall.h"
 #include "runtime/audio.h"
 #include "world/creatures/creatures.h"
 #include "world/creatures/pages.h"
 #include "world/avatar/oMousePlayer.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 #include "world/zones/markers.h"
 #include "world_fixture.h"
 
@@ -18,10 +19,6 @@ namespace {
 
 class Props : public WorldTest {
  protected:
-  void TearDown() override {
-    LaterObjects() = LaterObjectHooks{};
-    WorldTest::TearDown();
-  }
   void interact() { tap(rt::Key::Z); }
 };
 
@@ -98,7 +95,7 @@ TEST_F(Props, AJumpscareRemovesTheNoteWithoutFreeingTheHand) {
   auto* note = rt::instance_create_layer<oPaperHandThing>(0, 0, "Instances");
   const rt::Handle note_id = note->handle();
   bool scare = false;
-  LaterObjects().jumpscareShowing = [&] { return scare; };
+  StepsToCome().jumpscareShowing.fill = [&] { return scare; };
   step(5);
   EXPECT_TRUE(rt::instance_exists(note_id));
   scare = true;
@@ -142,17 +139,17 @@ INSTANTIATE_TEST_SUITE_P(Gaps, Cricket,
 
 TEST_F(Props, BirdsStayPerchedUntilTheFallingHandLands) {
   start_in({"lvGarden"});
-  bool landed = false;
-  LaterObjects().handFallLanded = [&] { return landed; };
+  auto* fall = rt::instance_create_layer<oHandFall>(300, 0, "Instances");
+  fall->state = "";  // held in the air until the test lets it land
   auto* bird = rt::instance_create_layer<oBirdFlies>(100, 100, "Instances");
   bird->image_xscale = -1;
   step(5);
   EXPECT_FALSE(bird->fly);
   EXPECT_DOUBLE_EQ(bird->y, 100);
   EXPECT_EQ(bird->sprite_index, bird->flySprite);
-  landed = true;
+  fall->state = "LAND";
   step(1);
-  landed = false;  // once off, it never lands again
+  fall->state = "";  // once off, it never lands again
   step(9);
   EXPECT_TRUE(bird->fly);
   EXPECT_EQ(bird->sprite_index, bird->idleSprite);

@@ -9,7 +9,7 @@
 #include "runtime/input.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/avatar/oCollision.h"
 #include "world/avatar/oHandEffects.h"
 #include "world_fixture.h"
@@ -220,7 +220,7 @@ TEST_F(Hand, SwimDashCountsForTheDiveTutorial) {
       << "oCTSTrainingFish is built: read its own dodged";
   auto* tutorial =
       static_cast<TrainingFishStandIn*>(rt::instance_create_depth(0, 0, 0, tutorial_type));
-  ActorHooks().trainingFishDodged = [](rt::Instance& t) {
+  StepsToCome().trainingFishDodged.fill = [](rt::Instance& t) {
     ++static_cast<TrainingFishStandIn&>(t).dodged;
   };
   oMousePlayer* h = hand_at(100, 100);
@@ -239,7 +239,6 @@ TEST_F(Hand, SwimDashCountsForTheDiveTutorial) {
   tap(Key::X);
   step(1);
   EXPECT_EQ(tutorial->dodged, 2);
-  ActorHooks().trainingFishDodged = nullptr;
 }
 
 TEST_F(Hand, WallsStopTheHand) {

@@ -247,8 +247,7 @@ TEST_F(WorldTest, TheYesNoBoxHandsEveryLanternToTheHand) {
   auto* lantern = rt::instance_create_layer<oLightLantern>(0, 0, "Instances");
   EXPECT_TRUE(rt::resolve(lantern->follow) == nullptr);
   oMousePlayer* hand = hand_at(120, 80);
-  ASSERT_TRUE(ChoiceTableHooks().lanternFollowsHand);
-  ChoiceTableHooks().lanternFollowsHand();
+  LanternToHand();
   step(1);
   EXPECT_EQ(lantern->follow, hand->handle());
   EXPECT_DOUBLE_EQ(lantern->x, hand->x);

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <utility>
 
 #include "runtime/log.h"
@@ -94,6 +98,50 @@ std::vector<const rt::PlacedInstance*> Unreachable(
         reached = seen[static_cast<size_t>(cy * cols + cx)] != 0;
     if (!reached) out.push_back(&p);
   }
+  return out;
+}
+
+std::map<std::string, std::set<std::string>> ClassNamesInSources(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  // A quoted class name: o and a capital (the tunnels' own classes start oqmr); sprites, sounds,
+  // rooms and keys start otherwise, and plain words ("on", "open") have no capital after the o.
+  static const std::regex kQuoted("\"(o(?:qmr)?[A-Z][A-Za-z0-9_]*)\"");
+  std::map<std::string, std::set<std::string>> out;
+  for (const char* folder : {"app", "core", "world", "dialogue", "frontend", "cursor", "minigames",
+                             "chases", "collectibles", "settings", "flashlight"}) {
+    const fs::path dir = root / folder;
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      const std::string ext = e.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(e.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string s = text.str();
+      const std::string file = fs::relative(e.path(), root).string();
+      for (std::sregex_iterator m(s.begin(), s.end(), kQuoted), end; m != end; ++m)
+        out[(*m)[1].str()].insert(file);
+    }
+  }
+  return out;
+}
+
+std::map<std::string, std::set<std::string>> PlacedClasses(const std::filesystem::path& dir) {
+  std::map<std::string, std::set<std::string>> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (e.path().extension() != ".tmj") continue;
+    std::optional<rt::RoomDef> def = rt::room_load_file(e.path());
+    if (!def) continue;  // the map check of the data test reports it
+    for (const rt::PlacedInstance& p : def->instances) out[p.object].insert(def->name);
+  }
+  return out;
+}
+
+std::vector<std::string> UnknownClassNames(const std::map<std::string, std::set<std::string>>& named,
+                                           const std::function<bool(const std::string&)>& to_come) {
+  std::vector<std::string> out;
+  for (const auto& [cls, where] : named)
+    if (!rt::object_find(cls) && !to_come(cls)) out.push_back(cls + " (in " + *where.begin() + ")");
   return out;
 }
 

@@ -2,7 +2,10 @@
 // Hand stands to the zones and doors of its room.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,5 +31,16 @@ bool IsRouteTarget(const rt::PlacedInstance& p);
 std::vector<const rt::PlacedInstance*> Unreachable(
     const oMousePlayer& hand, const std::function<bool(const rt::PlacedInstance&)>& target,
     int& targets);
+
+/// Every object class named in a string of the game's sources (a scene opened by name, a prop
+/// destroyed by name, a field's class): each quoted name of the form `oName` (or `oqmrName`), with
+/// the files that quote it. Reads the game's source folders under `root`.
+std::map<std::string, std::set<std::string>> ClassNamesInSources(const std::filesystem::path& root);
+/// Every class the room maps under `dir` place, with the maps that place it.
+std::map<std::string, std::set<std::string>> PlacedClasses(const std::filesystem::path& dir);
+/// The names of `named` that are neither a class of the game nor in `to_come`, each with where it
+/// is named ("oTextHandpal44 (in dialogue/x.cpp)").
+std::vector<std::string> UnknownClassNames(const std::map<std::string, std::set<std::string>>& named,
+                                           const std::function<bool(const std::string&)>& to_come);
 
 }  // namespace worldtest

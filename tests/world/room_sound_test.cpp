@@ -8,7 +8,7 @@
 #include "runtime/audio.h"
 #include "runtime/src/audio/audio_system.h"
 #include "world/transitions/oFadeIn.h"
-#include "world/shared/later_objects.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "world/sound/room_sound.h"
 #include "world_fixture.h"
 
@@ -113,10 +113,11 @@ TEST_F(WorldTest, GardenTaskRestartsItsTuneUnlessTheFarHostIsThere) {
   EXPECT_DOUBLE_EQ(gain_of("aGardeningStart"), 1);
 
   // With the far-away host in the room the tune is stopped and not started again.
-  LaterObjects().gardenRidaFarExists = [] { return true; };
   go("rmBefore");
+  auto* far = rt::instance_create_depth<oGardenRidaFar>(0, 0, 0);
+  far->persistent = true;  // it is there as the room is entered
   go("qmrTask1");
-  LaterObjects().gardenRidaFarExists = nullptr;
+  ASSERT_TRUE(rt::instance_exists<oGardenRidaFar>());
   EXPECT_EQ(voices_of("aGardeningStart"), 0);
 }
 

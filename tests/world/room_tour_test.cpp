@@ -25,7 +25,7 @@
 #include "support/game_rooms.h"
 #include "support/param_name.h"
 #include "world/light/lights.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/transitions/oFadeOut.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/markers.h"
@@ -93,18 +93,6 @@ const std::map<std::string, std::string>& StillToCome() {
   return classes;
 }
 
-// Every placed class of every map, with the maps that place it.
-std::map<std::string, std::set<std::string>> placed_classes(const fs::path& dir) {
-  std::map<std::string, std::set<std::string>> out;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    if (e.path().extension() != ".tmj") continue;
-    std::optional<rt::RoomDef> def = rt::room_load_file(e.path());
-    if (!def) continue;  // the map check of the data test reports it
-    for (const rt::PlacedInstance& p : def->instances) out[p.object].insert(def->name);
-  }
-  return out;
-}
-
 // The undefined classes of the placed set that the list does not expect, and those it names.
 std::vector<std::string> unexpected_classes(
     const std::map<std::string, std::set<std::string>>& placed, std::vector<std::string>& to_come) {
@@ -128,7 +116,7 @@ TEST(RoomClasses, NoBuiltClassIsStillOnTheListToCome) {
 }
 
 TEST(RoomClasses, EveryPlacedClassIsTheGamesOrOneOfALaterPart) {
-  const auto placed = placed_classes(fs::path(GAME_ASSET_DIR) / "rooms");
+  const auto placed = PlacedClasses(fs::path(GAME_ASSET_DIR) / "rooms");
   ASSERT_GT(placed.size(), 20u);
   std::vector<std::string> to_come;
   const std::vector<std::string> faults = unexpected_classes(placed, to_come);
@@ -150,6 +138,31 @@ TEST(RoomClasses, AClassNoPartBuildsIsCaught) {
   if (!rt::object_find("oAutoSave")) {
     EXPECT_EQ(to_come.size(), 1u);
   }
+}
+
+// A class named in a string of the code (a scene opened by name, a prop destroyed by name) or
+// placed by a map is the game's, or one the registry of what is still to come (or, for a map, the
+// list above) waits for: a misspelt scene would otherwise open nothing, silently.
+bool StillToComeAnywhere(const std::string& cls) {
+  return later::Awaited(cls) || StillToCome().count(cls) > 0;
+}
+
+TEST(RoomClasses, EveryClassNamedInTheCodeOrTheMapsIsTheGamesOrStillToCome) {
+  auto named = ClassNamesInSources(fs::path(GAME_SOURCE_DIR));
+  ASSERT_GT(named.size(), 100u);
+  ASSERT_TRUE(named.count("oTextHandpal4")) << "the scan reads the directors' scene names";
+  for (const auto& [cls, rooms] : PlacedClasses(fs::path(GAME_ASSET_DIR) / "rooms"))
+    named[cls].insert(*rooms.begin() + ".tmj");
+  for (const std::string& f : UnknownClassNames(named, StillToComeAnywhere))
+    ADD_FAILURE() << "no class of this name, nor one still to come: " << f;
+}
+
+TEST(RoomClasses, AMisspeltSceneIsCaught) {
+  const std::map<std::string, std::set<std::string>> named{
+      {"oShine", {"a.cpp"}}, {"oJumpscare", {"b.cpp"}}, {"oTextHandpa14", {"c.cpp"}}};
+  const std::vector<std::string> faults = UnknownClassNames(named, StillToComeAnywhere);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0], "oTextHandpa14 (in c.cpp)");
 }
 
 // The game's assets with a controller room in front, as the game's first room holds it.

@@ -22,6 +22,7 @@
 #include "collectibles/oBunBun.h"
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/oSpirit.h"
 #include "runtime/audio.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
@@ -33,8 +34,7 @@
 #include "world/camera/oColCamera.h"
 #include "world/light/lights.h"
 #include "world/rooms/labyrinth_rooms.h"
-#include "world/shared/actor_hooks.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/markers.h"
@@ -74,9 +74,6 @@ class FieldsStandIn : public rt::Instance {
     }                                                                              \
     const rt::ObjectType& type() const override { return object_type(); }          \
   };
-class SpiritStandIn : public rt::Instance {
-  WORLD_STAND_IN(SpiritStandIn, "oSpirit")
-};
 
 FIELDS_STAND_IN(MapPostStandIn, "oLabyrinthMapPost")
 FIELDS_STAND_IN(SearchlightStandIn, "oFlowerEyeLight")
@@ -108,9 +105,6 @@ class Act8 : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    setters_ = ActorFieldSetters();
-    getters_ = ActorFieldGetters();
-    later_ = LaterObjects();
     actor_type<TunnelCueStandIn>();
     keep_fields<MapPostStandIn>();
     keep_fields<SearchlightStandIn>();
@@ -134,12 +128,6 @@ class Act8 : public WorldTest {
     ASSERT_TRUE(app::load_game_assets());
     start(add_room(test::controller_room_def("rmAct8Start", false)));
     step(11);  // past the controller's start-up load: saves go out at once
-  }
-  void TearDown() override {
-    ActorFieldSetters() = setters_;
-    ActorFieldGetters() = getters_;
-    LaterObjects() = later_;
-    WorldTest::TearDown();
   }
   void enter(const std::string& room) {
     rt::room_goto(rt::room_get_index(room));
@@ -185,11 +173,6 @@ class Act8 : public WorldTest {
     }
     return frames;
   }
-
- private:
-  std::unordered_map<std::string, ActorFieldSetter> setters_;
-  std::unordered_map<std::string, ActorFieldGetter> getters_;
-  LaterObjectHooks later_;
 };
 
 // --- Every room enters ---------------------------------------------------------------------------
@@ -834,7 +817,7 @@ TEST_P(StrandDoors, InteractOnTheZoneLeadsToTheCloseUp) {
   const StrandDoor& c = GetParam();
   go(c.room);
   Controller()->key = c.key;
-  if (c.spirit) rt::instance_create_layer(500, 500, "Instances", actor_type<SpiritStandIn>());
+  if (c.spirit) rt::instance_create_layer<oSpirit>(500, 500, "Instances");
   zone_at(100, 100, c.button);
   rida_at(104, 104);
   step(1);

@@ -10,7 +10,7 @@
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/view.h"
-#include "stand_ins.h"
+#include "dialogue/actors/oHandFall.h"
 #include "support/game_rooms.h"
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
@@ -164,12 +164,11 @@ TEST_F(Garden, TheHandWalksAndTheCameraFollowsInsideTheWalls) {
 // Hand now, the camera follows the fall from the room's first frame and goes down with it.
 TEST_F(Garden, TheCameraFollowsTheFallingHandPlacedAfterIt) {
   ASSERT_TRUE(app::load_game_assets());
-  const rt::ObjectType& fall_type = actor_type<HandFallStandIn>();
+  const rt::ObjectType& fall_type = oHandFall::object_type();
   rt::RoomDef def = *rt::room_def(rt::room_get_index("lvGarden"));
   bool placed = false;
   for (rt::PlacedInstance& p : def.instances) {
-    if (p.object != "oHandFall") continue;
-    p.object = fall_type.name();
+    if (p.object != fall_type.name()) continue;
     p.y = 100;  // high up: it falls in
     placed = true;
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/globals.h"
+#include "dialogue/actors/boxers.h"
 #include "runtime/audio.h"
 #include "runtime/vertex.h"
 #include "runtime/vibration.h"
@@ -153,6 +154,28 @@ TEST_F(WorldTest, TheWellWallsCrossFadeAsTheHandWalksInAndOut) {
   step(11);
   EXPECT_LE(wall->image_alpha, 1e-9);
   EXPECT_NEAR(other->image_alpha, 1, 1e-9);
+}
+
+// The well's upper room is shaded black over its picture while the Boxers stand in the dark.
+TEST_F(WorldTest, TheWellsUpperRoomIsShadedWhileTheBoxersAreDark) {
+  start_in({"lvGardenWell1"});
+  hand_at(500, 300);
+  auto* top = rt::instance_create_layer<oWellRoomTop1>(0, 0, "Instances");
+  auto* boxers = rt::instance_create_layer<oBoxers>(2000, 2000, "Instances");  // out of sight
+  step(12);
+  ASSERT_NEAR(top->image_alpha, 1, 1e-9);
+  auto brightness = [this] {
+    const rt::Colour c = test::colour_at(screen(), 160, 90);
+    return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
+  };
+  const auto lit = brightness();
+  ASSERT_GT(lit, 60u) << "the picture shows";
+  boxers->dark = true;
+  step(1);
+  EXPECT_LT(brightness(), lit / 3) << "shaded 0.85 black";
+  rt::instance_destroy(boxers);
+  step(1);
+  EXPECT_EQ(brightness(), lit) << "no Boxers, no shade";
 }
 
 TEST_F(WorldTest, TheLakeRoofFadesWhileTheHandIsUnderIt) {

@@ -37,31 +37,11 @@ bool stand_in_in_use() {
   return &actor_type<T>() == &T::object_type();
 }
 
-// oHandFall: falls faster and faster, as the falling Hand does before it lands.
-class HandFallStandIn : public rt::Instance {
-  WORLD_STAND_IN(HandFallStandIn, "oHandFall")
- public:
-  double spd = 1;
-  void on_step() override {
-    y += spd;
-    spd += 0.1;
-  }
-};
-
 // oCTSTrainingFish: the dive tutorial's dash counter.
 class TrainingFishStandIn : public rt::Instance {
   WORLD_STAND_IN(TrainingFishStandIn, "oCTSTrainingFish")
  public:
   int dodged = 0;
-};
-
-// The garden's smiling gardener and the Boxers' shadow: the zone rows use only their sprite and
-// animation fields.
-class GardenerSmileStandIn : public rt::Instance {
-  WORLD_STAND_IN(GardenerSmileStandIn, "oGardenerSmile")
-};
-class BoxersShadowStandIn : public rt::Instance {
-  WORLD_STAND_IN(BoxersShadowStandIn, "oBoxersShadow")
 };
 
 }  // namespace worldtest

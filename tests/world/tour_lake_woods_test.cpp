@@ -33,7 +33,7 @@
 #include "world/creatures/pages.h"
 #include "world/light/lights.h"
 #include "world/scenery/trees.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/transitions/oWarpRoom.h"
@@ -52,16 +52,9 @@ class LakeLaidOut : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    game_setters_ = ActorFieldSetters();
-    game_getters_ = ActorFieldGetters();
     ASSERT_TRUE(app::load_game_assets());
     start(add_room(test::controller_room_def("rmTourStart", false)));
     step(11);  // past the controller's start-up load: saves go out at once
-  }
-  void TearDown() override {
-    ActorFieldSetters() = game_setters_;
-    ActorFieldGetters() = game_getters_;
-    WorldTest::TearDown();
   }
   void enter(const std::string& room) {
     rt::room_goto(rt::room_get_index(room));
@@ -80,8 +73,6 @@ class LakeLaidOut : public WorldTest {
   void stand_on(oMousePlayer& h, const rt::Instance& s) {
     h.Place((s.bbox_left() + s.bbox_right()) / 2, (s.bbox_top() + s.bbox_bottom()) / 2);
   }
-  std::unordered_map<std::string, ActorFieldSetter> game_setters_;
-  std::unordered_map<std::string, ActorFieldGetter> game_getters_;
 };
 
 const std::vector<std::string> kRooms{

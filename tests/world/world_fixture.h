@@ -1,6 +1,7 @@
 // Fixture of the World tests: a headless runtime with the game's sprites and sounds, whose first
 // room holds the controller (so the input snapshot is taken as in the game), and a level room to
-// play in.
+// play in. Whatever a test fills of the registry of what is still to come (slots, field setters)
+// is put back when it ends.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "runtime/physics.h"
 #include "runtime/room.h"
 #include "support/harness.h"
+#include "support/keep_steps_to_come.h"
 #include "world/avatar/oMousePlayer.h"
 
 namespace worldtest {
@@ -47,6 +49,10 @@ class WorldTest : public test::RuntimeTest {
   oMousePlayer* hand_at(double x, double y) {
     return rt::instance_create_layer<oMousePlayer>(x, y, "Instances");
   }
+
+ private:
+  // What a test fills of the registry of what is still to come goes when it ends.
+  test::KeepStepsToCome game_steps_;
 };
 
 }  // namespace worldtest

@@ -9,7 +9,7 @@
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
 #include "stand_ins.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/zones/oColButton.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/zone_table.h"

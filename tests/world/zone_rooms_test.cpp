@@ -12,7 +12,7 @@
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
 #include "world/light/lights.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/oColButton.h"
@@ -58,16 +58,6 @@ void record_fields() {
 
 class ZoneRooms : public WorldTest {
  protected:
-  // The game's own setters (the lights', the Boxers') are put back after each test.
-  void SetUp() override {
-    WorldTest::SetUp();
-    game_setters_ = ActorFieldSetters();
-  }
-  void TearDown() override {
-    ActorFieldSetters() = game_setters_;
-    WorldTest::TearDown();
-  }
-  std::unordered_map<std::string, ActorFieldSetter> game_setters_;
   oColButton* zone_at(double x, double y, int button) {
     auto* z = rt::instance_create_layer<oColButton>(x, y, "Instances");
     z->image_xscale = z->image_yscale = 2;  // 32 x 32

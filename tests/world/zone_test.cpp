@@ -5,9 +5,10 @@
 #include <string>
 
 #include "assets/names.h"
+#include "dialogue/actors/boxers.h"
+#include "dialogue/actors/gardeners.h"
 #include "dialogue/oText.h"
 #include "runtime/input.h"
-#include "stand_ins.h"
 #include "world/zones/oColButton.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/zone_table.h"
@@ -171,10 +172,8 @@ TEST_F(Zone, OtherRoomsZonesDoNothing) {
 // The garden's zones 2 and 3 turn the gardener to look up and play the Boxers' shadow once.
 TEST_F(Zone, GardenZonesTurnTheGardenerAndPlayTheShadow) {
   start_in({"lvGarden"});
-  rt::Instance* gardener =
-      rt::instance_create_layer(400, 300, "Instances", actor_type<GardenerSmileStandIn>());
-  rt::Instance* shadow =
-      rt::instance_create_layer(400, 200, "Instances", actor_type<BoxersShadowStandIn>());
+  auto* gardener = rt::instance_create_layer<oGardenerSmile>(400, 300, "Instances");
+  auto* shadow = rt::instance_create_layer<oBoxersShadow>(400, 200, "Instances");
   shadow->image_index = 3;
   shadow->image_speed = 0;  // frozen at its creation
   oMousePlayer* h = hand_at(110, 110);

@@ -10,6 +10,7 @@
 #include "dialogue/oColText.h"
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/oPlayerShadow.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/draw.h"
@@ -18,7 +19,7 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "runtime/vibration.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/draw_helpers.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
@@ -190,7 +191,7 @@ void oMousePlayer::StepMove() {
 
 void oMousePlayer::StepSwim() {
   shadow = false;
-  if (const rt::ObjectType* t = rt::object_find("oPlayerShadow")) rt::instance_destroy_all(*t);
+  rt::instance_destroy_all<oPlayerShadow>();
   ReadAxes();
   image_speed = 1;
   move = len != 0;
@@ -201,12 +202,8 @@ void oMousePlayer::StepSwim() {
     recharge = true;
     // The dive tutorial counts the dashes the player makes while it runs.
     if (const rt::ObjectType* tutorial = rt::object_find("oCTSTrainingFish")) {
-      rt::for_each_instance(*tutorial, [](rt::Instance& t) {
-        if (ActorHooks().trainingFishDodged)
-          ActorHooks().trainingFishDodged(t);
-        else
-          world::missing_hook("oCTSTrainingFish.dodged");
-      });
+      rt::for_each_instance(*tutorial,
+                            [](rt::Instance& t) { StepsToCome().trainingFishDodged(t); });
     }
     boost = false;
     play_once("aUnderwaterSwim");

@@ -11,7 +11,8 @@
 #include "runtime/math.h"
 #include "runtime/rng.h"
 #include "world/avatar/oMousePlayer.h"
-#include "world/shared/later_objects.h"
+#include "dialogue/actors/oHandFall.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/walker_depth.h"
 #include "world/zones/markers.h"
 
@@ -57,7 +58,8 @@ void oBirdFlies::on_step() {
   const BirdLook& look = kBirds[std::clamp(birdType, 0, 5)];
   flySprite = rt::sprite_find(look.perched);
   idleSprite = rt::sprite_find(look.flying);
-  if (world::AskLater(LaterObjects().handFallLanded, "oHandFall in \"LAND\"")) fly = true;
+  if (const oHandFall* fall = rt::instance_first<oHandFall>(); fall && fall->state == "LAND")
+    fly = true;
   if (fly) {
     // Off for good, up and away the way it faces.
     sprite_index = idleSprite;

@@ -8,7 +8,7 @@
 #include "runtime/room.h"
 #include "runtime/verbs.h"
 #include "world/avatar/oMousePlayer.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 
 RT_DEFINE_OBJECT(oPage)
 RT_DEFINE_OBJECT(oPage1)
@@ -84,7 +84,7 @@ void oPaperHandThing::on_create() {
 
 void oPaperHandThing::on_step() {
   // A jumpscare takes over: the note goes at once, and the Hand stays the jumpscare's.
-  if (world::AskLater(LaterObjects().jumpscareShowing, "oJumpscare")) {
+  if (StepsToCome().jumpscareShowing()) {
     rt::instance_destroy(this);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "cursor/oMouse.h"
+#include "flashlight/oRunBar.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
@@ -10,7 +11,6 @@
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/later_objects.h"
 
 RT_DEFINE_OBJECT(oBlack)
 RT_DEFINE_OBJECT(oBorder)
@@ -133,10 +133,8 @@ void oShine::on_step() {
   if (const oMouse* cursor = rt::instance_first<oMouse>();
       cursor && rt::instance_overlaps(*cursor, *this) &&
       (rt::verb_check_pressed("interact") || global.mouseClickPressed)) {
-    if (LaterObjects().makeRunBar)
-      LaterObjects().makeRunBar();
-    else
-      rt::log_once("oShine: no hook for oRunBar yet; no mash meter is made");
+    // A tap of the touch cursor is its click: without it the glint could not be taken by touch.
+    if (!rt::instance_exists<oRunBar>()) rt::instance_create_layer<oRunBar>(0, 0, "Text");
   }
   // Twice at once at every start of its play (its first step and each loop).
   if (image_index == 0)

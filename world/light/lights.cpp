@@ -11,9 +11,8 @@
 #include "world/avatar/oMousePlayer.h"
 #include "world/scenery/well.h"
 #include "world/shared/in_room.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/walker_depth.h"
-#include "world/shared/actor_hooks.h"
 #include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oLightPost)
@@ -110,7 +109,7 @@ void oLightPostColored::on_step() {
 
 void oLightGameOver::on_step() {
   if (lightType == 1) {
-    if (world::AskLater(LaterObjects().gameOverEnding, "oGameOver's end picture"))
+    if (StepsToCome().gameOverEnding())
       a += kGameOverRise;
     if (world::InRoom({"lvGardenWell2"}))
       if (auto wall = WellWallAlpha()) a = *wall;
@@ -267,6 +266,12 @@ void oTreeLightWoods::on_create() {
 }
 
 // --- Lampposts -------------------------------------------------------------------------------------
+
+void LanternToHand() {
+  oMousePlayer* hand = rt::instance_first<oMousePlayer>();
+  const rt::Handle to = hand ? hand->handle() : rt::noone;
+  rt::with<oLightLantern>([&](oLightLantern& l) { l.follow = to; });
+}
 
 rt::Handle MakeLamppostLight(double x, double y, bool broken) {
   rt::Instance* l =

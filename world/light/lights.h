@@ -267,3 +267,5 @@ class oLamppostSide : public rt::Instance {
 
 /// Makes the lamppost's light 70 pixels above (x, y).
 rt::Handle MakeLamppostLight(double x, double y, bool broken);
+/// The lantern is the Hand's now: every oLightLantern follows it.
+void LanternToHand();

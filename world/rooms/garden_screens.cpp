@@ -2,6 +2,7 @@
 // spare task and failure screens, the unreached spray and entrance screens, the cabin at night and
 // the Boxers' show.
 #include "core/oSettings.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "runtime/room.h"
 #include "world/camera/oCamera.h"
 #include "world/rooms/room_common.h"
@@ -13,7 +14,7 @@ constexpr int kPaintColourStart = 8;
 constexpr double kCabinOutsideCameraSpeed = 0.01;
 
 const rt::RoomCodeRegistrar rida("qmrRida", {nullptr,
-                                             {{"camera", CameraOn("oGardenRida")}}});
+                                             {{"camera", CameraOn(oGardenRida::object_type())}}});
 
 const rt::RoomCodeRegistrar rida4("qmrRida4", {[] {
                                                  for (const char* l : {"Eyes", "FX", "Shake"})

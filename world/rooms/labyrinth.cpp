@@ -145,7 +145,7 @@ const rt::RoomCodeRegistrar entrance("lvGardenLabyrinth1",
                                         RoomLight(kNightLight);
                                         rt::layer_set_visible("Black", true);
                                       },
-                                      {{"camera", CameraOn("oPoint")},
+                                      {{"camera", CameraOn(oPoint::object_type())},
                                        {"hand", entrance_hand},
                                        {"boxers", Stands("sBoxersLookDown1", 1)},
                                        {"lantern", lantern_on_hand}}});

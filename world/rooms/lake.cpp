@@ -144,7 +144,7 @@ const rt::RoomCodeRegistrar lake_cabin(
       {"back", Examine({"colTextGardenLakeBack"})}}});
 
 const rt::RoomCodeRegistrar lake_cabin1("lvGardenLakeCabin1", {nullptr,
-                                                               {{"camera", CameraOn("oPoint")},
+                                                               {{"camera", CameraOn(oPoint::object_type())},
                                                                 {"rain", rain(kLakeRain, 1)},
                                                                 {"hand", HandFrozen()}}});
 

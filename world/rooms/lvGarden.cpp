@@ -36,7 +36,7 @@ void camera(rt::Instance& i) {
   // The Hand falls in as oHandFall and lands as oMousePlayer. The camera is placed before the
   // fall, so it follows the fall by its object, which stands for the fall as soon as it is made;
   // a layout that places the Hand itself gets the Hand.
-  if (RoomPlaces("oHandFall"))
+  if (RoomPlaces(oHandFall::object_type()))
     cam.follow = CameraTarget(oHandFall::object_type());
   else
     cam.follow = CameraTarget(oMousePlayer::object_type());

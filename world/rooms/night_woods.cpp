@@ -10,6 +10,7 @@
 #include "core/oSettings.h"
 #include "core/rumble.h"
 #include "cursor/oMouse.h"
+#include "dialogue/actors/oHandFall.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
@@ -269,7 +270,7 @@ const rt::RoomCodeRegistrar woods_rain("lvWoods1", {[] { RoomLight(kNightLight, 
                                                      {"lamp", LightColour(kCyan)}}});
 
 const rt::RoomCodeRegistrar nightmare("lvNightmareHand", {[] { RoomLight(kNightLight, false); },
-                                                          {{"camera", CameraOn("oHandFall")}}});
+                                                          {{"camera", CameraOn(oHandFall::object_type())}}});
 
 // The nightmare's drawing starts with the spray.
 void spray_cursor(rt::Instance& i) {

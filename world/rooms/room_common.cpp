@@ -31,6 +31,10 @@ bool RoomPlaces(std::string_view object_name) {
   return false;
 }
 
+bool RoomPlaces(const rt::ObjectType& type) {
+  return RoomPlaces(type.name());
+}
+
 std::vector<rt::Instance*> RoomLights() {
   std::vector<rt::Instance*> out;
   const int lights = rt::layer_get_index("Lights");
@@ -98,14 +102,21 @@ Preset CameraOnHand() {
 
 Preset CameraOn(std::string_view object_name) {
   return [name = std::string(object_name)](rt::Instance& i) {
+    if (const rt::ObjectType* t = rt::object_find(name)) {
+      CameraOn(*t)(i);
+    } else {
+      EnsureController();
+      world::log_not_built(name);
+    }
+  };
+}
+
+Preset CameraOn(const rt::ObjectType& type) {
+  return [&type](rt::Instance& i) {
     EnsureController();
-    auto& cam = static_cast<oCamera&>(i);
     // Placed after the camera, the target is not made yet: followed by its class, which stands
     // for its first instance once it is.
-    if (const rt::ObjectType* t = rt::object_find(name))
-      cam.follow = CameraTarget(*t);
-    else
-      world::log_not_built(name);
+    static_cast<oCamera&>(i).follow = CameraTarget(type);
   };
 }
 

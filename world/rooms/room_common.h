@@ -9,7 +9,7 @@
 
 #include "runtime/object.h"
 #include "runtime/types.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 
 /// Makes the controller when a room is entered without it (a run started in a later room with
 /// --room); placed first in its room's order, so that it steps before the Hand as in the game.
@@ -18,6 +18,8 @@ void EnsureController();
 /// True when the current room's layout places an instance of the named class (presets run before
 /// the instances placed after them exist).
 bool RoomPlaces(std::string_view object_name);
+/// As above, for a class the game builds.
+bool RoomPlaces(const rt::ObjectType& type);
 
 /// The instances on the room's "Lights" layer, in their placing order.
 std::vector<rt::Instance*> RoomLights();
@@ -50,6 +52,8 @@ Preset ZoneNumber(int button);
 Preset CameraOnHand();
 /// The camera follows the first placed instance of the named class (an anchor or an actor).
 Preset CameraOn(std::string_view object_name);
+/// The camera follows the first placed instance of a class the game builds.
+Preset CameraOn(const rt::ObjectType& type);
 /// A camera zone holding the view at a fixed point; an axis given as 0 keeps following.
 Preset CameraZone(double x_to, double y_to);
 /// As above, with its offsets (and, where given, the offset it goes back to).

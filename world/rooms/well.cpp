@@ -1,6 +1,7 @@
 // The well under the garden (act 3) and the Boxers' training level (act 4), but for the fights.
 #include <string>
 
+#include "dialogue/actors/boxers.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
@@ -126,7 +127,7 @@ void hand_stands(rt::Instance& i) {
 
 const rt::RoomCodeRegistrar well2_scene("ctsGardenWell2",
                                         {ShowLights,
-                                         {{"camera", CameraOn("oBoxers")},
+                                         {{"camera", CameraOn(oBoxers::object_type())},
                                           {"wall", kWallLight},
                                           {"boxers", Stands()},
                                           {"hand", hand_stands},

@@ -8,7 +8,7 @@
 #include "runtime/view.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
-#include "world/shared/later_objects.h"
+#include "dialogue/actors/boxers.h"
 #include "world/weather/rain.h"
 
 RT_DEFINE_OBJECT(oWellRoomWall)
@@ -104,7 +104,7 @@ void oWellRoomTop1::on_step() {
 
 void oWellRoomTop1::on_draw() {
   draw_self();
-  if (world::AskLater(LaterObjects().boxersDark, "oBoxers.dark"))
+  if (const oBoxers* b = rt::instance_first<oBoxers>(); b && b->dark)
     rt::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
                         rt::c_black, kBoxersShade);
 }

@@ -6,7 +6,7 @@
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
-#include "world/shared/later_objects.h"
+#include "dialogue/actors/oGardenRida.h"
 
 namespace roomsound {
 
@@ -251,7 +251,7 @@ void Run(const Step& st) {
       }
       break;
     case Op::LoopUnlessFarHost:
-      if (!world::AskLater(LaterObjects().gardenRidaFarExists, "oGardenRidaFar"))
+      if (!rt::instance_exists<oGardenRidaFar>())
         LoopNow(s);
       break;
     case Op::ScareRumble:

@@ -8,7 +8,7 @@
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/shared/in_room.h"
-#include "world/shared/later_objects.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 
 RT_DEFINE_OBJECT(oColQuestion)
@@ -96,7 +96,7 @@ void oCollisionB::on_step() {
   } else if (state == "DETECT") {
     if (!spray) {
       state = "IDLE";  // the paint stays as it was
-    } else if (!world::AskLater(LaterObjects().sprayStarted, "oSpray.start")) {
+    } else if (!StepsToCome().sprayStarted()) {
       state = "IDLE";
       c = false;
     } else {

@@ -8,15 +8,17 @@
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
 #include "cursor/oMouseQmr.h"
+#include "flashlight/oFlashlight.h"
 #include "flashlight/oGhabitt.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/oSpirit.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/paths.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/oColButton.h"
@@ -79,10 +81,6 @@ rt::Instance* make_on_layer(const char* object, double x, double y, const char* 
     return nullptr;
   }
   return rt::instance_create_layer(x, y, layer, *t);
-}
-
-void destroy_named(const char* object) {
-  world::with_named(object, [](rt::Instance& i) { rt::instance_destroy(&i); });
 }
 
 // --- The hedge labyrinth -----------------------------------------------------------------------
@@ -196,7 +194,7 @@ bool shoes_key(const oColButton&) {
 
 void rida_stays_behind() {
   if (oPlayer* r = rida()) r->persistent = false;
-  destroy_named("oFlashlight");
+  rt::instance_destroy_all<oFlashlight>();
 }
 
 void go(const char* room) {
@@ -327,7 +325,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
        .when = {.walkIn = WalkIn::Rida, .interact = true, .when = rida_exists},
        .act =
            [](oColButton&) {
-             destroy_named("oFlashlight");
+             rt::instance_destroy_all<oFlashlight>();
              const rt::Sound open = rt::sound_find("aOpen");
              if (open.valid() && !rt::audio_is_playing(open)) rt::audio_play_sound(open, 10, false);
              go("lvBed");
@@ -346,7 +344,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            [](oColButton&) {
              stop("aOpen");
              make("oTextHouse1", 0, 0, world::kTopDepth);
-             destroy_named("oFlashlight");
+             rt::instance_destroy_all<oFlashlight>();
            },
        .once = ZoneOnce::Yes},
       {.room = "lvHouse2", .button = 1, .when = {.walkIn = WalkIn::Rida, .interact = true}},
@@ -388,7 +386,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
                 .interact = true,
                 .when =
                     [](const oColButton& z) {
-                      return shoes_key(z) && !world::exists_named("oSpirit");
+                      return shoes_key(z) && !rt::instance_exists<oSpirit>();
                     }},
        .act =
            [](oColButton&) {
@@ -401,7 +399,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
                 .interact = true,
                 .when =
                     [](const oColButton& z) {
-                      return shoes_key(z) && world::exists_named("oSpirit");
+                      return shoes_key(z) && rt::instance_exists<oSpirit>();
                     }},
        .act =
            [](oColButton&) {
@@ -435,9 +433,10 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            [](oColButton&) {
              oPlayer* r = rida();
              r->question = false;
-             if (!world::exists_named("oGhabittDown")) make_on_layer("oGhabittDown", 0, 0, "Text");
-             if (!world::exists_named("oFlashlight")) {
-               make_on_layer("oFlashlight", r->x, r->y, "Lights");
+             if (!rt::instance_exists<oGhabittDown>())
+               rt::instance_create_layer<oGhabittDown>(0, 0, "Text");
+             if (!rt::instance_exists<oFlashlight>()) {
+               rt::instance_create_layer<oFlashlight>(r->x, r->y, "Lights");
              } else if (oCamera* c = rt::instance_first<oCamera>()) {
                c->follow = r;
                c->x += (r->x - c->x) * kStreet2CameraShare;

@@ -18,7 +18,7 @@
 #include "world/creatures/pages.h"
 #include "world/light/lights.h"
 #include "world/scenery/trees.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/markers.h"

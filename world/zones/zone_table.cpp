@@ -18,7 +18,7 @@
 #include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/verbs.h"
-#include "world/shared/actor_hooks.h"
+#include "world/shared/still_to_come.h"
 #include "world/camera/oCamera.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/zone_actions.h"
@@ -446,12 +446,12 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
              const std::vector<rt::Instance*> lights = RoomLights();
              for (size_t n = 0; n < lights.size() && n < 2; ++n)
                world::set_field(*lights[n], "a", 1.0);
-             world::with_named("oBoxers", [](rt::Instance& b) {
-               world::set_field(b, "dark", false);
+             rt::with<oBoxers>([](oBoxers& b) {
+               b.dark = false;
                b.alarm[0] = kBoxersShowFrames;
                b.image_index = 0;
                b.image_speed = 1;
-               world::set_field(b, "state", std::string("SHOW"));
+               b.state = "SHOW";
              });
              play("aLightSwitch");
              play("aBoxersHaha");

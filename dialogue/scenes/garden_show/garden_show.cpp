@@ -1,7 +1,7 @@
 #include "dialogue/scenes/garden_show/garden_show.h"
 
 #include "core/Text.h"
-#include "dialogue/choice_table.h"
+#include "dialogue/actors/oGardenRida.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "world/shared/world_util.h"
 
@@ -16,7 +16,8 @@ rt::Instance* MakeHost(double x, double y) {
 }
 
 double* HostTurn() {
-  return ChoiceTableHooks().gardenRidaTurn ? ChoiceTableHooks().gardenRidaTurn() : nullptr;
+  oGardenRida* h = rt::instance_first<oGardenRida>();
+  return h ? &h->turn : nullptr;
 }
 
 std::vector<std::string> Lines(const std::vector<std::string>& keys) {

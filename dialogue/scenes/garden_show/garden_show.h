@@ -22,7 +22,7 @@ inline constexpr double kBoxDepth = -1e22;  // the boxes stand in front of every
 rt::Instance* Host();
 /// Makes the host on "Instances" (a scene that brings its own puppet).
 rt::Instance* MakeHost(double x = kHostX, double y = kHostY);
-/// The host's refusal count, through the choice table's hook (null without a host).
+/// The live host's refusal count (null without a host).
 double* HostTurn();
 
 /// The host's voiced box: its keys looked up now, its clips and talk sprites by page.

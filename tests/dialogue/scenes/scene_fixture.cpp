@@ -103,26 +103,21 @@ void SceneTest::SetUp() {
   DialogueTest::SetUp();
   for (const char* a : kActors) StandInType(a);
   start_in({"lvTest"});
+  // The stand-ins keep what is written to them; the world fixture puts the game's setters back.
   for (const auto& w : kWritten) {
     const std::string field = w[1];
-    scenes::RegisterField(w[0], field, [field](rt::Instance& i, const scenes::FieldValue& v) {
-      if (auto* s = dynamic_cast<StandIn*>(&i)) s->fields[field] = v;
-    });
+    const ActorFieldSetter before = ActorFieldSetters()[w[0]];
+    ActorFieldSetters()[w[0]] = [field, before](rt::Instance& i, std::string_view f,
+                                                const ActorFieldValue& v) {
+      auto* s = dynamic_cast<StandIn*>(&i);
+      if (!s || f != field) return before && before(i, f, v);
+      s->fields[field] = v;
+      return true;
+    };
   }
-  // The real host hands the box its refusal counter itself; a stand-in host is read here.
-  game_hooks_ = ChoiceTableHooks();
-  const std::function<double*()> real_turn = game_hooks_.gardenRidaTurn;
-  ChoiceTableHooks().gardenRidaTurn = [real_turn]() -> double* {
-    const rt::ObjectType* t = rt::object_find("oGardenRida");
-    if (auto* host = t ? dynamic_cast<StandIn*>(rt::instance_find(*t, 0)) : nullptr)
-      return &host->turn;
-    return real_turn ? real_turn() : nullptr;
-  };
 }
 
 void SceneTest::TearDown() {
-  scenes::ClearFieldWriters();
-  ChoiceTableHooks() = game_hooks_;
   DialogueTest::TearDown();
 }
 

@@ -60,7 +60,6 @@ class SceneTest : public dialoguetest::DialogueTest {
   bool sound_on(const char* name) const { return playing(name); }
 
   std::vector<std::string> rooms_;
-  ChoiceHooks game_hooks_;  // the game's own hooks, put back after each test
 };
 
 }  // namespace scenetest

@@ -214,7 +214,7 @@ const Row kTask[] = {
        EXPECT_FALSE(rt::instance_first<oMeterHUD>()->darken);
      }},
     {"oTextGardenRidaNo", "qmrRida", 1, [](SceneTest& t) { t.actor("oGardenRida", 375, 146); },
-     [](SceneTest& t) {
+     [](SceneTest&) {
        ASSERT_NE(rt::instance_first<oGardenRida>(), nullptr);
        EXPECT_DOUBLE_EQ(rt::instance_first<oGardenRida>()->turn, 0.5);
        const oYesNo* box = rt::instance_first<oYesNo>();
