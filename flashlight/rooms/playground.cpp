@@ -81,10 +81,12 @@ const bool kDirectorsStandIns = [] {
   rt::room_add_entry_hook([](bool) {
     const std::string_view here = rt::room_get_name(rt::room());
     if (rt::instance_exists<oPlayer>() || rt::instance_exists<oWarpPlayer>()) return;
-    if (here == "lvPlayground" && !rt::object_find("oCTSBallPit")) {
+    // Only in the game's own maps, whose pit and tunnel she is put down in.
+    if (here == "lvPlayground" && !rt::object_find("oCTSBallPit") && RoomPlaces("oBalls")) {
       later::Skipped("oCTSBallPit", "the ball-pit scene (Rida is put down in the pit)");
       rt::instance_create_layer<oPlayer>(kPitX, kPitY, "Instances");
-    } else if (here == "lvPlaygroundTunnel" && !rt::object_find("oCTSTunnel")) {
+    } else if (here == "lvPlaygroundTunnel" && !rt::object_find("oCTSTunnel") &&
+               RoomPlaces("oTunnel")) {
       later::Skipped("oCTSTunnel", "the crawl (Rida is put down in the tunnel)");
       rt::instance_create_layer<oPlayer>(kTunnelX, kTunnelY, "Instances");
     }

@@ -123,6 +123,7 @@ const bool kBusStopSpawn = [] {
   rt::room_add_entry_hook([](bool) {
     if (rt::room_get_name(rt::room()) != "lvStreetSave") return;
     if (rt::instance_exists<oPlayer>() || rt::instance_exists<oWarpPlayer>()) return;
+    if (!RoomPlaces("oWarp")) return;  // a room a test lays out brings its own Rida
     rt::instance_create_layer<oPlayer>(kBusStopX, kBusStopY, "Instances");
   });
   return true;

@@ -2,6 +2,7 @@
 // intro through the controls screen into the house, the wake-up, the bed close-up and out.
 #include "assets/names.h"
 #include "cursor/oMouse.h"
+#include "flashlight/oDoor.h"
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oHouseCTS.h"
 #include "flashlight/oPhotos.h"
@@ -137,6 +138,64 @@ TEST_F(StrandTest, TheWakeUpGivesRidaAndHerLight) {
   tap(Key::Z);
   step(3);
   EXPECT_EQ(here(), "lvBed");
+}
+
+}  // namespace
+}  // namespace strandtest
+
+namespace strandtest {
+namespace {
+
+class Road : public StrandTest {
+ protected:
+  // Walks Rida, put at a point of the room, with a key held until the room changes.
+  std::string out(double x, double y, rt::Key way) {
+    oPlayer* r = rida();
+    EXPECT_NE(r, nullptr) << here();
+    if (!r) return here();
+    const std::string from = here();
+    r->Place(x, y);
+    step(2);
+    press(way);
+    for (int n = 0; n < 400 && here() == from; ++n) step(1);
+    release(way);
+    step(25);  // the spawn carrier puts her down
+    return here();
+  }
+  void open_door_at(double x, double y) {
+    rida()->Place(x, y);
+    step(2);
+    tap(rt::Key::Z);
+    step(40);
+  }
+};
+
+// Through the house, the yard and the streets by the warps of the game's own maps.
+TEST_F(Road, FromRidasRoomToTheStreetByThePlayground) {
+  Controller()->key = 2;
+  enter("lvHouse");
+  rt::instance_create_layer<oPlayer>(300, 220, "Instances");
+  step(2);
+  open_door_at(378, 220);  // against the door, touching it
+  EXPECT_EQ(rt::instance_first<oDoor>(), nullptr) << "the door swung open and went";
+  EXPECT_EQ(out(378, 220, rt::Key::Right), "lvHouse1");
+  ASSERT_NE(rida(), nullptr);
+  EXPECT_NEAR(rida()->x, 300, 2);
+  open_door_at(640, 378);
+  EXPECT_EQ(out(640, 378, rt::Key::Down), "lvHouseOutside");
+  EXPECT_EQ(out(1880, 1310, rt::Key::Right), "lvStreet");
+  // The street's end zone fades to the bus stop, where Rida is put down.
+  rida()->Place(2190, 156);
+  press(rt::Key::Right);
+  for (int n = 0; n < 200 && here() == "lvStreet"; ++n) step(1);
+  release(rt::Key::Right);
+  EXPECT_EQ(here(), "lvStreetSave");
+  step(10);
+  ASSERT_NE(rida(), nullptr);
+  EXPECT_EQ(out(830, 310, rt::Key::Right), "lvStreet1");
+  step(5);
+  ASSERT_NE(rida(), nullptr);
+  EXPECT_EQ(Controller()->cutscene, 3);
 }
 
 }  // namespace

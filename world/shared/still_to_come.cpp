@@ -18,6 +18,7 @@ namespace {
 constexpr Entry kClassesToCome[] = {
     {"oBasementWall", "the actor or prop, made, moved or removed by name"},
     {"oBasketball", "the actor or prop, made, moved or removed by name"},
+    {"oBenchUp", "the playground's bench, which the loose balls sort their depth against"},
     {"oBasketballPoint", "the actor or prop, made, moved or removed by name"},
     {"oCTSBridge", "its cutscene, started or timed by name"},
     {"oCTSBallPit", "its cutscene, started or timed by name (Rida is put down in the pit)"},
@@ -31,7 +32,6 @@ constexpr Entry kClassesToCome[] = {
     {"oCTSLabyrinthHole", "its cutscene, started or timed by name"},
     {"oCTSRidaCabin", "its cutscene, started or timed by name"},
     {"oCTSStreet", "its cutscene, started or timed by name (the flashlight follows Rida)"},
-    {"oCTSTunnel", "its cutscene, started or timed by name (Rida is put down in the tunnel)"},
     {"oCreditsDEMO", "the actor or prop, made, moved or removed by name"},
     {"oCabinDoor", "the actor or prop, made, moved or removed by name"},
     {"oChooseRPC", "the actor or prop, made, moved or removed by name"},
@@ -44,6 +44,7 @@ constexpr Entry kClassesToCome[] = {
     {"oJumpscareWatcher", "the actor or prop, made, moved or removed by name"},
     {"oLoadingAnim", "the actor or prop, made, moved or removed by name"},
     {"oPointHoop", "the actor or prop, made, moved or removed by name"},
+    {"oTallGrass2", "the playground's tall grass, which the loose balls sort their depth against"},
     {"oTextAragorSteps", "its scene, opened by name"},
     {"oTextBoxersElevatorNo", "its scene, opened by name"},
     {"oTextBoxersElevatorYes", "its scene, opened by name"},
