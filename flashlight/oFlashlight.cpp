@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "assets/names.h"
+#include "core/sounds.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -50,14 +51,6 @@ size_t facing_index(int facing) {
   return static_cast<size_t>(((facing % 360 + 360) % 360) / 45);
 }
 
-void stop(rt::Sound s) {
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-
-void keep_playing(rt::Sound s) {
-  if (s.valid() && !rt::audio_is_playing(s)) rt::audio_play_sound(s, 10, false);
-}
-
 void street_lights(rt::Colour c) {
   rt::with<oLightPost>([c](oLightPost& l) { l.c = c; });
 }
@@ -89,8 +82,8 @@ void oFlashlight::on_alarm(int n) {
 }
 
 void oFlashlight::on_destroy() {
-  if (state == "BROKEN") stop(aFlashlightFlicker);
-  if (state == "SCARED") stop(aFlashlightFlicker1);
+  if (state == "BROKEN") sounds::Stop(aFlashlightFlicker);
+  if (state == "SCARED") sounds::Stop(aFlashlightFlicker1);
 }
 
 void oFlashlight::PlaceByFacing() {
@@ -119,18 +112,18 @@ void oFlashlight::ApplyState() {
   if (state == "BROKEN") {
     c = kTeal;
     a = rt::irandom(kBrokenLitOneIn - 1) == 0 ? kLit : kUnlit;
-    keep_playing(aFlashlightFlicker);
-    stop(aFlashlightFlicker1);
+    sounds::PlayUnlessPlaying(aFlashlightFlicker);
+    sounds::Stop(aFlashlightFlicker1);
   } else if (state == "SCARED") {
     c = kRed;
     a = rt::irandom(1) == 0 ? kLit : kUnlit;
-    keep_playing(aFlashlightFlicker1);
-    stop(aFlashlightFlicker);
+    sounds::PlayUnlessPlaying(aFlashlightFlicker1);
+    sounds::Stop(aFlashlightFlicker);
   } else {
     c = kWhite;
     a = kLit;
-    stop(aFlashlightFlicker);
-    stop(aFlashlightFlicker1);
+    sounds::Stop(aFlashlightFlicker);
+    sounds::Stop(aFlashlightFlicker1);
   }
   street_lights(c);
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
+#include "core/sounds.h"
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
@@ -29,13 +30,6 @@ int creep_frames_from_dormancy() {
 }
 int creep_frames_from_walk() {
   return rt::choose({40, 50, 50, 30});
-}
-
-void keep_playing(rt::Sound s) {
-  if (s.valid() && !rt::audio_is_playing(s)) rt::audio_play_sound(s, 1, false);
-}
-void stop(rt::Sound s) {
-  if (s.valid()) rt::audio_stop_sound(s);
 }
 
 }  // namespace
@@ -74,7 +68,7 @@ void StalkerBase::on_step() {
 
   if (state == "WALKING") {
     visible = true;
-    keep_playing(aStatic);
+    sounds::PlayUnlessPlaying(aStatic);
     flashlight::SetState("NORMAL");
     timer1 = creep_frames_from_walk();
     OnWalkingDepth();
@@ -94,8 +88,8 @@ void StalkerBase::on_step() {
   } else if (state == "CREEP") {
     visible = true;
     flashlight::SetState("SCARED");
-    keep_playing(aStatic1);
-    stop(aStatic);
+    sounds::PlayUnlessPlaying(aStatic1);
+    sounds::Stop(aStatic);
     OnCreepingDepth();
     if (rida) {
       sprite_index = t.creeping;
@@ -103,7 +97,7 @@ void StalkerBase::on_step() {
       if (timer1 < 0 || facing) {
         state = "DIE";
         image_index = 0;
-        stop(aStatic1);
+        sounds::Stop(aStatic1);
       }
       x = rida->x + t.creepDx;
       y = rida->y + t.creepDy;
@@ -163,7 +157,7 @@ void oGhabittDown::OnCreepingDepth() {
   depth = kCreepingDownDepth;
 }
 void oGhabittDown::OnEnd() {
-  stop(aStatic1);
+  sounds::Stop(aStatic1);
 }
 
 void oGhabittDown::MakeSuccessor() {

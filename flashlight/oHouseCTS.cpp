@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
+#include "core/sounds.h"
 #include "cursor/oMouse.h"
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oPlayer.h"
@@ -25,10 +26,6 @@ constexpr int kStepsFrame = 5;
 constexpr int kUpFrame = 12;
 
 enum Timer { kTimerScene = 0, kTimerCursor = 1, kTimerSlide = 2 };
-
-void play(rt::Sound s, int priority = 1) {
-  if (s.valid()) rt::audio_play_sound(s, priority, false);
-}
 
 }  // namespace
 
@@ -59,7 +56,7 @@ void oHouseCTS::on_alarm(int n) {
       }
       break;
     case kTimerSlide:
-      play(aSlideBed);
+      sounds::Play(aSlideBed, 1);
       break;
     default:
       break;
@@ -72,7 +69,7 @@ void oHouseCTS::on_step() {
       cursor && sprite_index == sPlayerSleep && global.mouseClick &&
       rt::instance_overlaps(*this, *cursor)) {
     rt::instance_destroy(cursor);
-    play(aWakeUp);
+    sounds::Play(aWakeUp, 1);
     sprite_index = sPlayerWakeUp;
     image_index = 0;
     lastFrame = -1;
@@ -83,11 +80,11 @@ void oHouseCTS::on_step() {
   if (!reached) return;
   if (sprite_index == sPlayerWakeUp && frame == kWhistleFrame) {
     alarm[kTimerScene] = kSceneAfterFrames;
-    play(aWhistle);
+    sounds::Play(aWhistle, 1);
   }
   if (sprite_index == sPlayerWakeEnd && frame == kStepsFrame) {
-    play(aFootstepGrass);
-    play(aFootstepGrass);
+    sounds::Play(aFootstepGrass, 1);
+    sounds::Play(aFootstepGrass, 1);
   }
   if (sprite_index == sPlayerWakeEnd && frame == kUpFrame && !rt::instance_exists<oPlayer>()) {
     rt::instance_create_depth<oPlayer>(x, y, 0);

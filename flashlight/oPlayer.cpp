@@ -6,6 +6,7 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
+#include "core/sounds.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/props.h"
 #include "dialogue/boxes.h"
@@ -139,10 +140,6 @@ double dead_zoned(double v) {
   return std::abs(v) < kStickDeadZone ? 0 : v;
 }
 
-void play(rt::Sound s, int priority) {
-  if (s.valid()) rt::audio_play_sound(s, priority, false);
-}
-
 }  // namespace
 
 rt::Sprite oPlayer::Standing(int facing) {
@@ -219,14 +216,14 @@ void MoveDetect(oPlayer& rida) {
     rt::instance_create_layer<oFlashlight>(rida.x, rida.y, "Lights");
   } else {
     rt::instance_destroy(light);
-    play(aClickOff, 1);
+    sounds::Play(aClickOff, 1);
   }
 }
 
 void oPlayer::on_step() {
   FloorDetect(*this);
   if (rt::verb_check_pressed("interact") && question && rt::place_meeting<oColButton>(*this, x, y))
-    play(aOpen, 1);
+    sounds::Play(aOpen, 1);
   if (const oSettings* s = Controller(); s && s->recovery > 0) {
     rt::instance_destroy_all<oTransition>();
     state = "MOVE";
@@ -283,7 +280,7 @@ void oPlayer::StepMove() {
     const int frame = static_cast<int>(std::floor(image_index));
     if ((frame == kFootstepFrameA || frame == kFootstepFrameB) && footstep.valid() &&
         !rt::audio_is_playing(footstep))
-      play(footstep, 1);
+      sounds::Play(footstep, 1);
   } else {
     sprite_index = Standing(face);
     image_speed = 1;

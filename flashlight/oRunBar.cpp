@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
+#include "core/sounds.h"
 #include "cursor/oMouse.h"
 #include "flashlight/sink_closeup.h"
 #include "runtime/audio.h"
@@ -18,10 +19,6 @@ constexpr double kSinkKeyX = 157, kSinkKeyY = 208;
 
 bool in_sink() {
   return rt::room_get_name(rt::room()) == "lvSink";
-}
-
-void play(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 10, false);
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ void oRunBar::on_step() {
     rt::with<oMouse>([](oMouse& m) { m.visible = false; });
   }
   if (meter.Won()) {
-    play(aFinishButton);
+    sounds::Play(aFinishButton, 10);
     rt::instance_destroy(this);
     if (sink) {
       rt::instance_destroy_all<oShine>();
@@ -57,7 +54,7 @@ void oRunBar::on_step() {
   if (rt::verb_check_pressed("interact") || global.mouseClickPressed) {
     meter.Press(kPressCost);
     pressed = true;
-    play(aHitButton);
+    sounds::Play(aHitButton, 10);
   }
 }
 

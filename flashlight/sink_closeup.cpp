@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
+#include "core/sounds.h"
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
 #include "flashlight/bed_closeup.h"
@@ -34,10 +35,6 @@ void point_y(double y) {
 oMouse* cursor_over(const rt::Instance& prop) {
   oMouse* c = rt::instance_first<oMouse>();
   return c && rt::instance_overlaps(prop, *c) ? c : nullptr;
-}
-
-void loop(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 10, true);
 }
 
 }  // namespace
@@ -115,12 +112,12 @@ void oSinkWater::on_animation_end() {
     image_index = 0;
     state = "FILL";
     alarm[kTimerFill] = kFillCheckFrames;
-    loop(aFaucet);
+    sounds::Loop(aFaucet);
   } else if (state == "GROW" && sprite_index == sSinkWaterGrow) {
     image_index = 0;
     state = "GROW_END";
     alarm[kTimerGlint] = kGlintAfterFrames;
-    loop(aFaucetFull);
+    sounds::Loop(aFaucetFull);
   }
 }
 

@@ -38,7 +38,7 @@ void playground_start() {
     rt::audio_play_sound(aAmbienceSlow, 10, false);
     rt::audio_play_sound(aAmbienceSlow, 10, false);
   }
-  RoomLight(kNightBlue);
+  RoomLight(kWellNight);
 }
 
 const rt::RoomCodeRegistrar playground("lvPlayground", {playground_start,
@@ -60,7 +60,7 @@ const rt::RoomCodeRegistrar flashback("lvFlashback", {[] {
                                                       {{"camera", kController}}});
 
 void tunnel_start() {
-  RoomLight(kNightBlue);
+  RoomLight(kWellNight);
   rt::layer_set_visible("Blur", false);
   screenshake(kTunnelShake, kTunnelShakeFrames);
 }

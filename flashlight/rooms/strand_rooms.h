@@ -7,12 +7,13 @@
 
 #include "runtime/object.h"
 #include "runtime/types.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 
 namespace strand {
 
-inline constexpr rt::Colour kNightBlue = 5910055;  // #272E5A
-inline constexpr rt::Colour kGreyBlue = 9135451;   // #5B658B
+using light_colours::kTownLight;  // the yard and the side streets
+using light_colours::kWellNight;  // the streets' night blue
 inline constexpr rt::Colour kWhite = 16777215;
 inline constexpr rt::Colour kPurple = 8388736;
 inline constexpr rt::Colour kPaleBlue = 15060096;  // #80CCE5

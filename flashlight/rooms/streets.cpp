@@ -32,7 +32,7 @@ void yard_start() {
   StopSound("aAmbience1");
   StopSound("aAmbienceSlow1");
   Gain("aAmbience5", kAmbienceYardGain, 1);
-  RoomLight(kGreyBlue);
+  RoomLight(kTownLight);
   Checkpoint("lvHouseOutside");
 }
 
@@ -51,7 +51,7 @@ const rt::RoomCodeRegistrar yard(
 
 void street_start() {
   Gain("aAmbience5", 0, kAmbienceFadeMs);
-  RoomLight(kNightBlue);
+  RoomLight(kWellNight);
   Checkpoint("lvHouseOutside");
 }
 
@@ -72,7 +72,7 @@ void hidden_start() {
     rt::audio_emitter_falloff(e, kHiddenFalloffRef, kHiddenFalloffMax, kHiddenFalloffFactor);
     rt::audio_play_sound_on(e, aAmbienceSlow1, 1, true);
   }
-  RoomLight(kGreyBlue);
+  RoomLight(kTownLight);
 }
 
 const rt::RoomCodeRegistrar hidden(
@@ -93,7 +93,7 @@ const rt::RoomCodeRegistrar hidden1(
     "lvStreetHidden1",
     {[] {
        IfSilent("aRainInside", 10);
-       RoomLight(kGreyBlue);
+       RoomLight(kTownLight);
      },
      {{"camera", kController},
       {"pickaxe", Remark({"colTextHiddenPickaxe_0", "colTextHiddenPickaxe_1"})},
@@ -106,7 +106,7 @@ const rt::RoomCodeRegistrar hidden1(
 
 void bus_stop_start() {
   IfSilent("aRainInside", 10);
-  RoomLight(kNightBlue);
+  RoomLight(kWellNight);
   Checkpoint("lvStreetSave");
 }
 
@@ -131,7 +131,7 @@ const bool kBusStopSpawn = [] {
 
 const rt::RoomCodeRegistrar newspaper(
     "lvNewspaper",
-    {[] { RoomLight(kNightBlue); },
+    {[] { RoomLight(kWellNight); },
      {{"camera", kController},
       {"sightings",
        Remark({"colTextNewsSightings_0", "colTextNewsSightings_1", "colTextNewsSightings_2",
@@ -144,7 +144,7 @@ const rt::RoomCodeRegistrar newspaper(
 
 void street1_start() {
   IfSilent("aRainInside", 1);
-  RoomLight(kGreyBlue);
+  RoomLight(kTownLight);
   if (oSettings* s = Controller()) {
     s->key = kStreet1Keys;
     s->cutscene = kStreet1Cutscene;
@@ -174,7 +174,7 @@ const rt::RoomCodeRegistrar street1(
       {"light2", Light(true)},
       {"light3", Light(true)}}});
 
-const rt::RoomCodeRegistrar street2("lvStreet2", {[] { RoomLight(kNightBlue); },
+const rt::RoomCodeRegistrar street2("lvStreet2", {[] { RoomLight(kWellNight); },
                                                   {{"camera", kController},
                                                    {"stalker", Button(0)},
                                                    {"toStreet1", WarpTo("lvStreet1", 27, 2386)},
