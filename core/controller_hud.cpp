@@ -18,6 +18,8 @@
 #include "core/oSettings.h"
 #include "core/oTouchControls.h"
 #include "dialogue/oText.h"
+#include "flashlight/oFlashlight.h"
+#include "flashlight/oGhabitt.h"
 #include "flashlight/oHUDButton.h"
 #include "flashlight/oPlayer.h"
 #include "minigames/oGoodJob.h"
@@ -76,6 +78,13 @@ constexpr double kCoinIconX = 303, kCoinTextX = 301, kCoinTopY = 1, kCoinGainY =
 constexpr double kCoinLakeDropPx = 32;
 constexpr rt::Colour kCoinGold = 2862832;
 
+// The fear vignette while a flashlight exists: towards half in "BROKEN", up to full in "SCARED",
+// away in "NORMAL".
+constexpr double kVignetteBroken = 0.5;
+constexpr double kVignetteBrokenStep = 0.02;
+constexpr double kVignetteScaredStep = 0.04;
+constexpr double kVignetteCalmStep = 0.02;
+
 // Brightness bar.
 constexpr double kBarX1 = 147, kBarY1 = 3, kBarX2 = 237, kBarY2 = 7;
 constexpr double kBarOffsetPercent = 55;
@@ -89,11 +98,6 @@ HandViewProvider& provider() {
 HandViewProvider& default_provider() {
   static HandViewProvider p;
   return p;
-}
-
-// Every instance of a class another subsystem owns, when that class is built.
-void with_named(std::string_view name, const std::function<void(rt::Instance&)>& fn) {
-  if (const rt::ObjectType* t = rt::object_find(name)) rt::for_each_instance(*t, fn);
 }
 
 // Green holds the ring fully visible; red makes it pulse faintly between 0 and maxa.
@@ -184,7 +188,7 @@ void Transitions() {
 void GhabittMasks() {
   const rt::Sprite creep = rt::sprite_find("sGhabittDownCreep");
   const rt::Sprite mask = rt::sprite_find("sGhabittMask");
-  with_named("oGhabittDown", [&](rt::Instance& g) {
+  rt::with<oGhabittDown>([&](oGhabittDown& g) {
     if (g.sprite_index == creep) rt::draw_sprite(mask, g.image_index, g.x, g.y);
   });
 }
@@ -232,6 +236,24 @@ void CoinCounter(const oSettings& s) {
   rt::draw_set_halign(rt::HAlign::Left);
   rt::draw_set_colour(rt::c_white);
   rt::draw_set_alpha(1);
+}
+
+void FearVignette(oSettings& s) {
+  const oFlashlight* light = rt::instance_first<oFlashlight>();
+  if (!light) return;
+  static double frame = 0;
+  frame += 1;
+  if (light->state == "BROKEN") {
+    if (s.vA < kVignetteBroken)
+      s.vA = std::min(kVignetteBroken, s.vA + kVignetteBrokenStep);
+    else
+      s.vA = std::max(kVignetteBroken, s.vA - kVignetteBrokenStep);
+  } else if (light->state == "SCARED") {
+    if (s.vA < 1) s.vA += kVignetteScaredStep;
+  } else if (s.vA > 0) {
+    s.vA -= kVignetteCalmStep;
+  }
+  rt::draw_sprite_ext(rt::sprite_find("sVignetteScared"), frame, 0, 0, 1, 1, 0, rt::c_white, s.vA);
 }
 
 void WarpFade() {
@@ -356,7 +378,7 @@ void oSettings::on_draw_gui() {
     rt::draw_sprite_stretched_ext(rt::sprite_find("sHP"), 0, hpX, hpY, fill * hpWidth, hpHeight,
                                   rt::c_white, 1);
   }
-  // The fear vignette comes here once the flashlight is in.
+  FearVignette(*this);
   if (exiting)
     rt::draw_sprite_ext(rt::sprite_find("sQuitting"), ii, 0, 0, 1, 1, 0, rt::c_white, pause);
   DrawGoodJobOverlay();

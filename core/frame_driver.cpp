@@ -152,6 +152,9 @@ void oSettings::on_step() {
   if (const oMousePlayer* hand = rt::instance_first<oMousePlayer>()) {
     x = rt::phy_position_x(*hand);
     y = rt::phy_position_y(*hand);
+  } else if (const oPlayer* rida = rt::instance_first<oPlayer>()) {
+    x = rida->x;  // Rida's prompts and stamina are drawn here
+    y = rida->y;
   }
 
   // 9.

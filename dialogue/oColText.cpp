@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/globals.h"
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
 #include "dialogue/boxes.h"
@@ -55,7 +56,8 @@ void oColText::on_step() {
   const oSettings* s = Controller();
   if (auto* cursor = rt::instance_first<oMouse>(); cursor && s && s->hud == 1) {
     if (rt::instance_overlaps(*this, *cursor)) {
-      if (interact && !DialogueOpen()) Open(false);
+      // A tap of the touch cursor reads as a click, never as the verb.
+      if ((interact || global.mouseClickPressed) && !DialogueOpen()) Open(false);
     } else {
       MyTextbox = rt::noone;
     }

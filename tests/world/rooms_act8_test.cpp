@@ -24,6 +24,7 @@
 #include "collectibles/oBunBun.h"
 #include "cursor/oMouse.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/oSpirit.h"
 #include "runtime/audio.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
@@ -75,9 +76,6 @@ class FieldsStandIn : public rt::Instance {
     }                                                                              \
     const rt::ObjectType& type() const override { return object_type(); }          \
   };
-class SpiritStandIn : public rt::Instance {
-  WORLD_STAND_IN(SpiritStandIn, "oSpirit")
-};
 
 FIELDS_STAND_IN(HoleFallStandIn, "oCTSLabyrinthHole")
 
@@ -815,7 +813,7 @@ TEST_P(StrandDoors, InteractOnTheZoneLeadsToTheCloseUp) {
   const StrandDoor& c = GetParam();
   go(c.room);
   Controller()->key = c.key;
-  if (c.spirit) rt::instance_create_layer(500, 500, "Instances", actor_type<SpiritStandIn>());
+  if (c.spirit) rt::instance_create_layer<oSpirit>(500, 500, "Instances");
   zone_at(100, 100, c.button);
   rida_at(104, 104);
   step(1);

@@ -26,7 +26,7 @@ TEST(StepsToCome, NoEntryWaitsOnAClassThatIsBuilt) {
 
 TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
   const StepsToComeSet& s = StepsToCome();
-  for (const char* cls : {s.sprayStarted.waitsFor(), s.makeRunBar.waitsFor(),
+  for (const char* cls : {s.sprayStarted.waitsFor(),
                           s.trainingFishDodged.waitsFor()})
     EXPECT_TRUE(later::Awaited(cls)) << cls;
   EXPECT_FALSE(later::Awaited("oShine"));

@@ -60,6 +60,8 @@ TEST_P(WarpStay, ChangesRoomAfterTheStayAndPlacesRidaAtTheTarget) {
   start_in({"lvA", "lvB"});
   oWarp* z = zone<oWarp>(100, 100, "lvB");
   oPlayer* p = rida_at(GetParam().from_outside ? 400 : 105, 105);
+  // Facing a diagonal she stands in a warp until it fires; facing straight she would walk on.
+  p->face = 315;
   if (GetParam().from_outside) {
     step(1);
     EXPECT_DOUBLE_EQ(z->a, 40);

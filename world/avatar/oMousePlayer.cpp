@@ -10,6 +10,7 @@
 #include "dialogue/oColText.h"
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/oPlayerShadow.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/draw.h"
@@ -190,7 +191,7 @@ void oMousePlayer::StepMove() {
 
 void oMousePlayer::StepSwim() {
   shadow = false;
-  if (const rt::ObjectType* t = rt::object_find("oPlayerShadow")) rt::instance_destroy_all(*t);
+  rt::instance_destroy_all<oPlayerShadow>();
   ReadAxes();
   image_speed = 1;
   move = len != 0;

@@ -5,6 +5,7 @@
 
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
+#include "flashlight/oHouseCTS.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
@@ -129,7 +130,7 @@ void unpaused_rules(oCamera& cam, std::string_view here) {
   if (here == "lvHouseIntro") cam.y += kHouseIntroDownPx;
   if (here == "lvHouse") {
     if (!rt::instance_exists<oPlayer>()) {
-      follow_named(cam, "oHouseCTS");
+      cam.follow = CameraTarget(rt::instance_first<oHouseCTS>());
       cam.y -= kHouseUpPx;
     } else {
       cam.follow = CameraTarget(oPlayer::object_type());

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "cursor/oMouse.h"
+#include "flashlight/oRunBar.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
@@ -10,7 +11,6 @@
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/still_to_come.h"
 
 RT_DEFINE_OBJECT(oBlack)
 RT_DEFINE_OBJECT(oBorder)
@@ -131,8 +131,10 @@ void oShine::on_create() { sprite_index = rt::sprite_find("sShine"); }
 
 void oShine::on_step() {
   if (const oMouse* cursor = rt::instance_first<oMouse>();
-      cursor && rt::instance_overlaps(*cursor, *this) && rt::verb_check_pressed("interact")) {
-    StepsToCome().makeRunBar();
+      cursor && rt::instance_overlaps(*cursor, *this) &&
+      (rt::verb_check_pressed("interact") || global.mouseClickPressed)) {
+    // A tap of the touch cursor is its click: without it the glint could not be taken by touch.
+    if (!rt::instance_exists<oRunBar>()) rt::instance_create_layer<oRunBar>(0, 0, "Text");
   }
   // Twice at once at every start of its play (its first step and each loop).
   if (image_index == 0)

@@ -1,9 +1,10 @@
 #include "world/transitions/oWarpPlayer.h"
 
+#include "flashlight/oFlashlight.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/oPlayerShadow.h"
 #include "runtime/physics.h"
 #include "runtime/room.h"
-#include "world/shared/world_util.h"
 
 namespace {
 constexpr int kPlacingFrames = 20;
@@ -25,13 +26,12 @@ void oWarpPlayer::on_create() {
 void oWarpPlayer::on_step() {
   if (!rt::instance_exists<oPlayer>()) {
     rt::instance_create_layer<oPlayer>(xx, yy, "Instances");
-  } else if (!world::exists_named("oFlashlight")) {
-    if (const rt::ObjectType* light = rt::object_find("oFlashlight"))
-      rt::instance_create_layer(xx, yy, "Lights", *light);
+  } else if (!rt::instance_exists<oFlashlight>()) {
+    rt::instance_create_layer<oFlashlight>(xx, yy, "Lights");
   }
   put(rt::instance_first<oPlayer>(), xx, yy);
-  put(world::first_named("oFlashlight"), xx, yy);
-  put(world::first_named("oPlayerShadow"), xx, yy);
+  put(rt::instance_first<oFlashlight>(), xx, yy);
+  put(rt::instance_first<oPlayerShadow>(), xx, yy);
 }
 
 void oWarpPlayer::on_alarm(int n) {

@@ -4,6 +4,7 @@
 
 #include "assets/names.h"
 #include "cursor/oMouse.h"
+#include "flashlight/shoes_closeup.h"
 #include "runtime/collision.h"
 #include "runtime/input.h"
 #include "runtime/room.h"
@@ -25,7 +26,7 @@ void oColButton::on_create() {
 void oColButton::on_step() {
   // 1.
   meet = rt::place_meeting<oMouse>(*this, x, y);
-  meetShoe = world::meeting_named(*this, "oShoe") != nullptr;
+  meetShoe = rt::place_meeting<oShoe>(*this, x, y);
   image_index = taken ? 1 : 0;
   // 3 before 2: the rows that read the double tap see this frame's.
   tapAction = false;

@@ -8,7 +8,10 @@
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
 #include "cursor/oMouseQmr.h"
+#include "flashlight/oFlashlight.h"
+#include "flashlight/oGhabitt.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/oSpirit.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/paths.h"
@@ -50,10 +53,6 @@ oPlayer* rida() {
 
 // The labyrinth's and the town's fades stand in front of the scenes as well.
 constexpr double kFadeDepth = world::kTopDepth;
-
-void destroy_named(const char* object) {
-  world::with_named(object, [](rt::Instance& i) { rt::instance_destroy(&i); });
-}
 
 // --- The hedge labyrinth -----------------------------------------------------------------------
 
@@ -166,7 +165,7 @@ bool shoes_key(const oColButton&) {
 
 void rida_stays_behind() {
   if (oPlayer* r = rida()) r->persistent = false;
-  destroy_named("oFlashlight");
+  rt::instance_destroy_all<oFlashlight>();
 }
 
 void go(const char* room) {
@@ -297,7 +296,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
        .when = {.walkIn = WalkIn::Rida, .interact = true, .when = rida_exists},
        .act =
            [](oColButton&) {
-             destroy_named("oFlashlight");
+             rt::instance_destroy_all<oFlashlight>();
              const rt::Sound open = rt::sound_find("aOpen");
              if (open.valid() && !rt::audio_is_playing(open)) rt::audio_play_sound(open, 10, false);
              go("lvBed");
@@ -316,7 +315,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            [](oColButton&) {
              stop("aOpen");
              make("oTextHouse1", 0, 0, world::kTopDepth);
-             destroy_named("oFlashlight");
+             rt::instance_destroy_all<oFlashlight>();
            },
        .once = ZoneOnce::Yes},
       {.room = "lvHouse2", .button = 1, .when = {.walkIn = WalkIn::Rida, .interact = true}},
@@ -341,9 +340,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
        .when = {.walkIn = WalkIn::Rida},
        .act =
            [](oColButton&) {
-             world::with_named("oGhabitt", [](rt::Instance& g) {
-               world::set_field(g, "state", std::string("END"));
-             });
+             rt::with<oGhabitt>([](oGhabitt& g) { g.state = "END"; });
              if (oPlayer* r = rida()) rt::instance_destroy(r);
              rt::instance_create_depth<oFadeIn>(0, 0, world::kTopDepth);
            }},
@@ -360,7 +357,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
                 .interact = true,
                 .when =
                     [](const oColButton& z) {
-                      return shoes_key(z) && !world::exists_named("oSpirit");
+                      return shoes_key(z) && !rt::instance_exists<oSpirit>();
                     }},
        .act =
            [](oColButton&) {
@@ -373,7 +370,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
                 .interact = true,
                 .when =
                     [](const oColButton& z) {
-                      return shoes_key(z) && world::exists_named("oSpirit");
+                      return shoes_key(z) && rt::instance_exists<oSpirit>();
                     }},
        .act =
            [](oColButton&) {
@@ -407,9 +404,10 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            [](oColButton&) {
              oPlayer* r = rida();
              r->question = false;
-             if (!world::exists_named("oGhabittDown")) make_on_layer("oGhabittDown", 0, 0, "Text");
-             if (!world::exists_named("oFlashlight")) {
-               make_on_layer("oFlashlight", r->x, r->y, "Lights");
+             if (!rt::instance_exists<oGhabittDown>())
+               rt::instance_create_layer<oGhabittDown>(0, 0, "Text");
+             if (!rt::instance_exists<oFlashlight>()) {
+               rt::instance_create_layer<oFlashlight>(r->x, r->y, "Lights");
              } else if (oCamera* c = rt::instance_first<oCamera>()) {
                c->follow = r;
                c->x += (r->x - c->x) * kStreet2CameraShare;
@@ -418,9 +416,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            },
        .otherwise =
            [](oColButton&) {
-             world::with_named("oGhabittDown", [](rt::Instance& g) {
-               world::set_field(g, "state", std::string("END"));
-             });
+             rt::with<oGhabittDown>([](oGhabittDown& g) { g.state = "END"; });
            }},
       {.room = "lvPlayground",
        .when = {.when = rida_exists},
@@ -433,7 +429,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
              oPlayer* r = rida();
              global.keyUp = true;  // for the rest of this frame
              r->idle = true;
-             world::set_field(*r, "face", 90.0);
+             r->face = 90;
              make("oCTSAragor", kPlaygroundX, kPlaygroundY, r->depth);
            },
        .once = ZoneOnce::Yes},
@@ -444,14 +440,14 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
            [](oColButton&) {
              oPlayer* r = rida();
              r->idle = true;
-             world::set_field(*r, "face", 180.0);
+             r->face = 180;
              make("oTextAragorSteps", kPlaygroundX, kPlaygroundY, kStepsDepth);
            },
        .once = ZoneOnce::Yes},
       {.room = "lvPlayground",
        .button = 2,
        .when = {.walkIn = WalkIn::Rida},
-       .act = [](oColButton&) { world::set_field(*rida(), "flashlight", true); },
+       .act = [](oColButton&) { rida()->flashlight = true; },
        .once = ZoneOnce::Yes},
   };
   rows.insert(rows.end(), tunnels.begin(), tunnels.end());
