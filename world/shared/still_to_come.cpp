@@ -50,8 +50,6 @@ constexpr Entry kClassesToCome[] = {
     {"oTextBoxersElevatorNo", "its scene, opened by name"},
     {"oTextBoxersElevatorYes", "its scene, opened by name"},
     {"oTextBoxersFightChoose", "its scene, opened by name"},
-    {"oTextBoxersRing5", "its scene, opened by name"},
-    {"oTextBoxersWaitingRoom2", "its scene, opened by name"},
     {"oTextCabin1", "its scene, opened by name"},
     {"oTextCabin2", "its scene, opened by name"},
     {"oTextCabin3", "its scene, opened by name"},

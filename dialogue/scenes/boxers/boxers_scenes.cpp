@@ -1,6 +1,7 @@
 #include "dialogue/scenes/boxers/boxers_scenes.h"
 
 #include "core/Text.h"
+#include "dialogue/scenes/scene_kit.h"
 #include "dialogue/oYesNo.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "world/shared/world_util.h"
@@ -31,11 +32,33 @@ void Ask(bool black_backdrop) {
   if (black_backdrop) box->c = 0;
 }
 
-void TalkerStill(double frame) {
-  if (rt::Instance* t = world::first_named(kTalker)) {
+void TalkerStill(double frame, const char* talker) {
+  if (rt::Instance* t = world::first_named(talker)) {
     t->image_speed = 0;
     t->image_index = frame;
   }
+}
+
+SceneForm Unvoiced(std::vector<std::string> lines) {
+  SceneForm f;
+  f.variant = SceneVariant::Voiced;
+  f.lines = std::move(lines);
+  f.speaker = "nameBoxers";
+  f.talker = kActor;
+  f.talkSprites.assign(f.lines.size(), "");
+  f.boxWidth = kMeetingWidth;
+  f.voiced = false;
+  f.freezeTalkerAtEnd = false;
+  return f;
+}
+
+void RestWhenTyped(const DialogueScene& scene) {
+  if (!scene.skip) return;
+  if (rt::Instance* t = scene.Talker()) t->image_index = 0;
+}
+
+void Pose(const char* sprite) {
+  if (rt::Instance* t = world::first_named(kActor)) scenes::Picture(t, sprite);
 }
 
 void LeaveForTheCabin() {

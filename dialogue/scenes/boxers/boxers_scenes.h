@@ -29,7 +29,16 @@ std::vector<std::string> SharedEnd(const std::string& prefix);
 /// The question again, behind the talker; a black backdrop for the first asking.
 void Ask(bool black_backdrop);
 /// The talker stilled on a frame (no talker: nothing).
-void TalkerStill(double frame);
+void TalkerStill(double frame, const char* talker = kTalker);
+
+// --- The waiting rooms: the Boxers' actor talks, with short sounds of theirs instead of a voice.
+inline constexpr const char* kActor = "oBoxers";
+/// The waiting rooms' box: these keys looked up now, no clips, the talker left to the scene.
+SceneForm Unvoiced(std::vector<std::string> lines);
+/// Once the page is typed the actor rests on frame 0 (it moves while the page types).
+void RestWhenTyped(const DialogueScene& scene);
+/// The actor's picture, its frame left alone (no actor: nothing).
+void Pose(const char* sprite);
 /// The acceptance's way out: the music silenced, its end sting, the fade to the cabin.
 void LeaveForTheCabin();
 

@@ -12,7 +12,7 @@
 #include "dialogue/DialogueScene.h"
 #include "dialogue/oYesNo.h"
 #include "dialogue/talkers.h"
-#include "dialogue_fixture.h"
+#include "dialogue/dialogue_fixture.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
@@ -30,6 +30,11 @@ class BoxersMeeting : public DialogueTest {
     DialogueTest::SetUp();
     ASSERT_TRUE(app::load_game_assets());
     InitTranslations();
+  }
+  /// Enters the game's own room as a player does, with the controller started first.
+  void enter(const std::string& room) {
+    if (!Controller()) start(add_room(test::controller_room_def("rmStart", false)));
+    go(room);
   }
   static DialogueScene* scene(const std::string& name) {
     return dynamic_cast<DialogueScene*>(world::first_named(name));
@@ -60,8 +65,7 @@ class BoxersMeeting : public DialogueTest {
 };
 
 TEST_F(BoxersMeeting, TwelvePagesThenTheQuestionOnBlackBehindTheBoxers) {
-  start(rt::room_get_index("qmrBoxers"));
-  step(1);
+  enter("qmrBoxers");
   ASSERT_EQ(here(), "qmrBoxers");
   oBoxersTalk* talker = rt::instance_first<oBoxersTalk>();
   ASSERT_NE(talker, nullptr) << "the room places its talker";
@@ -101,8 +105,7 @@ class MeetingAnswers : public BoxersMeeting, public ::testing::WithParamInterfac
 
 TEST_P(MeetingAnswers, EachAnswerBringsItsSceneAndTheAcceptanceFadesToTheCabin) {
   const MeetingCase& c = GetParam();
-  start(rt::room_get_index("qmrBoxers"));
-  step(1);
+  enter("qmrBoxers");
   ASSERT_EQ(read_through("oTextBoxers"), 12);
   for (size_t k = 0; k < c.answers.size(); ++k) {
     SCOPED_TRACE("answer " + std::to_string(k + 1));
@@ -117,7 +120,9 @@ TEST_P(MeetingAnswers, EachAnswerBringsItsSceneAndTheAcceptanceFadesToTheCabin) 
       const oYesNo* box = rt::instance_first<oYesNo>();
       ASSERT_NE(box, nullptr) << "the question again";
       EXPECT_NE(box->c, 0u) << "later askings have the box's own backdrop";
-      if (no2) EXPECT_TRUE(playing("aVO_TextBoxersNo2_0")) << "its voice goes on under the box";
+      if (no2) {
+        EXPECT_TRUE(playing("aVO_TextBoxersNo2_0")) << "its voice goes on under the box";
+      }
       continue;
     }
     // The acceptance: the achievement the frame it exists, before a page is typed.
@@ -166,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MeetingCase>& i) { return std::string(i.param.name); });
 
 TEST_F(BoxersMeeting, TheThirdYesSharesTheLastThreePagesOfTheFirst) {
-  start(rt::room_get_index("qmrBoxers"));
-  step(1);
+  enter("qmrBoxers");
   rt::instance_destroy_all(rt::instance_first<DialogueScene>()->type());
   step(1);
   const rt::ObjectType* yes1 = rt::object_find("oTextBoxersYes1");
@@ -188,8 +192,7 @@ TEST_F(BoxersMeeting, TheThirdYesSharesTheLastThreePagesOfTheFirst) {
 }
 
 TEST_F(BoxersMeeting, ActFiveOpensWithTheirTalkAndTheWellHubStartsAfresh) {
-  start(rt::room_get_index("qmrBoxers1"));
-  step(1);
+  enter("qmrBoxers1");
   ASSERT_EQ(here(), "qmrBoxers1");
   DialogueScene* s = scene("oTextBoxers2");
   ASSERT_NE(s, nullptr);
@@ -207,8 +210,7 @@ TEST_F(BoxersMeeting, ActFiveOpensWithTheirTalkAndTheWellHubStartsAfresh) {
 // A typed page turns whether or not its talker stands, so a room without one never locks; and
 // the game's rooms place the talker of every scene they place.
 TEST_F(BoxersMeeting, APageTurnsWithoutItsTalkerAndEveryRoomPlacesItsScenesTalker) {
-  start(rt::room_get_index("qmrBoxers"));
-  step(1);
+  enter("qmrBoxers");
   rt::instance_destroy_all(oBoxersTalk::object_type());
   step(1);
   EXPECT_EQ(read_through("oTextBoxers"), 12);
@@ -217,7 +219,7 @@ TEST_F(BoxersMeeting, APageTurnsWithoutItsTalkerAndEveryRoomPlacesItsScenesTalke
   int checked = 0;
   std::vector<std::string> faults;
   for (int r = 0; r < rt::room_count(); ++r) {
-    const rt::RoomDef* def = rt::room_def(r);
+    const rt::RoomDef* def = rt::room_def(rt::Room{r});
     if (!def) continue;
     for (const rt::PlacedInstance& p : def->instances) {
       const rt::ObjectType* t = rt::object_find(p.object);

@@ -42,7 +42,8 @@ const char* const kScenes[] = {
     "oTextRidaCabinWarning", "oTextRidaCabin1", "oTextLabyrinth",
     // the Boxers
     "oTextBoxers", "oTextBoxersNo", "oTextBoxersNo1", "oTextBoxersNo2", "oTextBoxersYes",
-    "oTextBoxersYes1", "oTextBoxersYes2", "oTextBoxers2"};
+    "oTextBoxersYes1", "oTextBoxersYes2", "oTextBoxers2", "oTextBoxersRing5",
+    "oTextBoxersWaitingRoom", "oTextBoxersWaitingRoom1", "oTextBoxersWaitingRoom2"};
 
 constexpr int kJapanese = 5;
 constexpr double kScreenBottom = 180;
