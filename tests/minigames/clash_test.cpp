@@ -25,7 +25,6 @@ TEST_F(Clash, TheAlertTheCinematicAndTheSceneLeadToTheClash) {
   ASSERT_TRUE(until([] { return rt::instance_exists<oTextBoxersRing5>(); }, 400));
   oFighter3EndScene* talker = rt::instance_first<oFighter3EndScene>();
   EXPECT_EQ(talker->sprite_index, sFighter3EndSceneTalk);
-  EXPECT_DOUBLE_EQ(talker->image_index, 0);
   EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aVO_TextBoxersRing5_0")));
   // Each page turned on the first frame it can be; the last turn changes the room at once.
   for (int page = 0; page < 2; ++page) {

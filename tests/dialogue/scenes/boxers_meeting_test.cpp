@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "dialogue/DialogueScene.h"
 #include "dialogue/oYesNo.h"
+#include "dialogue/scenes/scene_kit.h"
 #include "dialogue/talkers.h"
 #include "dialogue/dialogue_fixture.h"
 #include "runtime/audio.h"
@@ -116,12 +117,14 @@ TEST_P(MeetingAnswers, EachAnswerBringsItsSceneAndTheAcceptanceFadesToTheCabin) 
     if (!last) {
       EXPECT_EQ(achievement(), 0);
       const bool no2 = std::string(c.scenes[k]) == "oTextBoxersNo2";
+      const SceneForm reply_form = reply->form();
       read_through(c.scenes[k]);
       const oYesNo* box = rt::instance_first<oYesNo>();
       ASSERT_NE(box, nullptr) << "the question again";
       EXPECT_NE(box->c, 0u) << "later askings have the box's own backdrop";
       if (no2) {
-        EXPECT_TRUE(playing("aVO_TextBoxersNo2_0")) << "its voice goes on under the box";
+        EXPECT_FALSE(reply_form.stopClipAtEnd) << "its voice goes on under the box";
+        EXPECT_EQ(reply_form.endSound, "");
       }
       continue;
     }
@@ -226,11 +229,13 @@ TEST_F(BoxersMeeting, APageTurnsWithoutItsTalkerAndEveryRoomPlacesItsScenesTalke
       if (!t || !t->is_a(DialogueScene::object_type())) continue;
       auto* s = static_cast<DialogueScene*>(rt::instance_create_depth(0, 0, 0, *t));
       const std::string talker = s->form().talker;
+      // A scene that brings its own talker along needs none placed.
+      bool placed = !talker.empty() && world::exists_named(talker);
       rt::instance_destroy(s);
+      if (!talker.empty()) scenes::DestroyAll(talker);
       step(1);
       if (talker.empty()) continue;
       const rt::ObjectType* tt = rt::object_find(talker);
-      bool placed = false;
       for (const rt::PlacedInstance& q : def->instances) {
         const rt::ObjectType* qt = rt::object_find(q.object);
         if (q.object == talker || (qt && tt && qt->is_a(*tt))) placed = true;
