@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/rumble.h"
+#include "dialogue/scenes/boxers/oTextBoxersRing5.h"
 #include "minigames/fights/fight_banners.h"
 #include "minigames/fights/fight_common.h"
 #include "runtime/draw.h"
@@ -32,7 +33,6 @@ constexpr double kDriftPx = 0.06, kLostPastX = 80;
 constexpr double kPressCost = 6.5;
 constexpr double kBarFrameStep = 0.15;
 constexpr int kEndCueAfterFrame = 4, kBannerFrames = 100, kBannerFade = 80;
-constexpr int kStandInSceneFrames = 120;
 
 struct Cue {
   int frame;
@@ -108,10 +108,7 @@ void oFighter3EndScene::on_animation_end() {
 
 void oFighter3EndScene::on_alarm(int n) {
   if (n != 0) return;
-  if (const rt::ObjectType* scene = rt::object_find("oTextBoxersRing5"))
-    rt::instance_create_depth(0, 0, kInFront, *scene);
-  else
-    rt::instance_create_depth<oTextBoxersRing5StandIn>(0, 0, kInFront);
+  rt::instance_create_depth<oTextBoxersRing5>(0, 0, kInFront);
   sprite_index = sFighter3EndSceneTalk;
   image_index = 0;
   Play(aScare2);
@@ -119,17 +116,6 @@ void oFighter3EndScene::on_alarm(int n) {
 }
 
 void oFighter3EndScene::on_draw_gui() { rt::draw_sprite(sprite_index, image_index, 0, 0); }
-
-void oTextBoxersRing5StandIn::on_create() {
-  rt::log("fights: stand-in for oTextBoxersRing5 (the Boxers' scene is not built)");
-  // The scene's speaker is the cinematic, from its first frame.
-  rt::with<oFighter3EndScene>([](oFighter3EndScene& s) { s.image_index = 0; });
-  alarm[0] = kStandInSceneFrames;
-}
-
-void oTextBoxersRing5StandIn::on_alarm(int n) {
-  if (n == 0) rt::room_goto(RoomNamed("lvFight3ClashStart"));
-}
 
 // --- The wipe and the clash ----------------------------------------------------------------------
 
@@ -244,4 +230,3 @@ RT_DEFINE_OBJECT(oClashTransition)
 RT_DEFINE_OBJECT(oClash)
 RT_DEFINE_OBJECT(oClashHands)
 RT_DEFINE_OBJECT(oClashEnd)
-RT_DEFINE_OBJECT(oTextBoxersRing5StandIn)

@@ -84,13 +84,3 @@ class oClashEnd : public rt::Instance {
   void on_draw_gui() override;
 };
 
-/// The Boxers' scene after the cinematic; the real scene belongs to the Boxers' dialogue and takes
-/// over by its name once built. Until then this one hands over to the clash after a short wait.
-class oTextBoxersRing5StandIn : public rt::Instance {
-  RT_OBJECT(oTextBoxersRing5StandIn, rt::Instance)
-
- public:
-  void on_create() override;
-  void on_alarm(int n) override;
-  void on_draw() override {}
-};

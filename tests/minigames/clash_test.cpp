@@ -1,8 +1,9 @@
-// After the third fight: the alert, the cinematic and the Boxers' scene (a stand-in), the wipe,
+// After the third fight: the alert, the cinematic and the Boxers' two pages over it, the wipe,
 // and the clash of hands won by the mash or lost to the drift.
 #include <gtest/gtest.h>
 
 #include "assets/names.h"
+#include "dialogue/scenes/boxers/oTextBoxersRing5.h"
 #include "fights_fixture.h"
 #include "minigames/oGoodJob.h"
 #include "minigames/fights/fight_banners.h"
@@ -21,9 +22,21 @@ TEST_F(Clash, TheAlertTheCinematicAndTheSceneLeadToTheClash) {
   ASSERT_TRUE(until([] { return rt::instance_exists<oFighter3EndScene>(); }, 70));
   EXPECT_FALSE(rt::instance_exists<oAlert>());
   EXPECT_DOUBLE_EQ(rt::audio_sound_get_pitch(aHitRPC4), 1);
-  ASSERT_TRUE(until([] { return rt::instance_exists<oTextBoxersRing5StandIn>(); }, 400));
-  EXPECT_EQ(rt::instance_first<oFighter3EndScene>()->sprite_index, sFighter3EndSceneTalk);
-  ASSERT_TRUE(until([&] { return here() == "lvFight3ClashStart"; }, 300));
+  ASSERT_TRUE(until([] { return rt::instance_exists<oTextBoxersRing5>(); }, 400));
+  oFighter3EndScene* talker = rt::instance_first<oFighter3EndScene>();
+  EXPECT_EQ(talker->sprite_index, sFighter3EndSceneTalk);
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aVO_TextBoxersRing5_0")));
+  // Each page turned on the first frame it can be; the last turn changes the room at once.
+  for (int page = 0; page < 2; ++page) {
+    oTextBoxersRing5* s = rt::instance_first<oTextBoxersRing5>();
+    ASSERT_NE(s, nullptr) << page;
+    EXPECT_EQ(s->page, page);
+    ASSERT_TRUE(until([&] { return s->skip; }, 1000));
+    EXPECT_EQ(talker->sprite_index, sFighter3EndSceneTalk) << "the scene keeps the cinematic's picture";
+    tap(rt::Key::Z);
+    step(1);
+  }
+  EXPECT_EQ(here(), "lvFight3ClashStart");
   ASSERT_TRUE(until([&] { return here() == "lvFight3Clash"; }, 100));
 }
 

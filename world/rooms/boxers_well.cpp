@@ -227,6 +227,7 @@ const rt::RoomCodeRegistrar asleep("ctsBoxersWell2",
                                      {"boxers", Fields({{"depthCheck", false}})}}});
 
 const rt::RoomCodeRegistrar after_clash("qmrBoxers1", {[] {
+                                                         LoopSound("aExplain");
                                                          ShowLights();
                                                        },
                                                        {}});

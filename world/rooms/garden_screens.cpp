@@ -37,7 +37,11 @@ const rt::RoomCodeRegistrar cabin_outside(
     "qmrCabinOutside",
     {nullptr, {{"camera", cabin_outside_camera}}});
 
+// The Boxers' close-up: their music from its start, at full gain, under the whole meeting.
 const rt::RoomCodeRegistrar boxers_show("qmrBoxers", {[] {
+                                                        StopSound("aBoxers");
+                                                        Gain("aBoxers", 1, 1);
+                                                        LoopSound("aBoxers");
                                                         ShowLights();
                                                       },
                                                       {}});

@@ -193,6 +193,10 @@ const rt::RoomCodeRegistrar waiting_scene(
     "ctsWellWaitingRoom",
     {nullptr, {{"handpal", Stands()}, {"boxers", Stands("sBoxersTalkBoard")}}});
 
+const rt::RoomCodeRegistrar waiting_scene1(
+    "ctsWellWaitingRoom1",
+    {nullptr, {{"handpal", Stands()}, {"boxers", Stands("sBoxersTalkBoard")}}});
+
 const rt::RoomCodeRegistrar board_choose("BOARDCHOOSE", {ShowLights, {}});
 
 // The Boxers laugh at the name they were given, then answer it.

@@ -39,7 +39,11 @@ const char* const kScenes[] = {
     "oTextHandpalGardenerHouseDoor", "oTextHandpalHouseKnock", "oTextHandpalIronPunchKey",
     "oTextHandpalLantern", "oTextHandpalDazoroDoor", "oTextHandpalShovel", "oTextHandpalSleep",
     "oTextHandpalTraining", "oTextHandpalVoid", "oTextHandpalWellDoor", "oTextRidaCabin",
-    "oTextRidaCabinWarning", "oTextRidaCabin1", "oTextLabyrinth"};
+    "oTextRidaCabinWarning", "oTextRidaCabin1", "oTextLabyrinth",
+    // the Boxers
+    "oTextBoxers", "oTextBoxersNo", "oTextBoxersNo1", "oTextBoxersNo2", "oTextBoxersYes",
+    "oTextBoxersYes1", "oTextBoxersYes2", "oTextBoxers2", "oTextBoxersRing5",
+    "oTextBoxersWaitingRoom", "oTextBoxersWaitingRoom1", "oTextBoxersWaitingRoom2"};
 
 constexpr int kJapanese = 5;
 constexpr double kScreenBottom = 180;

@@ -1,0 +1,70 @@
+#include "dialogue/scenes/boxers/boxers_scenes.h"
+
+#include "core/Text.h"
+#include "dialogue/scenes/scene_kit.h"
+#include "dialogue/oYesNo.h"
+#include "dialogue/scenes/scene_kit.h"
+#include "world/shared/world_util.h"
+
+namespace boxers_scenes {
+
+SceneForm Meeting(const std::vector<std::string>& keys, std::vector<std::string> clips,
+                  std::vector<std::string> talk) {
+  SceneForm f;
+  f.variant = SceneVariant::Voiced;
+  for (const std::string& k : keys) f.lines.push_back(Text(k));
+  f.speaker = "???";
+  f.talker = kTalker;
+  f.boxWidth = kMeetingWidth;
+  f.voices = std::move(clips);
+  f.talkSprites = std::move(talk);
+  return f;
+}
+
+std::vector<std::string> SharedEnd(const std::string& prefix) {
+  return scenes::Numbered(prefix, 2, 4);
+}
+
+void Ask(bool black_backdrop) {
+  const rt::Instance* talker = world::first_named(kTalker);
+  const double depth = talker ? talker->depth + kQuestionBehindTalker : 0;
+  oYesNo* box = rt::instance_create_depth<oYesNo>(0, 0, depth);
+  if (black_backdrop) box->c = 0;
+}
+
+void TalkerStill(double frame, const char* talker) {
+  if (rt::Instance* t = world::first_named(talker)) {
+    t->image_speed = 0;
+    t->image_index = frame;
+  }
+}
+
+SceneForm Unvoiced(std::vector<std::string> lines) {
+  SceneForm f;
+  f.variant = SceneVariant::Voiced;
+  f.lines = std::move(lines);
+  f.speaker = "nameBoxers";
+  f.talker = kActor;
+  f.talkSprites.assign(f.lines.size(), "");
+  f.boxWidth = kMeetingWidth;
+  f.voiced = false;
+  f.freezeTalkerAtEnd = false;
+  return f;
+}
+
+void RestWhenTyped(const DialogueScene& scene) {
+  if (!scene.skip) return;
+  if (rt::Instance* t = scene.Talker()) t->image_index = 0;
+}
+
+void Pose(const char* sprite) {
+  if (rt::Instance* t = world::first_named(kActor)) scenes::Picture(t, sprite);
+}
+
+void LeaveForTheCabin() {
+  scenes::Gain("aBoxers", 0, kMusicOutMs);
+  scenes::Play("aBoxersEnd");
+  scenes::FadeToOnLayer("qmrCabinOutside", "Text", kCabinFadeFrames);
+}
+
+}  // namespace boxers_scenes

@@ -1,0 +1,45 @@
+// The Boxers' scenes in their close-up: the shape of their voiced box, the question they ask
+// again after each refusal, and the way every acceptance leaves for the cabin.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogue/DialogueScene.h"
+
+namespace boxers_scenes {
+
+inline constexpr const char* kTalker = "oBoxersTalk";
+inline constexpr double kMeetingWidth = 270;
+inline constexpr double kActFiveWidth = 250;
+// The question box stands this far behind the talker, so its dimmed backdrop lies under them.
+inline constexpr double kQuestionBehindTalker = 50;
+inline constexpr int kCabinFadeFrames = 90;
+inline constexpr double kMusicOutMs = 10;
+// From this page on an acceptance names its speakers.
+inline constexpr int kNamedFromPage = 3;
+
+/// The close-up's voiced box: these keys looked up now, clips and talk sprites by page (empty
+/// lists: the scene's own naming rule).
+SceneForm Meeting(const std::vector<std::string>& keys, std::vector<std::string> clips = {},
+                  std::vector<std::string> talk = {});
+/// The three pages every acceptance ends with: keys, clips or talk sprites.
+std::vector<std::string> SharedEnd(const std::string& prefix);
+
+/// The question again, behind the talker; a black backdrop for the first asking.
+void Ask(bool black_backdrop);
+/// The talker stilled on a frame (no talker: nothing).
+void TalkerStill(double frame, const char* talker = kTalker);
+
+// --- The waiting rooms: the Boxers' actor talks, with short sounds of theirs instead of a voice.
+inline constexpr const char* kActor = "oBoxers";
+/// The waiting rooms' box: these keys looked up now, no clips, the talker left to the scene.
+SceneForm Unvoiced(std::vector<std::string> lines);
+/// Once the page is typed the actor rests on frame 0 (it moves while the page types).
+void RestWhenTyped(const DialogueScene& scene);
+/// The actor's picture, its frame left alone (no actor: nothing).
+void Pose(const char* sprite);
+/// The acceptance's way out: the music silenced, its end sting, the fade to the cabin.
+void LeaveForTheCabin();
+
+}  // namespace boxers_scenes
