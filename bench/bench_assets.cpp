@@ -13,7 +13,6 @@
 //   - streaming two music tracks through a crossfade, as a share of one core;
 //   - the first draw of an uncached 320x180 strip of 10 frames.
 // Wall-clock and CPU time are fine here: this is a measurement, not game logic.
-#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
 #include "audio/audio_system.h"
+#include "bench_kit.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -42,7 +41,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::fmt;
+using bench::ms_since;
 namespace fs = std::filesystem;
 
 constexpr int kSprites = 1500;
@@ -73,25 +74,10 @@ std::uint32_t rnd() {
   return g_seed >> 8;
 }
 
-double ms_since(Clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
 double thread_cpu_s() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
-
-void memory_mb(double& rss, double& peak) {
-  rss = peak = 0;
-  std::ifstream in("/proc/self/status");
-  std::string key;
-  while (in >> key) {
-    double kb = 0;
-    if (key == "VmRSS:" && in >> kb) rss = kb / 1024;
-    if (key == "VmHWM:" && in >> kb) peak = kb / 1024;
-  }
 }
 
 // --- The content set -----------------------------------------------------------------------------
@@ -288,30 +274,10 @@ rt::Room bench_room(const std::string& name, const char* object) {
   return rt::room_add(std::move(def));
 }
 
-rt::Config bench_config(const fs::path& save_dir, const fs::path& content) {
-  rt::Config c;
-  c.save_dir = save_dir;
-  c.seed = 1;
-  c.asset_roots = app::game_asset_roots({content});
-  return c;
-}
-
 // The frame's sound as a device would pull it.
 void render_frame_audio() {
   static std::vector<float> buf(2 * rt::kAudioSamplesPerFrame);
   rt::audio_render(buf.data(), rt::kAudioSamplesPerFrame);
-}
-
-template <class... A>
-std::string fmt(const char* f, A... args) {
-  char buf[200];
-  std::snprintf(buf, sizeof buf, f, args...);
-  return buf;
-}
-
-void row(const std::string& what, const std::string& measured, const std::string& target, bool ok) {
-  std::printf("  %-44s %-40s %-10s %s\n", what.c_str(), measured.c_str(), target.c_str(),
-              ok ? "ok" : "MISSED");
 }
 
 }  // namespace
@@ -340,10 +306,7 @@ int main(int argc, char** argv) {
   }
   const double write_s = ms_since(tw) / 1000;
 
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &one);
-  sched_setaffinity(0, sizeof one, &one);
+  bench::pin_to_one_core();
 
   double startup_ms = 0, rss = 0, peak = 0, stream_percent = 0;
   double sprite_cache_mb = 0, sound_cache_mb = 0;
@@ -351,7 +314,7 @@ int main(int argc, char** argv) {
     // Start-up: the runtime, the game's assets and the content's manifests, the first room and
     // its first frame.
     const auto t0 = Clock::now();
-    rt::Runtime runtime(bench_config(save_dir, content), rt::make_headless_backend());
+    rt::Runtime runtime(bench::config(save_dir, {content}), rt::make_headless_backend());
     app::load_game_assets({content});
     rt::sprite_manifest_load(content / "sprites.json");
     rt::sound_manifest_load(content / "sounds.json");
@@ -379,7 +342,7 @@ int main(int argc, char** argv) {
         render_frame_audio();
       }
     }
-    memory_mb(rss, peak);
+    bench::memory_mb(rss, peak);
     sprite_cache_mb = rt::sprite_cache_bytes() / 1048576.0;
     sound_cache_mb = rt::audio_cache_bytes() / 1048576.0;
 
@@ -417,19 +380,20 @@ int main(int argc, char** argv) {
   if (!keep) fs::remove_all(content, ec);
   fs::remove_all(save_dir, ec);
 
-  std::printf("bench_assets: %d sprites (%d frames), %d effects, %d music tracks, %d voices\n",
-              kSprites, kFrames, kEffects, kMusic, kVoices);
   std::printf("  (content written in %.1f s)\n", write_s);
-  std::printf("  %-44s %-40s %s\n", "", "measured", "target");
-  row("start-up to first frame, full content", fmt("%.2f ms", startup_ms),
+  const bench::Report report(fmt("bench_assets: %d sprites (%d frames), %d effects, %d music "
+                                 "tracks, %d voices",
+                                 kSprites, kFrames, kEffects, kMusic, kVoices),
+                             44, 40);
+  report.row("start-up to first frame, full content", fmt("%.2f ms", startup_ms),
       fmt("<= %.0f ms", kTargetStartupMs), startup_ms <= kTargetStartupMs);
-  row(fmt("resident memory after %d rooms", kRooms), fmt("%.1f MB (peak %.1f MB)", rss, peak),
+  report.row(fmt("resident memory after %d rooms", kRooms), fmt("%.1f MB (peak %.1f MB)", rss, peak),
       fmt("<= %.0f MB", kTargetRssMb), rss <= kTargetRssMb);
   std::printf("  %-44s %.1f MB of sprites, %.1f MB of sounds\n", "  of which the caches hold",
               sprite_cache_mb, sound_cache_mb);
-  row("two music streams crossfading", fmt("%.2f%% of a core", stream_percent),
+  report.row("two music streams crossfading", fmt("%.2f%% of a core", stream_percent),
       fmt("<= %.0f%%", kTargetStreamPercent), stream_percent <= kTargetStreamPercent);
-  row(fmt("first draw of a 320x180 strip (x%zu)", draws.size()),
+  report.row(fmt("first draw of a 320x180 strip (x%zu)", draws.size()),
       fmt("%.2f ms median, %.2f ms max", draw_median, draw_max),
       fmt("<= %.0f ms", kTargetFirstDrawMs), draw_median <= kTargetFirstDrawMs);
   return 0;

@@ -6,16 +6,11 @@
 // flickering, pools under the trees following the Hand, the lantern on the Hand, a coloured post),
 // three rain sources and a grass field of 4,000 blades. The optional PNG is its last frame.
 // Wall-clock time is fine here: this is a measurement, not game logic.
-#include <sched.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/startup.h"
+#include "bench_kit.h"
 #include "core/globals.h"
 #include "runtime/object.h"
 #include "runtime/room.h"
@@ -26,31 +21,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::layer;
+using bench::placed;
 
-constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetMs = 1.5;
 constexpr int kLampposts = 10;
 constexpr int kBrokenEvery = 3;  // every third post flickers
 constexpr int kTreePools = 8;
 constexpr int kRainSources = 3;
 constexpr int kBlades = 4000;
-
-rt::LayerDef layer(const char* name, double depth) {
-  rt::LayerDef l;
-  l.name = name;
-  l.depth = depth;
-  return l;
-}
-
-rt::PlacedInstance placed(const char* object, const char* layer, double x, double y) {
-  rt::PlacedInstance p;
-  p.object = object;
-  p.layer = layer;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // A field stretched by the room's data, as a Tiled rectangle gives it: 640 x 250 is 4,000 blades.
 rt::PlacedInstance field() {
@@ -68,22 +47,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_night [frames] [night.png]\n");
     return 2;
   }
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &one);
-  sched_setaffinity(0, sizeof one, &one);
-
-  const std::filesystem::path save_dir =
-      std::filesystem::temp_directory_path() / ("bench-night-" + std::to_string(::getpid()));
-  rt::Config c;
-  c.save_dir = save_dir;
-  c.seed = 1;
-  c.asset_roots = app::game_asset_roots();
+  bench::pin_to_one_core();
+  const bench::SaveDir save("bench-night");
 
   double ms = 0;
   int blades = 0, streaks = 0;
   {
-    rt::Runtime runtime(c, rt::make_headless_backend());
+    rt::Runtime runtime(bench::config(save.path()), rt::make_headless_backend());
     app::load_game_assets();
     rt::RoomDef def;
     def.name = "rmBenchNight";
@@ -116,22 +86,12 @@ int main(int argc, char** argv) {
     rt::with<oLamppost>([&](oLamppost& lamp) { lamp.broken = n++ % kBrokenEvery == 0; });
     runtime.run(30);  // lights made, rain at its steady count, caches warm
     if (const auto* g = rt::instance_first<oGrassArea>()) blades = g->blades;
-    const auto t0 = Clock::now();
-    runtime.run(frames);
-    ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
+    ms = bench::ms_per_frame(runtime, frames);
     streaks = rt::instance_number<obj_rain>();
     if (argc > 2) rt::screen_save(argv[2]);
   }
-  std::error_code ec;
-  std::filesystem::remove_all(save_dir, ec);
-
-  std::printf("bench_night: a lit night room on one core\n");
-  std::printf("  %-30s %-50s %s\n", "", "measured", "target");
-  char what[120], measured[160], target[40];
-  std::snprintf(what, sizeof what, "night room, %ld frames", frames);
-  std::snprintf(measured, sizeof measured, "%.0f ns/frame, %.1f%% of %.2f ms (%d blades, %d streaks)",
-                ms * 1e6, 100.0 * ms / kBudgetMs, kBudgetMs, blades, streaks);
-  std::snprintf(target, sizeof target, "< %.1f ms", kTargetMs);
-  std::printf("  %-30s %-50s %-13s %s\n", what, measured, target, ms < kTargetMs ? "ok" : "MISSED");
+  const bench::Report report("bench_night: a lit night room on one core", 30, 50);
+  report.frame_row(bench::fmt("night room, %ld frames", frames), ms, kTargetMs,
+                   bench::fmt(" (%d blades, %d streaks)", blades, streaks));
   return 0;
 }

@@ -8,18 +8,13 @@
 // built here (500 animated sprites, 20 full-view surfaces blended with Multiply and Add, 2000
 // characters of text per frame), then the resident memory. Wall-clock time is fine here: this is
 // a measurement, not game logic.
-#include <sched.h>
-#include <unistd.h>
-
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include "app/startup.h"
 #include "assets/names.h"
+#include "bench_kit.h"
 #include "runtime/draw.h"
 #include "runtime/object.h"
 #include "runtime/room.h"
@@ -28,14 +23,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::fmt;
+using bench::kBudgetMs;
+using bench::layer;
+using bench::ms_since;
+using bench::placed;
 
 constexpr int kStressSprites = 500;
 constexpr int kStressSurfaces = 20;
 constexpr int kTextLines = 25;
 constexpr int kTextLineChars = 80;  // 25 lines of 80: 2000 characters per frame
 
-constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr double kTargetStressMs = 1.0;
 constexpr double kTargetEmptyFps = 20000;
 constexpr double kTargetStartupMs = 200;
@@ -113,58 +112,6 @@ class oBenchText : public rt::Instance {
 };
 RT_DEFINE_OBJECT(oBenchText)
 
-double ms_since(Clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-// Resident and peak resident memory in MB, from the kernel's view of this process.
-void memory_mb(double& rss, double& peak) {
-  rss = peak = 0;
-  std::ifstream in("/proc/self/status");
-  std::string key;
-  while (in >> key) {
-    double kb = 0;
-    if (key == "VmRSS:" && in >> kb) rss = kb / 1024;
-    if (key == "VmHWM:" && in >> kb) peak = kb / 1024;
-  }
-}
-
-rt::Config bench_config(const std::filesystem::path& save_dir) {
-  rt::Config c;
-  c.save_dir = save_dir;
-  c.seed = 1;
-  c.asset_roots = app::game_asset_roots();
-  return c;
-}
-
-rt::LayerDef layer(const char* name, double depth) {
-  rt::LayerDef l;
-  l.name = name;
-  l.depth = depth;
-  return l;
-}
-
-rt::PlacedInstance placed(const char* object, const char* layer, double x = 0, double y = 0) {
-  rt::PlacedInstance p;
-  p.object = object;
-  p.layer = layer;
-  p.x = x;
-  p.y = y;
-  return p;
-}
-
-template <class... A>
-std::string fmt(const char* f, A... args) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, f, args...);
-  return buf;
-}
-
-void row(const std::string& what, const std::string& measured, const std::string& target, bool ok) {
-  std::printf("  %-30s %-50s %-13s %s\n", what.c_str(), measured.c_str(), target.c_str(),
-              ok ? "ok" : "MISSED");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,22 +122,16 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // The runtime is single-threaded; pinning keeps the scheduler from moving it between cores
-  // mid-measurement.
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &one);
-  sched_setaffinity(0, sizeof one, &one);
-
-  const std::filesystem::path save_dir =
-      std::filesystem::temp_directory_path() / ("bench-runtime-" + std::to_string(::getpid()));
+  bench::pin_to_one_core();
+  const bench::SaveDir save("bench-runtime");
+  const std::filesystem::path& save_dir = save.path();
 
   // Start-up: create the runtime, load the assets, enter the first room, run and present one
   // frame. First, so that asset files are read cold as at a real start.
   double startup_ms = 0;
   {
     const auto t0 = Clock::now();
-    rt::Runtime runtime(bench_config(save_dir), rt::make_headless_backend());
+    rt::Runtime runtime(bench::config(save_dir), rt::make_headless_backend());
     app::load_game_assets();
     runtime.start(rt::room_count() > 0 ? rt::Room{0} : rt::no_room);
     runtime.run(1);
@@ -199,7 +140,7 @@ int main(int argc, char** argv) {
 
   double empty_fps = 0;
   {
-    rt::Runtime runtime(bench_config(save_dir), rt::make_headless_backend());
+    rt::Runtime runtime(bench::config(save_dir), rt::make_headless_backend());
     rt::RoomDef def;
     def.name = "rmBenchEmpty";
     def.layers.push_back(layer("Instances", 0));
@@ -211,7 +152,7 @@ int main(int argc, char** argv) {
 
   double stress_ms = 0;
   {
-    rt::Runtime runtime(bench_config(save_dir), rt::make_headless_backend());
+    rt::Runtime runtime(bench::config(save_dir), rt::make_headless_backend());
     app::load_game_assets();
     rt::RoomDef def;
     def.name = "rmBenchStress";
@@ -235,22 +176,19 @@ int main(int argc, char** argv) {
   }
 
   double rss = 0, peak = 0;
-  memory_mb(rss, peak);
-  std::error_code ec;
-  std::filesystem::remove_all(save_dir, ec);
+  bench::memory_mb(rss, peak);
 
-  std::printf("bench_runtime: the headless runtime on one core\n");
-  std::printf("  %-30s %-50s %s\n", "", "measured", "target");
-  row("start-up to first frame", fmt("%.2f ms", startup_ms), fmt("< %.0f ms", kTargetStartupMs),
+  const bench::Report report("bench_runtime: the headless runtime on one core", 30, 50);
+  report.row("start-up to first frame", fmt("%.2f ms", startup_ms), fmt("< %.0f ms", kTargetStartupMs),
       startup_ms < kTargetStartupMs);
-  row(fmt("empty room, %ld frames", empty_frames),
+  report.row(fmt("empty room, %ld frames", empty_frames),
       fmt("%.0f fps (%.2f us/frame)", empty_fps, 1e6 / empty_fps),
       fmt("> %.0f fps", kTargetEmptyFps), empty_fps > kTargetEmptyFps);
-  row(fmt("stress room, %ld frames", stress_frames),
+  report.row(fmt("stress room, %ld frames", stress_frames),
       fmt("%.0f ns/frame, %.0f fps, %.1f%% of %.2f ms", stress_ms * 1e6, 1000.0 / stress_ms,
           100.0 * stress_ms / kBudgetMs, kBudgetMs),
       fmt("< %.0f ms", kTargetStressMs), stress_ms < kTargetStressMs);
-  row("resident memory", fmt("%.1f MB (peak %.1f MB)", rss, peak), fmt("< %.0f MB", kTargetRssMb),
+  report.row("resident memory", fmt("%.1f MB (peak %.1f MB)", rss, peak), fmt("< %.0f MB", kTargetRssMb),
       peak < kTargetRssMb);
   return 0;
 }

@@ -1,15 +1,15 @@
 #include "collectibles/menu_common.h"
 
-#include <set>
-
 #include "assets/names.h"
 #include "core/globals.h"
+#include "core/rumble.h"
 #include "dialogue/oText.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
+#include "world/shared/draw_helpers.h"
 
 namespace collect {
 
@@ -23,27 +23,8 @@ constexpr double kGlintFadeMin = 0.007, kGlintFadeMax = 0.06;
 
 }  // namespace
 
-void Play(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 0, false);
-}
-
-void PlayUnlessPlaying(rt::Sound s) {
-  if (s.valid() && !rt::audio_is_playing(s)) rt::audio_play_sound(s, 0, false);
-}
-
-void Stop(rt::Sound s) {
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-
 void StemTo(rt::Sound s, double gain) {
   if (s.valid()) rt::audio_sound_gain(s, gain, kStemFadeMs);
-}
-
-void LogOnce(std::string_view line) {
-  static std::set<std::string, std::less<>> said;
-  if (said.contains(line)) return;
-  said.emplace(line);
-  rt::log(std::string(line));
 }
 
 void DrawScrolling(rt::Sprite s, double frame, double offset) {
@@ -101,5 +82,63 @@ bool CardKeys(int& descTop, bool& back, bool locked, const std::string& desc,
   }
   return rt::verb_check_pressed("action");
 }
+
+namespace card {
+
+namespace {
+constexpr double kTurnRumble = 0.1;
+constexpr int kTurnRumbleFrames = 3;
+constexpr double kBandX = 160, kNameY = 6;
+constexpr double kPanelX = 160, kPanelClosedY = 151, kPanelOpenY = 25;
+constexpr double kDescX = 48, kDescY = 40;
+constexpr double kBackX = 4, kBackY = 4;
+}  // namespace
+
+void TurnFeedback(double pan) {
+  Play(aClickOff);
+  Play(aClickOff);
+  RumbleConstant(kTurnRumble, pan, kTurnRumbleFrames);
+}
+
+void Leave(rt::Instance& screen, int timer, bool& accept) {
+  if (screen.alarm[static_cast<size_t>(timer)] > 0) return;
+  accept = false;
+  screen.alarm[static_cast<size_t>(timer)] = kLeaveFrames;
+}
+
+void DrawNameBand(double band, const std::string& name) {
+  rt::draw_sprite(sCluesMenuBGTop, 0, kBandX, band);
+  rt::draw_set_font(global.fontMain);
+  rt::draw_set_halign(rt::HAlign::Center);
+  rt::draw_text(kBandX, band + kNameY, name);
+}
+
+void DrawLockedLine(double x, double y, const std::string& text) {
+  rt::draw_set_valign(rt::VAlign::Middle);
+  draw_text_outline(x, y, text, 1, rt::c_black, 8);
+  rt::draw_set_valign(rt::VAlign::Top);
+}
+
+void DrawNumberPanel(bool open, const std::string& number, rt::Font font) {
+  const double y = open ? kPanelOpenY : kPanelClosedY;
+  rt::draw_sprite(sCluesMenuBGTop1, 0, kPanelX, y);
+  rt::draw_set_font(font);
+  rt::draw_set_halign(rt::HAlign::Center);
+  rt::draw_set_valign(rt::VAlign::Middle);
+  rt::draw_text(kPanelX, y, number);
+  rt::draw_set_halign(rt::HAlign::Left);
+  rt::draw_set_valign(rt::VAlign::Top);
+}
+
+void DrawDescription(rt::RichText& typist) {
+  typist.tick();
+  typist.draw(kDescX, kDescY);
+}
+
+void DrawBack(bool on_back) {
+  rt::draw_sprite(sCollectiblesBack, on_back ? 1 : 0, kBackX, kBackY);
+}
+
+}  // namespace card
 
 }  // namespace collect

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/sounds.h"
+#include "runtime/log.h"
+#include "runtime/object.h"
 #include "runtime/richtext.h"
 #include "runtime/types.h"
 
@@ -20,15 +23,14 @@ inline constexpr double kStemOpenGain = 0.7;
 /// Backdrops scroll this far each frame and wrap every screen width.
 inline constexpr double kBackdropPxPerFrame = 0.3;
 
-void Play(rt::Sound s);
-/// Plays it again only once the last one has finished.
-void PlayUnlessPlaying(rt::Sound s);
-void Stop(rt::Sound s);
+using sounds::Play;
+using sounds::PlayUnlessPlaying;
+using sounds::Stop;
 /// Fades a stem (every voice of it) to a gain over kStemFadeMs.
 void StemTo(rt::Sound s, double gain);
 
 /// Writes the line the first time it is asked for in this run, and never again.
-void LogOnce(std::string_view line);
+inline void LogOnce(std::string_view line) { rt::log_once(line); }
 
 /// A backdrop frame drawn twice side by side at a scroll offset of 0 to 320 px.
 void DrawScrolling(rt::Sprite s, double frame, double offset);
@@ -52,5 +54,49 @@ struct Glint {
 /// screen should leave: interact on the back button, or action.
 bool CardKeys(int& descTop, bool& back, bool locked, const std::string& desc,
               std::unique_ptr<rt::RichText>& typist, double wrap, double line_height);
+
+/// What the card screens (the clue viewer, the figure pages) share: their timings, their layout
+/// and the pieces they draw alike.
+namespace card {
+
+/// A card screen's page as its screen fills it and draws it.
+struct Page {
+  explicit Page(bool locked_at_start) : locked(locked_at_start) {}
+  int page = 0;
+  bool locked;
+  rt::Sprite figure{};
+  std::string number = "00";
+  int ii = 0;  // the figure's frame
+  std::string name, desc;
+  int descTop = 0;    // 1 while the description is open
+  bool back = false;  // the back button is chosen
+  bool accept = false, cancel = false;
+  double percent = 0;  // the slide-in, 0 to 1
+  double scroll = 0;   // the backdrop's
+};
+
+inline constexpr int kFirstTurnFrames = 10;  // before the first turn is taken
+inline constexpr int kTurnFrames = 12;       // between turns: a fifth of a second
+inline constexpr int kReadyFrames = 5, kLeaveFrames = 5;
+inline constexpr double kSlidePerFrame = 1.0 / 15;
+inline constexpr double kTurnPan = 0.5;
+inline constexpr double kDescWrap = 224, kDescLine = 15;
+inline constexpr double kBandDropPx = 40;
+
+/// A page turned: two clicks and a short rumble towards the side it turns to.
+void TurnFeedback(double pan);
+/// Leaves after kLeaveFrames on timer `timer`, taking no more keys; a second call changes nothing.
+void Leave(rt::Instance& screen, int timer, bool& accept);
+/// The name band `band` px from its place with the page's name, centred (left centred).
+void DrawNameBand(double band, const std::string& name);
+/// The "locked" line over the silhouette.
+void DrawLockedLine(double x, double y, const std::string& text);
+/// The number panel at its open or closed height, the number in that font.
+void DrawNumberPanel(bool open, const std::string& number, rt::Font font);
+/// The description typing out in its place.
+void DrawDescription(rt::RichText& typist);
+void DrawBack(bool on_back);
+
+}  // namespace card
 
 }  // namespace collect

@@ -9,24 +9,17 @@
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
-#include "core/rumble.h"
 #include "runtime/curves.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/rng.h"
 #include "runtime/verbs.h"
-#include "world/shared/draw_helpers.h"
 
 RT_DEFINE_OBJECT(oFigurinesMenuT)
 
 namespace {
 
 constexpr int kTimerTurn = 0, kTimerReady = 1, kTimerLeave = 2;
-constexpr int kFirstTurnFrames = 10, kReadyFrames = 5, kLeaveFrames = 5;
-constexpr int kTurnFrames = 12;  // a fifth of a second
-constexpr double kTurnRumble = 0.1, kTurnPan = 0.5;
-constexpr int kTurnRumbleFrames = 3;
-constexpr double kSlidePerFrame = 1.0 / 15;
 constexpr int kFillerLetters = 24;
 
 struct ShopPage {
@@ -36,10 +29,6 @@ struct ShopPage {
 constexpr ShopPage kPages[3] = {{0, 250}, {1, 250}, {2, 500}};
 
 constexpr double kFigureX = 160, kFigureY = 100, kFigureFromX = -80;
-constexpr double kBandX = 160, kBandDropPx = 40, kNameY = 6;
-constexpr double kPanelX = 160, kPanelBottomY = 151, kPanelTopY = 25;
-constexpr double kDescX = 48, kDescY = 40, kDescWrap = 224, kDescLine = 15;
-constexpr double kBackX = 4, kBackY = 4;
 
 std::string filler_line() {
   std::string s;
@@ -48,6 +37,8 @@ std::string filler_line() {
 }
 
 }  // namespace
+
+using namespace collect::card;
 
 void FigureMenu(oFigurinesMenuT& m) {
   if (m.page < 0 || m.page > oFigurinesMenuT::pageMax) return;
@@ -77,11 +68,7 @@ void oFigurinesMenuT::on_create() {
   sparkle.step();
 }
 
-void oFigurinesMenuT::Leave() {
-  if (alarm[kTimerLeave] > 0) return;
-  accept = false;
-  alarm[kTimerLeave] = kLeaveFrames;
-}
+void oFigurinesMenuT::Leave() { collect::card::Leave(*this, kTimerLeave, accept); }
 
 void oFigurinesMenuT::on_alarm(int n) {
   if (n == kTimerReady) {
@@ -103,9 +90,7 @@ void oFigurinesMenuT::on_step() {
     page += by;
     if (page > pageMax) page = 0;
     if (page < 0) page = pageMax;
-    collect::Play(aClickOff);
-    collect::Play(aClickOff);
-    RumbleConstant(kTurnRumble, pan, kTurnRumbleFrames);
+    TurnFeedback(pan);
     alarm[kTimerTurn] = kTurnFrames;
   };
   if (alarm[kTimerTurn] <= 0) {
@@ -129,31 +114,18 @@ void oFigurinesMenuT::on_draw_gui() {
   for (int f : {1, 2, 3}) rt::draw_sprite(sFigurinesMenuBG, f, 0, 0);
   const double eased = rt::animcurve_channel_evaluate(curve1, 0, percent);
   const double band = -kBandDropPx + kBandDropPx * eased;
-  rt::draw_sprite(sCluesMenuBGTop, 0, kBandX, band);
-  rt::draw_set_font(global.fontMain);
-  rt::draw_set_halign(rt::HAlign::Center);
-  rt::draw_text(kBandX, band + kNameY, locked ? "???" : name);
+  DrawNameBand(band, locked ? "???" : name);
   const double fx = kFigureFromX + (kFigureX - kFigureFromX) * eased;
   if (locked) {
     collect::DrawSilhouette(figure, ii, fx, kFigureY);
-    rt::draw_set_valign(rt::VAlign::Middle);
-    draw_text_outline(fx, kFigureY, Text("textCollectibleLocked"), 1, rt::c_black, 8);
-    rt::draw_set_valign(rt::VAlign::Top);
+    DrawLockedLine(fx, kFigureY, Text("textCollectibleLocked"));
   } else {
     rt::draw_sprite(figure, ii, fx, kFigureY);
     sparkle.draw();
   }
-  const double py = descTop == 1 ? kPanelTopY : kPanelBottomY;
-  rt::draw_sprite(sCluesMenuBGTop1, 0, kPanelX, py);
-  rt::draw_set_valign(rt::VAlign::Middle);
-  rt::draw_text(kPanelX, py, number);
-  rt::draw_set_valign(rt::VAlign::Top);
-  rt::draw_set_halign(rt::HAlign::Left);
-  if (descTop == 1 && typist_) {
-    typist_->tick();
-    typist_->draw(kDescX, kDescY);
-  }
-  rt::draw_sprite(sCollectiblesBack, back ? 1 : 0, kBackX, kBackY);
+  DrawNumberPanel(descTop == 1, number, global.fontMain);
+  if (descTop == 1 && typist_) DrawDescription(*typist_);
+  DrawBack(back);
 }
 
 void oFigurinesMenuT::dump_fields(nlohmann::json& out) const {

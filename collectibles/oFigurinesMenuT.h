@@ -10,24 +10,14 @@
 #include "runtime/object.h"
 #include "runtime/richtext.h"
 
-class oFigurinesMenuT : public rt::Instance {
+class oFigurinesMenuT : public rt::Instance, public collect::card::Page {
   RT_OBJECT(oFigurinesMenuT, rt::Instance)
 
  public:
-  int page = 0;
+  oFigurinesMenuT() : Page(false) {}
   static constexpr int pageMax = 2;
-  bool locked = false;
-  rt::Sprite figure{};
-  std::string number = "00";
-  int ii = 0;
-  std::string name, desc;
   int price = 0;
-  int descTop = 0;
-  bool back = false;
   std::string state = "IDLE";
-  bool accept = false, cancel = false;
-  double percent = 0;
-  double scroll = 0;
   std::string filler1, filler2;  // the placeholder lines of the unfinished pages
   collect::Glint sparkle;
 

@@ -11,13 +11,11 @@
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "core/oTouchControls.h"
-#include "core/rumble.h"
 #include "runtime/audio.h"
 #include "runtime/curves.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/verbs.h"
-#include "world/shared/draw_helpers.h"
 
 RT_DEFINE_OBJECT(oTextCollectibles)
 
@@ -26,26 +24,18 @@ namespace {
 constexpr int kTimerCoolDown = 0;  // counts down only: turns wait while it runs
 constexpr int kTimerReady = 2;
 constexpr int kTimerLeave = 4;
-constexpr int kFirstCoolDownFrames = 10;
-constexpr int kTurnCoolDownFrames = 12;  // a fifth of a second
-constexpr int kReadyFrames = 5, kLeaveFrames = 5;
-constexpr double kSlidePerFrame = 1.0 / 15;
-constexpr double kTurnRumble = 0.1, kTurnPan = 0.5;
-constexpr int kTurnRumbleFrames = 3;
 constexpr int kRussian = 9;
 
 // Layout.
 constexpr double kPictureStartX = -80, kPictureX = 160, kPictureY = 118;
-constexpr double kBandX = 160, kBandDropPx = 40, kNameY = 6;
-constexpr double kNumberX = 160, kNumberClosedY = 151, kNumberOpenY = 25;
-constexpr double kDescX = 48, kDescY = 40, kDescWrap = 224, kDescLine = 15;
-constexpr double kBackX = 4, kBackY = 4;
 
 double slide(double percent) {
   return rt::animcurve_channel_evaluate(curve1, 0, std::clamp(percent, 0.0, 1.0));
 }
 
 }  // namespace
+
+using namespace collect::card;
 
 void CluesMenu(oTextCollectibles& v) {
   if (v.page < 0 || v.page >= kCluesInPlay) return;
@@ -62,16 +52,12 @@ void CluesMenu(oTextCollectibles& v) {
 
 void oTextCollectibles::on_create() {
   locktext = Text("textCollectibleLocked");
-  alarm[kTimerCoolDown] = kFirstCoolDownFrames;
+  alarm[kTimerCoolDown] = kFirstTurnFrames;
   alarm[kTimerReady] = kReadyFrames;
   glint.step();
 }
 
-void oTextCollectibles::Leave() {
-  if (alarm[kTimerLeave] > 0) return;
-  accept = false;
-  alarm[kTimerLeave] = kLeaveFrames;
-}
+void oTextCollectibles::Leave() { collect::card::Leave(*this, kTimerLeave, accept); }
 
 void oTextCollectibles::on_alarm(int n) {
   if (n == kTimerReady) {
@@ -87,10 +73,8 @@ void oTextCollectibles::on_step() {
   if (alarm[kTimerLeave] > 0) return;
   auto turn = [this](int by, double pan) {
     page += by;
-    collect::Play(aClickOff);
-    collect::Play(aClickOff);
-    RumbleConstant(kTurnRumble, pan, kTurnRumbleFrames);
-    alarm[kTimerCoolDown] = kTurnCoolDownFrames;
+    TurnFeedback(pan);
+    alarm[kTimerCoolDown] = kTurnFrames;
   };
   if (alarm[kTimerCoolDown] <= 0 &&
       (global.keyRight || global.keyRightPressed ||
@@ -130,35 +114,18 @@ void oTextCollectibles::on_draw_gui() {
   }
 
   const double band = -kBandDropPx + kBandDropPx * slide(percent);
-  rt::draw_sprite(sCluesMenuBGTop, 0, kBandX, band);
-  rt::draw_set_font(global.fontMain);
-  rt::draw_set_halign(rt::HAlign::Center);
-  rt::draw_text(kBandX, band + kNameY, locked ? "???" : name);
-  if (locked) {
-    rt::draw_set_valign(rt::VAlign::Middle);
-    draw_text_outline(px, kPictureY, locktext, 1, rt::c_black, 8);
-    rt::draw_set_valign(rt::VAlign::Top);
-  }
+  DrawNameBand(band, locked ? "???" : name);
+  if (locked) DrawLockedLine(px, kPictureY, locktext);
   rt::draw_set_halign(rt::HAlign::Left);
 
-  rt::draw_sprite(sCollectiblesBack, back ? 1 : 0, kBackX, kBackY);
-
-  const double ny = descTop == 1 ? kNumberOpenY : kNumberClosedY;
-  rt::draw_sprite(sCluesMenuBGTop1, 0, kNumberX, ny);
-  rt::draw_set_font(fntBattle1);
-  rt::draw_set_halign(rt::HAlign::Center);
-  rt::draw_set_valign(rt::VAlign::Middle);
-  rt::draw_text(kNumberX, ny, number);
-  rt::draw_set_halign(rt::HAlign::Left);
-  rt::draw_set_valign(rt::VAlign::Top);
+  DrawBack(back);
+  DrawNumberPanel(descTop == 1, number, fntBattle1);
 
   if (descTop == 1) {
-    if (locked) {
+    if (locked)
       descTop = 0;
-    } else if (typist_) {
-      typist_->tick();
-      typist_->draw(kDescX, kDescY);
-    }
+    else if (typist_)
+      DrawDescription(*typist_);
   }
   drawTouchControls_Mobile();
   drawBlackBars_Mobile();

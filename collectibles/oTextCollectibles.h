@@ -10,23 +10,13 @@
 #include "runtime/object.h"
 #include "runtime/richtext.h"
 
-class oTextCollectibles : public rt::Instance {
+class oTextCollectibles : public rt::Instance, public collect::card::Page {
   RT_OBJECT(oTextCollectibles, rt::Instance)
 
  public:
-  int page = 0;
+  oTextCollectibles() : Page(true) {}
   static constexpr int pageMax = 17;
-  bool locked = true;
-  std::string name, desc;
-  rt::Sprite figure{};
-  int ii = 0;
-  std::string number = "00";
   std::string locktext;
-  int descTop = 0;
-  bool back = false;
-  bool accept = false, cancel = false;
-  double percent = 0;
-  double scroll = 0;
   collect::Glint glint;
 
   void on_create() override;

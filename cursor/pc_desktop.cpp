@@ -382,23 +382,25 @@ void oPCTurnOn::on_create() {
   alarm[0] = kRestartDarkFrames;
 }
 
-// One timer for both beats: re-armed in its own handler it counts from the next frame, where a
-// higher timer armed here would already lose a frame to this frame's count.
 void oPCTurnOn::on_alarm(int n) {
-  if (n != 0) return;
-  if (!flicker) {
-    pc::PlayCopies(aFlashlightFlicker1, 1);
-    pc::PlayCopies(aPCRestart, 1);
-    flicker = true;
-    rt::layer_set_visible("Noise", true);
-    rt::layer_set_visible("Shake", true);
-    alarm[0] = kRestartFlickerFrames;
-  } else {
-    pc::Stop(aFlashlightFlicker1);
-    pc::Stop(aPCRestart);
-    pc::GoTo("PCINTRO");
-    pc::PlayCopies(aPCTurnOn, 1);
-    pc::PlayCopies(aLightSwitch, 1);
+  switch (n) {
+    case 0:  // the flicker
+      pc::PlayCopies(aFlashlightFlicker1, 1);
+      pc::PlayCopies(aPCRestart, 1);
+      flicker = true;
+      rt::layer_set_visible("Noise", true);
+      rt::layer_set_visible("Shake", true);
+      alarm[1] = kRestartFlickerFrames;
+      break;
+    case 1:  // back on
+      pc::Stop(aFlashlightFlicker1);
+      pc::Stop(aPCRestart);
+      pc::GoTo("PCINTRO");
+      pc::PlayCopies(aPCTurnOn, 1);
+      pc::PlayCopies(aLightSwitch, 1);
+      break;
+    default:
+      break;
   }
 }
 

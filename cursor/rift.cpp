@@ -33,9 +33,9 @@ constexpr double kFastRingDepth = 200;
 constexpr double kZoomDepth = -700;
 constexpr int kShakeFlashFrames = 10;
 
-// The rift's beats, in frames after the click, each on its own timer. The shake's end comes first:
-// armed by a beat's handler it then counts from the next frame, like one armed in a step.
-enum Timer { kShakeOff = 0, kFade, kBeat160, kBeat320, kBeat510, kBeat650, kBeat800 };
+// The rift's beats, in frames after the click, each on its own timer; then the end of a shake's
+// flash and the light's fade.
+enum Timer { kBeat160 = 0, kBeat320, kBeat510, kBeat650, kBeat800, kShakeOff, kFade };
 constexpr int kAt160 = 160, kAt320 = 320, kAt510 = 510, kAt650 = 650, kAt800 = 800;
 
 constexpr double kLightPerFrame = 0.07;

@@ -177,23 +177,29 @@ void oMenuIconsBG::on_draw() {
 
 // --- Chapter pictures ----------------------------------------------------------------------------
 
+void ChapterSpring::From(double at) {
+  start = at;
+  dest = start + kSpringPx;
+}
+
+void ChapterSpring::Step(double& coordinate) {
+  if (time < duration) {
+    coordinate = scr_ease_out_elastic(time, start, kSpringPx, duration);
+    time += 1;
+  }
+}
+
 void oChapterThistlecombe::on_create() {
   sprite_index = sChapterThistlecombe;
   image_speed = 0;
   image_alpha = 0;
 }
 
-void oChapterThistlecombe::on_room_start() {
-  start = x;
-  dest = start + kSpringPx;
-}
+void oChapterThistlecombe::on_room_start() { From(x); }
 
 void oChapterThistlecombe::on_step() {
   image_alpha = std::min(1.0, image_alpha + kCardFadeInPerFrame);
-  if (time < duration) {
-    x = scr_ease_out_elastic(time, start, kSpringPx, duration);
-    time += 1;
-  }
+  Step(x);
 }
 
 void oChapterGardener::on_create() {
@@ -201,17 +207,9 @@ void oChapterGardener::on_create() {
   image_speed = 0;
 }
 
-void oChapterGardener::on_room_start() {
-  start = y;
-  dest = start + kSpringPx;
-}
+void oChapterGardener::on_room_start() { From(y); }
 
-void oChapterGardener::on_step() {
-  if (time < duration) {
-    y = scr_ease_out_elastic(time, start, kSpringPx, duration);
-    time += 1;
-  }
-}
+void oChapterGardener::on_step() { Step(y); }
 
 void oChapterScreen::on_create() {
   sprite_index = sChapterScreen;

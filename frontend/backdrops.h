@@ -42,23 +42,31 @@ class oMenuIconsBG : public rt::Instance {
   void on_draw() override;
 };
 
+/// The chapter select's elastic spring: 126 px over `duration` frames from where the room placed
+/// the picture, overshooting before it settles.
+struct ChapterSpring {
+  double start = 0, dest = 0, duration = 30, time = 0;
+  /// The spring starts from `at`.
+  void From(double at);
+  /// One frame of it, written to the coordinate it moves; nothing once it has settled.
+  void Step(double& coordinate);
+};
+
 /// The chapter-1 title card: fades in and springs 126 px to the left.
-class oChapterThistlecombe : public rt::Instance {
+class oChapterThistlecombe : public rt::Instance, public ChapterSpring {
   RT_OBJECT(oChapterThistlecombe, rt::Instance)
 
  public:
-  double start = 0, dest = 0, duration = 30, time = 0;
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
 };
 
 /// The gardener picture: springs 126 px upward.
-class oChapterGardener : public rt::Instance {
+class oChapterGardener : public rt::Instance, public ChapterSpring {
   RT_OBJECT(oChapterGardener, rt::Instance)
 
  public:
-  double start = 0, dest = 0, duration = 30, time = 0;
   void on_create() override;
   void on_room_start() override;
   void on_step() override;

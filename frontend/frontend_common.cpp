@@ -46,22 +46,6 @@ std::string ControllerPlaytime() {
   return s ? PlaytimeText(s->playtimeHours, s->playtimeMinutes, s->playtimeSeconds) : "0:00:00";
 }
 
-void Play(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 0, false);
-}
-
-void Loop(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 0, true);
-}
-
-void Stop(rt::Sound s) {
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-
-bool Playing(rt::Sound s) {
-  return s.valid() && rt::audio_is_playing(s);
-}
-
 void Rumble(double strength, double pan, int frames) {
   if (global.vibration) rt::vibration_constant(strength, pan, frames);
 }

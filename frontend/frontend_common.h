@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/sounds.h"
 #include "runtime/object.h"
 #include "runtime/types.h"
 
@@ -33,10 +34,10 @@ std::string PlaytimeText(int hours, int minutes, int seconds);
 /// The controller's playtime as PlaytimeText shows it ("0:00:00" without a controller).
 std::string ControllerPlaytime();
 
-void Play(rt::Sound s);
-void Loop(rt::Sound s);
-void Stop(rt::Sound s);
-bool Playing(rt::Sound s);
+using sounds::Loop;
+using sounds::Play;
+using sounds::Playing;
+using sounds::Stop;
 /// A constant rumble, only while vibration is on.
 void Rumble(double strength, double pan, int frames);
 /// An enveloped rumble, only while vibration is on.

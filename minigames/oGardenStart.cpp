@@ -31,9 +31,8 @@ constexpr double kShakeDegrees = 5;
 constexpr double kDim = 0.5;
 constexpr double kToolX = 61, kToolY = 14;
 
-// Each timer arms a lower one: a timer armed from a higher one's handler would be counted down
-// in the same frame.
-enum Timer { kLaunch = 0, kStep = 1, kCount = 2 };
+// The count-in's chain, each timer arming the next.
+enum Timer { kCount = 0, kStep = 1, kLaunch = 2 };
 
 // Polish shows the English START picture.
 constexpr std::array<rt::Sprite, 10> kStartWord{sStart_EN, sStart_ES, sStart_BR, sStart_FR,

@@ -32,8 +32,7 @@ void oWatcherTalk::on_alarm(int n) {
     sprite_index = sWatcherTurn;
     image_index = 0;
     image_speed = 1;
-    // Armed inside the timers' own walk, which counts timer 1 down once more this frame.
-    alarm[1] = kTurnFrames + 1;
+    alarm[1] = kTurnFrames;
   } else if (n == 1) {
     minigames::CreateNamed("oTextGardenWatcher3", x, y, "Instances");
     sprite_index = sWatcherShake;

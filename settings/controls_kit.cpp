@@ -14,16 +14,6 @@
 
 namespace controls {
 
-void Play(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 0, false);
-}
-void Stop(rt::Sound s) {
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-bool Playing(rt::Sound s) {
-  return s.valid() && rt::audio_is_playing(s);
-}
-
 rt::Instance* FindNamed(std::string_view object_name) {
   const rt::ObjectType* t = rt::object_find(object_name);
   return t ? rt::instance_find(*t, 0) : nullptr;

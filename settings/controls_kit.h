@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/sounds.h"
 #include "runtime/draw.h"
 #include "runtime/input.h"
 #include "runtime/object.h"
@@ -21,9 +22,9 @@ inline constexpr rt::Colour kRowWhite = 16777215;
 inline constexpr int kRepeatFrames = 10;
 inline constexpr int kHandBackFrames = 10;
 
-void Play(rt::Sound s);
-void Stop(rt::Sound s);
-bool Playing(rt::Sound s);
+using sounds::Play;
+using sounds::Playing;
+using sounds::Stop;
 
 /// The first instance of a class known only by name (a screen of another part), or null.
 rt::Instance* FindNamed(std::string_view object_name);

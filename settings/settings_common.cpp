@@ -47,14 +47,6 @@ bool InMenuRoom() {
   return rt::room_get_name(rt::room()) == "MENU";
 }
 
-void Play(rt::Sound s) {
-  if (s.valid()) rt::audio_play_sound(s, 1, false);
-}
-
-void Stop(rt::Sound s) {
-  if (s.valid()) rt::audio_stop_sound(s);
-}
-
 void RemoveSaveIcon() {
   rt::instance_destroy_all<oSaveGame>();
 }

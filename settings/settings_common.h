@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/sounds.h"
 #include "runtime/draw.h"
 #include "runtime/types.h"
 
@@ -50,8 +51,9 @@ std::string Title(std::string_view key);
 /// The game is in the main menu's room.
 bool InMenuRoom();
 
-void Play(rt::Sound s);
-void Stop(rt::Sound s);
+/// The hub's sounds stand at priority 1, above the menu music.
+inline void Play(rt::Sound s) { sounds::Play(s, 1); }
+using sounds::Stop;
 /// Removes a save icon that is showing.
 void RemoveSaveIcon();
 

@@ -10,6 +10,16 @@
 
 namespace fights {
 
+const std::array<CountCall, 9> kCountCalls{{{8, aBoxersCount2},
+                                             {15, aBoxersCount3},
+                                             {23, aBoxersCount4},
+                                             {30, aBoxersCount5},
+                                             {37, aBoxersCount6},
+                                             {44, aBoxersCount7},
+                                             {51, aBoxersCount8},
+                                             {58, aBoxersCount9},
+                                             {64, aBoxersCount10}}};
+
 void Play(rt::Sound s) { rt::audio_play_sound(s, 0, false); }
 
 void PlayUnlessPlaying(rt::Sound s) {

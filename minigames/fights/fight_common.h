@@ -33,15 +33,25 @@ const std::string& RoomName();
 /// with it.
 double Ease(double t);
 
-/// Arms timer n from inside the handler of timer `from`. The runtime counts an instance's timers
-/// down in number order, so a later timer armed there would lose its first frame at once; this
-/// keeps the chain's timings whole.
-inline void ArmFromTimer(rt::Instance& i, int from, int n, int frames) {
-  i.alarm[static_cast<size_t>(n)] = frames + (n > from ? 1 : 0);
-}
-
 /// The frame of an instance's picture, rounded down.
 int Frame(const rt::Instance& i);
+
+/// The referee's calls from two to ten: each sounds once when the count reaches its whole number
+/// (the frame of a boxer's count picture, or the Hand's own count).
+struct CountCall {
+  int at;
+  rt::Sound sound;
+};
+extern const std::array<CountCall, 9> kCountCalls;
+
+/// A boxer's own class in a family whose members differ only by the fight's number.
+#define FIGHT_NUMBERED_CLASS(Name, Parent, N) \
+  class Name : public Parent {                \
+    RT_OBJECT(Name, Parent)                   \
+                                              \
+   public:                                    \
+    int Number() const override { return N; } \
+  };
 
 /// One row per fight: what the HUD, the boxer, its knock-downs, the intro and the banners read.
 struct FightRow {

@@ -211,12 +211,12 @@ void oBoxer::on_alarm(int n) {
   } else if (n == 2) {
     if (sprite_index == p.atkL) {
       state = "ATTACK_END";
-      ArmFromTimer(*this, 2, 3, kRecoveryFrames);
+      alarm[3] = kRecoveryFrames;
       image_index = 0;
       sprite_index = p.endL;
     } else if (sprite_index == p.atkR) {
       state = "ATTACK_END";
-      ArmFromTimer(*this, 2, 3, kRecoveryFrames);
+      alarm[3] = kRecoveryFrames;
       image_index = 0;
       sprite_index = p.endR;
       if (style.sides == BoxerStyle::Sides::LeftThenFollowUp) flip = false;
@@ -510,7 +510,7 @@ void oDummyDies::on_alarm(int n) {
     // The well's music starts after the fade has carried us there.
     persistent = true;
     visible = false;
-    ArmFromTimer(*this, 0, 1, kExplainAfterFrames);
+    alarm[1] = kExplainAfterFrames;
   }
 }
 

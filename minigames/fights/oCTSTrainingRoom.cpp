@@ -135,7 +135,7 @@ void oCTSTrainingRoom::on_alarm(int n) {
       break;
     case 2:
       state = "CHECK_END";
-      ArmFromTimer(*this, 2, 3, kCheckEndFrames);
+      alarm[3] = kCheckEndFrames;
       break;
     case 3:
       StartBanner(kBannerX, kBannerY);

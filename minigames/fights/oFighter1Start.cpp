@@ -108,7 +108,7 @@ void oFighter1Start::on_alarm(int n) {
         default:
           rt::instance_create_depth<oFighter1Title>(kTitleX, kTitleY, depth - 1);
       }
-      ArmFromTimer(*this, 0, 4, kFadeFrames);
+      alarm[4] = kFadeFrames;
       break;
     case 4: {
       auto* f = rt::instance_create_depth<oFadeIn>(0, 0, kInFront);

@@ -3,6 +3,7 @@
 // enemy boxer with its title card, and the fade into the fight room.
 #pragma once
 
+#include "minigames/fights/fight_common.h"
 #include "runtime/object.h"
 
 class oFighter1Start : public rt::Instance {
@@ -56,24 +57,9 @@ class oFighterTitle : public rt::Instance {
   virtual int Number() const { return 1; }
 };
 
-class oFighter1Title : public oFighterTitle {
-  RT_OBJECT(oFighter1Title, oFighterTitle)
-
- public:
-  int Number() const override { return 1; }
-};
-class oFighter2Title : public oFighterTitle {
-  RT_OBJECT(oFighter2Title, oFighterTitle)
-
- public:
-  int Number() const override { return 2; }
-};
-class oFighter3Title : public oFighterTitle {
-  RT_OBJECT(oFighter3Title, oFighterTitle)
-
- public:
-  int Number() const override { return 3; }
-};
+FIGHT_NUMBERED_CLASS(oFighter1Title, oFighterTitle, 1)
+FIGHT_NUMBERED_CLASS(oFighter2Title, oFighterTitle, 2)
+FIGHT_NUMBERED_CLASS(oFighter3Title, oFighterTitle, 3)
 
 class oSpookyIntroBG : public rt::Instance {
   RT_OBJECT(oSpookyIntroBG, rt::Instance)

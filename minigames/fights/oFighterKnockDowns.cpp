@@ -26,21 +26,6 @@ constexpr int kCountEndFrames = 30;
 constexpr int kAfterGetUpAttackFrames = 20;
 constexpr int kSlapFrames[2] = {12, 15};
 
-// The count's numbers, by the frame of its picture at which each is called.
-struct CountCall {
-  int frame;
-  rt::Sound sound;
-};
-constexpr std::array<CountCall, 9> kCountCalls{{{8, aBoxersCount2},
-                                                {15, aBoxersCount3},
-                                                {23, aBoxersCount4},
-                                                {30, aBoxersCount5},
-                                                {37, aBoxersCount6},
-                                                {44, aBoxersCount7},
-                                                {51, aBoxersCount8},
-                                                {58, aBoxersCount9},
-                                                {64, aBoxersCount10}}};
-
 struct KnockOutRow {
   rt::Sprite stagger;
   int staggerLoop;
@@ -112,7 +97,7 @@ void oBoxersCount::on_step() {
   if (sprite_index != sBoxersCount) return;
   const int f = Frame(*this);
   for (const CountCall& c : kCountCalls)
-    if (c.frame == f) PlayUnlessPlaying(c.sound);
+    if (c.at == f) PlayUnlessPlaying(c.sound);
 }
 
 void oBoxersCount::on_alarm(int n) {
@@ -122,7 +107,7 @@ void oBoxersCount::on_alarm(int n) {
       rt::instance_create_depth<oFighter2Up>(kUpX, kUpY, depth);
     else
       rt::instance_create_depth<oFighter1Up>(kUpX, kUpY, depth);
-    ArmFromTimer(*this, 0, 2, kCountEndFrames);
+    alarm[2] = kCountEndFrames;
   } else if (n == 2) {
     sprite_index = sBoxersCountEnd;
     image_index = 0;

@@ -83,26 +83,9 @@ class oFighterEnd : public rt::Instance {
   virtual int Number() const { return 1; }
 };
 
-class oFighter1End : public oFighterEnd {
-  RT_OBJECT(oFighter1End, oFighterEnd)
-
- public:
-  int Number() const override { return 1; }
-};
-
-class oFighter2End : public oFighterEnd {
-  RT_OBJECT(oFighter2End, oFighterEnd)
-
- public:
-  int Number() const override { return 2; }
-};
-
-class oFighter3End : public oFighterEnd {
-  RT_OBJECT(oFighter3End, oFighterEnd)
-
- public:
-  int Number() const override { return 3; }
-};
+FIGHT_NUMBERED_CLASS(oFighter1End, oFighterEnd, 1)
+FIGHT_NUMBERED_CLASS(oFighter2End, oFighterEnd, 2)
+FIGHT_NUMBERED_CLASS(oFighter3End, oFighterEnd, 3)
 
 /// The black flash and burst of a heavy punch.
 class oEpicPunchFX : public rt::Instance {

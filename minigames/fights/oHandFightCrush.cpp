@@ -4,7 +4,6 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
-#include "core/oTouchControls.h"
 #include "core/rumble.h"
 #include "minigames/fights/fight_banners.h"
 #include "minigames/fights/fight_common.h"
@@ -26,10 +25,6 @@ constexpr int kLosingKnockDown = 3;
 constexpr int kShakeFrames[2] = {0, 4};
 constexpr double kPromptStep = 0.2;
 constexpr double kFadeStep = 0.1;
-enum Timers { kTimerWipe = 2, kTimerOverlay = 3, kTimerHandUp = 4, kTimerResume = 5, kTimerFade = 6 };
-constexpr int kWipeFrames = 60, kOverlayFrames = 70, kHandUpFrames = 90, kResumeFrames = 150;
-constexpr int kFadeAfterLossFrames = 200;
-constexpr int kNextAttackFrames = 200;
 
 oFightHUD* Hud() { return FightHUD(); }
 
@@ -55,37 +50,17 @@ void oHandFightCrush::on_alarm(int n) {
     case 1:
       start = true;
       break;
-    case kTimerWipe:
-      move = true;
-      break;
-    case kTimerOverlay:
-      accept = false;
-      break;
     case kTimerHandUp:
       rt::with<oFighter3>([](oFighter3& b) { b.alarm[1] = kNextAttackFrames; });
-      rt::with<oHandFight>([](oHandFight& h) {
-        h.sprite_index = sHandFightUp;
-        h.image_index = 0;
-        h.a = 0;
-        h.visible = true;
-      });
+      RaiseHand();
       break;
     case kTimerResume:
-      rt::with<oHandFight>([](oHandFight& h) {
-        h.state = "IDLE";
-        h.visible = true;
-      });
-      if (oFightHUD* hud = Hud()) {
-        hud->visible = true;
-        hud->state = "IDLE";
-      }
+      ResumeFight();
       rt::with<oFighter3>([](oFighter3& b) { b.state = "IDLE"; });
       rt::instance_destroy(this);
       break;
-    case kTimerFade:
-      fade = true;
-      break;
     default:
+      OnGetUpTimer(n);
       break;
   }
 }
@@ -126,10 +101,7 @@ void oHandFightCrush::Escape() {
   Play(aPunchEpic1);
   sprite_index = sHandFightCrushEnd;
   image_index = 0;
-  alarm[kTimerWipe] = kWipeFrames;
-  alarm[kTimerOverlay] = kOverlayFrames;
-  alarm[kTimerHandUp] = kHandUpFrames;
-  alarm[kTimerResume] = kResumeFrames;
+  ArmGetUp(*this);
 }
 
 void oHandFightCrush::Floored() {
@@ -170,20 +142,12 @@ void oHandFightCrush::on_draw_gui() {
       ii += kPromptStep;
     }
   }
-  rt::draw_sprite(sTransitionVertical, 0, xx, yy);
+  DrawWipe();
   if (FailureBannerShowing()) {
     rt::draw_set_colour(rt::c_black);
     rt::draw_rectangle(0, 0, 320, 180, false);
   }
-  if (fade) {
-    aa += kFadeStep;
-    rt::draw_set_colour(rt::c_black);
-    rt::draw_set_alpha(aa);
-    rt::draw_rectangle(0, 0, 320, 180, false);
-    rt::draw_set_alpha(1);
-  }
-  rt::draw_set_colour(rt::c_white);
-  drawTouchControls_Mobile();
+  DrawFadeAndControls(kFadeStep);
 }
 
 void oHandFightCrush::dump_fields(nlohmann::json& out) const {

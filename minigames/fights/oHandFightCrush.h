@@ -5,10 +5,11 @@
 
 #include <string>
 
+#include "minigames/fights/HandGetUp.h"
 #include "minigames/fights/MashMeter.h"
 #include "runtime/object.h"
 
-class oHandFightCrush : public rt::Instance {
+class oHandFightCrush : public rt::Instance, public HandGetUp {
   RT_OBJECT(oHandFightCrush, rt::Instance)
 
  public:
@@ -16,11 +17,6 @@ class oHandFightCrush : public rt::Instance {
   bool start = false;
   std::string state = "PC";
   double ii = 0;
-  bool accept = true;
-  bool move = false;
-  double xx = 0, yy = -800, spd = 30;
-  bool fade = false;
-  double aa = 0;
 
   void on_create() override;
   void on_step() override;

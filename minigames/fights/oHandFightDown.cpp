@@ -9,7 +9,6 @@
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
-#include "core/oTouchControls.h"
 #include "core/rumble.h"
 #include "minigames/fights/fight_banners.h"
 #include "minigames/fights/fight_common.h"
@@ -32,26 +31,7 @@ constexpr double kCountStep = 0.15;
 constexpr double kCountLosesAbove = 68;
 constexpr double kLyingStillAbove = 59;
 constexpr int kRestLoopFrame = 12;
-constexpr int kFadeAfterLossFrames = 200;
 constexpr double kFadeStep = 0.01;
-// Frames from the meter's success: the wipe, the overlay off, the Hand's get-up, the fight back.
-enum Timers { kTimerWipe = 2, kTimerOverlay = 3, kTimerHandUp = 4, kTimerResume = 5, kTimerFade = 6 };
-constexpr int kWipeFrames = 60, kOverlayFrames = 70, kHandUpFrames = 90, kResumeFrames = 150;
-constexpr int kNextAttackFrames = 200;
-
-struct CountCall {
-  int whole;
-  rt::Sound sound;
-};
-constexpr std::array<CountCall, 9> kCountCalls{{{8, aBoxersCount2},
-                                                {15, aBoxersCount3},
-                                                {23, aBoxersCount4},
-                                                {30, aBoxersCount5},
-                                                {37, aBoxersCount6},
-                                                {44, aBoxersCount7},
-                                                {51, aBoxersCount8},
-                                                {58, aBoxersCount9},
-                                                {64, aBoxersCount10}}};
 
 void DrawTrembling(const std::string& text, double y) {
   draw_text_outline(rt::irandom(1) == 0 ? 160 : 161, y, text, 2, rt::c_black, 8);
@@ -102,7 +82,7 @@ void oHandFightDown::on_alarm(int n) {
     case 0:
       Play(aBodyHit);
       RumbleConstant(0.2, 0, 3);
-      if (lose) Loss(0);
+      if (lose) Loss();
       break;
     case 1:
       if (!lose) {
@@ -110,38 +90,18 @@ void oHandFightDown::on_alarm(int n) {
         Play(aBoxersCount1);
       }
       break;
-    case kTimerWipe:
-      move = true;
-      break;
-    case kTimerOverlay:
-      accept = false;
-      break;
     case kTimerHandUp:
-      rt::with<oHandFight>([](oHandFight& h) {
-        h.sprite_index = sHandFightUp;
-        h.image_index = 0;
-        h.a = 0;
-        h.visible = true;
-      });
+      RaiseHand();
       break;
     case kTimerResume:
-      rt::with<oHandFight>([](oHandFight& h) {
-        h.state = "IDLE";
-        h.visible = true;
-      });
-      if (oFightHUD* hud = FightHUD()) {
-        hud->visible = true;
-        hud->state = "IDLE";
-        hud->hp = 100;
-      }
+      ResumeFight();
+      if (oFightHUD* hud = FightHUD()) hud->hp = 100;
       rt::with<oBoxer>([](oBoxer& b) { b.state = "IDLE"; });
       rt::with<oFighter3>([](oFighter3& b) { b.alarm[1] = kNextAttackFrames; });
       rt::instance_destroy(this);
       break;
-    case kTimerFade:
-      fade = true;
-      break;
     default:
+      OnGetUpTimer(n);
       break;
   }
 }
@@ -154,7 +114,7 @@ void oHandFightDown::on_step() {
   if (!banner && start) {
     const int whole = static_cast<int>(ii);
     for (const CountCall& c : kCountCalls)
-      if (c.whole == whole) PlayUnlessPlaying(c.sound);
+      if (c.at == whole) PlayUnlessPlaying(c.sound);
     meter.Refill();
     if (rt::verb_check_pressed("interact")) {
       pressed_ = true;
@@ -183,18 +143,12 @@ void oHandFightDown::GetUp() {
   sprite_index = sHandFightDownEnd;
   image_index = 0;
   image_speed = 1;
-  alarm[kTimerWipe] = kWipeFrames;
-  alarm[kTimerOverlay] = kOverlayFrames;
-  alarm[kTimerHandUp] = kHandUpFrames;
-  alarm[kTimerResume] = kResumeFrames;
+  ArmGetUp(*this);
 }
 
-void oHandFightDown::Loss(int from_timer) {
+void oHandFightDown::Loss() {
   start = false;
-  if (from_timer >= 0)
-    ArmFromTimer(*this, from_timer, kTimerFade, kFadeAfterLossFrames);
-  else
-    alarm[kTimerFade] = kFadeAfterLossFrames;
+  alarm[kTimerFade] = kFadeAfterLossFrames;
   FailureBanner(FightLostRoom());
   for (rt::Sound m : {aFight1, aFight2, aFight3, aFightClaps}) Stop(m);
 }
@@ -221,7 +175,7 @@ void oHandFightDown::on_draw_gui() {
       DrawTrembling(line, 11);
       rt::draw_set_halign(rt::HAlign::Left);
     }
-    rt::draw_sprite(sTransitionVertical, 0, xx, yy);
+    DrawWipe();
     if (banner) {
       rt::draw_set_colour(rt::c_black);
       rt::draw_set_alpha(FailureBannerDarkness());
@@ -229,15 +183,7 @@ void oHandFightDown::on_draw_gui() {
       rt::draw_set_alpha(1);
     }
   }
-  if (fade) {
-    aa += kFadeStep;
-    rt::draw_set_colour(rt::c_black);
-    rt::draw_set_alpha(aa);
-    rt::draw_rectangle(0, 0, 320, 180, false);
-    rt::draw_set_alpha(1);
-  }
-  rt::draw_set_colour(rt::c_white);
-  drawTouchControls_Mobile();
+  DrawFadeAndControls(kFadeStep);
 }
 
 void oHandFightDown::dump_fields(nlohmann::json& out) const {

@@ -4,10 +4,11 @@
 // (`lose`, set by the HUD right after creation) there is only the fall and the banner.
 #pragma once
 
+#include "minigames/fights/HandGetUp.h"
 #include "minigames/fights/MashMeter.h"
 #include "runtime/object.h"
 
-class oHandFightDown : public rt::Instance {
+class oHandFightDown : public rt::Instance, public HandGetUp {
   RT_OBJECT(oHandFightDown, rt::Instance)
 
  public:
@@ -15,11 +16,6 @@ class oHandFightDown : public rt::Instance {
   bool start = false;  // the count and the meter run
   double ii = 0;       // the referee's count
   MashMeter meter = MashMeter::Make(60, 0.3, 176, 50);
-  bool accept = true;  // the overlay is drawn
-  bool move = false;
-  double xx = 0, yy = -800, spd = 30;
-  bool fade = false;
-  double aa = 0;
 
   void on_create() override;
   void on_step() override;
@@ -32,8 +28,8 @@ class oHandFightDown : public rt::Instance {
  private:
   bool pressed_ = false;
   void GetUp();
-  /// The fight is lost; `from_timer` is the timer whose handler calls it (-1: the step).
-  void Loss(int from_timer = -1);
+  /// The fight is lost: the fade out is armed, the failure banner shown, the fight music stopped.
+  void Loss();
 };
 
 /// Holds the boxers still while the Hand is down or in the grip (their idle pictures, fight 3 in

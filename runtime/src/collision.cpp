@@ -7,13 +7,18 @@
 #include "runtime/collision.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
+#include "core.h"
 #include "runtime/assets.h"
 #include "runtime/math.h"
 #include "runtime/object.h"
 
 namespace rt {
+
 namespace {
 
 // Boxes that meet within this much are touching, not overlapping: positions reached by adding
@@ -173,6 +178,151 @@ Box bounds(const Instance& inst) {
   return box_at(inst, inst.x, inst.y);
 }
 
+// Below this many members a query tests each one; above it, it asks the class's cells.
+constexpr size_t kBroadPhaseMembers = 48;
+
+}  // namespace
+
+// --- Broad phase ------------------------------------------------------------------------------
+
+// A uniform grid over the boxes of one class's members. It is made again when the members change;
+// a member that moved, turned, scaled or changed its mask since is moved to its new cells. Every
+// query checks the poses first, which is far cheaper than testing every box. Boxes beyond the
+// grid's edge sit in its edge cells, where queries beyond the edge look.
+struct BroadPhase {
+  struct Pose {
+    double x, y, xscale, yscale, angle;
+    Sprite mask, sprite;
+    bool operator==(const Pose&) const = default;
+  };
+  static Pose pose_of(const Instance& i) {
+    return {i.x, i.y, i.image_xscale, i.image_yscale, i.image_angle, i.mask_index, i.sprite_index};
+  }
+
+  std::uint64_t version = 0;
+  bool made = false;
+  std::vector<Pose> poses;  // by member index
+  std::vector<Box> boxes;   // by member index
+  double cell = 64, ox = 0, oy = 0;
+  int cols = 0, rows = 0;
+  std::vector<std::vector<std::uint32_t>> cells;  // member indices, ascending
+
+  void bring_up_to_date(const ClassMembers& m) {
+    if (!made || version != m.version) {
+      make(m);
+      return;
+    }
+    for (size_t k = 0; k < m.live.size(); ++k) {
+      const Pose now = pose_of(*m.live[k]);
+      if (!(poses[k] == now)) move(k, *m.live[k], now);
+    }
+  }
+
+  void move(size_t k, const Instance& i, const Pose& now) {
+    const auto idx = static_cast<std::uint32_t>(k);
+    if (boxes[k].solid && cols > 0)
+      for_cells(boxes[k], [&](std::vector<std::uint32_t>& c) {
+        c.erase(std::lower_bound(c.begin(), c.end(), idx));
+      });
+    poses[k] = now;
+    boxes[k] = box_at(i, i.x, i.y);
+    if (!boxes[k].solid) return;
+    if (cols == 0) {  // the first solid box of the class: cells for it
+      made = false;
+      return;
+    }
+    for_cells(boxes[k], [&](std::vector<std::uint32_t>& c) {
+      c.insert(std::lower_bound(c.begin(), c.end(), idx), idx);
+    });
+  }
+
+  template <class F>
+  void for_cells(const Box& b, F&& f) {
+    int c0, r0, c1, r1;
+    cell_range(b, c0, r0, c1, r1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) f(cells[static_cast<size_t>(r * cols + c)]);
+  }
+
+  void cell_range(const Box& b, int& c0, int& r0, int& c1, int& r1) const {
+    auto col = [&](double v) {
+      return std::clamp(static_cast<int>(std::floor((v - ox) / cell)), 0, cols - 1);
+    };
+    auto row = [&](double v) {
+      return std::clamp(static_cast<int>(std::floor((v - oy) / cell)), 0, rows - 1);
+    };
+    c0 = col(b.minx), c1 = col(b.maxx), r0 = row(b.miny), r1 = row(b.maxy);
+  }
+
+  void make(const ClassMembers& m) {
+    const size_t n = m.live.size();
+    poses.resize(n);
+    boxes.resize(n);
+    double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY, area = 0;
+    for (size_t k = 0; k < n; ++k) {
+      const Instance& i = *m.live[k];
+      poses[k] = pose_of(i);
+      boxes[k] = box_at(i, i.x, i.y);
+      const Box& b = boxes[k];
+      if (!b.solid) continue;
+      minx = std::min(minx, b.minx), miny = std::min(miny, b.miny);
+      maxx = std::max(maxx, b.maxx), maxy = std::max(maxy, b.maxy);
+      area += (b.maxx - b.minx) * (b.maxy - b.miny);
+    }
+    version = m.version;
+    made = true;
+    cells.clear();
+    cols = rows = 0;
+    if (!(maxx >= minx)) return;  // no member can collide
+    // Cells about twice a box's mean size keep most boxes in one to four cells.
+    cell = std::max(8.0, 2 * std::sqrt(area / static_cast<double>(n)));
+    const int kMaxCells = 1 << 16;
+    while (((maxx - minx) / cell + 1) * ((maxy - miny) / cell + 1) > kMaxCells) cell *= 2;
+    ox = minx, oy = miny;
+    cols = static_cast<int>((maxx - minx) / cell) + 1;
+    rows = static_cast<int>((maxy - miny) / cell) + 1;
+    cells.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), {});
+    for (size_t k = 0; k < n; ++k)
+      if (boxes[k].solid)
+        for_cells(boxes[k], [&](std::vector<std::uint32_t>& c) {
+          c.push_back(static_cast<std::uint32_t>(k));
+        });
+  }
+
+  // The lowest member index among the candidates of the cells the box meets that pass `hit`:
+  // the first in list order, as a walk over every member would find.
+  template <class Hit>
+  size_t first(const Box& q, Hit&& hit) const {
+    size_t best = SIZE_MAX;
+    if (cols == 0) return best;
+    int c0, r0, c1, r1;
+    cell_range(q, c0, r0, c1, r1);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        for (std::uint32_t k : cells[static_cast<size_t>(r * cols + c)])
+          if (k < best && hit(k)) best = k;
+    return best;
+  }
+};
+
+ClassMembers::ClassMembers() = default;
+ClassMembers::~ClassMembers() = default;
+ClassMembers::ClassMembers(ClassMembers&&) noexcept = default;
+ClassMembers& ClassMembers::operator=(ClassMembers&&) noexcept = default;
+
+namespace {
+
+// The class's cells, made again if they are out of date; null for a class small enough to walk.
+const BroadPhase* broad_phase(ClassMembers& m) {
+  if (m.live.size() < kBroadPhaseMembers) return nullptr;
+  if (!m.broad) m.broad = std::make_unique<BroadPhase>();
+  m.broad->bring_up_to_date(m);
+  if (!m.broad->made) m.broad->make(m);
+  return m.broad.get();
+}
+
+bool is_root(const ObjectType& type) { return &type == &Instance::object_type(); }
+
 }  // namespace
 
 bool instance_overlaps(const Instance& a, const Instance& b) {
@@ -187,19 +337,46 @@ Instance* instance_place(const Instance& self, double x, double y, const ObjectT
   const Box me = box_at(self, x, y);
   if (!me.solid) return nullptr;
   Instance* found = nullptr;
-  for_each_instance(type, [&](Instance& other) {
-    if (found || &other == &self) return;
-    if (overlap(me, box_at(other, other.x, other.y))) found = &other;
-  });
-  return found;
+  if (is_root(type)) {
+    for_each_instance(type, [&](Instance& other) {
+      if (found || &other == &self) return;
+      if (overlap(me, box_at(other, other.x, other.y))) found = &other;
+    });
+    return found;
+  }
+  ClassMembers* m = core().members_of(type);
+  if (!m) return nullptr;
+  if (const BroadPhase* bp = broad_phase(*m)) {
+    const size_t k = bp->first(me, [&](std::uint32_t k) {
+      return m->live[k] != &self && overlap(me, bp->boxes[k]);
+    });
+    return k == SIZE_MAX ? nullptr : m->live[k];
+  }
+  for (Instance* other : m->live)
+    if (other != &self && overlap(me, box_at(*other, other->x, other->y))) return other;
+  return nullptr;
 }
 
 Instance* instance_position(double x, double y, const ObjectType& type) {
   Instance* found = nullptr;
-  for_each_instance(type, [&](Instance& inst) {
-    if (!found && contains(inst, x, y)) found = &inst;
-  });
-  return found;
+  if (is_root(type)) {
+    for_each_instance(type, [&](Instance& inst) {
+      if (!found && contains(inst, x, y)) found = &inst;
+    });
+    return found;
+  }
+  ClassMembers* m = core().members_of(type);
+  if (!m) return nullptr;
+  if (const BroadPhase* bp = broad_phase(*m)) {
+    Box point;
+    point.minx = point.maxx = x;
+    point.miny = point.maxy = y;
+    const size_t k = bp->first(point, [&](std::uint32_t k) { return contains(*m->live[k], x, y); });
+    return k == SIZE_MAX ? nullptr : m->live[k];
+  }
+  for (Instance* inst : m->live)
+    if (contains(*inst, x, y)) return inst;
+  return nullptr;
 }
 
 bool point_in_instance(const Instance& inst, double x, double y) {

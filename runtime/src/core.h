@@ -58,6 +58,22 @@ struct RoomEntry {
   View kept_view;
 };
 
+struct BroadPhase;  // collision cells of a class (collision.cpp)
+
+/// The live instances of one class and of its descendants, in the order of the instance list:
+/// what the queries over a class walk, instead of every instance of the room.
+struct ClassMembers {
+  ClassMembers();
+  ~ClassMembers();
+  ClassMembers(ClassMembers&&) noexcept;
+  ClassMembers& operator=(ClassMembers&&) noexcept;
+
+  std::vector<Instance*> live;  // ascending Instance::seq_
+  std::uint64_t version = 0;    // moves on at every change of `live`
+  /// Made by the first collision query that needs cells for this class.
+  std::unique_ptr<BroadPhase> broad;
+};
+
 class RuntimeCore {
  public:
   RuntimeCore(Config cfg, std::unique_ptr<Backend> be);
@@ -82,7 +98,25 @@ class RuntimeCore {
   static bool live(const Instance* i) { return i && !i->destroyed_ && i->active_ && i->in_room_; }
   /// In the current room (possibly deactivated) and not destroyed.
   static bool present(const Instance* i) { return i && !i->destroyed_ && i->in_room_; }
-  static void set_active(Instance& i, bool on) { i.active_ = on; }
+  void set_active(Instance& i, bool on);
+
+  // --- the members of each class (what queries walk)
+  /// True for an instance the queries see: live and not one of the runtime's helpers.
+  static bool queryable(const Instance* i) { return live(i) && !i->type().internal(); }
+  static std::uint64_t seq(const Instance* i) { return i->seq_; }
+  /// The members of a class, or null when no instance of it has been live in this room.
+  /// Not for the root class Instance, whose members are the whole instance list.
+  ClassMembers* members_of(const ObjectType& type);
+  /// Calls fn for each member of the class that existed when the walk began and is still a
+  /// member when the walk reaches it, in list order, whatever fn creates, destroys, activates or
+  /// deactivates.
+  void walk_members(const ObjectType& type, const std::function<void(Instance&)>& fn);
+  /// Enters an instance that became queryable in the lists of its class and ancestors.
+  void index_add(Instance* inst);
+  /// Takes an instance that stops being queryable out of those lists.
+  void index_remove(Instance* inst);
+  /// Makes every list again from the instance list (after a room change).
+  void index_rebuild();
 
   // --- rooms
   void enter_room(Room r, bool game_start);
@@ -109,6 +143,8 @@ class RuntimeCore {
   std::vector<std::uint32_t> free_slots;
   std::vector<Instance*> order;  // creation order; owned (deleted by release)
   std::int64_t next_id = 100001;
+  std::uint64_t next_seq = 1;
+  std::unordered_map<const ObjectType*, ClassMembers> classes;
   bool any_destroyed = false;
 
   std::vector<RoomEntry> rooms;

@@ -1,4 +1,5 @@
 // Object classes, instances, handles and the instance queries.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -89,11 +90,14 @@ void RuntimeCore::adopt(Instance* inst, double x, double y, int layer_index, dou
   inst->y = inst->ystart = inst->yprevious = y;
   inst->layer = layer_index;
   inst->depth = depth;
+  inst->seq_ = next_seq++;
   order.push_back(inst);
+  index_add(inst);
 }
 
 void RuntimeCore::destroy(Instance* inst) {
   if (!inst || inst->destroyed_) return;
+  if (queryable(inst)) index_remove(inst);
   inst->destroyed_ = true;
   any_destroyed = true;
   inst->on_destroy();
@@ -134,7 +138,84 @@ void RuntimeCore::sweep() {
   order.resize(w);
 }
 
+void RuntimeCore::set_active(Instance& i, bool on) {
+  if (i.active_ == on) return;
+  if (!on && queryable(&i)) index_remove(&i);
+  i.active_ = on;
+  if (on && queryable(&i)) index_add(&i);
+}
+
 Instance* resolve(Handle h) { return runtime_exists() ? core().resolve(h) : nullptr; }
+
+// --- The members of each class ----------------------------------------------------------------
+
+namespace {
+bool before(const Instance* a, std::uint64_t seq) { return RuntimeCore::seq(a) < seq; }
+}  // namespace
+
+ClassMembers* RuntimeCore::members_of(const ObjectType& type) {
+  auto it = classes.find(&type);
+  return it == classes.end() ? nullptr : &it->second;
+}
+
+// An instance is in the list of its own class and of every ancestor but the root, whose list
+// would be the instance list itself.
+void RuntimeCore::index_add(Instance* inst) {
+  const ObjectType* root = &Instance::object_type();
+  for (const ObjectType* t = &inst->type(); t && t != root; t = t->parent()) {
+    ClassMembers& m = classes[t];
+    // Nearly always the newest: created, or entering again with a fresh place in the list.
+    if (m.live.empty() || m.live.back()->seq_ < inst->seq_)
+      m.live.push_back(inst);
+    else
+      m.live.insert(std::lower_bound(m.live.begin(), m.live.end(), inst->seq_, before), inst);
+    ++m.version;
+  }
+}
+
+void RuntimeCore::index_remove(Instance* inst) {
+  const ObjectType* root = &Instance::object_type();
+  for (const ObjectType* t = &inst->type(); t && t != root; t = t->parent()) {
+    ClassMembers* m = members_of(*t);
+    if (!m) continue;
+    auto it = std::lower_bound(m->live.begin(), m->live.end(), inst->seq_, before);
+    if (it == m->live.end() || *it != inst) continue;
+    m->live.erase(it);
+    ++m->version;
+  }
+}
+
+void RuntimeCore::index_rebuild() {
+  // The entries stay (a walk holds on to its class's entry); only their lists are made again.
+  for (auto& [type, m] : classes) {
+    m.live.clear();
+    ++m.version;
+  }
+  for (Instance* i : order)
+    if (queryable(i)) index_add(i);
+}
+
+void RuntimeCore::walk_members(const ObjectType& type, const std::function<void(Instance&)>& fn) {
+  ClassMembers* m = members_of(type);
+  if (!m) return;
+  // The walk goes by place in the list, not by index into the members: fn may take members out
+  // or bring some back (activation) before or after the one it was called for. Instances created
+  // during the walk have later places and are not visited, as in every walk of the frame.
+  const std::uint64_t end = next_seq;
+  std::uint64_t next = 0;  // the lowest place still to visit
+  size_t k = 0;
+  for (;;) {
+    const std::vector<Instance*>& v = m->live;
+    const bool in_step = k <= v.size() && (k == v.size() || v[k]->seq_ >= next) &&
+                         (k == 0 || v[k - 1]->seq_ < next);
+    if (!in_step)
+      k = static_cast<size_t>(std::lower_bound(v.begin(), v.end(), next, before) - v.begin());
+    if (k == v.size() || v[k]->seq_ >= end) return;
+    Instance* i = v[k++];
+    next = i->seq_ + 1;
+    fn(*i);
+  }
+}
 
 Instance* instance_create_layer(double x, double y, std::string_view layer, const ObjectType& type) {
   RuntimeCore& c = core();
@@ -160,38 +241,63 @@ void instance_destroy_all(const ObjectType& type) {
 
 // --- Queries ----------------------------------------------------------------------------------
 
+// Each class keeps its live members (ClassMembers), so a query touches only its class's
+// instances; the root class asks for every instance and walks the instance list itself.
+
+namespace {
+bool is_root(const ObjectType& type) { return &type == &Instance::object_type(); }
+const std::vector<Instance*>* members(const ObjectType& type) {
+  const ClassMembers* m = core().members_of(type);
+  return m ? &m->live : nullptr;
+}
+}  // namespace
+
 void for_each_instance(const ObjectType& type, const std::function<void(Instance&)>& fn) {
   RuntimeCore& c = core();
+  if (!is_root(type)) {
+    c.walk_members(type, fn);
+    return;
+  }
   // Index loop over the count at the start: creations append, destructions only flag.
   const size_t n = c.order.size();
   for (size_t k = 0; k < n; ++k) {
     Instance* i = c.order[k];
-    if (RuntimeCore::live(i) && !i->type().internal() && i->type().is_a(type)) fn(*i);
+    if (RuntimeCore::queryable(i)) fn(*i);
   }
 }
 
 int instance_number(const ObjectType& type) {
-  int count = 0;
-  for (Instance* i : core().order)
-    if (RuntimeCore::live(i) && !i->type().internal() && i->type().is_a(type)) ++count;
-  return count;
+  if (is_root(type)) {
+    return static_cast<int>(
+        std::count_if(core().order.begin(), core().order.end(), RuntimeCore::queryable));
+  }
+  const std::vector<Instance*>* m = members(type);
+  return m ? static_cast<int>(m->size()) : 0;
 }
 
 Instance* instance_find(const ObjectType& type, int n) {
   if (n < 0) return nullptr;
-  for (Instance* i : core().order)
-    if (RuntimeCore::live(i) && !i->type().internal() && i->type().is_a(type) && n-- == 0)
-      return i;
-  return nullptr;
+  if (is_root(type)) {
+    for (Instance* i : core().order)
+      if (RuntimeCore::queryable(i) && n-- == 0) return i;
+    return nullptr;
+  }
+  const std::vector<Instance*>* m = members(type);
+  return m && static_cast<size_t>(n) < m->size() ? (*m)[static_cast<size_t>(n)] : nullptr;
 }
 
 Instance* instance_nearest(double x, double y, const ObjectType& type) {
   Instance* best = nullptr;
   double best_d = std::numeric_limits<double>::infinity();
-  for (Instance* i : core().order) {
-    if (!RuntimeCore::live(i) || i->type().internal() || !i->type().is_a(type)) continue;
+  auto consider = [&](Instance* i) {
     const double d = std::hypot(i->x - x, i->y - y);
-    if (d < best_d) best_d = d, best = i;
+    if (d < best_d) best_d = d, best = i;  // the first of equals wins
+  };
+  if (is_root(type)) {
+    for (Instance* i : core().order)
+      if (RuntimeCore::queryable(i)) consider(i);
+  } else if (const std::vector<Instance*>* m = members(type)) {
+    for (Instance* i : *m) consider(i);
   }
   return best;
 }
@@ -204,24 +310,27 @@ void instance_deactivate_all_except(std::initializer_list<const ObjectType*> kee
     if (!RuntimeCore::present(i) || i == self || i->type().internal()) continue;
     bool kept = false;
     for (const ObjectType* t : keep) kept = kept || (t && i->type().is_a(*t));
-    if (!kept) RuntimeCore::set_active(*i, false);
+    if (!kept) core().set_active(*i, false);
   }
 }
 
 void instance_deactivate_object(const ObjectType& type) {
-  for (Instance* i : core().order)
+  RuntimeCore& c = core();
+  for (Instance* i : c.order)
     if (RuntimeCore::present(i) && !i->type().internal() && i->type().is_a(type))
-      RuntimeCore::set_active(*i, false);
+      c.set_active(*i, false);
 }
 
 void instance_activate_all() {
-  for (Instance* i : core().order)
-    if (RuntimeCore::present(i)) RuntimeCore::set_active(*i, true);
+  RuntimeCore& c = core();
+  for (Instance* i : c.order)
+    if (RuntimeCore::present(i)) c.set_active(*i, true);
 }
 
 void instance_activate_object(const ObjectType& type) {
-  for (Instance* i : core().order)
-    if (RuntimeCore::present(i) && i->type().is_a(type)) RuntimeCore::set_active(*i, true);
+  RuntimeCore& c = core();
+  for (Instance* i : c.order)
+    if (RuntimeCore::present(i) && i->type().is_a(type)) c.set_active(*i, true);
 }
 
 }  // namespace rt

@@ -205,11 +205,13 @@ void RuntimeCore::leave_room() {
       stay.push_back(i);
       stay_layers.push_back(layer_name_of(*this, *i));
     } else if (keep) {
+      if (queryable(i)) index_remove(i);
       i->in_room_ = false;  // kept with its fields and pending timers; timers don't run
       e->kept_instances.push_back(i);
     } else {
       // Leaving a room removes its instances without their destroy handlers.
       i->on_clean_up();
+      if (queryable(i)) index_remove(i);
       release(i);
     }
   }
@@ -258,7 +260,9 @@ void RuntimeCore::enter_room(Room r, bool game_start) {
   if (restore) {
     for (Instance* i : e->kept_instances) {
       i->in_room_ = true;
+      i->seq_ = next_seq++;  // after the persistent instances that came along, as in the list
       order.push_back(i);
+      if (queryable(i)) index_add(i);
     }
     e->kept_instances.clear();
     e->kept = false;

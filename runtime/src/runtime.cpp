@@ -303,10 +303,18 @@ void RuntimeCore::frame() {
 
 void RuntimeCore::run_alarms() {
   const size_t n = order.size();
+  // A timer armed by a handler of this pass, whichever instance or timer number it belongs to,
+  // counts from the next pass, as one armed in a step does: the pass counts down only timers that
+  // still hold what they held when it began. (Re-arming a running timer with exactly what it has
+  // left cannot be told from leaving it alone; it counts down as before.)
+  static std::vector<std::array<int, 12>> at_start;  // kept from frame to frame: no allocation
+  at_start.resize(n);
+  for (size_t k = 0; k < n; ++k) at_start[k] = order[k]->alarm;
   for (size_t k = 0; k < n; ++k) {
     Instance* i = order[k];
     for (int a = 0; a < 12 && live(i); ++a) {
       int& t = i->alarm[static_cast<size_t>(a)];
+      if (t != at_start[k][static_cast<size_t>(a)]) continue;
       if (t > 0 && --t == 0) {
         t = -1;  // at rest before the handler runs, so the handler can arm it again
         i->on_alarm(a);

@@ -252,8 +252,8 @@ TEST_F(Restart, ContinueWithoutSaveShowsTheNoticeThenGoesToPcIntro) {
   ASSERT_NE(lg, nullptr);
   EXPECT_TRUE(lg->nosave);
   EXPECT_TRUE(logged("No save data was found."));
-  // The notice has shown since frame 20: 500 frames of it in all.
-  step(498);
+  // The notice has shown since frame 20; timer 1 changes the room 500 frames after that.
+  step(499);
   EXPECT_EQ(here(), "LOADCH1");
   step(1);
   EXPECT_EQ(here(), "PCINTRO");

@@ -1,6 +1,7 @@
 // Collision queries over instance masks: boxes placed, scaled, mirrored and turned.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "runtime/assets.h"
 #include "runtime/collision.h"
@@ -247,6 +248,34 @@ TEST_F(CollisionTest, PlaceMeetingSkipsSelfAndFiltersByClass) {
   // An instance without a mask meets nothing.
   self->sprite_index = rt::no_sprite;
   EXPECT_FALSE(rt::place_meeting<oBox>(*self, 40, 0));
+}
+
+// A class with many members is asked through its cells: the answer is still the first overlapping
+// member in creation order, and follows members that move, turn, grow or go.
+TEST_F(CollisionTest, ManyMembersAnswerAsAWalkOverEveryOneWould) {
+  std::vector<oBox*> row;
+  for (int i = 0; i < 120; ++i) row.push_back(place({"sCol16", 20.0 * (i % 30), 20.0 * (i / 30)}));
+  auto* probe = place<oMarker>({"sColInner", 0, 0});  // an 8 x 8 box 4 in from its origin
+  EXPECT_EQ(rt::instance_place<oBox>(*probe, 40, 0), row[2]);
+  EXPECT_FALSE(rt::place_meeting<oBox>(*probe, 600, 5));
+  EXPECT_EQ(rt::instance_position<oBox>(61, 21), row[33]);
+  // A later member moved over an earlier one: the earlier still answers first.
+  row[100]->x = 40;
+  row[100]->y = 0;
+  EXPECT_EQ(rt::instance_place<oBox>(*probe, 40, 0), row[2]);
+  row[2]->x = 1000;  // gone far beyond the others: found there, and no longer here
+  EXPECT_EQ(rt::instance_place<oBox>(*probe, 40, 0), row[100]);
+  EXPECT_EQ(rt::instance_position<oBox>(1005, 5), row[2]);
+  row[59]->image_xscale = 10;  // grown over its row's end
+  EXPECT_EQ(rt::instance_position<oBox>(700, 25), row[59]);
+  row[59]->image_angle = 90;  // turned up out of it
+  EXPECT_EQ(rt::instance_position<oBox>(700, 25), nullptr);
+  rt::instance_destroy(row[100]);
+  EXPECT_EQ(rt::instance_place<oBox>(*probe, 40, 0), nullptr);
+  rt::instance_deactivate_object(oBox::object_type());
+  EXPECT_EQ(rt::instance_position<oBox>(61, 21), nullptr);
+  rt::instance_activate_all();
+  EXPECT_EQ(rt::instance_position<oBox>(61, 21), row[33]);
 }
 
 TEST_F(CollisionTest, InstancePositionFindsTheInstanceUnderAPoint) {

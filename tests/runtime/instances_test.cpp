@@ -167,6 +167,41 @@ TEST_F(Instances, DeactivatedInstancesNeitherStepNorAnswerQueries) {
   EXPECT_EQ(c->steps, 1);
 }
 
+// A walk over a class visits, in creation order, the members that existed when it began and are
+// live when it reaches them, whatever the visited ones do to the others.
+TEST_F(Instances, AWalkOverAClassFollowsWhatItsHandlersDo) {
+  std::vector<oBase*> b;
+  for (int i = 0; i < 6; ++i) b.push_back(rt::instance_create_layer<oBase>(0, 0, "Instances"));
+  std::vector<oBase*> seen;
+  rt::with<oBase>([&](oBase& i) {
+    seen.push_back(&i);
+    if (&i == b[0]) {
+      rt::instance_destroy(b[1]);                             // the next one: not visited
+      rt::instance_create_layer<oChild>(0, 0, "Instances");  // made during the walk: not visited
+      rt::instance_deactivate_all_except({}, b[0]);          // the rest asleep: not visited
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<oBase*>{b[0]}));
+  rt::instance_activate_all();
+  oBase* child = rt::instance_first<oChild>();
+  seen.clear();
+  rt::with<oBase>([&](oBase& i) {
+    seen.push_back(&i);
+    if (&i == b[2]) {
+      rt::instance_deactivate_all_except({}, b[2]);
+      rt::instance_activate_all();  // back in their places before the walk reaches them
+    }
+    if (&i == b[3]) {
+      rt::instance_destroy(b[3]);  // itself
+      rt::instance_destroy(b[4]);  // the next one
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<oBase*>{b[0], b[2], b[3], b[5], child}));
+  EXPECT_EQ(rt::instance_number<oBase>(), 4);
+  EXPECT_EQ(rt::instance_find<oBase>(2), b[5]);
+  EXPECT_EQ(rt::instance_find<oBase>(3), child);
+}
+
 TEST_F(Instances, LeavingARoomRemovesInstancesWithoutDestroyButKeepsPersistentOnes) {
   const rt::Room next = make_room("rmNext", {{"Instances", 0}});
   auto* b = rt::instance_create_layer<oBase>(0, 0, "Instances");

@@ -115,16 +115,20 @@ void oRingManagerBG::Ring(double rx, double ry) {
   rt::instance_create_depth<oRingTransitionBG>(rx, ry, depth);
 }
 
+void SpinAndGrow(rt::Instance& ring, double spin, double grow) {
+  ring.image_angle += spin;
+  ring.image_xscale += grow;
+  ring.image_yscale += grow;
+}
+
 void oRingTransition::on_create() {
   sprite_index = rt::sprite_find("sRingTransition");
   image_xscale = image_yscale = 0;
 }
 
 void oRingTransition::on_step() {
-  image_angle += spd;
   image_alpha -= 0.03;
-  image_xscale += s;
-  image_yscale += s;
+  SpinAndGrow(*this, spd, s);
   // One ring that pulses for ever: a fresh one takes its place (after 26 frames; the margin keeps
   // the 25th frame's 0.25, summed from 0.03 steps, from counting as below).
   if (image_alpha < kRingRenewBelow - 1e-9) {
@@ -139,9 +143,7 @@ void oRingTransition1::on_create() {
 }
 
 void oRingTransition1::on_step() {
-  image_angle += spd;
-  image_xscale += s;
-  image_yscale += s;
+  SpinAndGrow(*this, spd, s);
   // Margins against the drift of summed steps: the fading starts at 0.52, the end below 0.
   if (image_xscale > 0.5 + 1e-9) image_alpha -= 0.02;
   if (image_alpha < -1e-9) rt::instance_destroy(this);
@@ -155,9 +157,7 @@ void oRingTransitionBG::on_create() {
 void oRingTransitionBG::on_step() {
   if (aa > 0) aa -= 0.01;
   image_alpha -= a;
-  image_angle += spd;
-  image_xscale += s;
-  image_yscale += s;
+  SpinAndGrow(*this, spd, s);
   if (image_alpha < kRingGoneBelow) rt::instance_destroy(this);
 }
 

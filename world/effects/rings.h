@@ -52,6 +52,9 @@ class oRingManagerBG : public RingTunnel {
   void Ring(double x, double y) override;
 };
 
+/// A ring's turn and growth in one frame: spun by `spin` degrees, grown by `grow` on both axes.
+void SpinAndGrow(rt::Instance& ring, double spin, double grow);
+
 class oRingTransition : public rt::Instance {
   RT_OBJECT(oRingTransition, rt::Instance)
  public:

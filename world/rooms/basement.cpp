@@ -11,15 +11,16 @@
 #include "world/light/lights.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/lake_common.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
+
+using namespace light_colours;
 
 namespace {
 
 using namespace lakerooms;
 
-constexpr rt::Colour kNightLight = 5910055;  // #272E5A
-constexpr rt::Colour kDeepNight = 4264969;   // #091441
 constexpr int kLandGetUpTimer = 4, kLandGetUpFrames = 200;
 constexpr int kLandSoundTimer = 5, kLandSoundFrames = 10;
 constexpr double kZizTalkAlpha = 0.7;
@@ -64,7 +65,7 @@ const rt::RoomCodeRegistrar story7("ctsZizStory7", {nullptr, {}});
 const rt::RoomCodeRegistrar story8("ctsZizStory8", {nullptr, {}});
 
 void basement_start() {
-  RoomLight(kNightLight);
+  RoomLight(kWellNight);
   rt::layer_set_visible("Top", true);
   if (oSettings* s = Controller()) s->pausing = true;
 }
@@ -82,7 +83,7 @@ const rt::RoomCodeRegistrar basement(
       {"zizZone", ZoneNumber(1)}}});
 
 const rt::RoomCodeRegistrar basement_scene("ctsRidaBasement", {[] {
-                                                                 RoomLight(kNightLight);
+                                                                 RoomLight(kWellNight);
                                                                  rt::layer_set_visible("Top", true);
                                                                },
                                                                {}});

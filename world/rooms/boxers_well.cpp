@@ -9,13 +9,14 @@
 #include "world/camera/oCamera.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 
+using namespace light_colours;
+
 namespace {
 
-constexpr rt::Colour kWellLight = 5910055;   // #272E5A
-constexpr rt::Colour kNightLight = 4264969;  // #091441
 constexpr int kReleaseFrames = 10;
 constexpr int kSleepDirectorFrames = 200;
 constexpr double kSleepRideFrames = 600;
@@ -53,7 +54,7 @@ const rt::RoomCodeRegistrar up("lvBoxersElevatorUp", {[] {
 // The ride to the sleep floor lasts twice the usual.
 const rt::RoomCodeRegistrar sleep_ride("lvBoxersElevatorSleep",
                                        {[] {
-                                          RoomLight(kWellLight);
+                                          RoomLight(kWellNight);
                                         },
                                         {{"glow", alpha(0.3)},
                                          {"ride", Fields({{"t", kSleepRideFrames}})}}});
@@ -67,7 +68,7 @@ void hand_arrives_still(rt::Instance& i) {
 
 const rt::RoomCodeRegistrar upper_hub("lvBoxersWell1",
                                       {[] {
-                                         RoomLight(kWellLight);
+                                         RoomLight(kWellNight);
                                          LoopIfSilent("aBoxers", 1);
                                        },
                                        {{"camera", CameraOnHand()},
@@ -95,7 +96,7 @@ const rt::RoomCodeRegistrar main_hub("lvBoxersWell2", {[] {
                                                         {"boxers", bored_boxers}}});
 
 const rt::RoomCodeRegistrar sleeping("lvBoxersWell3", {[] {
-                                                         RoomLight(kWellLight);
+                                                         RoomLight(kWellNight);
                                                          Gain("aExplain", 0, 2000);
                                                        },
                                                        {{"camera", CameraOnHand()},
@@ -106,7 +107,7 @@ const rt::RoomCodeRegistrar sleeping("lvBoxersWell3", {[] {
                                                         {"hand", hand_faces(kFaceDown)}}});
 
 void storage_start() {
-  RoomLight(kWellLight);
+  RoomLight(kWellNight);
   rt::layer_set_visible("Black", true);
   rt::layer_set_visible("Black_Bottom", true);
   const rt::Sound think = rt::sound_find("aThink");
@@ -180,7 +181,7 @@ void follows_broken_lamp(rt::Instance& i) {
 
 const rt::RoomCodeRegistrar hallway("lvBoxersWellHallway",
                                     {[] {
-                                       RoomLight(kWellLight);
+                                       RoomLight(kWellNight);
                                        rt::layer_set_visible("BlackTop", true);
                                      },
                                      {{"hand", hand_faces(kFaceDown)},
@@ -191,7 +192,7 @@ const rt::RoomCodeRegistrar hallway("lvBoxersWellHallway",
                                       {"door", Examine({"colTextWellDoorHallway"})}}});
 
 const rt::RoomCodeRegistrar hallway1("lvBoxersWellHallway1",
-                                     {[] { RoomLight(kWellLight); },
+                                     {[] { RoomLight(kWellNight); },
                                       {{"camera", CameraOnHand()},
                                        {"hallwayDoor", ZoneNumber(1)},
                                        {"art2", Examine({"colTextWellHallwayArt2_0"})},
@@ -217,7 +218,7 @@ const rt::RoomCodeRegistrar night_door(
     "ctsBoxersWell3",
     {[] {
        WriteCheckpoint("ctsBoxersWell3");
-       RoomLight(kNightLight);
+       RoomLight(kDeepNight);
        for (const char* s : {"aExplain", "aElevator", "aAmbienceSlow", "aAmbienceSlow1", "aBoxers"})
          StopSound(s);
      },
@@ -225,7 +226,7 @@ const rt::RoomCodeRegistrar night_door(
 
 const rt::RoomCodeRegistrar asleep("ctsBoxersWell2",
                                    {[] {
-                                      RoomLight(kWellLight);
+                                      RoomLight(kWellNight);
                                       rt::layer_set_visible("Wall", true);
                                       rt::layer_set_visible("Boxers", false);
                                     },

@@ -8,13 +8,15 @@
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/effects/overlays.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 #include "world/weather/rain.h"
 
+using namespace light_colours;
+
 namespace {
 
-constexpr rt::Colour kTownLight = 9135451;  // #5B658B
 constexpr double kGreyLamp = 8421504;       // #808080
 constexpr double kStreetCameraY = 335;
 constexpr double kMaskFadePerFrame = 0.01;  // the masks are gone after 100 frames

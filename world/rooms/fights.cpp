@@ -9,14 +9,16 @@
 #include "minigames/fights/oHandFight.h"
 #include "runtime/audio.h"
 #include "runtime/room.h"
+#include "world/rooms/light_colours.h"
 #include "world/zones/oColButton.h"
 #include "world/transitions/oFadeOut.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
 
+using namespace light_colours;
+
 namespace {
 
-constexpr rt::Colour kClubLight = 5910055;  // red 39, green 46, blue 90
 
 // The camera is placed first, so the controller made here steps before the fight's objects.
 void camera(rt::Instance&) { EnsureController(); }
@@ -26,7 +28,7 @@ const std::unordered_map<std::string, std::function<void(rt::Instance&)>> kCamer
 
 void club_lights() {
   rt::layer_set_visible("Lights", true);
-  global.color = kClubLight;
+  global.color = kWellNight;
 }
 
 template <int N>

@@ -10,21 +10,20 @@
 #include "world/camera/oCamera.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 
+using namespace light_colours;
+
 namespace {
 
-constexpr rt::Colour kDay1Light = 9467766;   // #767790
-constexpr rt::Colour kNightLight = 5910055;  // #272E5A
-constexpr rt::Colour kLampWarm = 6605567;    // #FFCA64
-constexpr rt::Colour kLampOrange = 4235519;  // #FFA040
 constexpr double kBackFromQuestX = 888, kBackFromQuestY = 1147;
 constexpr int kClueBall = 1, kClueShotBox = 3;
 
 void day1_start() {
   WriteCheckpoint("lvGardenDay1");
-  RoomLight(kDay1Light);
+  RoomLight(kDayLight);
   LoopIfSilent("aGardenBG", 0.28);
   LoopIfSilent("aGardenEnd", 0.39);
   StopSound("aGardeningQuest");
@@ -106,7 +105,7 @@ const rt::RoomCodeRegistrar cabin("lvCabin", {nullptr,
 
 const rt::RoomCodeRegistrar cabin_night(
     "lvCabinNight", {[] {
-                       RoomLight(kNightLight, false);
+                       RoomLight(kWellNight, false);
                      },
                      {{"camera", CameraOnHand()},
                       {"brokenLamp", Fields({{"c", double(kLampOrange)}, {"broken", true}})}}});

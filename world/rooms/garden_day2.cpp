@@ -3,11 +3,13 @@
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
+
+using namespace light_colours;
 
 namespace {
 
-constexpr rt::Colour kLampOrange = 4235519;  // #FFA040
 
 void thunder() {
   LoopIfSilent("aThunderRumble", 0.8);

@@ -23,18 +23,17 @@
 #include "world/light/lights.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/labyrinth_rooms.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oWarpRoom.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 
+using namespace light_colours;
+
 namespace {
 
-constexpr rt::Colour kWoodsLight = 8743018;      // #6A6885
-constexpr rt::Colour kNightLight = 5910055;      // #272E5A
-constexpr rt::Colour kLabyrinthLight = 4264969;  // #091441, until the brightness pass takes over
-constexpr rt::Colour kLanternColour = 14281970;  // #F2ECD9
 constexpr double kLanternMax = 0.7, kLanternMin = 0.4, kLanternOffsetY = 10;
 constexpr double kWoodsExitCount = -50, kGardenExitCount = -70;
 constexpr int kFaceUp = 0, kFaceUpRight = 5;
@@ -83,7 +82,7 @@ void lantern_on_hand(rt::Instance& i) {
   world::set_field(l, "follow", std::string("oMousePlayer"));
   l.aMax = kLanternMax;
   l.aMin = kLanternMin;
-  l.c = kLanternColour;
+  l.c = kLabyrinthLantern;
   l.offsety = kLanternOffsetY;
 }
 
@@ -104,7 +103,7 @@ const rt::RoomCodeRegistrar woods("lvWoods",
                                     {"noBack", Examine({"colTextGardenNoBackNow"})}}});
 
 const rt::RoomCodeRegistrar garden_night("lvGardenDay2Night",
-                                         {[] { RoomLight(kNightLight, false); },
+                                         {[] { RoomLight(kWellNight, false); },
                                           {{"camera", CameraOnHand()},
                                            {"infected", infected_tree},
                                            {"exit", edge_exit("lvGardenLabyrinth",
@@ -113,7 +112,7 @@ const rt::RoomCodeRegistrar garden_night("lvGardenDay2Night",
 
 void approach_start() {
   WriteCheckpoint("lvGardenLabyrinth");
-  RoomLight(kNightLight);
+  RoomLight(kWellNight);
 }
 
 const rt::RoomCodeRegistrar approach(
@@ -142,7 +141,7 @@ void entrance_hand(rt::Instance& i) {
 
 const rt::RoomCodeRegistrar entrance("lvGardenLabyrinth1",
                                      {[] {
-                                        RoomLight(kNightLight);
+                                        RoomLight(kWellNight);
                                         rt::layer_set_visible("Black", true);
                                       },
                                       {{"camera", CameraOn(oPoint::object_type())},
@@ -268,7 +267,7 @@ void add_numbered(std::unordered_map<std::string, std::function<void(rt::Instanc
 
 void labyrinth_start() {
   WriteCheckpoint("lvLabyrinth");
-  RoomLight(kLabyrinthLight);
+  RoomLight(kDeepNight);
   // The reference layers are the hedge as it was drawn; the player sees the walls themselves.
   rt::layer_set_visible("WallsTopREF", false);
   rt::layer_set_visible("WallsREF", false);
@@ -360,7 +359,7 @@ void remove_tunnel_cue() {
 
 void labyrinth_out_start() {
   WriteCheckpoint("lvGardenLabyrinth2");
-  RoomLight(kNightLight);
+  RoomLight(kWellNight);
   remove_tunnel_cue();
 }
 

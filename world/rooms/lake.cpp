@@ -13,22 +13,17 @@
 #include "world/camera/oCamera.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/lake_common.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/transitions/oWarpRoom.h"
 #include "world/weather/rain.h"
+
+using namespace light_colours;
 
 namespace {
 
 using namespace lakerooms;
 
-constexpr rt::Colour kWoodsLight = 8743018;       // #6A6885
-constexpr rt::Colour kUnderwaterLight = 9467766;  // #767790
-constexpr rt::Colour kNightLight = 5910055;       // #272E5A
-constexpr rt::Colour kWoodsRain = 10919321;       // #999DA6
-constexpr rt::Colour kLakeRain = 16768634;        // #7ADEFF
-constexpr rt::Colour kLanternCyan = 16776960;     // #00FFFF
-constexpr rt::Colour kGrey = 8421504;             // #808080
-constexpr rt::Colour kOrange = 4235519;           // #FFA040
 constexpr double kSwimSpeed = 2.5;
 constexpr double kLanternAbovePx = 55;
 constexpr int kWoodsClue = 10;
@@ -113,7 +108,7 @@ const rt::RoomCodeRegistrar below("lvGardenLakeBelow", {nullptr,
 
 // The contest's first room: three walls of it knock the swimmer back (the zone rows).
 const rt::RoomCodeRegistrar below1("lvGardenLakeBelow1",
-                                   {[] { RoomLight(kUnderwaterLight, false); },
+                                   {[] { RoomLight(kDayLight, false); },
                                     {{"camera", CameraOnHand()},
                                      {"hand", Swims()},
                                      {"wallTop", ZoneNumber(1)},
@@ -121,7 +116,7 @@ const rt::RoomCodeRegistrar below1("lvGardenLakeBelow1",
 
 const rt::RoomCodeRegistrar below2(
     "lvGardenLakeBelow2",
-    {[] { RoomLight(kNightLight); },
+    {[] { RoomLight(kWellNight); },
      {{"camera",
        Both(CameraOnHand(), [](rt::Instance& i) { static_cast<oCamera&>(i).offsety = -30; })},
       {"hand", Swims()}}});
@@ -151,7 +146,7 @@ const rt::RoomCodeRegistrar lake_cabin1("lvGardenLakeCabin1", {nullptr,
 const rt::RoomCodeRegistrar cabin_inside(
     "lvGardenLakeCabinInside",
     {ShowLights,
-     {{"camera", CameraOnHand()}, {"hand", HandFrozen()}, {"lamp", LightColour(kOrange)}}});
+     {{"camera", CameraOnHand()}, {"hand", HandFrozen()}, {"lamp", LightColour(kLampOrange)}}});
 
 const rt::RoomCodeRegistrar cabin_inside1("lvGardenLakeCabinInside1",
                                           {ShowLights,

@@ -5,13 +5,15 @@
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
 #include "world/light/lights.h"
+#include "world/rooms/light_colours.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oWarpRoom.h"
+
+using namespace light_colours;
 
 namespace lakerooms {
 
 namespace {
-constexpr rt::Colour kLanternWarm = 4901375;  // #FFC94A
 constexpr double kLanternBelowPx = 10;
 }  // namespace
 

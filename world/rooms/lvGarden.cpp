@@ -12,19 +12,21 @@
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/camera/oCamera.h"
+#include "world/rooms/light_colours.h"
 #include "world/zones/oColButton.h"
 #include "world/light/lights.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
 
+using namespace light_colours;
+
 namespace {
 
-constexpr rt::Colour kGardenLight = 8743018;  // #6A6885
 
 void start() {
   WriteCheckpoint("lvGarden");
-  global.color = kGardenLight;
+  global.color = kWoodsLight;
   rt::layer_set_visible("Lights", true);
   // Its music comes from the table of room sound, which every room entry runs.
 }

@@ -18,22 +18,17 @@
 #include "world/light/lights.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/lake_common.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 #include "world/transitions/oFadeIn.h"
+
+using namespace light_colours;
 
 namespace {
 
 using namespace lakerooms;
 
-constexpr rt::Colour kNightLight = 5910055;  // #272E5A
-constexpr rt::Colour kDeepNight = 4264969;   // #091441
-constexpr rt::Colour kDayLight = 9467766;    // #767790
-constexpr rt::Colour kHouseLight = 8470576;  // #304081
-constexpr rt::Colour kOrange = 4235519;      // #FFA040
-constexpr rt::Colour kGrey = 8421504;        // #808080
-constexpr rt::Colour kDarkGrey = 4210752;    // #404040
-constexpr rt::Colour kCyan = 16776960;       // #00FFFF
 constexpr double kWoodsCameraOffsetY = -10;
 constexpr double kKeyStartX = 857, kKeyStartY = 635;
 constexpr int kAtticClue = 14;
@@ -45,7 +40,7 @@ constexpr int kZizEndTimer = 4, kZizEndFrames = 200;
 constexpr int kPaintSpray = 8;
 constexpr double kWoodsEndWalkSpeed = 1.5;
 
-const Preset kOrangeLight = LightColour(kOrange);
+const Preset kOrangeLight = LightColour(kLampOrange);
 // A tree pool that lights up around the falling Hand once its scene makes it.
 Preset pool_by_fall(rt::Colour c) {
   return LightFollows("oCTSHandFallWoods", c, false);
@@ -56,7 +51,7 @@ const Preset kPoolByFallOwnColour = LightFollows("oCTSHandFallWoods");
 
 void cabin_night_start() {
   WriteCheckpoint("lvGardenLakeCabin2");  // also puts the lantern back in the attic
-  RoomLight(kNightLight);
+  RoomLight(kWellNight);
   rt::layer_set_visible("Collisions", true);
 }
 
@@ -74,7 +69,7 @@ const rt::RoomCodeRegistrar cabin_night(
 
 const rt::RoomCodeRegistrar cabin_night_inside(
     "lvGardenLakeCabinInside2",
-    {[] { RoomLight(kNightLight); },
+    {[] { RoomLight(kWellNight); },
      {{"camera", CameraOnHand()},
       {"lantern", NightLantern(false)},
       {"bed", Examine({"colTextLakeCabinInside2_3"})},
@@ -83,7 +78,7 @@ const rt::RoomCodeRegistrar cabin_night_inside(
 
 const rt::RoomCodeRegistrar cabin_attic(
     "lvGardenLakeCabinAttic",
-    {[] { RoomLight(kNightLight); },
+    {[] { RoomLight(kWellNight); },
      {{"camera", CameraOnHand()},
       {"lantern", NightLantern(false)},
       {"boxes", Examine({"textGardenLakeCabinAttic_0"})},
@@ -205,15 +200,15 @@ const Preset kBucket =
     Examine({"colTextRidaCabinBucket_0", "colTextRidaCabinBucket_1", "colTextRidaCabinBucket_2"});
 const Preset kWardrobe = Examine({"colTextRidaCabinWardrobe_0", "colTextRidaCabinWardrobe_1"});
 
-const rt::RoomCodeRegistrar rida_cabin("lvRidaCabin", {[] { RoomLight(kNightLight); },
+const rt::RoomCodeRegistrar rida_cabin("lvRidaCabin", {[] { RoomLight(kWellNight); },
                                                        {{"camera", CameraOnHand()}}});
 
 const rt::RoomCodeRegistrar rida_hallway("lvRidaCabinHallway",
-                                         {[] { RoomLight(kNightLight); },
+                                         {[] { RoomLight(kWellNight); },
                                           {{"camera", CameraOnHand()},
                                            {"hallway", Examine({"colTextRidaCabinHallway"})}}});
 
-const rt::RoomCodeRegistrar rida_room("lvRidaCabinRoom", {[] { RoomLight(kNightLight); },
+const rt::RoomCodeRegistrar rida_room("lvRidaCabinRoom", {[] { RoomLight(kWellNight); },
                                                           {{"camera", CameraOnHand()},
                                                            {"bucket", kBucket},
                                                            {"wardrobe", kWardrobe}}});
@@ -229,7 +224,7 @@ void rug_fade(rt::Instance& i) {
 
 const rt::RoomCodeRegistrar rug("ctsRidaCabinRug", {nullptr, {{"fade", rug_fade}}});
 
-const rt::RoomCodeRegistrar rida_room_open("lvRidaCabinRoomOpen", {[] { RoomLight(kNightLight); },
+const rt::RoomCodeRegistrar rida_room_open("lvRidaCabinRoomOpen", {[] { RoomLight(kWellNight); },
                                                                    {{"camera", CameraOnHand()},
                                                                     {"wardrobe", kWardrobe},
                                                                     {"bucket", kBucket}}});
@@ -239,7 +234,7 @@ const rt::RoomCodeRegistrar rida_room_open("lvRidaCabinRoomOpen", {[] { RoomLigh
 const rt::RoomCodeRegistrar woods_end_start("ctsWoodsEndStart",
                                             {[] {
                                                WriteCheckpoint("ctsWoodsEndStart");
-                                               RoomLight(kNightLight);
+                                               RoomLight(kWellNight);
                                              },
                                              {{"camera", CameraOnHand()},
                                               {"hand", Both(HandFrozen(true), [](rt::Instance& i) {
@@ -265,11 +260,11 @@ const rt::RoomCodeRegistrar woods_end("ctsWoodsEnd", {[] { RoomLight(kDayLight);
 
 // Rooms nothing leads to ------------------------------------------------------------------------
 
-const rt::RoomCodeRegistrar woods_rain("lvWoods1", {[] { RoomLight(kNightLight, false); },
+const rt::RoomCodeRegistrar woods_rain("lvWoods1", {[] { RoomLight(kWellNight, false); },
                                                     {{"camera", CameraOnHand()},
-                                                     {"lamp", LightColour(kCyan)}}});
+                                                     {"lamp", LightColour(kLanternCyan)}}});
 
-const rt::RoomCodeRegistrar nightmare("lvNightmareHand", {[] { RoomLight(kNightLight, false); },
+const rt::RoomCodeRegistrar nightmare("lvNightmareHand", {[] { RoomLight(kWellNight, false); },
                                                           {{"camera", CameraOn(oHandFall::object_type())}}});
 
 // The nightmare's drawing starts with the spray.

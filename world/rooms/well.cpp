@@ -6,12 +6,14 @@
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
+#include "world/rooms/light_colours.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 
+using namespace light_colours;
+
 namespace {
 
-constexpr rt::Colour kWellLight = 5910055;  // #272E5A
 constexpr double kLanternGlow = 0.3;        // the lantern on the Hand glows steadily at this
 constexpr int kTrainingDirectorFrames = 80;
 constexpr int kTrainingDirectorNextFrames = 5;
@@ -42,14 +44,14 @@ const rt::RoomCodeRegistrar well_top("lvGardenWell",
                                         WriteCheckpoint("lvGardenWell");
                                         if (oMousePlayer* h = rt::instance_first<oMousePlayer>())
                                           h->shovel = false;
-                                        RoomLight(kWellLight);
+                                        RoomLight(kWellNight);
                                         LoopIfSilent("aAmbienceSlow", 1);
                                       },
                                       {{"camera", CameraOnHand()}}});
 
 const rt::RoomCodeRegistrar hallway("lvGardenWellHallway",
                                     {[] {
-                                       RoomLight(kWellLight);
+                                       RoomLight(kWellNight);
                                        LoopIfSilent("aAmbienceSlow");
                                      },
                                      {{"camera", CameraOnHand()},
@@ -72,7 +74,7 @@ const rt::RoomCodeRegistrar hallway("lvGardenWellHallway",
 const rt::RoomCodeRegistrar hallway1(
     "lvGardenWellHallway1",
     {[] {
-       RoomLight(kWellLight, false);
+       RoomLight(kWellNight, false);
        StopSound("aLamppostBroken");
        LoopIfSilent("aAmbienceSlow");
      },
@@ -89,7 +91,7 @@ const rt::RoomCodeRegistrar hallway1(
 const rt::RoomCodeRegistrar dark_room(
     "lvGardenWell1",
     {[] {
-       RoomLight(kWellLight);
+       RoomLight(kWellNight);
        LoopIfSilent("aAmbienceSlow");
      },
      {{"camera", CameraOnHand()},
@@ -134,7 +136,7 @@ const rt::RoomCodeRegistrar well2_scene("ctsGardenWell2",
                                           {"sign", ExamineLiteral("''Training Room''")}}});
 
 const rt::RoomCodeRegistrar well2_intro("ctsGardenWell2Intro", {[] {
-                                                                  RoomLight(kWellLight);
+                                                                  RoomLight(kWellNight);
                                                                   StopSound("aThink");
                                                                 },
                                                                 {}});

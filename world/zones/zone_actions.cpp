@@ -5,6 +5,8 @@
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
+#include "world/shared/world_util.h"
+#include "world/transitions/oFadeIn.h"
 #include "world/zones/oColButton.h"
 
 namespace zone {
@@ -38,6 +40,44 @@ void stop(const char* sound) {
 
 void camera_follows(const CameraTarget& t) {
   if (oCamera* c = rt::instance_first<oCamera>()) c->follow = t;
+}
+
+oFadeIn* fade_to(const char* room, double depth) {
+  oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, depth);
+  f->rm = rt::room_get_index(room);
+  freeze();
+  return f;
+}
+
+oFadeIn* fade_on_layer(const char* room, const char* layer) {
+  oFadeIn* f = rt::instance_create_layer<oFadeIn>(0, 0, layer);
+  f->rm = rt::room_get_index(room);
+  freeze();
+  return f;
+}
+
+void release_after(const oColButton& zone) {
+  if (oMousePlayer* h = hand()) h->alarm[1] = zone.fadetime;
+}
+
+const rt::ObjectType* later_class(const char* object) {
+  const rt::ObjectType* t = rt::object_find(object);
+  if (!t) world::log_not_built(object);
+  return t;
+}
+
+rt::Instance* make(const char* object, double x, double y, double depth) {
+  const rt::ObjectType* t = later_class(object);
+  return t ? rt::instance_create_depth(x, y, depth, *t) : nullptr;
+}
+
+rt::Instance* make_on_layer(const char* object, double x, double y, const char* layer) {
+  const rt::ObjectType* t = later_class(object);
+  return t ? rt::instance_create_layer(x, y, layer, *t) : nullptr;
+}
+
+rt::Instance* in_front(const oColButton& zone, const char* object) {
+  return make(object, zone.x, zone.y, world::kTopDepth);
 }
 
 void reset_on_arrival(const oColButton& zone, const char* room) {

@@ -48,37 +48,8 @@ oPlayer* rida() {
   return rt::instance_first<oPlayer>();
 }
 
-// Door by fade, in front of everything; the fade changes room and releases the Hand itself.
-oFadeIn* fade_to(rt::Room room, double depth = world::kTopDepth) {
-  oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, depth);
-  f->rm = room;
-  freeze();
-  return f;
-}
-
-oFadeIn* fade_to(const char* room, double depth = world::kTopDepth) {
-  return fade_to(rt::room_get_index(room), depth);
-}
-
-// An object of another part of the game made at a place; one not built yet is logged once and
-// left out (null).
-rt::Instance* make(const char* object, double x, double y, double depth) {
-  const rt::ObjectType* t = rt::object_find(object);
-  if (!t) {
-    world::log_not_built(object);
-    return nullptr;
-  }
-  return rt::instance_create_depth(x, y, depth, *t);
-}
-
-rt::Instance* make_on_layer(const char* object, double x, double y, const char* layer) {
-  const rt::ObjectType* t = rt::object_find(object);
-  if (!t) {
-    world::log_not_built(object);
-    return nullptr;
-  }
-  return rt::instance_create_layer(x, y, layer, *t);
-}
+// The labyrinth's and the town's fades stand in front of the scenes as well.
+constexpr double kFadeDepth = world::kTopDepth;
 
 void destroy_named(const char* object) {
   world::with_named(object, [](rt::Instance& i) { rt::instance_destroy(&i); });
@@ -98,7 +69,7 @@ void hole_fall(double xx, double yy) {
 
 void labyrinth_exit(oColButton&) {
   if (oMousePlayer* h = hand()) h->state = "UP";
-  oFadeIn* f = fade_to("qmrLabyrinth");
+  oFadeIn* f = fade_to("qmrLabyrinth", kFadeDepth);
   f->timer = kLabyrinthExitFadeFrames;
   gain("aAmbienceLabyrinth", 0, 1500);
   if (world::exists_named("oRuviduLabyrinth")) {
@@ -137,7 +108,7 @@ ZoneRow tunnel_row(const char* room, int side, const char* next, int button = kA
           .when = {.cursorAction = true},
           .act = [side, next](oColButton&) {
             remove_cursors();
-            fade_to(tunnel_path() == side ? next : "qmrLabyrinthWrong");
+            fade_to(tunnel_path() == side ? next : "qmrLabyrinthWrong", kFadeDepth);
           }};
 }
 
@@ -147,7 +118,7 @@ ZoneRow choice_row(const char* room, int button, const char* tunnel) {
           .when = {.cursorAction = true},
           .act = [tunnel](oColButton&) {
             remove_cursors();
-            fade_to(tunnel);
+            fade_to(tunnel, kFadeDepth);
           }};
 }
 
@@ -237,7 +208,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
        .act =
            [](oColButton&) {
              remove_cursors();
-             fade_to("qmrLabyrinthR");
+             fade_to("qmrLabyrinthR", kFadeDepth);
            }},
       {.room = "qmrLabyrinth1",
        .button = 1,
@@ -245,7 +216,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
        .act =
            [](oColButton&) {
              remove_cursors();
-             fade_to("qmrLabyrinthL");
+             fade_to("qmrLabyrinthL", kFadeDepth);
            }},
       {.room = "qmrLabyrinth1",
        .button = 2,
@@ -284,7 +255,7 @@ std::vector<ZoneRow> LabyrinthAndTownZoneRows() {
        .act =
            [](oColButton&) {
              if (oMousePlayer* h = hand()) h->state = "UP";
-             fade_to("lvLabyrinthEnd");
+             fade_to("lvLabyrinthEnd", kFadeDepth);
              gain("aAmbienceLabyrinth", 0, 1500);
            },
        .once = ZoneOnce::Yes},

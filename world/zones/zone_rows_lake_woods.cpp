@@ -58,37 +58,11 @@ constexpr double kZizCrawlX = 1273, kZizCrawlY = 105;
 constexpr double kCrawlFinishSpeed = 0.5;
 constexpr double kPianoFadeMs = 1500;
 constexpr double kZizSceneDepth = -999;
-constexpr double kDoorFadeDepth = -1e12;  // in front of everything
-
-// Door by fade: the fade changes room and releases the Hand itself.
-oFadeIn* fade_to(const char* room) {
-  oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, kDoorFadeDepth);
-  f->rm = rt::room_get_index(room);
-  freeze();
-  return f;
-}
 
 // The door's fade also lets the Hand go after the zone's own hold (release 90).
 void door(const oColButton& zone, const char* room) {
   fade_to(room);
-  if (oMousePlayer* h = hand()) h->alarm[1] = zone.fadetime;
-}
-
-const rt::ObjectType* later(const char* object) {
-  const rt::ObjectType* t = rt::object_find(object);
-  if (!t) world::log_not_built(object);
-  return t;
-}
-
-// A scene or an actor made at a place; null while its class is not built.
-rt::Instance* make(const char* object, double x, double y, double depth) {
-  const rt::ObjectType* t = later(object);
-  return t ? rt::instance_create_depth(x, y, depth, *t) : nullptr;
-}
-
-// The prompts and scenes the rows open stand in front of everything.
-rt::Instance* in_front(const oColButton& zone, const char* object) {
-  return make(object, zone.x, zone.y, world::kTopDepth);
+  release_after(zone);
 }
 
 bool lantern_taken() {
@@ -480,7 +454,7 @@ std::vector<ZoneRow> BasementRows() {
                 .when = [](const oColButton&) { return !world::exists_named("oBasementWall"); }},
        .act =
            [](oColButton&) {
-             if (const rt::ObjectType* t = later("oBasementWall"))
+             if (const rt::ObjectType* t = later_class("oBasementWall"))
                rt::instance_create_layer(0, 0, "Wall", *t);
            }},
       // The screen goes dark without leaving the room: Ziz's timer takes the fade away again.

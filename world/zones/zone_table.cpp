@@ -32,8 +32,6 @@ namespace {
 
 using namespace zone;
 
-constexpr double kDoorFadeDepth = -1e12;  // in front of everything
-
 void set_question(bool on) {
   if (oMousePlayer* h = hand()) h->question = on;
 }
@@ -46,31 +44,21 @@ void prompt(oColButton&) {
   set_question(true);
 }
 
-// Door by fade: the fade changes room and releases the Hand itself.
+// Door by fade, in front of everything or on a layer of the room.
 oFadeIn* door(const char* room, const char* layer = nullptr) {
-  oFadeIn* f = layer ? rt::instance_create_layer<oFadeIn>(0, 0, layer)
-                     : rt::instance_create_depth<oFadeIn>(0, 0, kDoorFadeDepth);
-  f->rm = rt::room_get_index(room);
-  if (oMousePlayer* h = hand()) h->idle = true;
-  return f;
+  return layer ? fade_on_layer(room, layer) : fade_to(room);
 }
 
 // Scene start by name: scenes belong to the dialogue subsystem; one not built yet is skipped.
 void scene_at_zone(const oColButton& zone, const char* object, bool unless_exists) {
-  const rt::ObjectType* t = rt::object_find(object);
-  if (!t) {
-    world::log_not_built(object);
-    return;
-  }
+  const rt::ObjectType* t = later_class(object);
+  if (!t) return;
   if (unless_exists && rt::instance_number(*t) > 0) return;
   rt::instance_create_depth(zone.x, zone.y, zone.depth, *t);
 }
 
 void scene_on_text(const char* object) {
-  if (const rt::ObjectType* t = rt::object_find(object))
-    rt::instance_create_layer(0, 0, "Text", *t);
-  else
-    world::log_not_built(object);
+  make_on_layer(object, 0, 0, "Text");
 }
 
 // A marker by its place among the room's markers, as it saw the Hand in its last step.
@@ -80,22 +68,9 @@ bool marker_met(const ZoneMarker& m) {
   return marker && marker->meet;
 }
 
-// A door by fade that also lets the Hand go after the fade's own hold (release 90).
-void release_after(const oColButton& zone) {
-  if (oMousePlayer* h = hand()) h->alarm[1] = zone.fadetime;
-}
-
 // The doorway nudge: the zone's timer moves the Hand out of the doorway when it fires.
 void nudge(oColButton& zone) {
   zone.alarm[0] = zone.fadetime;
-}
-
-// A scene in front of everything, at the zone (the prompts of the well's markers).
-void scene_in_front(const oColButton& zone, const char* object) {
-  if (const rt::ObjectType* t = rt::object_find(object))
-    rt::instance_create_depth(zone.x, zone.y, world::kTopDepth, *t);
-  else
-    world::log_not_built(object);
 }
 
 // The room's first placed camera point: the rooms whose rows turn the camera place one.
@@ -498,7 +473,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
            }},
       {.room = "lvBoxersWell1",
        .when = {.marker = marker::kWell1Elevator, .free = true, .interact = true},
-       .act = [](oColButton& z) { scene_in_front(z, "oTextHandpalElevator"); }},
+       .act = [](oColButton& z) { in_front(z, "oTextHandpalElevator"); }},
       {.room = "lvBoxersWell1",
        .when = {.marker = marker::kWell1Hallway, .free = true, .interact = true},
        .act =
@@ -516,7 +491,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
            }},
       {.room = "lvBoxersWell2",
        .when = {.marker = marker::kWell2Elevator, .free = true, .interact = true},
-       .act = [](oColButton& z) { scene_in_front(z, "oTextHandpalElevator"); }},
+       .act = [](oColButton& z) { in_front(z, "oTextHandpalElevator"); }},
       {.room = "lvBoxersWell2",
        .when = {.marker = marker::kWell2Waiting, .free = true, .interact = true},
        .act =
@@ -543,7 +518,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
        .when = {.marker = marker::kWell2Fight, .free = true, .interact = true},
        .act =
            [](oColButton& z) {
-             scene_in_front(z, "oTextBoxersFightChoose");
+             in_front(z, "oTextBoxersFightChoose");
              freeze();
            }},
       {.room = "lvBoxersWell3",
@@ -551,7 +526,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
        .act = [](oColButton&) { door("lvBoxersWell2"); }},
       {.room = "lvBoxersWell3",
        .when = {.marker = marker::kWell3Bed, .free = true, .interact = true},
-       .act = [](oColButton& z) { scene_in_front(z, "oTextHandpalSleep"); }},
+       .act = [](oColButton& z) { in_front(z, "oTextHandpalSleep"); }},
       {.room = "lvBoxersWell4",
        .button = 0,
        .when = {.walkIn = WalkIn::Hand},
@@ -593,7 +568,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
        .when = {.marker = marker::kTrainingDummy, .free = true, .interact = true},
        .act =
            [](oColButton& z) {
-             scene_in_front(z, "oTextHandpalTraining");
+             in_front(z, "oTextHandpalTraining");
              freeze();
            }},
       {.room = "lvWellWaitingRoom",
@@ -610,7 +585,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
        .when = {.marker = marker::kWaitingBoard, .free = true, .interact = true},
        .act =
            [](oColButton& z) {
-             scene_in_front(z, "oTextHandpalBoardIntro");
+             in_front(z, "oTextHandpalBoardIntro");
              freeze();
            }},
       // The door works even while the Hand is held.

@@ -54,6 +54,19 @@ SceneForm Legacy(std::vector<std::string> lines, std::vector<std::string> poses)
   return f;
 }
 
+SceneForm Storm(SceneForm f) {
+  f.animateTalker = false;
+  f.freezeTalkerAtEnd = false;
+  f.endSound = "";
+  return f;
+}
+
+void RestartHostPicture(rt::Instance* host) {
+  if (!host) return;
+  host->image_index = 0;
+  host->image_speed = 1;
+}
+
 void LegacyStep(DialogueScene& scene) {
   scene.depth = kBoxDepth;
   if (rt::Instance* t = scene.Talker(); t && scene.skip && scene.timer < -1) {

@@ -38,6 +38,11 @@ std::vector<std::string> Lines(const std::vector<std::string>& keys);
 void LegacyStep(DialogueScene& scene);
 /// The talker stopped on frame 0 (the older boxes' end).
 void HostStill();
+/// The storm's voiced boxes: the host acts its own pictures, so the talker is neither animated
+/// nor held at the end, and no closing sound plays.
+SceneForm Storm(SceneForm f);
+/// The host's picture run again from its first frame (nothing without a host).
+void RestartHostPicture(rt::Instance* host);
 /// The task scenes restart the garden music from its beginning at full gain.
 void RestartGardenMusic();
 

@@ -14,25 +14,18 @@ class oTextGardenRida3 : public DialogueScene {
 
  public:
   void on_create() override {
-    if (rt::Instance* h = garden_show::MakeHost(garden_show::kHostX, kHostY)) {
-      h->image_index = 0;
-      h->image_speed = 1;
-    }
+    garden_show::RestartHostPicture(garden_show::MakeHost(garden_show::kHostX, kHostY));
     super::on_create();
   }
 
  protected:
   SceneForm Form() const override {
     // The last page repeats in the next scene; here it is heard without a clip.
-    SceneForm f = garden_show::Voiced(
+    return garden_show::Storm(garden_show::Voiced(
         {"textGardenRida3_0", "textGardenRida3_1", "textGardenRida3_4", "textGardenRida3_2"},
         {"aVO_TextGardenRida3_0", "aVO_TextGardenRida3_1", "aVO_TextGardenRida3_5", ""},
         {"sGardenRidaTalk_TextGardenRida3_0", "sGardenRidaTalk_TextGardenRida3_1",
-         "sGardenRidaTalk_TextGardenRida3_5", "sGardenRidaTalk_TextGardenRida3_2"});
-    f.animateTalker = false;
-    f.freezeTalkerAtEnd = false;
-    f.endSound = "";
-    return f;
+         "sGardenRidaTalk_TextGardenRida3_5", "sGardenRidaTalk_TextGardenRida3_2"}));
   }
   void OnEnd() override {
     rt::Instance* h = garden_show::Host();

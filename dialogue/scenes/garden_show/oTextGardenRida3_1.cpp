@@ -20,13 +20,9 @@ class oTextGardenRida3_1 : public DialogueScene {
 
  protected:
   SceneForm Form() const override {
-    SceneForm f = garden_show::Voiced({"textGardenRida3_2", "textGardenRida3_3"},
-                                      {"", "aVO_TextGardenRida3_4"},
-                                      {"", "sGardenRidaTalk_TextGardenRida3_4"});
-    f.animateTalker = false;
-    f.freezeTalkerAtEnd = false;
-    f.endSound = "";
-    return f;
+    return garden_show::Storm(garden_show::Voiced({"textGardenRida3_2", "textGardenRida3_3"},
+                                                  {"", "aVO_TextGardenRida3_4"},
+                                                  {"", "sGardenRidaTalk_TextGardenRida3_4"}));
   }
   void OnEnd() override {
     rt::Instance* h = garden_show::Host();

@@ -11,22 +11,16 @@ class oTextGardenRidaRain : public DialogueScene {
 
  public:
   void on_create() override {
-    if (rt::Instance* h = garden_show::Host()) {
-      h->image_index = 0;
-      h->image_speed = 1;
-    }
+    garden_show::RestartHostPicture(garden_show::Host());
     super::on_create();
   }
 
  protected:
   SceneForm Form() const override {
-    SceneForm f = garden_show::Voiced(scenes::Numbered("textGardenRidaRain_", 0, 4),
-                                      scenes::Numbered("aVO_TextGardenRida3_", 6, 10),
-                                      scenes::Numbered("sGardenRidaTalk_TextGardenRida3_", 6, 10));
-    f.animateTalker = false;
-    f.freezeTalkerAtEnd = false;
-    f.endSound = "";
-    return f;
+    return garden_show::Storm(
+        garden_show::Voiced(scenes::Numbered("textGardenRidaRain_", 0, 4),
+                            scenes::Numbered("aVO_TextGardenRida3_", 6, 10),
+                            scenes::Numbered("sGardenRidaTalk_TextGardenRida3_", 6, 10)));
   }
   void OnEnd() override {
     rt::Instance* h = garden_show::Host();

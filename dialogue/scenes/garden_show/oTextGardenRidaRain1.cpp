@@ -7,22 +7,16 @@ class oTextGardenRidaRain1 : public DialogueScene {
 
  public:
   void on_create() override {
-    if (rt::Instance* h = garden_show::Host()) {
-      h->image_index = 0;
-      h->image_speed = 1;
-    }
+    garden_show::RestartHostPicture(garden_show::Host());
     super::on_create();
   }
 
  protected:
   SceneForm Form() const override {
-    SceneForm f = garden_show::Voiced(scenes::Numbered("textGardenRidaRain1_", 0, 1),
-                                      scenes::Numbered("aVO_TextGardenRida3_", 11, 12),
-                                      scenes::Numbered("sGardenRidaTalk_TextGardenRida3_", 11, 12));
-    f.animateTalker = false;
-    f.freezeTalkerAtEnd = false;
-    f.endSound = "";
-    return f;
+    return garden_show::Storm(
+        garden_show::Voiced(scenes::Numbered("textGardenRidaRain1_", 0, 1),
+                            scenes::Numbered("aVO_TextGardenRida3_", 11, 12),
+                            scenes::Numbered("sGardenRidaTalk_TextGardenRida3_", 11, 12)));
   }
   void OnEnd() override {
     scenes::Play("aJingleFast", scenes::kVoicePriority);

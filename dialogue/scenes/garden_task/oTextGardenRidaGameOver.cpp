@@ -9,17 +9,13 @@ class oTextGardenRidaGameOver : public DialogueScene {
  public:
   void on_create() override {
     scenes::DestroyAll("oHandsBG");
-    scenes::Stop("aGardenBG");
-    garden_show::MakeHost();
-    garden_show::RestartGardenMusic();
+    garden_task::HostBackForGameOver();
     super::on_create();
   }
 
  protected:
   SceneForm Form() const override {
-    return garden_show::Voiced(scenes::Numbered("textGardenRidaGameOver_", 0, 4),
-                               scenes::Numbered("aVO_TextGardenRidaGameOver_", 0, 4),
-                               scenes::Numbered("sGardenRidaTalk_GameOver_", 0, 4));
+    return garden_task::GameOverForm("GameOver", 4);
   }
   void OnEnd() override { garden_task::BackToTask("qmrTask1", depth); }
 };

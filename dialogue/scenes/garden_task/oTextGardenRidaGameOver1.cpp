@@ -11,17 +11,13 @@ class oTextGardenRidaGameOver1 : public DialogueScene {
   void on_create() override {
     rt::layer_set_visible("Hands", false);
     rt::layer_set_visible("Hands_1", true);
-    scenes::Stop("aGardenBG");
-    garden_show::MakeHost();
-    garden_show::RestartGardenMusic();
+    garden_task::HostBackForGameOver();
     super::on_create();
   }
 
  protected:
   SceneForm Form() const override {
-    return garden_show::Voiced(scenes::Numbered("textGardenRidaGameOver1_", 0, 1),
-                               scenes::Numbered("aVO_TextGardenRidaGameOver1_", 0, 1),
-                               scenes::Numbered("sGardenRidaTalk_GameOver1_", 0, 1));
+    return garden_task::GameOverForm("GameOver1", 1);
   }
   void OnEnd() override { garden_task::BackToTask("qmrTask1", depth); }
 };

@@ -9,17 +9,13 @@ class oTextGardenRidaGameOver2 : public DialogueScene {
  public:
   void on_create() override {
     scenes::DestroyAll("oHandsBG");
-    scenes::Stop("aGardenBG");
-    garden_show::MakeHost();
-    garden_show::RestartGardenMusic();
+    garden_task::HostBackForGameOver();
     super::on_create();
   }
 
  protected:
   SceneForm Form() const override {
-    return garden_show::Voiced(scenes::Numbered("textGardenRidaGameOver2_", 0, 1),
-                               scenes::Numbered("aVO_TextGardenRidaGameOver2_", 0, 1),
-                               scenes::Numbered("sGardenRidaTalk_GameOver2_", 0, 1));
+    return garden_task::GameOverForm("GameOver2", 1);
   }
   void OnEnd() override { garden_task::BackToTask("qmrTask1", depth); }
 };

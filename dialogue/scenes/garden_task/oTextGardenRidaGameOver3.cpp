@@ -16,10 +16,7 @@ class oTextGardenRidaGameOver3 : public DialogueScene {
 
  protected:
   SceneForm Form() const override {
-    return garden_show::Voiced(scenes::Numbered("textGardenRidaGameOver3_", 0, 3),
-                               scenes::Numbered("aVO_TextGardenRidaGameOver3_", 0, 3),
-                               scenes::Numbered("sGardenRidaTalk_GameOver3_", 0, 3),
-                               garden_show::kFarHost);
+    return garden_task::GameOverForm("GameOver3", 3, garden_show::kFarHost);
   }
   bool CanTurn() const override { return skip && Talker() != nullptr; }
   void OnEnd() override { garden_task::BackToTask("qmrTask1", depth); }

@@ -1,5 +1,7 @@
 #include "dialogue/scenes/garden_task/task_scenes.h"
 
+#include <string>
+
 #include "dialogue/scenes/scene_kit.h"
 #include "minigames/oButton.h"
 #include "minigames/oMeterHUD.h"
@@ -20,6 +22,19 @@ void AllTools(const char* state) {
 void BackToTask(const char* task_room, double depth) {
   scenes::FadeTo(task_room, depth);
   scenes::Gain("aGarden1", 0, kMusicOutMs);
+}
+
+void HostBackForGameOver() {
+  scenes::Stop("aGardenBG");
+  garden_show::MakeHost();
+  garden_show::RestartGardenMusic();
+}
+
+SceneForm GameOverForm(std::string_view name, int last, const char* talker) {
+  const std::string n(name);
+  return garden_show::Voiced(scenes::Numbered("textGardenRida" + n + "_", 0, last),
+                             scenes::Numbered("aVO_TextGardenRida" + n + "_", 0, last),
+                             scenes::Numbered("sGardenRidaTalk_" + n + "_", 0, last), talker);
 }
 
 void PauseTask(bool every_tool) {

@@ -156,6 +156,7 @@ class Instance {
   friend class RuntimeCore;
   Handle handle_{};
   std::int64_t id_ = 0;
+  std::uint64_t seq_ = 0;  // place in the instance list: rises with creation (and with a return)
   bool destroyed_ = false;
   bool active_ = true;
   bool in_room_ = true;  // false while stashed in a persistent room the player left
