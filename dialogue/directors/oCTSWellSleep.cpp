@@ -50,7 +50,9 @@ class oCTSWellSleep : public CutsceneDirector {
     if (oMousePlayer* h = cts::Hand()) h->sprite_index = sHandUp;
   }
   static void look_down(oCTSWellSleep&) {
+    // The director has them now, or their idle stance would take the sprite back next frame.
     rt::with<oBoxers>([](oBoxers& b) {
+      b.state = "";
       b.sprite_index = sBoxersLookDown;
       b.image_index = 0;
     });

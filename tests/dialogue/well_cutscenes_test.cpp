@@ -336,6 +336,20 @@ TEST_F(WellCutscenes, TheSecondDaysFindRunsFromTheDayCardToTheSadGardener) {
   EXPECT_TRUE(h->idle);
 }
 
+// --- The lake cabin's door -------------------------------------------------------------------
+
+// The door stands in front of the cabin's wall in both lake-cabin rooms.
+TEST_F(WellCutscenes, TheLakeCabinsDoorStandsInFrontOfItsWall) {
+  for (const char* room : {"lvGardenLakeCabin", "lvGardenLakeCabin2"}) {
+    enter(room);
+    step(1);
+    const rt::Instance* door = world::first_named("oCabinDoor1");
+    ASSERT_NE(door, nullptr) << room;
+    EXPECT_DOUBLE_EQ(door->depth, 101) << room;
+    EXPECT_EQ(door->sprite_index, sCabinDoor1) << room;
+  }
+}
+
 // --- A Handpal torn apart ----------------------------------------------------------------------
 
 TEST_F(WellCutscenes, AHandpalIsTornApartWithOneRip) {

@@ -50,7 +50,6 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSWatcherRoom", "dialogue: the ending's and the Watcher's cutscenes"},
       {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCabinDoor1", "dialogue: doors and locks"},
       {"oCanoeDazoro", "dialogue: the lake's canoes"},
       {"oCanoePlayer", "garden games: the canoe"},
       {"oCanoeRida", "dialogue: the lake's canoes"},
