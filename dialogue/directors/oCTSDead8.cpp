@@ -6,12 +6,12 @@
 #include "assets/names.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oItemCollected.h"
+#include "dialogue/scenes/narrator/narrator.h"
 #include "world/avatar/oMousePlayer.h"
 
 namespace {
 constexpr double kGardenerX = 1088, kGardenerY = 1088;
 constexpr double kSceneDepth = -1e62;  // in front of everything
-constexpr int kGardenerAfterRingFrames = 60;
 }  // namespace
 
 class oCTSDead8 : public CutsceneDirector {
@@ -29,12 +29,11 @@ class oCTSDead8 : public CutsceneDirector {
       cts::CameraOn(cts::Role("dead8", 0));
       if (oMousePlayer* h = cts::Hand()) h->Shift(1, 0);
     }
-    // The narrator's line about the ring, which would hand back timer 5, is opened by nothing in
-    // the garden, and the Hand would stay frozen for ever: once the ring's pop-up has closed the
-    // director goes on to the sad gardener itself.
+    // Once the ring's pop-up has closed, the narrator's line about the ring; its end hands back
+    // timer 5. Nothing else in the garden opens it, and without it the Hand would stay frozen.
     if (ring && !rt::instance_exists<oItemCollected>()) {
       ring = false;
-      if (alarm[5] < 0) alarm[5] = kGardenerAfterRingFrames;
+      narrator::OpenFindEpilogue();
     }
   }
   void on_alarm(int n) override {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "dialogue/directors/CutsceneDirector.h"
+#include "dialogue/directors/oCTSIntro.h"
 #include "dialogue/oDay.h"
-#include "runtime/log.h"
 #include "runtime/room.h"
 
 namespace {
@@ -32,13 +32,7 @@ class oIntro : public CutsceneDirector {
   }
   static void rings_back(oIntro&) { cts::CreateOnLayer("oRingManager", 0, 0, "Instances_1"); }
   static void rings_front(oIntro&) { cts::CreateOnLayer("oRingManager", 0, 0, "Instances"); }
-  static void director(oIntro&) {
-    if (cts::CreateAtDepth("oCTSIntro", 0, 0, kDirectorDepth)) return;
-    // The film itself comes with the well's cutscenes; until then the opening goes straight on
-    // to where the film would end, so that neither road is stuck here.
-    rt::log_once("oCTSIntro is not in this build yet; the intro goes on to where the film ends");
-    cts::FadeTo(cts::RoomNamed(cts::Here() == "qmrIntro_TITLE" ? "TITLE" : "lvElevatorStart"), 60);
-  }
+  static void director(oIntro&) { rt::instance_create_depth<oCTSIntro>(0, 0, kDirectorDepth); }
 
   using B = cts::Beat<oIntro>;
   static constexpr std::array<B, 8> kBeats{{

@@ -7,6 +7,8 @@
 #include "assets/names.h"
 #include "cutscene_fixture.h"
 #include "dialogue/actors/props.h"
+#include "dialogue/directors/oCTSIntro.h"
+#include "world/shared/world_util.h"
 #include "dialogue/oDay.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
@@ -111,7 +113,7 @@ TEST_F(CutsceneTest, TheIntroShowsTheLogoThenFadesItAndStartsTheRings) {
   // The rings behind the logo have been spawning since frame 250.
   EXPECT_EQ(rt::instance_number<oRingManager>(), 1);
   // The intro's director takes over at frame 440, and the front rings follow ten frames on.
-  EXPECT_LE(step_until([] { return rt::log_contains("oCTSIntro"); }, 100), 100);
+  EXPECT_LE(step_until([] { return rt::instance_exists<oCTSIntro>(); }, 100), 100);
   step(11);
   EXPECT_EQ(rt::instance_number<oRingManager>(), 2);
 }
@@ -175,8 +177,9 @@ namespace dialoguetest {
 namespace {
 
 // The intro film's two rooms, as the game loads them: the placed opening shows the logo, and at
-// frame 440 hands over to the film's director, which comes with the well's cutscenes; until it
-// does, the opening goes on to where each film ends.
+// frame 440 hands over to the film's director, which takes the film into the house 450 frames
+// later and, 440 frames after that, fades to where each film ends; the house leaves the target
+// as it was.
 struct FilmCase {
   const char* name;
   const char* room;
@@ -191,18 +194,41 @@ void PrintTo(const FilmCase& c, std::ostream* os) {
 
 class IntroFilmRoom : public CutsceneTest, public ::testing::WithParamInterface<FilmCase> {};
 
-TEST_P(IntroFilmRoom, OpensWithTheLogoAndGoesOnToTheFilmsEnd) {
+TEST_P(IntroFilmRoom, OpensWithTheLogoAndPlaysTheFilmThroughTheHouseToItsEnd) {
   const FilmCase& c = GetParam();
   ASSERT_TRUE(app::load_game_assets());
   start(rt::room_get_index(c.room));
   ASSERT_EQ(here(), c.room);
   ASSERT_LE(step_until([] { return rt::instance_exists<oLogo>(); }, 40), 40);
-  step(400);
-  EXPECT_EQ(here(), c.room);
-  ASSERT_LE(step_until([&] { return here() == c.end; }, 200), 200);
-  EXPECT_TRUE(logged("oCTSIntro is not in this build yet"));
-}
+  ASSERT_LE(step_until([] { return rt::instance_exists<oCTSIntro>(); }, 460), 460);
+  oCTSIntro* film = rt::instance_first<oCTSIntro>();
+  EXPECT_DOUBLE_EQ(film->depth, world::kTopDepth);
+  step(1);
+  EXPECT_EQ(rt::room_get_name(film->currentRoom), c.end);
+  EXPECT_DOUBLE_EQ(film->a, 1);
+  step(10);
+  EXPECT_DOUBLE_EQ(film->aa, 1);
 
+  // 450 frames after its creation the film is in the house; it lives on across the change.
+  const int to_house = step_until([&] { return here() == "lvHouseIntro"; }, 460);
+  EXPECT_GE(to_house, 438);
+  EXPECT_LE(to_house, 440);
+  EXPECT_TRUE(logged("ROOM_CHANGED"));
+  ASSERT_EQ(rt::instance_first<oCTSIntro>(), film);
+  EXPECT_EQ(rt::room_get_name(film->currentRoom), c.end);
+  // Its tail loops.
+  step(200);
+  EXPECT_GE(film->image_index, 133);
+
+  // 440 frames in the house, then the fade: the film stops living on and fades out with it.
+  ASSERT_LE(step_until([&] { return film->fadeout; }, 241), 241);
+  EXPECT_FALSE(film->persistent);
+  EXPECT_EQ(rt::instance_number<oFadeIn>(), 1);
+  step(5);
+  EXPECT_LT(film->a, 1);
+  ASSERT_LE(step_until([&] { return here() == c.end; }, 200), 200);
+  EXPECT_FALSE(rt::instance_exists<oCTSIntro>());
+}
 INSTANTIATE_TEST_SUITE_P(Films, IntroFilmRoom,
                          ::testing::Values(FilmCase{"Story", "qmrIntro", "lvElevatorStart"},
                                            FilmCase{"Attract", "qmrIntro_TITLE", "TITLE"}),

@@ -82,8 +82,9 @@ TEST_F(GardenDay2, TheHandJumpsOutOfTheWellWithoutItsShovel) {
 }
 
 // Number 8: the Hand is walked right 1 px a frame for 24 frames and again for 25 after the
-// narrator; the ring's pop-up follows, and once it is closed the sad gardener comes, which the
-// narrator line nothing opens used to be waited on for ever.
+// narrator; the ring's pop-up follows, and once it is closed the director opens the narrator's line
+// about the ring (nothing else opens it, and the Hand was held for ever), whose end brings the sad
+// gardener.
 TEST_F(GardenDay2, NumberEightsRingLeadsToTheSadGardenerWithoutASoftLock) {
   garden_day2();
   oMousePlayer* h = hand_at(900, 1100);
@@ -106,6 +107,9 @@ TEST_F(GardenDay2, NumberEightsRingLeadsToTheSadGardenerWithoutASoftLock) {
   rt::instance_destroy_all<oItemCollected>();
   step(2);
   EXPECT_TRUE(h->idle);
+  // Then the narrator's line about the ring, whose end hands back timer 5.
+  ASSERT_TRUE(open("oTextHandpalNightmare"));
+  end_scene("oTextHandpalNightmare", [] { cts::HandBack("oCTSDead8", 5, 60); });
   ASSERT_LE(step_until([] { return open("oTextGardenerSad"); }, 70), 70);
   const oGardenerSad* sad = rt::instance_first<oGardenerSad>();
   ASSERT_NE(sad, nullptr);

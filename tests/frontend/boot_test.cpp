@@ -203,10 +203,12 @@ TEST_F(FrontendTest, TitleThemeEndingUnpressedPlaysTheFilmAndComesBack) {
   step(1);
   EXPECT_EQ(rt::instance_first<oTitle>()->state, 1);
   EXPECT_GT(until_room("qmrIntro_TITLE", 80), 0);
-  // The film's opening plays; the film's director comes with the well's cutscenes.
-  EXPECT_GT(until_room("TITLE", 600), 0);
+  // The film's opening plays, then the film takes it through the house and back to the title.
+  EXPECT_GT(until_room("lvHouseIntro", 1000), 0);
+  ASSERT_GT(until_room("TITLE", 600), 0);
   step(1);
   EXPECT_TRUE(rt::audio_is_playing(aMainTheme));
+  ASSERT_NE(rt::instance_first<oTitle>(), nullptr);
   EXPECT_EQ(rt::instance_first<oTitle>()->state, 0);
 }
 

@@ -41,7 +41,6 @@ namespace fs = std::filesystem;
 // An entry goes once its class exists; a placed class missing from here is a slip of a map.
 const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
-      {"oCTSBoxersTrainingRoom", "dialogue: the well's cutscenes"},
       {"oCTSGardenLakeStart", "dialogue: the lake's cutscenes"},
       {"oCTSHandThing2", "dialogue: the woods' cutscenes"},
       {"oCTSHandpalWoods", "dialogue: the woods' cutscenes"},
@@ -49,16 +48,12 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCTSNightmareHand", "dialogue: the Watcher's cutscenes"},
       {"oCTSRidaCabinRoomOpen", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCTSWellElevator", "dialogue: the well's cutscenes"},
       {"oCTSWatcherRoom", "dialogue: the ending's and the Watcher's cutscenes"},
-      {"oCTSWellSleep", "dialogue: the well's cutscenes"},
       {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCabinDoor1", "dialogue: doors and locks"},
       {"oCanoeDazoro", "dialogue: the lake's canoes"},
       {"oCanoePlayer", "garden games: the canoe"},
       {"oCanoeRida", "dialogue: the lake's canoes"},
       {"oCanoeRidaTop", "dialogue: the lake's canoes"},
-      {"oDummyOW", "boxing fights"},
       {"oFishRidaWoods", "dialogue: the lake's canoes"},
       {"oFlowerCode", "garden games: the flower code"},
       {"oGardenShed", "garden games: the flower code"},

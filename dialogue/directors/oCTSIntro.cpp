@@ -1,0 +1,3 @@
+#include "dialogue/directors/oCTSIntro.h"
+
+RT_DEFINE_OBJECT(oCTSIntro)
