@@ -299,6 +299,14 @@ TEST_F(WellCutscenes, TheNightEndsTheWellAtTheSecondDay) {
 TEST_F(WellCutscenes, TheSecondDaysFindRunsFromTheDayCardToTheSadGardener) {
   enter("DAY2");
   ASSERT_LE(step_until([] { return rt::room_get_name(rt::room()) == "lvGardenDay2"; }, 900), 900);
+  // The Hand jumps out of the well first; the find waits for it to walk.
+  ASSERT_LE(step_until(
+                [] {
+                  const oMousePlayer* p = rt::instance_first<oMousePlayer>();
+                  return p && !p->idle;
+                },
+                1500),
+            1500);
   oMousePlayer* h = rt::instance_first<oMousePlayer>();
   ASSERT_NE(h, nullptr);
   const oColButton* find = nullptr;

@@ -213,6 +213,11 @@ TEST_F(CloseUps, TheBedKeyIsTakenOnceHoweverOftenTheBedIsVisited) {
   // Out and in again: the close-up kept its state, and the count stays at one.
   const oHUDButton* exit = rt::instance_first<oHUDButton>();
   ASSERT_NE(exit, nullptr);
+  // The view pans while the pointer rests by the left edge; hover until it stands still.
+  for (int n = 0; n < 120; ++n) {
+    point_at(exit->x + 4, exit->y + 4);
+    step(1);
+  }
   click_at(exit->x + 4, exit->y + 4);
   step(2);
   EXPECT_EQ(here(), "lvHouse");

@@ -1,6 +1,7 @@
 // The strand's threats on their own maps: the look-back stalkers of the street and the lower
 // street, the catch and the way back from the game over, and the spirits' presence bands.
 #include "assets/names.h"
+#include "chases/jumpscares.h"
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oGhabitt.h"
 #include "flashlight/oSpirit.h"
@@ -50,7 +51,8 @@ TEST_F(Stalkers, TheStreetsStalkerCreepsUpWhileSheLooksAwayAndCatchesHer) {
   step(1);  // the catch comes in the next frame
   EXPECT_FALSE(rt::instance_exists<oPlayer>());
   EXPECT_FALSE(rt::instance_exists<oGhabitt>());
-  step(2);
+  EXPECT_TRUE(rt::instance_exists<oJumpscareGhabbit>());
+  for (int n = 0; n < 300 && here() != "GAMEOVER"; ++n) step(1);
   EXPECT_EQ(here(), "GAMEOVER");
 }
 
