@@ -92,7 +92,8 @@ void RuntimeCore::adopt(Instance* inst, double x, double y, int layer_index, dou
   inst->depth = depth;
   inst->seq_ = next_seq++;
   order.push_back(inst);
-  index_add(inst);
+  // The runtime's own helpers are never asked for by class, and never taken out of the lists.
+  if (!inst->type().internal()) index_add(inst);
 }
 
 void RuntimeCore::destroy(Instance* inst) {

@@ -124,14 +124,15 @@ TEST_F(Scare, TheLabyrinthRespawnsAtThePointThatHeldWhenItBegan) {
   auto* cam = rt::instance_create_layer<oCamera>(0, 0, "Instances");
   auto* old_hand = rt::instance_create_layer<oMousePlayer>(100, 100, "Instances");
   old_hand->lantern = false;
+  const rt::Handle old_handle = old_hand->handle();  // the Hand itself is gone after the respawn
   play("aAmbience4", true);
   rt::instance_create_depth<oJumpscareLabyrinth>(0, 0, 0);
   EXPECT_TRUE(rt::audio_is_paused(rt::sound_find("aAmbience4")));
   lab->spawnx = 500;  // a post touched during the scare does not reach it
   step(399);
-  EXPECT_TRUE(rt::instance_exists(old_hand->handle()));
+  EXPECT_TRUE(rt::instance_exists(old_handle));
   step(1);
-  EXPECT_FALSE(rt::instance_exists(old_hand->handle()));
+  EXPECT_FALSE(rt::instance_exists(old_handle));
   const oMousePlayer* hand = rt::instance_first<oMousePlayer>();
   ASSERT_NE(hand, nullptr);
   EXPECT_DOUBLE_EQ(hand->x, 300);
