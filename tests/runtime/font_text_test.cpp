@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/draw.h"
+#include "runtime/src/gfx/raster.h"
 #include "tests/runtime/draw_fixture.h"
 
 namespace {
@@ -302,6 +303,57 @@ TEST_F(FontText, BuiltInTextHelpers) {
   EXPECT_LE(ink.x1, 3 + 11 - 1);
   EXPECT_LE(ink.y1, 2 + 8 + 7 - 1);
   for (rt::Pixel p : img.pixels) EXPECT_TRUE(p == 0 || p == rt::make_pixel(rt::c_lime, 255));
+}
+
+TEST_F(FontText, TextIsLaidOutOncePerChangeOfTextFontOrWidth) {
+  rt::draw_set_font(rt::Font{});
+  rt::Image& img = canvas(200, 60);
+  const long before = rt::gfx::text_layouts_made();
+  // Three frames of an outlined label: nine draws a frame, laid out once.
+  for (int frame = 0; frame < 3; ++frame)
+    for (int pass = 0; pass < 9; ++pass) rt::draw_text(10 + pass, 10, "Continue");
+  EXPECT_EQ(rt::gfx::text_layouts_made(), before + 1);
+  EXPECT_EQ(rt::string_width("Continue"), 48);  // measuring asks the same layout
+  EXPECT_EQ(rt::gfx::text_layouts_made(), before + 1);
+  rt::draw_text_ext(10, 30, "Continue", -1, 30);  // a new wrap width
+  rt::draw_text(10, 10, "Continue?");             // a new text
+  EXPECT_EQ(rt::gfx::text_layouts_made(), before + 3);
+  (void)img;
+  rt::gfx::pop_target();
+}
+
+TEST_F(FontText, AFontReplacedUnderItsNameIsLaidOutWithItsNewGlyphs) {
+  auto font = [](int advance) {
+    rt::FontData f;
+    f.name = "fntSwap";
+    rt::Glyph g;
+    g.advance = advance;
+    f.glyphs.push_back({U'a', g});
+    return f;
+  };
+  rt::draw_set_font(rt::font_add(font(4)));
+  EXPECT_EQ(rt::string_width("aaa"), 12);
+  rt::draw_set_font(rt::font_add(font(9)));  // same name, same id, new glyphs
+  EXPECT_EQ(rt::string_width("aaa"), 27);
+}
+
+TEST_F(FontText, ALineWiderThanAnyBoxIsCutWithOneWarning) {
+  rt::draw_set_font(rt::Font{});
+  const std::string runaway(100 * 1024, 'W');
+  rt::log_clear();
+  rt::Image& img = canvas(320, 40);
+  const long before = rt::gfx::text_layouts_made();
+  for (int pass = 0; pass < 9; ++pass) rt::draw_text(0, 0, runaway);
+  EXPECT_LE(rt::string_width(runaway), 4096);
+  EXPECT_GT(rt::string_width(runaway), 4000);
+  EXPECT_EQ(rt::gfx::text_layouts_made(), before + 1);
+  int warnings = 0;
+  for (const std::string& line : rt::log_lines())
+    if (line.find("was cut") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_GT(test::ink_box(img).width(), 300);  // what fits on screen still shows
+  EXPECT_EQ(rt::string_height("ab\n" + runaway), 16);  // the lines are cut, not dropped
+  rt::gfx::pop_target();
 }
 
 }  // namespace

@@ -119,7 +119,13 @@ const Glyph* lazy_glyph(const FontEntry& ce, char32_t cp) {
   return found;
 }
 
+unsigned& generation() {
+  static unsigned g = 0;
+  return g;
+}
+
 int put(FontEntry&& e) {
+  ++generation();
   auto& index = font_index();
   // Adding a font again under its name replaces it and keeps its id, as for sprites.
   if (auto it = index.find(e.data.name); it != index.end() && !e.data.name.empty()) {
@@ -251,7 +257,12 @@ Font font_add(FontData data) {
 
 namespace gfx {
 
+unsigned font_generation() {
+  return generation();
+}
+
 void font_cache_clear() {
+  ++generation();
   for (FontEntry& e : fonts()) {
     if (e.file.empty()) continue;
     e.tried = false;

@@ -148,5 +148,10 @@ const FontData& builtin_font();
 const Glyph* find_glyph(const FontData& f, char32_t cp);
 /// Drops the fonts' lazily loaded files and glyphs; they load again on next use.
 void font_cache_clear();
+/// Changes whenever a font is added, replaced or its glyphs dropped, so glyph pointers kept
+/// from before are stale.
+unsigned font_generation();
+/// Lines laid out from scratch since the start (text laid out again from the cache isn't counted).
+long text_layouts_made();
 
 }  // namespace rt::gfx

@@ -1,6 +1,7 @@
 // Text: UTF-8 laid out in lines (breaks, wrapping, alignment) and drawn glyph by glyph, each
 // glyph's white coverage tinted by the draw colour.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "gfx/raster.h"
 #include "utf8.h"
 #include "runtime/assets.h"
+#include "runtime/log.h"
 
 namespace rt::gfx {
 
@@ -27,9 +29,29 @@ int advance_of(const Glyph* g) {
   return g ? g->advance : 0;
 }
 
+// No box or screen is this wide: the rest of a longer line could never be seen, and drawing it
+// glyph by glyph every frame is what made a runaway translation slow the game to a crawl.
+constexpr int kWidestLinePx = 4096;
+
+long layouts_made = 0;
+
+// Drops the glyphs of a line past kWidestLinePx; true when some were dropped.
+bool cut_to_widest(Line& l) {
+  if (l.width <= kWidestLinePx) return false;
+  int width = 0;
+  size_t keep = 0;
+  while (keep < l.glyphs.size() && width + advance_of(l.glyphs[keep]) <= kWidestLinePx)
+    width += advance_of(l.glyphs[keep++]);
+  l.glyphs.resize(keep);
+  l.width = width;
+  return true;
+}
+
 // Breaks at "\n" and, with wrap > 0, at the last space that keeps a line within wrap pixels; a
-// word longer than a whole line breaks where it must. Spaces at a wrap point are dropped.
-std::vector<Line> layout(const FontData& f, std::string_view text, double wrap) {
+// word longer than a whole line breaks where it must. Spaces at a wrap point are dropped. A line
+// wider than any box is cut, with a warning.
+std::vector<Line> layout_fresh(const FontData& f, std::string_view text, double wrap) {
+  ++layouts_made;
   std::vector<Line> lines;
   std::vector<char32_t> cps;
   std::vector<const Glyph*> glyphs;
@@ -94,7 +116,51 @@ std::vector<Line> layout(const FontData& f, std::string_view text, double wrap) 
     glyphs.push_back(find_glyph(f, cp));
   }
   paragraph();
+  bool cut = false;
+  for (Line& l : lines) cut = cut_to_widest(l) || cut;
+  if (cut) {
+    std::string start(text.substr(0, 40));
+    for (char& c : start)
+      if (c == '\n' || c == '\r') c = ' ';
+    warn("text: a line wider than " + std::to_string(kWidestLinePx) + " px was cut (" +
+         std::to_string(text.size()) + " bytes, starting \"" + start + "\")");
+  }
   return lines;
+}
+
+// The same text is drawn many times a frame (outlines, shadows) and every frame, so its lines are
+// kept until the text, the font or the wrap width changes. Glyph pointers stay valid until a font
+// is added, replaced or unloaded, which the font generation tells.
+struct LaidOut {
+  const FontData* font = nullptr;
+  unsigned generation = 0;
+  double wrap = 0;
+  std::string text;
+  std::vector<Line> lines;
+  unsigned long used = 0;  // 0: empty slot
+};
+
+constexpr size_t kLayoutsKept = 96;
+
+const std::vector<Line>& layout(const FontData& f, std::string_view text, double wrap) {
+  static std::array<LaidOut, kLayoutsKept> kept;
+  static unsigned long clock = 0;
+  const unsigned gen = font_generation();
+  LaidOut* oldest = &kept[0];
+  for (LaidOut& k : kept) {
+    if (k.used && k.font == &f && k.generation == gen && k.wrap == wrap && k.text == text) {
+      k.used = ++clock;
+      return k.lines;
+    }
+    if (k.used < oldest->used) oldest = &k;
+  }
+  oldest->font = &f;
+  oldest->generation = gen;
+  oldest->wrap = wrap;
+  oldest->text.assign(text);
+  oldest->lines = layout_fresh(f, text, wrap);
+  oldest->used = ++clock;
+  return oldest->lines;
 }
 
 double line_step(const FontData& f, double sep) {
@@ -148,7 +214,7 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
   const Target* target = current_target();
   if (!target || !target->image || text.empty()) return;
   const FontData& f = current_font();
-  const std::vector<Line> lines = layout(f, text, wrap);
+  const std::vector<Line>& lines = layout(f, text, wrap);
   const double step = line_step(f, sep);
   const double total_h = step * static_cast<double>(lines.size());
   int widest = 0;
@@ -219,6 +285,10 @@ Colours flat_colours(Colour c) {
 }
 
 }  // namespace
+
+long text_layouts_made() {
+  return layouts_made;
+}
 
 const Glyph* find_glyph(const FontData& f, char32_t cp) {
   if (const Glyph* g = f.glyph(cp)) return g;
