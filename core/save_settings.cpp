@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/languages.h"
@@ -41,18 +42,22 @@ void load_flag(const nlohmann::json& m, int& field) {
   else if (m.is_number())
     field = m.get<double>() != 0 ? 1 : 0;
 }
-// A whole number (an integral real counts), clamped to [lo, hi].
-void load_int(const nlohmann::json& m, int& field, long long lo, long long hi) {
-  if (!m.is_number()) return;
+// A whole number (an integral real counts), clamped to [lo, hi]. False when the member was not
+// taken as it stands (not a whole number, or out of range), for the load's log line.
+bool load_int(const nlohmann::json& m, int& field, long long lo, long long hi) {
+  if (!m.is_number()) return false;
   const double v = m.get<double>();
-  if (!std::isfinite(v) || v != std::floor(v)) return;
-  field = static_cast<int>(std::clamp<double>(v, static_cast<double>(lo), static_cast<double>(hi)));
+  if (!std::isfinite(v) || v != std::floor(v)) return false;
+  const double in_range = std::clamp<double>(v, static_cast<double>(lo), static_cast<double>(hi));
+  field = static_cast<int>(in_range);
+  return in_range == v;
 }
-void load_real(const nlohmann::json& m, double& field, double lo, double hi) {
-  if (!m.is_number()) return;
+bool load_real(const nlohmann::json& m, double& field, double lo, double hi) {
+  if (!m.is_number()) return false;
   const double v = m.get<double>();
-  if (!std::isfinite(v)) return;
+  if (!std::isfinite(v)) return false;
   field = std::clamp(v, lo, hi);
+  return field == v;
 }
 void load_text(const nlohmann::json& m, std::string& field) {
   if (m.is_string()) field = m.get<std::string>();
@@ -114,25 +119,32 @@ nlohmann::ordered_json SettingsToJson(const oSettings& s) {
 
 void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj) {
   const nlohmann::json* m = nullptr;
+  // Members put back in range (or left as they were), named in one line at the end.
+  std::vector<std::string> fixed;
+  auto whole = [&](const std::string& key, int& field, long long lo, long long hi) {
+    if ((m = member(obj, key)) && !load_int(*m, field, lo, hi)) fixed.push_back(key);
+  };
+  auto real = [&](const std::string& key, double& field, double lo, double hi) {
+    if ((m = member(obj, key)) && !load_real(*m, field, lo, hi)) fixed.push_back(key);
+  };
   if ((m = member(obj, "chapter"))) load_text(*m, s.chapter);
   if ((m = member(obj, "startGame"))) load_flag(*m, s.startGame);
   if ((m = member(obj, "fullscreen"))) load_flag(*m, s.fullscreen);
   // A window size that is not a positive whole number gets the small fallback window.
   if ((m = member(obj, "windowWidth"))) {
     int w = 0;
-    load_int(*m, w, 0, kIntMax);
+    if (!load_int(*m, w, 0, kIntMax) || w <= 0) fixed.push_back("windowWidth");
     s.windowWidth = w > 0 ? w : kFallbackWindowWidth;
   }
   if ((m = member(obj, "windowHeight"))) {
     int h = 0;
-    load_int(*m, h, 0, kIntMax);
+    if (!load_int(*m, h, 0, kIntMax) || h <= 0) fixed.push_back("windowHeight");
     s.windowHeight = h > 0 ? h : kFallbackWindowHeight;
   }
   WindowSizeClamp(s.windowWidth, s.windowHeight);
   if ((m = member(obj, "vibration"))) load_flag(*m, s.vibration);
   global.vibration = s.vibration;
-  if ((m = member(obj, "sensitivity")))
-    load_real(*m, s.sensitivity, kSensitivityMin, kSensitivityMax);
+  real("sensitivity", s.sensitivity, kSensitivityMin, kSensitivityMax);
   if ((m = member(obj, "beatChapter1"))) load_flag(*m, s.beatChapter1);
   const std::pair<const char*, std::string*> names[] = {
       {"kLeft", &s.kLeft}, {"kRight", &s.kRight},       {"kUp", &s.kUp},
@@ -144,30 +156,34 @@ void LoadSettings_oSettings(oSettings& s, const nlohmann::json& obj) {
   for (int i = 0; i < kClueFlags; ++i)
     if ((m = member(obj, two_digits("c", i)))) load_flag(*m, s.c[static_cast<size_t>(i)]);
   for (int i = 0; i < kFigurines; ++i)
-    if ((m = member(obj, two_digits("f", i))))
-      load_int(*m, s.f[static_cast<size_t>(i)], 0, kIntMax);
+    whole(two_digits("f", i), s.f[static_cast<size_t>(i)], 0, kIntMax);
   for (int i = 0; i < kAchievementFlags; ++i) {
     if ((m = member(obj, two_digits("a", i)))) load_flag(*m, s.ach[static_cast<size_t>(i)]);
     if ((m = member(obj, two_digits("a", i, "_claim"))))
       load_flag(*m, s.achClaim[static_cast<size_t>(i)]);
   }
-  if ((m = member(obj, "musicVol"))) load_real(*m, s.musicVol, 0, 1);
-  if ((m = member(obj, "bgmVol"))) load_real(*m, s.bgmVol, 0, 1);
-  if ((m = member(obj, "sfxVol"))) load_real(*m, s.sfxVol, 0, 1);
-  if ((m = member(obj, "voicesVol"))) load_real(*m, s.voicesVol, 0, 1);
-  if ((m = member(obj, "windowX"))) load_int(*m, s.windowX, -kIntMax, kIntMax);
-  if ((m = member(obj, "windowY"))) load_int(*m, s.windowY, -kIntMax, kIntMax);
+  real("musicVol", s.musicVol, 0, 1);
+  real("bgmVol", s.bgmVol, 0, 1);
+  real("sfxVol", s.sfxVol, 0, 1);
+  real("voicesVol", s.voicesVol, 0, 1);
+  whole("windowX", s.windowX, -kIntMax, kIntMax);
+  whole("windowY", s.windowY, -kIntMax, kIntMax);
   if ((m = member(obj, "language")); m && m->is_string() && LanguageFind(m->get<std::string>()))
     s.language = m->get<std::string>();
-  if ((m = member(obj, "gamma"))) load_real(*m, global.gamma, global.gammaMin, global.gammaMax);
+  real("gamma", global.gamma, global.gammaMin, global.gammaMax);
   s.viewStrapGuide = 0;  // a console flag: never taken from the file
-  if ((m = member(obj, "coins"))) load_int(*m, s.coins, 0, kIntMax);
-  if ((m = member(obj, "currentAct"))) load_int(*m, s.currentAct, 0, kActMax);
-  if ((m = member(obj, "playtimeHours"))) load_int(*m, s.playtimeHours, 0, kIntMax);
-  if ((m = member(obj, "playtimeMinutes"))) load_int(*m, s.playtimeMinutes, 0, 59);
-  if ((m = member(obj, "playtimeSeconds"))) load_int(*m, s.playtimeSeconds, 0, 59);
-  if ((m = member(obj, "playtimeMiliseconds"))) load_int(*m, s.playtimeMiliseconds, 0, 59);
-  if ((m = member(obj, "fightControls"))) load_int(*m, s.fightControls, -1, 1);
+  whole("coins", s.coins, 0, kIntMax);
+  whole("currentAct", s.currentAct, 0, kActMax);
+  whole("playtimeHours", s.playtimeHours, 0, kIntMax);
+  whole("playtimeMinutes", s.playtimeMinutes, 0, 59);
+  whole("playtimeSeconds", s.playtimeSeconds, 0, 59);
+  whole("playtimeMiliseconds", s.playtimeMiliseconds, 0, 59);
+  whole("fightControls", s.fightControls, -1, 1);
+  if (!fixed.empty()) {
+    std::string names;
+    for (const std::string& k : fixed) names += (names.empty() ? "" : ", ") + k;
+    rt::log("settings.txt: put back in range: " + names);
+  }
 }
 
 bool SaveSettings() {

@@ -173,6 +173,19 @@ TEST_F(SettingsFile, EachMemberIsTypeCheckedAndKeptInRange) {
   }
 }
 
+TEST_F(SettingsFile, OneLineNamesEveryMemberPutBackAndAnIntactFileLogsNone) {
+  ASSERT_TRUE(SaveSettings());
+  rt::log_clear();
+  LoadSettings();
+  EXPECT_TRUE(logged("loaded settings.txt"));
+  EXPECT_FALSE(logged("put back in range"));
+  write_settings({{"coins", -5}, {"gamma", "bright"}, {"sfxVol", 0.5}, {"windowHeight", 0},
+                  {"f02", 1.5}, {"playtimeMinutes", 75}, {"language", "Swedish"}});
+  LoadSettings();
+  EXPECT_TRUE(logged(
+      "settings.txt: put back in range: windowHeight, f02, gamma, coins, playtimeMinutes"));
+}
+
 TEST_F(SettingsFile, MissingVibrationCopiesTheFieldIntoTheGlobal) {
   s->vibration = false;
   global.vibration = true;

@@ -131,6 +131,36 @@ TEST_P(UnreadableSave, PlaysOnWithoutItKeepsItAsideAndNeverSavesOverIt) {
   EXPECT_EQ(rt::file_text_read_all(aside).value_or(""), file);
 }
 
+// When the file can't even be moved aside (here every aside name is taken already), it stays
+// where it is, and no save this run writes over it.
+TEST_P(UnreadableSave, AFileThatCannotBeMovedAsideIsNeverSavedOver) {
+  const UnreadableCase& c = GetParam();
+  const std::string file = newest();
+  write_save_file(c.file, file);
+  for (int n = 1; n <= 20; ++n) {
+    std::string aside = std::string(c.file) + ".unreadable";
+    if (n > 1) aside += "." + std::to_string(n);
+    write_save_file(aside, "older");
+  }
+  nlohmann::json backup = ProgressToJson(*s);
+  backup["deathRoom"] = "lvGarden";
+  write_save_file(kProgressBackupFile, backup.dump());
+  rt::file_read_fail_for(rt::save_area() / c.file);
+  rt::log_clear();
+
+  load();
+  EXPECT_TRUE(logged("20 unreadable copies are kept already"));
+  EXPECT_TRUE(logged(std::string(c.file) + " could not be read (" + std::strerror(EIO) +
+                     "); left as it is and not saved over this run; " + c.instead));
+
+  rt::file_read_fail_clear();
+  rt::log_clear();
+  save();
+  EXPECT_EQ(rt::file_text_read_all(c.file).value_or(""), file);
+  EXPECT_TRUE(logged("the unreadable file is kept"));
+  EXPECT_EQ(rt::file_text_read_all(std::string(c.file) + ".unreadable.20").value_or(""), "older");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableSave,
     ::testing::Values(
