@@ -1,5 +1,7 @@
 #include "frontend/typed_name.h"
 
+#include "core/globals.h"
+#include "runtime/assets.h"
 #include "runtime/input.h"
 #include "runtime/log.h"
 
@@ -54,6 +56,14 @@ bool is_blank(char32_t cp) {
   }
 }
 
+// A name is drawn in the language's main font; its fallbacks reach every character of the basic
+// plane. With no font loaded at all there is nothing to ask, and every character is kept.
+bool drawable(char32_t cp) {
+  const rt::FontData* f = rt::font_data(global.fontMain);
+  if (!f) f = rt::font_data(rt::font_find("fntMain"));
+  return !f || f->glyph(cp) != nullptr;
+}
+
 struct KeyboardState {
   bool showing = false;
   int shows = 0;
@@ -83,12 +93,15 @@ std::string WithoutLastChar(std::string_view s) {
   return n == 0 ? std::string() : FirstChars(s, n - 1);
 }
 
-std::string CleanTyped(std::string_view s) {
+std::string CleanTyped(std::string_view s, int max_chars) {
   std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
+  int kept = 0;
+  for (size_t i = 0; i < s.size() && (max_chars < 0 || kept < max_chars);) {
     const Decoded d = decode_at(s, i);
-    if (d.valid && !is_control(d.cp)) out.append(s.substr(i, d.length));
+    if (d.valid && !is_control(d.cp) && drawable(d.cp)) {
+      out.append(s.substr(i, d.length));
+      ++kept;
+    }
     i += d.length;
   }
   return out;
@@ -104,7 +117,7 @@ bool BlankName(std::string_view s) {
 }
 
 std::string NameAsTyped(std::string_view s) {
-  std::string name = FirstChars(CleanTyped(s), kNameMaxChars);
+  std::string name = CleanTyped(s, kNameMaxChars);
   return BlankName(name) ? std::string() : name;
 }
 

@@ -1,10 +1,10 @@
 // What a typed name may hold, and the on-screen keyboard it is typed on.
 //
 // A name is counted in characters (code points), never in bytes, so a cut never splits an
-// accented letter or an emoji. What the platform delivers is kept as typed, punctuation, emoji
-// and direction marks included; only what no one can type on purpose is dropped: control
-// characters (a pasted tab or line break would break the name's line and the save's line) and
-// bytes that are not UTF-8.
+// accented letter. What the platform delivers is kept as typed, punctuation and direction marks
+// included; dropped is what no one can type on purpose, control characters (a pasted tab or line
+// break would break the name's line and the save's line) and bytes that are not UTF-8, and what
+// the game's fonts can't draw (emoji, which would show as question marks wherever the name goes).
 #pragma once
 
 #include <string>
@@ -21,9 +21,10 @@ int CharCount(std::string_view utf8);
 std::string FirstChars(std::string_view utf8, int n);
 /// Without its last character (unchanged when empty).
 std::string WithoutLastChar(std::string_view utf8);
-/// The text as valid UTF-8 without control characters (C0, DEL, C1); bytes that are not UTF-8
-/// are dropped.
-std::string CleanTyped(std::string_view utf8);
+/// The text as valid UTF-8 without control characters (C0, DEL, C1) and without characters the
+/// main font (with its fallbacks) has no glyph for; bytes that are not UTF-8 are dropped. At most
+/// `max_chars` characters are kept (negative: all).
+std::string CleanTyped(std::string_view utf8, int max_chars = -1);
 /// Nothing a reader would see as a name: empty, or only spaces of any kind and invisible marks.
 bool BlankName(std::string_view utf8);
 /// A name from anywhere else (a save file) as the name screen would have taken it: cleaned and

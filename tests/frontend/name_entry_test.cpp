@@ -148,9 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"sixteen in one frame cut once", {k15 + "P"}, false, "ABCDEFGHIJKLMNO", 1},
         TypedCase{"three past the limit in one frame", {k15 + "PQR"}, false, "ABCDEFGHIJKLMNO", 1},
         TypedCase{"sixteenth typed alone", {k15, "P"}, false, "ABCDEFGHIJKLMNO", 1},
-        TypedCase{"cut between emoji, never inside one",
-                  {"ABCDEFGHIJKLMN\xF0\x9F\x98\x80\xF0\x9F\x98\x81"}, false,
-                  "ABCDEFGHIJKLMN\xF0\x9F\x98\x80", 1},
+        TypedCase{"cut between kanji, never inside one",
+                  {"ABCDEFGHIJKLMN\xE6\x97\xA5\xE6\x9C\xAC"}, false,
+                  "ABCDEFGHIJKLMN\xE6\x97\xA5", 1},
+        TypedCase{"emoji the fonts can't draw dropped", {"Bob\xF0\x9F\xA5\x8A"}, false, "Bob", 0},
         TypedCase{"spaces kept around and inside", {" Big Bob "}, false, " Big Bob ", 0},
         TypedCase{"punctuation kept", {"B.o-b!?"}, false, "B.o-b!?", 0},
         TypedCase{"empty refused", {}, false, nullptr, 0},
@@ -208,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkupCase{"sprite tag", "[sChapter1]"},
                       MarkupCase{"double quote", "Bob \"The\" Hand"},
                       MarkupCase{"backslash", "B\\o\\b\\n"},
-                      MarkupCase{"emoji", "Bob \xF0\x9F\xA5\x8A"},
+                      MarkupCase{"star", "Bob \xE2\x98\x85"},
                       MarkupCase{"right to left mark", "\xE2\x80\x8F" "Bob"},
-                      MarkupCase{"all of them", "[\"\\\xF0\x9F\x98\x80\xE2\x80\x8F]"}),
+                      MarkupCase{"all of them", "[\"\\\xE2\x98\x85\xE2\x80\x8F]"}),
     test::NameRows());
 
 TEST_F(NameEntry, TheBoxDrawsTheNameAsPlainTextInBlackWithItsCaret) {
