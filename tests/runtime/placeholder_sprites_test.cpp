@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
+#include "runtime/log.h"
 #include "runtime/src/assets/placeholder_art.h"
 #include "runtime/surface.h"
 
@@ -95,6 +96,7 @@ TEST_P(PlaceholderSprite, HasTheManifestsSizeAndFramesAndLooksLikeItsKind) {
   const SpriteLook look = rt::placeholder::sprite_look(d->def);
   SCOPED_TRACE(rt::placeholder::sprite_look_name(look));
   const Stats s = stats_of(d->frames[0]);
+  if (d->def.frame_is_over(0)) return;  // drawn over the screen: see PlaceholderOver
   switch (look) {
     case SpriteLook::Panel: {
       // A box text sits in: a frame round an inside of another colour (a screen-sized frame
@@ -236,6 +238,54 @@ TEST(PlaceholderFields, AreLightBoxesTheGamesTextCanSitIn) {
   };
   EXPECT_GT(brightness(x + w / 2, y + h / 2), 180) << "the field's inside is light";
   EXPECT_LT(brightness(x + w / 2, y + h + 8), 150) << "the backdrop is dark around it";
+}
+
+// A frame the art draws over the screen's content (a HUD's frame, a menu's top layer, marks) is a
+// thin frame with a clear middle, so the health bars and lists under it show; frame n carries n
+// marks, so a count of knock-downs reads. A frame not marked keeps its family's look.
+TEST(PlaceholderOver, FramesDrawnOverTheScreenAreClearButForTheirEdgeAndMarks) {
+  load_manifest_once();
+  const nlohmann::json doc = manifest();
+  int checked = 0;
+  for (const auto& [name, entry] : doc.items()) {
+    if (!entry.contains("over")) continue;
+    SCOPED_TRACE(name);
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->def.over_frames.empty());
+    int last_opaque = -1;
+    for (int f : d->def.over_frames) {
+      const Stats st = stats_of(d->frames[static_cast<size_t>(f)]);
+      EXPECT_GT(st.transparent, 0.8 * (st.transparent + st.opaque)) << "frame " << f;
+      const rt::Image& img = d->frames[static_cast<size_t>(f)];
+      EXPECT_GT(rt::pixel_alpha(img.at(0, 0)), 0) << "frame " << f << " has its edge";
+      EXPECT_EQ(rt::pixel_alpha(img.at(img.width / 2, img.height / 2)), 0) << "frame " << f;
+      if (f > 0 && last_opaque >= 0) {
+        EXPECT_GT(st.opaque, last_opaque) << "frame " << f;
+      }
+      last_opaque = st.opaque;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 10);
+  // The scrolling backdrop under the achievements' layers is not one of them.
+  const rt::SpriteData* bg = rt::sprite_data(rt::sprite_find("sAchievementBG"));
+  ASSERT_NE(bg, nullptr);
+  EXPECT_FALSE(bg->def.frame_is_over(3));
+  EXPECT_EQ(stats_of(bg->frames[3]).transparent, 0);
+}
+
+TEST(PlaceholderOver, AManifestValueThatIsNoFrameListIsRefusedWithALine) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "over_manifest";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "sprites.json") << R"({"sOverBad": {"w": 8, "h": 8, "frames": 2, "over": [5]},
+    "sOverAll": {"w": 8, "h": 8, "frames": 2, "over": true}})";
+  rt::log_clear();
+  ASSERT_TRUE(rt::sprite_manifest_load(dir / "sprites.json"));
+  EXPECT_TRUE(rt::sprite_data(rt::sprite_find("sOverBad"))->def.over_frames.empty());
+  EXPECT_TRUE(rt::log_contains("\"over\" should be true or a list of frame numbers"));
+  EXPECT_EQ(rt::sprite_data(rt::sprite_find("sOverAll"))->def.over_frames, (std::vector<int>{0, 1}));
+  std::filesystem::remove_all(dir);
 }
 
 // A sheet of one of each kind on a mid grey, small ones enlarged, and the Hand's walk frames,

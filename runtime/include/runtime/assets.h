@@ -36,6 +36,11 @@ struct SpriteDef {
   /// {x, y, width, height} of the frame: the generated placeholder draws them as light boxes, so
   /// the game's text stays readable until the art exists.
   std::vector<std::array<int, 4>> fields;
+  /// Frames the art draws over the screen's content (a HUD's frame, a menu's top layer, marks):
+  /// transparent but for their edges and marks, so the generated placeholder draws them as a
+  /// thin frame, with one mark per frame number, and what lies under them still shows.
+  std::vector<int> over_frames;
+  bool frame_is_over(int frame) const;
 };
 
 struct SpriteData {

@@ -506,6 +506,32 @@ void draw_overlay(const SpriteDef& d, int frame, Image& img) {
   for (Pixel& p : img.pixels) p = px(col, a);
 }
 
+// A picture drawn over the screen's content: a thin frame round its edge and, for frame n, n round
+// marks along its bottom (a count of knock-downs, a layer's number), from the right for a
+// right-hand picture. Everything else is left clear, so what lies under it shows.
+void draw_over(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  const int w = d.width, hh = d.height;
+  const Rgb edge = mix(hue_colour(h, 90, 90), kWhite, 170);
+  const int band = std::clamp(std::min(w, hh) / 20, 1, 3);
+  for (int y = 0; y < hh; ++y)
+    for (int x = 0; x < w; ++x)
+      if (x < band || y < band || x >= w - band || y >= hh - band) img.at(x, y) = px(edge, 230);
+  const std::string l = lower(d.name);
+  const bool from_right = l.find("markr") != std::string::npos;
+  constexpr int kMark = 6, kPitch = 10;
+  const int my = hh - band - 2 - kMark;
+  for (int m = 0; m < frame && my >= 0; ++m) {
+    const int mx = from_right ? w - band - 4 - kMark - m * kPitch : band + 4 + m * kPitch;
+    for (int y = 0; y < kMark; ++y)
+      for (int x = 0; x < kMark; ++x) {
+        const int dx = 2 * x + 1 - kMark, dy = 2 * y + 1 - kMark;
+        if (dx * dx + dy * dy <= kMark * kMark && mx + x >= 0 && mx + x < w)
+          img.at(mx + x, my + y) = px(dx * dx + dy * dy > (kMark - 2) * (kMark - 2) ? Rgb{20, 20, 24}
+                                                                                     : Rgb{220, 40, 40});
+      }
+  }
+}
+
 // The name (and frame number) in small letters with a dark shadow, inside the frame.
 constexpr int kGlyphHeight = 7;
 constexpr int kTextPad = 2;
@@ -622,6 +648,11 @@ Image make_sprite_frame(const SpriteDef& def, int frame, bool labels) {
   const std::uint32_t h = name_hash(def.name);
   // The shapes' own randomness is the name's, the same for every frame.
   Rng rng = rng_for(def.name, 5);
+  if (def.frame_is_over(frame)) {
+    draw_over(def, frame, img, h);
+    if (labels) draw_label(def, frame, img);
+    return img;
+  }
   switch (sprite_look(def)) {
     case SpriteLook::Hand: draw_hand(def, frame, img); break;
     case SpriteLook::Figure: draw_figure(def, frame, img, h); break;

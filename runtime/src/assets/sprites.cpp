@@ -569,8 +569,24 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
       log(where + "\"fields\" should be a list of [x, y, width, height], got " + it->dump());
     }
   }
-  manifest_warn_unknown_keys(
-      where, e, {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file", "fields"});
+  // "over": true for every frame, or a list of frame numbers.
+  if (auto it = e.find("over"); it != e.end()) {
+    bool ok = it->is_boolean() || it->is_array();
+    if (it->is_boolean() && it->get<bool>())
+      for (int f = 0; f < d.frames; ++f) d.over_frames.push_back(f);
+    for (const auto& f : it->is_array() ? *it : nlohmann::json::array()) {
+      ok = ok && f.is_number_integer() && f.get<int>() >= 0 && f.get<int>() < d.frames;
+      if (!ok) break;
+      d.over_frames.push_back(f.get<int>());
+    }
+    if (!ok) {
+      d.over_frames.clear();
+      log(where + "\"over\" should be true or a list of frame numbers, got " + it->dump());
+    }
+  }
+  manifest_warn_unknown_keys(where, e,
+                             {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file",
+                              "fields", "over"});
   // With art but no size, the strip decides (see load_strip).
   if (!d.file.empty()) {
     if (!width_given) d.width = 0;
@@ -580,6 +596,10 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
 }
 
 }  // namespace
+
+bool SpriteDef::frame_is_over(int frame) const {
+  return std::find(over_frames.begin(), over_frames.end(), frame) != over_frames.end();
+}
 
 bool sprite_manifest_load(const std::filesystem::path& file) {
   const std::string fname = file.string();
