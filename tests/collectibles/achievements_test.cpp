@@ -143,5 +143,27 @@ TEST_F(Achievements, ClaimsWaitForTheMenuToSettle) {
   EXPECT_EQ(s_->achClaim[0], 1);
 }
 
+// The menu's layers over the list (its frame and title bands) leave the rows to be seen: a row's
+// trophy changes what the screen shows at its place once it is earned.
+TEST_F(Achievements, TheRowsShowThroughTheLayersDrawnOverThem) {
+  auto row_area = [&] {
+    std::vector<rt::Colour> px;
+    for (int y = 80; y < 104; ++y)
+      for (int x = 50; x < 74; ++x) px.push_back(test::colour_at(screen(), x, y));
+    return px;
+  };
+  open_menu();
+  step(30);
+  const std::vector<rt::Colour> locked = row_area();
+  rt::instance_destroy(menu());
+  s_->ach[0] = 1;
+  open_menu();
+  step(30);
+  const std::vector<rt::Colour> earned = row_area();
+  int differ = 0;
+  for (size_t i = 0; i < locked.size(); ++i) differ += locked[i] != earned[i];
+  EXPECT_GT(differ, 100) << "the first row is hidden under the menu's layers";
+}
+
 }  // namespace
 }  // namespace collecttest

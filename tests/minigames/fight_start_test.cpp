@@ -34,5 +34,18 @@ TEST_F(FightStart, TheCountHoldsTheHandThenTheRingTakesOver) {
   EXPECT_LE(boxer->alarm[1], 20);
 }
 
+// The HUD's frame and the knock-down marks are drawn over the health bars: both bars show, green
+// while full, at their places (the Hand's on the left, the boxer's on the right).
+TEST_F(FightStart, BothHealthBarsShowUnderTheHudsFrame) {
+  ASSERT_NE(fight_running(1), nullptr);
+  step(30);  // the HUD has slid in
+  for (const auto& [x, y] : {std::pair{100, 21}, std::pair{220, 22}}) {
+    const rt::Colour c = test::colour_at(screen(), x, y);
+    SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+    EXPECT_GT(rt::colour_get_green(c), 200);
+    EXPECT_LT(rt::colour_get_red(c), 60);
+  }
+}
+
 }  // namespace
 }  // namespace fighttest
