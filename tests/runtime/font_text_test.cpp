@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/draw.h"
+#include "runtime/richtext.h"
 #include "runtime/src/gfx/raster.h"
 #include "tests/runtime/draw_fixture.h"
 
@@ -354,6 +355,32 @@ TEST_F(FontText, ALineWiderThanAnyBoxIsCutWithOneWarning) {
   EXPECT_GT(test::ink_box(img).width(), 300);  // what fits on screen still shows
   EXPECT_EQ(rt::string_height("ab\n" + runaway), 16);  // the lines are cut, not dropped
   rt::gfx::pop_target();
+}
+
+TEST_F(FontText, TextDrawnIntoAWatchedImageIsNotedWithItsBoxInPixels) {
+  rt::draw_set_font(rt::Font{});
+  rt::Image& img = canvas(320, 180);
+  rt::Image other(40, 40);
+  rt::gfx::text_boxes_watch(&img);
+  rt::draw_text(300, 10, "Cut");  // 18 px wide: runs 300 to 318, inside
+  rt::draw_text(310, 30, "Cut");  // runs past the right edge
+  rt::RichText rich("[c_red]Rich[/c]");
+  rich.draw(-6, 170);
+  rt::gfx::push_target(&other, rt::gfx::Affine{});
+  rt::draw_text(0, 0, "elsewhere");
+  rt::gfx::pop_target();
+  const std::vector<rt::gfx::TextBox> boxes = rt::gfx::text_boxes();
+  rt::gfx::text_boxes_watch(nullptr);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text, "Cut");
+  EXPECT_GE(boxes[0].x0, 300);
+  EXPECT_LE(boxes[0].x1, 320);
+  EXPECT_GT(boxes[1].x1, 320);
+  EXPECT_LT(boxes[2].x0, 0);
+  EXPECT_GT(boxes[2].y1, 170);
+  EXPECT_EQ(boxes[2].text, "[c_red]Rich[/c]");
+  rt::gfx::pop_target();
+  (void)img;
 }
 
 }  // namespace

@@ -151,6 +151,20 @@ void font_cache_clear();
 /// Changes whenever a font is added, replaced or its glyphs dropped, so glyph pointers kept
 /// from before are stale.
 unsigned font_generation();
+/// Text drawn into a watched image, with the box its glyphs cover in the image's pixels (tests
+/// use it to find text that leaves the screen).
+struct TextBox {
+  std::string text;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// Starts noting every text drawn into `img` or `also` (null: stop), forgetting what was noted.
+void text_boxes_watch(const Image* img, const Image* also = nullptr);
+/// What was noted since the watch began (at most a few thousand boxes are kept).
+const std::vector<TextBox>& text_boxes();
+/// Notes a text whose glyphs cover the box (x0, y0)-(x1, y1) under transform `m`, when the current
+/// target is the watched image.
+void text_box_note(std::string_view text, double x0, double y0, double x1, double y1,
+                   const Affine& m);
 /// Lines laid out from scratch since the start (text laid out again from the cache isn't counted).
 long text_layouts_made();
 

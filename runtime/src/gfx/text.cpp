@@ -35,6 +35,11 @@ constexpr int kWidestLinePx = 4096;
 
 long layouts_made = 0;
 
+const Image* g_watched = nullptr;
+const Image* g_watched_also = nullptr;
+std::vector<TextBox> g_boxes;
+constexpr size_t kBoxesKept = 4096;
+
 // Drops the glyphs of a line past kWidestLinePx; true when some were dropped.
 bool cut_to_widest(Line& l) {
   if (l.width <= kWidestLinePx) return false;
@@ -238,6 +243,9 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
   pipe.tint = true;
   const SpanFn span = span_function(pipe, false);
   Image& dst = *target->image;
+  const bool watched =
+      g_watched && (target->image == g_watched || target->image == g_watched_also);
+  double ink_x0 = 1e18, ink_y0 = 1e18, ink_x1 = -1e18, ink_y1 = -1e18;
 
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
@@ -251,6 +259,12 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
       const double gx = pen + g->xoff, gy = line_y + g->yoff;
       pen += g->advance;
       if (g->bitmap.empty()) continue;
+      if (watched) {
+        ink_x0 = std::min(ink_x0, gx);
+        ink_y0 = std::min(ink_y0, gy);
+        ink_x1 = std::max(ink_x1, gx + g->bitmap.width);
+        ink_y1 = std::max(ink_y1, gy + g->bitmap.height);
+      }
       if (!colours.flat()) {
         // A gradient over the whole block, sampled at the glyph's centre.
         const double fx =
@@ -278,6 +292,7 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
       }
     }
   }
+  if (watched && ink_x1 > ink_x0) text_box_note(text, ink_x0, ink_y0, ink_x1, ink_y1, to_px);
 }
 
 Colours flat_colours(Colour c) {
@@ -285,6 +300,37 @@ Colours flat_colours(Colour c) {
 }
 
 }  // namespace
+
+void text_boxes_watch(const Image* img, const Image* also) {
+  g_watched = img;
+  g_watched_also = img ? also : nullptr;
+  g_boxes.clear();
+}
+
+const std::vector<TextBox>& text_boxes() {
+  return g_boxes;
+}
+
+void text_box_note(std::string_view text, double x0, double y0, double x1, double y1,
+                   const Affine& m) {
+  const Target* t = current_target();
+  if (!g_watched || !t || g_boxes.size() >= kBoxesKept) return;
+  if (t->image != g_watched && t->image != g_watched_also) return;
+  TextBox b;
+  b.text.assign(text.substr(0, 200));
+  b.x0 = b.y0 = 1e18;
+  b.x1 = b.y1 = -1e18;
+  for (const auto& [cx, cy] : {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1},
+                               std::pair{x1, y1}}) {
+    double ox = 0, oy = 0;
+    m.apply(cx, cy, ox, oy);
+    b.x0 = std::min(b.x0, ox);
+    b.y0 = std::min(b.y0, oy);
+    b.x1 = std::max(b.x1, ox);
+    b.y1 = std::max(b.y1, oy);
+  }
+  g_boxes.push_back(std::move(b));
+}
 
 long text_layouts_made() {
   return layouts_made;

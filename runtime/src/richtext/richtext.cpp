@@ -175,6 +175,13 @@ void RichText::draw(double x, double y, double alpha) const {
   if (valign_ == VAlign::Bottom) top = -total_h;
   const FontData& bf = font_or_builtin(laid_font_);
   const int visible = characters_shown();
+  double ink_x0 = 1e18, ink_y0 = 1e18, ink_x1 = -1e18, ink_y1 = -1e18;
+  auto ink = [&](double x0, double y0, double x1, double y1) {
+    ink_x0 = std::min(ink_x0, x0);
+    ink_y0 = std::min(ink_y0, y0);
+    ink_x1 = std::max(ink_x1, x1);
+    ink_y1 = std::max(ink_y1, y1);
+  };
 
   for (size_t li = 0; li < lines_.size(); ++li) {
     const Line& line = lines_[li];
@@ -212,6 +219,7 @@ void RichText::draw(double x, double y, double alpha) const {
         const double rx = ux * sx * dcos(angle) + uy * sy * dsin(angle);
         const double ry = -ux * sx * dsin(angle) + uy * sy * dcos(angle);
         draw_sprite_ext(it.sprite, it.frame, cx + ox + rx, cy + oy + ry, sx, sy, angle, c_white, a);
+        ink(pen, top_y, pen + w, top_y + h);
         continue;
       }
       const FontData& f = it.font.valid() ? font_or_builtin(it.font) : bf;
@@ -235,8 +243,11 @@ void RichText::draw(double x, double y, double alpha) const {
             gfx::compose(gfx::rotate_scale(angle, sx, sy), gfx::translation(gx - cx, gy - cy)));
       }
       gfx::draw_image(d);
+      ink(gx, gy, gx + g->bitmap.width, gy + g->bitmap.height);
     }
   }
+  if (ink_x1 > ink_x0)
+    gfx::text_box_note(text_, ink_x0, ink_y0, ink_x1, ink_y1, gfx::current_transform());
 }
 
 void RichText::set_speed(double characters_per_frame, int smoothness) {
