@@ -288,6 +288,36 @@ TEST(PlaceholderOver, AManifestValueThatIsNoFrameListIsRefusedWithALine) {
   std::filesystem::remove_all(dir);
 }
 
+// A key picture carries its key: the sheet's frames show their letters, so "A" and "Z" differ and
+// the prompts read; a frame with no caption keeps the family's look.
+TEST(PlaceholderCaptions, KeyPicturesShowTheirKey) {
+  load_manifest_once();
+  const rt::SpriteData* keys = rt::sprite_data(rt::sprite_find("sKeyboardControls"));
+  ASSERT_NE(keys, nullptr);
+  ASSERT_EQ(keys->def.captions.size(), 64u);
+  EXPECT_EQ(keys->def.captions[26], "Z");
+  auto white = [](const rt::Image& img) {
+    int n = 0;
+    for (rt::Pixel p : img.pixels) n += p == rt::make_pixel(rt::c_white, 255);
+    return n;
+  };
+  EXPECT_NE(keys->frames[1].pixels, keys->frames[26].pixels);
+  EXPECT_GT(white(keys->frames[26]), 5);
+  EXPECT_EQ(white(keys->frames[0]), 0) << "the empty binding's frame has no letter";
+  const rt::SpriteData* prompt = rt::sprite_data(rt::sprite_find("sButtonPressSmall"));
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_GT(white(prompt->frames[0]), 5);
+
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "caption_manifest";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "sprites.json") << R"({"sCaptionBad": {"w": 8, "h": 8, "captions": ["a", "b"]}})";
+  rt::log_clear();
+  ASSERT_TRUE(rt::sprite_manifest_load(dir / "sprites.json"));
+  EXPECT_TRUE(rt::sprite_data(rt::sprite_find("sCaptionBad"))->def.captions.empty());
+  EXPECT_TRUE(rt::log_contains("\"captions\" should be a list of at most one text per frame"));
+  std::filesystem::remove_all(dir);
+}
+
 // A sheet of one of each kind on a mid grey, small ones enlarged, and the Hand's walk frames,
 // written beside the build for a look by eye.
 TEST(PlaceholderSheet, DrawsOneOfEachKind) {

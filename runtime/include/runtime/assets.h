@@ -41,6 +41,9 @@ struct SpriteDef {
   /// thin frame, with one mark per frame number, and what lies under them still shows.
   std::vector<int> over_frames;
   bool frame_is_over(int frame) const;
+  /// What each frame shows in a word (a key's letter, a button's name), by frame number: the
+  /// generated placeholder writes it on the frame, so a prompt reads before the art exists.
+  std::vector<std::string> captions;
 };
 
 struct SpriteData {

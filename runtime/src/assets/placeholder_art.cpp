@@ -557,6 +557,16 @@ void draw_clipped_text(Image& img, int x, int y, const std::string& text, int x0
   }
 }
 
+// The frame's caption (a key's letter), in the middle of the frame.
+void draw_caption(const SpriteDef& def, int frame, Image& img) {
+  if (frame < 0 || static_cast<size_t>(frame) >= def.captions.size()) return;
+  const std::string& text = def.captions[static_cast<size_t>(frame)];
+  if (text.empty()) return;
+  const int tw = gfx::builtin_text_width(text.c_str());
+  const int x = std::max(0, (def.width - tw) / 2), y = std::max(0, (def.height - kGlyphHeight) / 2);
+  draw_clipped_text(img, x, y, text, 0, 0, def.width, def.height);
+}
+
 void draw_label(const SpriteDef& def, int frame, Image& img) {
   const int w = def.width, h = def.height;
   const int x0 = kTextPad, y0 = kTextPad, x1 = w - kTextPad, y1 = h - kTextPad;
@@ -671,6 +681,7 @@ Image make_sprite_frame(const SpriteDef& def, int frame, bool labels) {
     case SpriteLook::Overlay: draw_overlay(def, frame, img); break;
   }
   draw_fields(def, img);
+  draw_caption(def, frame, img);
   if (labels) draw_label(def, frame, img);
   return img;
 }

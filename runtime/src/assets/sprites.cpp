@@ -584,9 +584,22 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
       log(where + "\"over\" should be true or a list of frame numbers, got " + it->dump());
     }
   }
+  if (auto it = e.find("captions"); it != e.end()) {
+    bool ok = it->is_array() && it->size() <= static_cast<size_t>(d.frames);
+    for (const auto& c : ok ? *it : nlohmann::json::array()) {
+      ok = ok && c.is_string();
+      if (!ok) break;
+      d.captions.push_back(c.get<std::string>());
+    }
+    if (!ok) {
+      d.captions.clear();
+      log(where + "\"captions\" should be a list of at most one text per frame, got " +
+          it->dump());
+    }
+  }
   manifest_warn_unknown_keys(where, e,
                              {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file",
-                              "fields", "over"});
+                              "fields", "over", "captions"});
   // With art but no size, the strip decides (see load_strip).
   if (!d.file.empty()) {
     if (!width_given) d.width = 0;
