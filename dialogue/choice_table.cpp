@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "core/save_progress.h"
 #include "dialogue/actors/boxers.h"
+#include "dialogue/actors/oCellDoorLock.h"
 #include "dialogue/actors/oGardenRida.h"
 #include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
@@ -380,8 +381,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
        [](oYesNo&) {
          item_popup(kNearFront, sCrowbarItem, "itemCrowbar");
          dialogue::FreezeHand();
-         StepsToCome().basementCellOpens();
-         destroy_every("oCellDoorLock");
+         rt::instance_destroy_all<oCellDoorLock>();
        },
        [](oYesNo&) { answer_close_keep_state(5); }},
       // Ziz at the woods' end: the first No is a lie; only the second question's No is the truth.

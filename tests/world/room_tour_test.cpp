@@ -42,13 +42,8 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
       {"oCTSGardenLakeStart", "dialogue: the lake's cutscenes"},
-      {"oCTSHandThing2", "dialogue: the woods' cutscenes"},
-      {"oCTSHandpalWoods", "dialogue: the woods' cutscenes"},
-      {"oCTSHandpalWoods1", "dialogue: the woods' cutscenes"},
-      {"oCTSNightmareHand", "dialogue: the Watcher's cutscenes"},
       {"oCTSRidaCabinRoomOpen", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCTSWatcherRoom", "dialogue: the ending's and the Watcher's cutscenes"},
       {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
       {"oCanoeDazoro", "dialogue: the lake's canoes"},
       {"oCanoePlayer", "garden games: the canoe"},

@@ -182,7 +182,7 @@ const std::vector<std::string> kRooms{
     "qmrLabyrinthR4",  "qmrLabyrinthEnd",   "lvGardenLabyrinth2", "lvLabyrinthEnd",
     "lvLabyrinthEnd1", "lvLabyrinthEnd2",   "ctsLabyrinthEnd",   "ctsLabyrinthEnd1",
     "lvPortal",        "lvDunmere",         "ctsDunmere1",       "ctsZuzurCredits",
-    "ctsZuzurCredits1"};
+    "ctsZuzurCredits1", "ctsDunmere"};
 
 class Act8Entry : public Act8, public ::testing::WithParamInterface<std::string> {};
 

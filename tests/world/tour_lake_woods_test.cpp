@@ -89,7 +89,9 @@ const std::vector<std::string> kRooms{
     "lvRidaCabinRoomOpen", "lvRidaBasement", "qmrZiz", "qmrZiz1", "ctsZizStory7", "ctsZizStory8",
     "lvRidaBasement1", "ctsRidaBasement", "lvZizVentStart", "lvZizVentEnter", "lvZizVentDeadEnd",
     "lvZizVentEnd", "lvRidaBasementSneak", "ctsWoodsEndStart", "ctsWoodsEnd", "lvWoods1",
-    "lvNightmareHand", "lvNightmareHandDraw"};
+    "lvNightmareHand", "lvNightmareHandDraw",
+    // the death films
+    "ctsWoodsDeath1", "ctsWoodsDeath2", "ctsWoodsDeath3", "ctsWoodsDeath4", "ctsWoodsDeath5"};
 
 class LakeRoomEntry : public LakeLaidOut, public ::testing::WithParamInterface<std::string> {};
 

@@ -56,7 +56,8 @@ void town_start() {
 const rt::RoomCodeRegistrar town("lvDunmere", {town_start,
                                                {{"camera", CameraOnHand()},
                                                 {"greyLamp", Fields({{"c", kGreyLamp}})},
-                                                {"street", CameraZone(0, kStreetCameraY)}}});
+                                                {"street", CameraZone(0, kStreetCameraY)},
+                                                {"houseView", Anchor({"house"})}}});
 
 void drop_respawns(rt::Instance& i) {
   static_cast<oRainDrop1&>(i).respawn = true;

@@ -61,7 +61,6 @@ const rt::RoomCodeRegistrar woods_lake(
      {{"camera", CameraOnHand()},
       {"walker", Fields({{"state", std::string("IDLE")}})},
       {"rain", rain(kWoodsRain)},
-      {"handpalScene", Fields({{"skip", false}})},
       {"coin", [](rt::Instance& i) { static_cast<oBunBun&>(i).coinType = 1; }},
       {"warpDown", Warp(1370, 1150, 1)},
       {"warpUp", Warp(350, 1042, 0)},
@@ -72,7 +71,9 @@ const rt::RoomCodeRegistrar woods_lake(
       {"boulder", Examine({"colTextWoodsBoulder_0", "colTextWoodsBoulder_1"})},
       {"leave", Examine({"colTextWoodsLeave"})},
       {"bullet", Examine({"textWoodsShotBullet_0", "textWoodsShotBullet_1"}, false, kWoodsClue)},
-      {"page", [](rt::Instance& i) { static_cast<oCPage&>(i).page = kWoodsPage; }}}});
+      {"page", [](rt::Instance& i) { static_cast<oCPage&>(i).page = kWoodsPage; }},
+      {"lakeView", Anchor({"lake"})},
+      {"boulderView", Anchor({"boulder"})}}});
 
 const rt::RoomCodeRegistrar garden_lake("lvGardenLake", {[] { WriteCheckpoint("lvGardenLake"); },
                                                          {{"rain", rain(kLakeRain)},

@@ -11,6 +11,7 @@
 #include "core/rumble.h"
 #include "cursor/oMouse.h"
 #include "dialogue/actors/oHandFall.h"
+#include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
@@ -156,7 +157,10 @@ std::unordered_map<std::string, Preset> woods2_presets() {
       {"gate", Examine({"colTextWoodsGate_0", "colTextWoodsGate_1"})},
       {"bearTrap",
        Examine({"colTextWoodsBearTrap_0", "colTextWoodsBearTrap_1", "colTextWoodsBearTrap_2"})},
-      {"back", Examine({"colTextGardenLakeBack"})}};
+      {"back", Examine({"colTextGardenLakeBack"})},
+      {"thingView", Anchor({"thing"})},
+      {"caughtView", Anchor({"caught"})},
+      {"slashView", Anchor({"slash"})}};
   for (int n = 2; n <= 6; ++n) p["pool" + std::to_string(n)] = pool_by_fall(kDarkGrey);
   for (int n = 1; n <= 13; ++n) p["orange" + std::to_string(n)] = kOrangeLight;
   return p;
@@ -166,13 +170,24 @@ const rt::RoomCodeRegistrar woods2("lvWoodsLake2", {woods2_start, woods2_presets
 
 std::unordered_map<std::string, Preset> woods2_scene_presets() {
   std::unordered_map<std::string, Preset> p{
-      {"pool1", LightFollows("oCTSHandThing2", kDarkGrey, false)}};
+      {"pool1", LightFollows("oCTSHandThing2", kDarkGrey, false)},
+      {"nightView", Anchor({"night"})}};
   for (int n = 2; n <= 6; ++n) p["pool" + std::to_string(n)] = LightFollows("oCTSHandThing2");
   return p;
 }
 
 const rt::RoomCodeRegistrar woods2_scene("lvWoodsLake2CTS",
                                          {[] { RoomLight(kDayLight); }, woods2_scene_presets()});
+
+// The death films: the scenes that play their rooms open as each room starts (the films in
+// between are placed directors).
+void opens(const char* scene) {
+  cts::OpenScene(scene);
+}
+const rt::RoomCodeRegistrar woods_death("ctsWoodsDeath", {[] { opens("oTextGardenerMad1"); }, {}});
+const rt::RoomCodeRegistrar woods_death1("ctsWoodsDeath1", {[] { opens("oTextGardenerMad2"); }, {}});
+const rt::RoomCodeRegistrar woods_death4("ctsWoodsDeath4", {[] { opens("oTextGardenerMad3"); }, {}});
+const rt::RoomCodeRegistrar woods_death5("ctsWoodsDeath5", {[] { opens("oTextGardenerMad4"); }, {}});
 
 std::unordered_map<std::string, Preset> woods3_presets() {
   std::unordered_map<std::string, Preset> p{{"camera", CameraOnHand()},
@@ -183,7 +198,8 @@ std::unordered_map<std::string, Preset> woods3_presets() {
                                             {"vomitZone", ZoneNumber(1)},
                                             {"doorZone", ZoneNumber(2)},
                                             {"warnZone", ZoneNumber(3)},
-                                            {"flowers", Examine({"colTextRidaCabinFlowers"})}};
+                                            {"flowers", Examine({"colTextRidaCabinFlowers"})},
+                                            {"houseView", Anchor({"house"})}};
   for (int n = 1; n <= 5; ++n) p["pool" + std::to_string(n)] = pool_by_fall(kDarkGrey);
   return p;
 }

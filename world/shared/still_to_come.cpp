@@ -22,13 +22,7 @@ constexpr Entry kClassesToCome[] = {
     {"oBasketballPoint", "the actor or prop, made, moved or removed by name"},
     {"oCTSBridge", "its cutscene, started or timed by name"},
     {"oCTSBallPit", "its cutscene, started or timed by name (Rida is put down in the pit)"},
-    {"oCTSDunmere", "its cutscene, started or timed by name"},
-    {"oCTSHandChase", "its cutscene, started or timed by name"},
-    {"oCTSHandFallWoods", "its cutscene, started or timed by name"},
-    {"oCTSHandThing", "its cutscene, started or timed by name"},
-    {"oCTSHandpalWoods2", "its cutscene, started or timed by name"},
     {"oCTSLabyrinthEntrance", "its cutscene, started or timed by name"},
-    {"oCTSLabyrinthHole", "its cutscene, started or timed by name"},
     {"oCTSRidaCabin", "its cutscene, started or timed by name"},
     {"oCTSStreet", "its cutscene, started or timed by name (the flashlight follows Rida)"},
     {"oCreditsDEMO", "the actor or prop, made, moved or removed by name"},
@@ -79,6 +73,14 @@ constexpr Entry kClassesToCome[] = {
     {"oTrapDoor", "the actor or prop, made, moved or removed by name"},
     {"oVignetteGame", "the lake's scares remove the lake's vignette"},
     {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
+    {"oTextGardenerMad1", "its scene, opened by name"},
+    {"oTextGardenerMad2", "its scene, opened by name"},
+    {"oTextGardenerMad3", "its scene, opened by name"},
+    {"oTextGardenerMad4", "its scene, opened by name"},
+    {"oTextGardenerWoods", "its scene, opened by name"},
+    {"oLockBasement", "the basement cell's dial lock, opened at the cell door"},
+    {"oTextZuzurCredits1", "its scene, opened by name"},
+    {"oTextWoodsNight", "its scene, opened by name"},
 };
 
 }  // namespace

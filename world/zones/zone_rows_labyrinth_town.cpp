@@ -8,6 +8,7 @@
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
 #include "cursor/oMouseQmr.h"
+#include "dialogue/directors/oCTSLabyrinthHole.h"
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oGhabitt.h"
 #include "flashlight/oPlayer.h"
@@ -56,13 +57,11 @@ constexpr double kFadeDepth = world::kTopDepth;
 
 // --- The hedge labyrinth -----------------------------------------------------------------------
 
-// The hole drops the Hand to where it comes out. Without the fall scene the Hand is not frozen,
-// or nothing would ever free it.
+// The hole drops the Hand to where it comes out; the drop frees it again.
 void hole_fall(double xx, double yy) {
-  rt::Instance* fall = make("oCTSLabyrinthHole", 0, 0, world::kTopDepth);
-  if (!fall) return;
-  world::set_field(*fall, "xx", xx);
-  world::set_field(*fall, "yy", yy);
+  auto* fall = rt::instance_create_depth<oCTSLabyrinthHole>(0, 0, world::kTopDepth);
+  fall->xx = xx;
+  fall->yy = yy;
   freeze();
 }
 

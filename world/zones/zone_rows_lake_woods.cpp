@@ -5,6 +5,9 @@
 #include "core/oSettings.h"
 #include "dialogue/actors/gardeners.h"
 #include "dialogue/actors/oHandFall.h"
+#include "dialogue/directors/oCTSHandChase.h"
+#include "dialogue/directors/oCTSHandFallWoods.h"
+#include "dialogue/directors/oCTSHandThing.h"
 #include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
 #include "runtime/assets.h"
@@ -305,7 +308,7 @@ std::vector<ZoneRow> NightWoodsRows() {
              stop("aAmbienceSlow");
              freeze_still();
              hand()->face = kChaseFace;
-             make("oCTSHandChase", z.x, z.y, z.depth);
+             rt::instance_create_depth<oCTSHandChase>(z.x, z.y, z.depth);
            },
        .once = ZoneOnce::Yes},
       {.room = "lvWoodsLake2",
@@ -331,16 +334,15 @@ std::vector<ZoneRow> NightWoodsRows() {
              screenshake(kChaseShake, kChaseShakeFrames);
              rt::instance_create_depth<oHandDownDust>(h->x, h->y, h->depth);
              make("oHandLantern", h->x, h->y, h->depth);
-             world::with_named("oCTSHandThing", [](rt::Instance& t) {
-               world::set_field(t, "follow", false);
-               world::set_field(t, "walk", false);
+             rt::with<oCTSHandThing>([](oCTSHandThing& t) {
+               t.follow = false;
+               t.walk = false;
              });
              rt::with<oTrunkWoods>([](oTrunkWoods& t) { t.destroy = true; });
-             if (rt::Instance* fall = make("oCTSHandFallWoods", h->x, h->y, h->depth)) {
-               const rt::Handle to = fall->handle();
-               rt::with<oTreeLight1>([&](oTreeLight1& l) { l.follow = to; });
-               camera_follows(fall);
-             }
+             auto* fall = rt::instance_create_depth<oCTSHandFallWoods>(h->x, h->y, h->depth);
+             const rt::Handle to = fall->handle();
+             rt::with<oTreeLight1>([&](oTreeLight1& l) { l.follow = to; });
+             camera_follows(fall);
              rt::instance_destroy(h);
            },
        .once = ZoneOnce::Yes},
