@@ -154,12 +154,16 @@ void oMeterEnd::on_step() {
 
 // --- Thrower -------------------------------------------------------------------------------------
 
-void oHandyHoop::on_create() {
-  sprite_index = sHandyHoopIdle;
-  minigames::RegisterStateSetter("oHandyHoop", [](rt::Instance& i, std::string_view s) {
-    if (auto* h = dynamic_cast<oHandyHoop*>(&i)) h->state = std::string(s);
-  });
-}
+// The START banner's launch sets the thrower's state through its table of rooms.
+const struct RegisterThrower {
+  RegisterThrower() {
+    minigames::RegisterStateSetter("oHandyHoop", [](rt::Instance& i, std::string_view s) {
+      if (auto* h = dynamic_cast<oHandyHoop*>(&i)) h->state = std::string(s);
+    });
+  }
+} register_thrower;
+
+void oHandyHoop::on_create() { sprite_index = sHandyHoopIdle; }
 
 void oHandyHoop::on_step() {
   if (state == "IDLE" && sprite_index != sHandyHoopIdle) sprite_index = sHandyHoopIdle;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 34;
 
-enum class Device { Keyboard, Pad };
+enum class Device { Keyboard, Pad, Touch };
 enum class Verb { Left, Right, Up, Down, Interact };
 
 class QuestGames : public GardenTest {
@@ -47,6 +47,14 @@ class QuestGames : public GardenTest {
                                          rt::Key::Z};
       tap(keys[static_cast<int>(v)]);
       step(1);
+      step(1);
+      return;
+    }
+    if (device == Device::Touch) {
+      // A tap anywhere is "interact"; the directions are the on-screen stick's.
+      touch(0, true, 160, 90);
+      step(1);
+      touch(0, false, 160, 90);
       step(1);
       return;
     }
@@ -291,7 +299,8 @@ TEST_P(Hoops, FifteenBasketsWithTimeToSpareWinTheTrophyAndThePaper) {
 
 INSTANTIATE_TEST_SUITE_P(Board, Hoops,
                          ::testing::Values(HoopsCase{"Keyboard", Device::Keyboard},
-                                           HoopsCase{"Pad", Device::Pad}),
+                                           HoopsCase{"Pad", Device::Pad},
+                                           HoopsCase{"Touch", Device::Touch}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestGames, HoopsMeterBandsSetTheThrowsStrength) {
