@@ -296,7 +296,11 @@ void oMousePaint::OwnClicks(bool press) {
   if (hold) {
     if (tool == kToolBrush) {
       if (color == kColourSpray) {
-        rt::instance_create_layer<oSpray>(x, y, "Spray");
+        // A room without a spray layer gets its dabs where the paint lies.
+        if (rt::layer_exists("Spray"))
+          rt::instance_create_layer<oSpray>(x, y, "Spray");
+        else
+          rt::instance_create_depth<oSpray>(x, y, paint::kDabDepth);
       } else if (color != kColourRed || clickSound) {
         // Red, the colour at the start, waits for the click sound: a finger still down from
         // opening the app leaves no mark.
