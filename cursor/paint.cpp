@@ -7,6 +7,7 @@
 #include "assets/names.h"
 #include "cursor/oMouse.h"
 #include "cursor/pc_common.h"
+#include "minigames/spray/oSpray.h"
 #include "runtime/assets.h"
 #include "runtime/collision.h"
 #include "runtime/input.h"
@@ -269,13 +270,20 @@ void oPaintCanvas::dump_fields(nlohmann::json& out) const {
   out["bytes"] = Bytes();
 }
 
+bool paint::BrushHeld() { return brush_held(); }
+
+bool paint::Erasing() {
+  const oMousePaint* m = paint_cursor();
+  return m && m->tool == kToolEraser;
+}
+
 // --- The paint cursor's clicks -----------------------------------------------------------------
 
 void oMousePaint::BeforeMove() {
   if (rt::room_get_name(rt::room()) != "qmrSpray") return;
   sprite_index = sMousePaint;
   if (rt::place_meeting<oCollisionB>(*this, x, y)) return;
-  world::with_named("oSpray", [](rt::Instance& s) { rt::instance_destroy(&s); });
+  rt::instance_destroy_all<oSpray>();
   rt::with<oCollisionB>([](oCollisionB& b) { b.state = "IDLE"; });
 }
 
@@ -288,10 +296,11 @@ void oMousePaint::OwnClicks(bool press) {
   if (hold) {
     if (tool == kToolBrush) {
       if (color == kColourSpray) {
-        if (const rt::ObjectType* spray = rt::object_find("oSpray"))
-          rt::instance_create_layer(x, y, "Spray", *spray);
+        // A room without a spray layer gets its dabs where the paint lies.
+        if (rt::layer_exists("Spray"))
+          rt::instance_create_layer<oSpray>(x, y, "Spray");
         else
-          world::log_not_built("oSpray");
+          rt::instance_create_depth<oSpray>(x, y, paint::kDabDepth);
       } else if (color != kColourRed || clickSound) {
         // Red, the colour at the start, waits for the click sound: a finger still down from
         // opening the app leaves no mark.

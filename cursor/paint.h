@@ -19,6 +19,10 @@ inline constexpr int kLiveDabCap = 512;
 inline constexpr double kDabDepth = 200;
 /// The eraser takes a dab whose box is closer to its own than this.
 inline constexpr double kEraseReachPx = 3;
+/// The paint cursor's brush is down: "interact" or the primary pointer (a finger) held.
+bool BrushHeld();
+/// The eraser is the paint cursor's tool.
+bool Erasing();
 }  // namespace paint
 
 /// The parent of the fifteen dabs: one fixed frame of the dab picture (the rainbow plays).

@@ -6,6 +6,9 @@
 void LeaveQuest();
 
 /// How a quest game ends itself as lost when its player quits (the hoops and hide-and-seek clocks,
-/// the rock-paper-scissors rounds); the game registers it for its room. Until one is registered
-/// the quit ends the visit at once: TOO BAD towards lvGardenDay1 and a lost hand-out.
+/// the rock-paper-scissors rounds); the game registers it for its room.
 void RegisterQuestLeave(const char* room, void (*leave)());
+
+/// Ends a quest room's visit at once as lost, for a quit that comes before the game has started:
+/// TOO BAD towards lvGardenDay1 and a lost hand-out.
+void LoseQuestVisit(int quest);

@@ -94,8 +94,10 @@ void LeaveQuest() {
     it->second();
     return;
   }
-  // The quest game is not in yet: end the visit as its controller would, lost.
-  minigames::WaitingFor(here, "LeaveQuest: the quest game of");
+  LoseQuestVisit(quest);
+}
+
+void LoseQuestVisit(int quest) {
   if (quest == 1) minigames::Stop(aGardeningQuest);
   oTooBad* bad = rt::instance_create_depth<oTooBad>(0, 0, 0);
   bad->next = false;

@@ -74,7 +74,7 @@ const std::array<LaunchRow, 8>& LaunchTable() {
        .idle_actor = "oHandyHoop"},
       {.room = "qmrHideSeek",
        .music = aHideSeek,
-       .made = {{{"oCountdownHideSeek", 0, 0, "Instances"}}},
+       .made = {{{"oCountdownHideSeek", 61, 14, "Instances"}}},
        .open_gate = true,
        .free_hand = true,
        .camera_on_hand = true},

@@ -15,10 +15,12 @@
 #include "dialogue/oItemCollected.h"
 #include "dialogue/oYesNo.h"
 #include "garden_fixture.h"
-#include "minigames/oEndQuest.h"
+#include "minigames/hideseek/hideseek.h"
+#include "minigames/hoops/hoops.h"
 #include "minigames/oGardenStart.h"
 #include "minigames/oMeterHUD.h"
 #include "minigames/oQuest.h"
+#include "minigames/rps/oHandyRPC.h"
 #include "runtime/physics.h"
 #include "world/zones/oColButton.h"
 
@@ -167,6 +169,24 @@ class GardenRoad : public GardenTest {
     ASSERT_TRUE(in("lvGardenDay1", 6000)) << "the host's closing scene leads to the garden day";
   }
 
+  /// Puts the quest game's score on its winning mark once the game runs; true when it did.
+  static bool win_the_game(int quest) {
+    if (quest == 1) {
+      oHandyRPC* h = rt::instance_first<oHandyRPC>();
+      if (!h || h->state != "IDLE") return false;
+      h->right = rps::kWinsToEnd;
+      return true;
+    }
+    if (quest == 2) {
+      oCountdownHoopin* c = rt::instance_first<oCountdownHoopin>();
+      if (c) c->points = hoops::kBasketsToWin;
+      return c != nullptr;
+    }
+    oCountdownHideSeek* c = rt::instance_first<oCountdownHideSeek>();
+    if (c) c->points = hideseek::kHiders;
+    return c != nullptr;
+  }
+
   void the_board() {
     expect_free("the garden day on arrival");
     // The Handpal on the path sends the Hand to the board.
@@ -188,17 +208,13 @@ class GardenRoad : public GardenTest {
       step(60);  // the card settles on its Yes
       tap(rt::Key::Z);
       ASSERT_TRUE(in(room, 120)) << "quest " << quest;
-      // The quest games are not in yet: a won one hands the Hand back as its controller will,
-      // through the hand-out in the garden.
-      auto* out = rt::instance_create_depth<oEndQuest>(0, 0, -9999);
-      out->quest = quest;
-      out->win = true;
-      out->persistent = true;
-      rt::room_goto(rt::room_get_index("lvGardenDay1"));
-      ASSERT_TRUE(in("lvGardenDay1", 5));
+      // Each game is played to its winning mark (the games' own tests play them through) and
+      // ends itself: its banner, its hand-out, the way back.
+      ASSERT_LE(play_until([quest] { return win_the_game(quest); }, 600), 600) << "quest " << quest;
+      ASSERT_TRUE(in("lvGardenDay1", 600)) << "quest " << quest;
 
       ASSERT_LE(play_until([] { return rt::instance_exists<oItemCollected>(); }, 30), 30)
-          << "the quest's paper";
+          << "the quest's paper, quest " << quest;
       if (quest < 3) expect_free("the garden day after a quest");
     }
   }

@@ -183,6 +183,7 @@ TEST_P(QuitRoad, QuittingAQuestLosesItBackInTheGarden) {
   }
   press_now(rt::Key::Z);
   EXPECT_FALSE(rt::instance_exists<oPause>());
+  step(2);  // the game ends itself as lost at its next frame
   EXPECT_TRUE(rt::instance_exists<oTooBad>());
   ASSERT_TRUE(rt::instance_exists<oEndQuest>());
   for (int n = 0; n < 400 && here() != "lvGardenDay1"; ++n) step(1);

@@ -66,8 +66,9 @@ bool SomethingHoldsTheHand(const oMousePlayer& hand) {
   bool held = false;
   rt::with<rt::Instance>([&](rt::Instance& i) {
     const std::string name = i.type().name();
+    // A game's START banner holds the Hand until it launches the game.
     held = held || name.rfind("oCTS", 0) == 0 || name == "oFadeIn" || name == "oFadeOut" ||
-           name == "oTransitionCreate";
+           name == "oTransitionCreate" || name == "oGardenStart";
   });
   return held;
 }

@@ -26,8 +26,7 @@ TEST(StepsToCome, NoEntryWaitsOnAClassThatIsBuilt) {
 
 TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
   const StepsToComeSet& s = StepsToCome();
-  for (const char* cls : {s.sprayStarted.waitsFor(),
-                          s.trainingFishDodged.waitsFor()})
+  for (const char* cls : {s.trainingFishDodged.waitsFor()})
     EXPECT_TRUE(later::Awaited(cls)) << cls;
   EXPECT_FALSE(later::Awaited("oShine"));
 }
@@ -35,14 +34,16 @@ TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
 TEST_F(WorldTest, AnEmptySlotIsLoggedOnceAndAnswersAbsent) {
   start_in({"lvTest"});
   rt::log_clear();
-  EXPECT_FALSE(StepsToCome().sprayStarted());
-  EXPECT_FALSE(StepsToCome().sprayStarted());
+  // A slot of its own, so the check outlives the registry's entries as their classes come.
+  later::Waiting<bool()> seen{"oNotBuiltAnywhere", "a step of this test"};
+  EXPECT_FALSE(seen());
+  EXPECT_FALSE(seen());
   int lines = 0;
   for (const std::string& l : rt::log_lines())
-    if (l.find("oSpray: not built yet") != std::string::npos) ++lines;
+    if (l.find("oNotBuiltAnywhere: not built yet") != std::string::npos) ++lines;
   EXPECT_EQ(lines, 1);
-  StepsToCome().sprayStarted.fill = [] { return true; };
-  EXPECT_TRUE(StepsToCome().sprayStarted());
+  seen.fill = [] { return true; };
+  EXPECT_TRUE(seen());
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ void day1_start() {
 void day1_hand(rt::Instance& i) {
   oSettings* s = Controller();
   if (!s) return;
-  s->handShovel = 0;
+  // A shovel carried out of the garden is left behind (the shed gives it again); the dug hole is
+  // progress the save keeps, and stays dug.
+  if (s->handShovel == 1) s->handShovel = 0;
   if (!(s->q[1] || s->q[2] || s->q[3])) return;
   auto& h = static_cast<oMousePlayer&>(i);
   h.Place(kBackFromQuestX, kBackFromQuestY);

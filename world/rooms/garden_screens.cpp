@@ -7,6 +7,7 @@
 #include "world/camera/oCamera.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
+#include "world/zones/markers.h"
 
 namespace {
 
@@ -24,9 +25,18 @@ const rt::RoomCodeRegistrar rida4("qmrRida4", {[] {
 
 // qmrTask3 and qmrRidaGameOverDay2 belong to the planting task (garden_show.cpp).
 
+// The guide's boxes, each named for the stage of the figure it belongs to.
+Preset spray_stage(int stage) {
+  return [stage](rt::Instance& i) { static_cast<oCollisionB&>(i).order = stage; };
+}
+
 const rt::RoomCodeRegistrar spray("qmrSpray",
                                   {nullptr,
-                                   {{"paint", Fields({{"c", double(kPaintColourStart)}})}}});
+                                   {{"paint", Fields({{"c", double(kPaintColourStart)}})},
+                                    {"stage0", spray_stage(0)},
+                                    {"stage1", spray_stage(1)},
+                                    {"stage2", spray_stage(2)},
+                                    {"stage3", spray_stage(3)}}});
 
 void cabin_outside_camera(rt::Instance& i) {
   CameraOn("oCTSCabinOutside")(i);

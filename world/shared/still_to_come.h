@@ -28,7 +28,6 @@
 
 // X(slot, "class waited on", "what is left out", signature)
 #define STEPS_TO_COME(X)                                                                        \
-  X(sprayStarted, "oSpray", "the spray game's paint is seen", bool())                          \
   X(trainingFishDodged, "oCTSTrainingFish", "the dive tutorial counts a dash",                  \
     void(rt::Instance & tutorial))                                                              \
   X(removeFishFloaters, "oLakeFish_Bunbuns", "a coin clears the lake fish's coin floaters",     \

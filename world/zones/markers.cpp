@@ -1,6 +1,7 @@
 #include "world/zones/markers.h"
 
 #include "flashlight/oPlayer.h"
+#include "minigames/spray/oSpray.h"
 #include "runtime/assets.h"
 #include "runtime/collision.h"
 #include "runtime/draw.h"
@@ -84,19 +85,18 @@ void oCollisionB::on_create() { sprite_index = rt::sprite_find("sCollisionB"); }
 
 void oCollisionB::on_step() {
   if (!world::InRoom({"qmrSpray"})) return;
-  const rt::ObjectType* spray_type = rt::object_find("oSpray");
-  rt::Instance* spray = spray_type ? rt::instance_find(*spray_type, 0) : nullptr;
+  const oSpray* spray = rt::instance_first<oSpray>();
   if (state == "IDLE") {
     const double jx = rt::random_range(-kSprayJitterPx, kSprayJitterPx);
     const double jy = rt::random_range(-kSprayJitterPx, kSprayJitterPx);
-    if (spray_type && rt::place_meeting(*this, x + jx, y + jy, *spray_type))
+    if (rt::place_meeting<oSpray>(*this, x + jx, y + jy))
       state = "DETECT";
     else
       c = false;
   } else if (state == "DETECT") {
     if (!spray) {
       state = "IDLE";  // the paint stays as it was
-    } else if (!StepsToCome().sprayStarted()) {
+    } else if (!SprayStarted()) {
       state = "IDLE";
       c = false;
     } else {

@@ -1,0 +1,140 @@
+// The dig spot of garden day 1, on the game's own map: with the shed's shovel in hand the Hand
+// digs three times; the page, the achievement, the clue, and the dug hole kept in save.txt.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "collectibles/documents.h"
+#include "collectibles/oCluesIcon.h"
+#include "dialogue/oItemCollected.h"
+#include "garden_fixture.h"
+#include "minigames/dig/oDirtHole.h"
+#include "runtime/files.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/zones/markers.h"
+
+namespace gardentest {
+namespace {
+
+class DigSpot : public GardenTest {
+ protected:
+  void SetUp() override {
+    GardenTest::SetUp();
+    enter("lvGardenDay1");
+    step(25);
+    spot = rt::instance_first<oDirtHole>();
+    hand = rt::instance_first<oMousePlayer>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(hand, nullptr);
+  }
+
+  /// One dig: waits for the prompt, starts the button with "interact", misses `misses` times,
+  /// then hits its window. False when a step never came.
+  bool dig(int misses = 0) {
+    for (int n = 0; n < 200 && spot->state != "START_DIG"; ++n) step(1);
+    if (spot->state != "START_DIG") return false;
+    press_now(rt::Key::Z);
+    for (int m = 0; m <= misses; ++m) {
+      oButton* b = nullptr;
+      for (int n = 0; n < 200 && !(b = rt::instance_first<oButton>()); ++n) step(1);
+      if (!b) return false;
+      if (m < misses) {
+        press_now(rt::Key::Z);  // at once: outside the window
+        for (int n = 0; n < 200 && (rt::instance_exists<oFail>() ||
+                                    rt::instance_exists<oButton>());
+             ++n)
+          step(1);
+        continue;
+      }
+      if (!wait_for_window(rt::Ref<oButton>(b))) return false;
+      press_now(rt::Key::Z);
+    }
+    for (int n = 0; n < 5 && spot->state == "DIG"; ++n) step(1);
+    return spot->state == "DIG_END";
+  }
+
+  oDirtHole* spot = nullptr;
+  oMousePlayer* hand = nullptr;
+};
+
+TEST_F(DigSpot, WithoutTheShovelTheZoneStaysOutOfReach) {
+  oColQuestion* zone = rt::instance_first<oColQuestion>();
+  ASSERT_NE(zone, nullptr);
+  const double zx = zone->x, zy = zone->y;
+  hand->Place(spot->x, spot->y);
+  step(5);
+  press_now(rt::Key::Z);  // the spot's own examine box may answer; the dig does not start
+  step(70);
+  EXPECT_EQ(zone->x, zx);
+  EXPECT_EQ(zone->y, zy);
+  EXPECT_EQ(spot->state, "IDLE");
+  EXPECT_FALSE(rt::instance_exists<oButtonPress>());
+  EXPECT_NE(hand->sprite_index, sHandDigShovel);
+}
+
+struct DigCase {
+  const char* name;
+  int misses;       // misses before each good press
+  bool clue_found;  // c00 already set
+};
+void PrintTo(const DigCase& c, std::ostream* os) { *os << c.name; }
+
+class DigRoad : public DigSpot, public ::testing::WithParamInterface<DigCase> {};
+
+TEST_P(DigRoad, ThreeGoodDigsGiveThePageTheClueAndKeepTheHoleDug) {
+  const DigCase& c = GetParam();
+  oSettings* s = Controller();
+  s->c[0] = c.clue_found ? 1 : 0;
+  s->handShovel = 1;  // as the shed's answer leaves it
+  hand->shovel = true;
+  step(2);
+  hand->Place(spot->x, spot->y);
+  step(3);
+  press_now(rt::Key::Z);
+  EXPECT_TRUE(hand->idle);
+  EXPECT_EQ(hand->sprite_index, sHandDigShovel);
+  for (int d = 0; d < 3; ++d) {
+    ASSERT_TRUE(dig(c.misses)) << "dig " << d;
+    EXPECT_EQ(static_cast<int>(spot->image_index), d + 1);
+  }
+  EXPECT_TRUE(rt::instance_exists<oCPage>());
+  step(61);
+  EXPECT_TRUE(s->ach[4]) << "CH1SHOVEL 60 frames after the third dig";
+  for (int n = 0; n < 200 && !rt::instance_exists<oItemCollected>(); ++n) step(1);
+  ASSERT_TRUE(rt::instance_exists<oItemCollected>());
+  EXPECT_EQ(s->handShovel, 2) << "the pop-up's save must see the dug hole";
+  for (int n = 0; n < 300 && rt::instance_exists<oItemCollected>(); ++n) {
+    tap(rt::Key::Z);
+    step(2);
+  }
+  ASSERT_FALSE(rt::instance_exists<oItemCollected>());
+  step(15);
+  EXPECT_EQ(s->handShovel, 2);
+  EXPECT_FALSE(hand->idle);
+  EXPECT_FALSE(hand->shovel);
+  EXPECT_EQ(rt::instance_first<oCPage>()->page, 15);
+  EXPECT_EQ(s->c[0], 1);
+  EXPECT_EQ(rt::instance_exists<oCluesIcon>(), !c.clue_found);
+  const auto save = rt::file_text_read_all("save.txt");
+  ASSERT_TRUE(save.has_value());
+  EXPECT_EQ(nlohmann::json::parse(*save)["handShovel"], 2)
+      << "a loss after the dig keeps the dug hole";
+  // Back in the garden afresh later (as after a loss and the continue), the hole stays dug.
+  rt::room_goto(rt::room_get_index("lvCabin"));
+  step(2);
+  rt::room_reset(rt::room_get_index("lvGardenDay1"));
+  rt::room_goto(rt::room_get_index("lvGardenDay1"));
+  step(3);
+  ASSERT_NE(rt::instance_first<oDirtHole>(), nullptr);
+  EXPECT_EQ(s->handShovel, 2);
+  EXPECT_EQ(static_cast<int>(rt::instance_first<oDirtHole>()->image_index), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, DigRoad,
+                         ::testing::Values(DigCase{"ThreeStraight", 0, false},
+                                           DigCase{"MissesFirst", 1, false},
+                                           DigCase{"ClueAlreadyFound", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gardentest
