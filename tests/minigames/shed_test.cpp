@@ -145,6 +145,16 @@ TEST_P(ShedCode, TheRightCodeOpensTheShedAndAWrongSixthSymbolWipesTheRow) {
   step(11);
   press_now(rt::Key::Z);
   EXPECT_TRUE(world::exists_named("oTextHandpalShovel")) << "the open shed offers the shovel";
+  // Yes: the Hand takes the shovel, and the shed's zone is out of play for good.
+  const double zx = shed->Zone()->x, zy = shed->Zone()->y;
+  read_scene();
+  EXPECT_EQ(Controller()->handShovel, 1);
+  EXPECT_TRUE(hand->shovel);
+  EXPECT_EQ(shed->Zone()->x, 0);
+  hand->Place(zx + 8, zy + 8);
+  step(12);
+  press_now(rt::Key::Z);
+  EXPECT_FALSE(DialogueOpen()) << "it never asks again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lock, ShedCode,
