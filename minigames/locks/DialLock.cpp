@@ -44,7 +44,8 @@ void DialLock::on_alarm(int n) {
 bool DialLock::Matches() const {
   const DialCode code = Code();
   for (int k = 1; k <= kDialSymbols; ++k)
-    if (in[static_cast<size_t>(k)] == 0 || in[static_cast<size_t>(k)] != code[static_cast<size_t>(k)])
+    if (in[static_cast<size_t>(k)] == 0 ||
+        in[static_cast<size_t>(k)] != code[static_cast<size_t>(k)])
       return false;
   return true;
 }

@@ -27,8 +27,8 @@ class DialLock : public rt::Instance {
   double rr = 0;   // the turn since the last symbol, degrees (positive left)
   double spd = 1;  // degrees per frame
   double a = 1;
-  int addl = 0;    // symbols entered so far
-  DialCode in{};   // the entry, fields i1..i6
+  int addl = 0;   // symbols entered so far
+  DialCode in{};  // the entry, fields i1..i6
   bool stop = false;
   bool choosing = false;
   int i = 1;             // the back button: 1 selected, 0 not

@@ -6,8 +6,8 @@
 #include "minigames/locks/DialLock.h"
 
 /// The cell door's code.
-inline constexpr DialCode kBasementCode{0, kDialLeft, kDialLeft, kDialRight, kDialLeft, kDialRight,
-                                        kDialRight};
+inline constexpr DialCode kBasementCode{0,         kDialLeft,  kDialLeft, kDialRight,
+                                        kDialLeft, kDialRight, kDialRight};
 
 class oLockBasement : public DialLock {
   RT_OBJECT(oLockBasement, DialLock)

@@ -68,7 +68,11 @@ bool oLockWoods::Open() {
   return true;
 }
 
-void oLockWoods::OnSymbol() { minigames::RumbleConstant(kSymbolRumble, kRumbleFrames); }
-void oLockWoods::OnWipe() { minigames::RumbleConstant(kWipeRumble, kRumbleFrames); }
+void oLockWoods::OnSymbol() {
+  minigames::RumbleConstant(kSymbolRumble, kRumbleFrames);
+}
+void oLockWoods::OnWipe() {
+  minigames::RumbleConstant(kWipeRumble, kRumbleFrames);
+}
 
 RT_DEFINE_OBJECT(oLockWoods)

@@ -12,8 +12,8 @@
 #include "runtime/collision.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
-#include "world/zones/markers.h"
 #include "world/shared/world_util.h"
+#include "world/zones/markers.h"
 
 namespace {
 
@@ -87,6 +87,8 @@ void oOldChest::on_step() {
   }
 }
 
-void oOldChest::dump_fields(nlohmann::json& out) const { out["state"] = state; }
+void oOldChest::dump_fields(nlohmann::json& out) const {
+  out["state"] = state;
+}
 
 RT_DEFINE_OBJECT(oOldChest)

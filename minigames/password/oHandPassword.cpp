@@ -7,8 +7,8 @@
 #include "core/globals.h"
 #include "minigames/minigame_util.h"
 #include "runtime/draw.h"
-#include "runtime/verbs.h"
 #include "runtime/log.h"
+#include "runtime/verbs.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/shared/world_util.h"
 

@@ -19,12 +19,12 @@ class oHandPassword : public rt::Instance {
   RT_OBJECT(oHandPassword, rt::Instance)
 
  public:
-  std::string state = "MOVE";  // "MOVE", "IDLE", "UP" ... "BUTTON", "END", "DESTROY"
-  int t = 0;                   // signs finished, 6 once the answer is asked for
-  std::string turn = "0";      // the current position as text, empty after the fifth sign
-  std::array<int, kPasswordSigns> c{};            // c0..c4: the sign of that position was right
-  std::array<HandSign, kPasswordSigns> signs{};   // the sign made at each position
-  std::string answer;                              // the answer scene asked for
+  std::string state = "MOVE";           // "MOVE", "IDLE", "UP" ... "BUTTON", "END", "DESTROY"
+  int t = 0;                            // signs finished, 6 once the answer is asked for
+  std::string turn = "0";               // the current position as text, empty after the fifth sign
+  std::array<int, kPasswordSigns> c{};  // c0..c4: the sign of that position was right
+  std::array<HandSign, kPasswordSigns> signs{};  // the sign made at each position
+  std::string answer;                            // the answer scene asked for
 
   void on_create() override;
   void on_begin_step() override;

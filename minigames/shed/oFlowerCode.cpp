@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kFirstFlowerFrames = 10;
 constexpr int kTourFlowers = 6;
-constexpr int kTourTimerLast = 5;     // timers 0..5 show flowers 1..6
-constexpr int kTourEndTimer = 6;      // the camera back and the narrator
-constexpr int kTourAgainTimer = 7;    // armed by the narrator's scene when it ends
+constexpr int kTourTimerLast = 5;   // timers 0..5 show flowers 1..6
+constexpr int kTourEndTimer = 6;    // the camera back and the narrator
+constexpr int kTourAgainTimer = 7;  // armed by the narrator's scene when it ends
 constexpr int kIntervalFrames = 70;
 
 oFlowerCode* flower_at(int position) {

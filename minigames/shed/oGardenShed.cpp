@@ -28,7 +28,9 @@ constexpr double kOpenRumble = 0.2;
 constexpr int kOpenRumblePulses = 2, kOpenRumbleFrames = 8;
 constexpr int kOpenLastFrame = 5;
 
-oMousePlayer* hand() { return rt::instance_first<oMousePlayer>(); }
+oMousePlayer* hand() {
+  return rt::instance_first<oMousePlayer>();
+}
 
 void free_hand() {
   if (oMousePlayer* h = hand()) {

@@ -17,8 +17,8 @@ class oGardenShed : public rt::Instance {
  public:
   std::string state = "IDLE";  // "IDLE", "SHOW", "OPEN", "OPENED", or empty while a timer runs
   bool accept = false;
-  DialCode code{};     // fields i1..i6
-  bool open = false;   // the shed stands open (from "OPEN" on); what the dig spot reads
+  DialCode code{};    // fields i1..i6
+  bool open = false;  // the shed stands open (from "OPEN" on); what the dig spot reads
 
   void on_create() override;
   void on_step() override;

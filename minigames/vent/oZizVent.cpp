@@ -36,7 +36,9 @@ constexpr double kCountX = 160, kCountY = 94, kShadowX = 162, kShadowY = 93, kSh
 constexpr rt::Colour kCountNavy = 1639941;
 constexpr int kLeftGood = 1;
 
-bool in_room(const char* name) { return minigames::InRoom(name); }
+bool in_room(const char* name) {
+  return minigames::InRoom(name);
+}
 
 void loop_unless_playing(rt::Sound s) {
   if (!rt::audio_is_playing(s)) rt::audio_play_sound(s, 0, true);
@@ -108,7 +110,9 @@ void oZizVent::DeadEndCounted() {
   alarm[kDrawTimer] = kReturnDrawFrames;
 }
 
-void oZizVent::EndReached() { alarm[kDrawTimer] = kReturnDrawFrames; }
+void oZizVent::EndReached() {
+  alarm[kDrawTimer] = kReturnDrawFrames;
+}
 
 bool oZizVent::Triggered(rt::Instance& cursor) {
   // One press a frame, however it came: a tap is both "interact" and the pointer's press.
@@ -213,10 +217,14 @@ const bool kFields = [] {
     auto* z = dynamic_cast<oZizVent*>(&i);
     const double* d = std::get_if<double>(&v);
     if (!z || !d) return false;
-    if (f == "vent") z->vent = static_cast<int>(*d);
-    else if (f == "gameOvers") z->gameOvers = static_cast<int>(*d);
-    else if (f == "side") z->side = static_cast<int>(*d);
-    else return false;
+    if (f == "vent")
+      z->vent = static_cast<int>(*d);
+    else if (f == "gameOvers")
+      z->gameOvers = static_cast<int>(*d);
+    else if (f == "side")
+      z->side = static_cast<int>(*d);
+    else
+      return false;
     return true;
   };
   ActorFieldGetters()["oZizVent"] = [](const rt::Instance& i,

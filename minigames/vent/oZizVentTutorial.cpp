@@ -87,6 +87,8 @@ void oZizVentTutorial::on_draw_gui() {
   }
 }
 
-void oZizVentTutorial::dump_fields(nlohmann::json& out) const { out["state"] = state; }
+void oZizVentTutorial::dump_fields(nlohmann::json& out) const {
+  out["state"] = state;
+}
 
 RT_DEFINE_OBJECT(oZizVentTutorial)

@@ -12,13 +12,14 @@
 #include "minigames/locks/oOldChest.h"
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
-#include "world/stand_ins.h"
 #include "world/shared/still_to_come.h"
+#include "world/stand_ins.h"
 
 namespace gardentest {
 namespace {
 
-constexpr DialCode kTrapCode{0, kDialRight, kDialLeft, kDialLeft, kDialRight, kDialRight, kDialLeft};
+constexpr DialCode kTrapCode{0,          kDialRight, kDialLeft, kDialLeft,
+                             kDialRight, kDialRight, kDialLeft};
 constexpr int kKeyPopupFrames = 60;
 
 // The trap of the woods, built by the chases: the code the caught creature played back.
@@ -34,8 +35,12 @@ struct ChestCase {
   bool trapped;  // the creature has been caught and its code is known
   bool wrong;
 };
-std::string RowName(const ChestCase& c) { return std::string(c.name) + InputName(c.input); }
-void PrintTo(const ChestCase& c, std::ostream* os) { *os << RowName(c); }
+std::string RowName(const ChestCase& c) {
+  return std::string(c.name) + InputName(c.input);
+}
+void PrintTo(const ChestCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class Chest : public LockTest, public ::testing::WithParamInterface<ChestCase> {
  protected:
@@ -66,8 +71,8 @@ class Chest : public LockTest, public ::testing::WithParamInterface<ChestCase> {
 
 TEST_P(Chest, TheChestOpensOnTheTrapsCodeAndGivesTheKey) {
   const ChestCase& c = GetParam();
-  auto* trap = static_cast<TrapStandIn*>(rt::instance_create_depth(
-      200, 1200, 0, worldtest::actor_type<TrapStandIn>()));
+  auto* trap = static_cast<TrapStandIn*>(
+      rt::instance_create_depth(200, 1200, 0, worldtest::actor_type<TrapStandIn>()));
   if (c.trapped) trap->code = kTrapCode;
   EXPECT_EQ(chest->state, "IDLE");
   hand->Place(chest->x, chest->y - 4);
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Woods, Chest,
                                            ChestCase{"Right", LockInput::Pad, true, false},
                                            ChestCase{"Right", LockInput::Touch, true, false},
                                            ChestCase{"Wrong", LockInput::Keyboard, true, true},
-                                           ChestCase{"BeforeTheTrap", LockInput::Pad, false, false}),
+                                           ChestCase{"BeforeTheTrap", LockInput::Pad, false,
+                                                     false}),
                          test::NameRows{});
 
 TEST_F(LockTest, TheChestStandsOpenOnceTheKeyIsTaken) {
@@ -134,8 +140,12 @@ struct BasementCase {
   LockInput input;
   bool wrong;
 };
-std::string RowName(const BasementCase& c) { return std::string(c.name) + InputName(c.input); }
-void PrintTo(const BasementCase& c, std::ostream* os) { *os << RowName(c); }
+std::string RowName(const BasementCase& c) {
+  return std::string(c.name) + InputName(c.input);
+}
+void PrintTo(const BasementCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class Basement : public LockTest, public ::testing::WithParamInterface<BasementCase> {};
 

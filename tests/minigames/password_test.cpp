@@ -42,7 +42,9 @@ class Password : public GardenTest {
   void hold(HandSign s, bool down, Way way) {
     if (s == HandSign::Button) return;
     if (way == Way::Touch) {
-      const double dx = s == HandSign::Left ? -kStickPushPx : s == HandSign::Right ? kStickPushPx : 0;
+      const double dx = s == HandSign::Left    ? -kStickPushPx
+                        : s == HandSign::Right ? kStickPushPx
+                                               : 0;
       const double dy = s == HandSign::Up ? -kStickPushPx : s == HandSign::Down ? kStickPushPx : 0;
       touch(0, down, kStickX + dx, kStickY + dy);
     } else if (way == Way::Keyboard) {
@@ -63,9 +65,12 @@ class Password : public GardenTest {
   /// Makes one sign: the direction held for a frame, or the button pressed; then waits for it.
   void sign(HandSign s, Way way) {
     if (s == HandSign::Button) {
-      if (way == Way::Keyboard) tap(rt::Key::Z);
-      else if (way == Way::Pad) pad_button(rt::PadButton::A, true);
-      else touch(0, true, kInteractX, kInteractY);
+      if (way == Way::Keyboard)
+        tap(rt::Key::Z);
+      else if (way == Way::Pad)
+        pad_button(rt::PadButton::A, true);
+      else
+        touch(0, true, kInteractX, kInteractY);
       step(1);
       if (way == Way::Pad) pad_button(rt::PadButton::A, false);
       if (way == Way::Touch) touch(0, false, kInteractX, kInteractY);
@@ -94,9 +99,13 @@ struct SequenceCase {
   const char* answer;
 };
 std::string RowName(const SequenceCase& c) {
-  return std::string(c.name) + (c.way == Way::Keyboard ? "Keys" : c.way == Way::Pad ? "Pad" : "Touch");
+  return std::string(c.name) + (c.way == Way::Keyboard ? "Keys"
+                                : c.way == Way::Pad    ? "Pad"
+                                                       : "Touch");
 }
-void PrintTo(const SequenceCase& c, std::ostream* os) { *os << RowName(c); }
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class PasswordSequence : public Password, public ::testing::WithParamInterface<SequenceCase> {};
 
@@ -146,7 +155,8 @@ TEST_F(Password, HoldingEveryDirectionThroughTheSignsIsRefused) {
   }
   step(kAnswerWithinFrames);
   EXPECT_EQ(pw->answer, "oTextGardenDoorWrong");
-  for (int k = 0; k < kPasswordSigns; ++k) EXPECT_NE(pw->signs[static_cast<size_t>(k)], HandSign::None);
+  for (int k = 0; k < kPasswordSigns; ++k)
+    EXPECT_NE(pw->signs[static_cast<size_t>(k)], HandSign::None);
 }
 
 TEST_F(Password, HoldingOneDirectionMakesFiveSignsOfItAndTheAnswerComesWithinTwoFrames) {

@@ -95,8 +95,12 @@ struct CodeCase {
   LockInput input;
   bool wrong_last;
 };
-std::string RowName(const CodeCase& c) { return std::string(c.name) + InputName(c.input); }
-void PrintTo(const CodeCase& c, std::ostream* os) { *os << RowName(c); }
+std::string RowName(const CodeCase& c) {
+  return std::string(c.name) + InputName(c.input);
+}
+void PrintTo(const CodeCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class ShedCode : public Shed, public ::testing::WithParamInterface<CodeCase> {};
 
@@ -113,7 +117,8 @@ TEST_P(ShedCode, TheRightCodeOpensTheShedAndAWrongSixthSymbolWipesTheRow) {
     enter_code(code, c.input);
     ASSERT_EQ(rt::instance_first<oLockWoods>(), lock) << "a wrong code keeps the lock";
     EXPECT_EQ(lock->addl, kDialSymbols);
-    for (int k = 1; k <= kDialSymbols; ++k) EXPECT_EQ(lock->in[static_cast<size_t>(k)], code[static_cast<size_t>(k)]);
+    for (int k = 1; k <= kDialSymbols; ++k)
+      EXPECT_EQ(lock->in[static_cast<size_t>(k)], code[static_cast<size_t>(k)]);
     step(1);
     EXPECT_EQ(lock->addl, 0) << "the row empties the next frame";
     EXPECT_EQ(lock->in, DialCode{});
@@ -189,8 +194,12 @@ struct StartCase {
   int a04, c00, shovel;
   bool opened, lock_opens;
 };
-std::string RowName(const StartCase& c) { return c.name; }
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+std::string RowName(const StartCase& c) {
+  return c.name;
+}
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ShedStart : public LockTest, public ::testing::WithParamInterface<StartCase> {};
 

@@ -30,10 +30,14 @@ constexpr int kCursorStepPx = 4;
 enum class Way { Mouse, Touch, Keys, Pad };
 const char* WayName(Way w) {
   switch (w) {
-    case Way::Mouse: return "Mouse";
-    case Way::Touch: return "Touch";
-    case Way::Keys: return "Keys";
-    case Way::Pad: return "Pad";
+    case Way::Mouse:
+      return "Mouse";
+    case Way::Touch:
+      return "Touch";
+    case Way::Keys:
+      return "Keys";
+    case Way::Pad:
+      return "Pad";
   }
   return "";
 }
@@ -103,10 +107,9 @@ class Vent : public GardenTest {
         step(1);
         release(k);
       } else {
-        const rt::PadButton b = horizontal ? (dx > 0 ? rt::PadButton::DpadRight
-                                                     : rt::PadButton::DpadLeft)
-                                           : (dy > 0 ? rt::PadButton::DpadDown
-                                                     : rt::PadButton::DpadUp);
+        const rt::PadButton b = horizontal
+                                    ? (dx > 0 ? rt::PadButton::DpadRight : rt::PadButton::DpadLeft)
+                                    : (dy > 0 ? rt::PadButton::DpadDown : rt::PadButton::DpadUp);
         pad_button(b, true);
         step(1);
         pad_button(b, false);
@@ -236,8 +239,12 @@ struct TapCase {
   int gap;  // frames from one tap to the next
   bool picks;
 };
-std::string RowName(const TapCase& c) { return c.name; }
-void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+std::string RowName(const TapCase& c) {
+  return c.name;
+}
+void PrintTo(const TapCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class VentTaps : public Vent, public ::testing::WithParamInterface<TapCase> {};
 
