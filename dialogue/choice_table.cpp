@@ -17,6 +17,7 @@
 #include "dialogue/oText.h"
 #include "dialogue/oYesNo.h"
 #include "dialogue/talkers.h"
+#include "minigames/shed/oGardenShed.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
@@ -256,7 +257,8 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
        [](oYesNo&) {
          dialogue::FreeHand();
          if (oMousePlayer* h = hand()) h->shovel = true;
-         if (rt::Instance* m = marker_of("oGardenShed")) m->x = m->y = 0;  // out of reach
+         if (oGardenShed* shed = rt::instance_first<oGardenShed>())
+           if (rt::Instance* m = shed->Zone()) m->x = m->y = 0;  // out of reach
          play("aJingleFast");
          if (oSettings* s = Controller()) s->handShovel = 1;
          SaveGame();
@@ -264,7 +266,8 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
        [](oYesNo&) {
          dialogue::FreeHand();
          play("aClose");
-         set_timer("oGardenShed", 4, 10);  // the shed takes "interact" again
+         // The shed takes "interact" again.
+         if (oGardenShed* shed = rt::instance_first<oGardenShed>()) shed->alarm[4] = 10;
        }},
       {"lvGardenWellHallway", kAnyChoice, key_box_yes, key_box_no},
       {"lvBoxersWellHallway", kAnyChoice, key_box_yes, key_box_no},

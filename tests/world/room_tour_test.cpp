@@ -50,8 +50,6 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCanoeRida", "dialogue: the lake's canoes"},
       {"oCanoeRidaTop", "dialogue: the lake's canoes"},
       {"oFishRidaWoods", "dialogue: the lake's canoes"},
-      {"oFlowerCode", "garden games: the flower code"},
-      {"oGardenShed", "garden games: the flower code"},
       {"oHandAudioWaves", "chases: the vent puzzle's listening cursor"},
       {"oHandCrawl", "chases: the piano sneak"},
       {"oLabyrinthEntrance", "chases: the labyrinth's gate"},
@@ -59,7 +57,6 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oLakeEvilFish", "chases: the lake's evil fish"},
       {"oLakeEvilFish1", "chases: the lake's evil fish"},
       {"oLakeFish", "garden games: the lake games"},
-      {"oOldChest", "garden games: locks"},
       {"oPortal", "garden games: the portal fall"},
       {"oRidaPiano", "chases: the piano sneak"},
       {"oTextBoard", "dialogue scenes: the Boxers"},
@@ -70,8 +67,6 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oWellDoorFight", "dialogue scenes: the Boxers"},
       {"oWellHandSight", "dialogue scenes: the Boxers"},
       {"oZiz", "dialogue: Ziz's actors"},
-      {"oZizVent", "garden games: the vent puzzle"},
-      {"oZizVentTutorial", "garden games: the vent puzzle"},
       {"oqmrDoor", "garden games: the tunnels' end door"},
   };
   return classes;

@@ -20,6 +20,7 @@
 #include "dialogue/actors/gardeners.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oColText.h"
+#include "minigames/vent/oZizVent.h"
 #include "runtime/audio.h"
 #include "runtime/codec.h"
 #include "runtime/collision.h"
@@ -456,37 +457,24 @@ TEST_F(LakeLaidOut, CrawlRaceEndsWhenZizReachesTheFinishLineAfterTheHand) {
 // --- The vent puzzle
 // --------------------------------------------------------------------------------
 
-// The puzzle's controller, kept across its rooms, with the count of right picks.
-class ZizVentStandIn : public rt::Instance {
-  WORLD_STAND_IN(ZizVentStandIn, "oZizVent")
- public:
-  double vent = 0;
-};
-
 // The dead end puts the count of right picks back to 0 on every entry; the sneak, past the
-// puzzle, removes the controller.
+// puzzle, removes the controller and its panned piano loops.
 TEST_F(LakeLaidOut, DeadEndResetsTheRightPicksAndTheSneakEndsThePuzzle) {
-  if (!stand_in_in_use<ZizVentStandIn>()) GTEST_SKIP() << "the vent puzzle is built";
-  ActorFieldSetters()["oZizVent"] = [](rt::Instance& i, std::string_view f,
-                                       const ActorFieldValue& v) {
-    auto* vent = dynamic_cast<ZizVentStandIn*>(&i);
-    if (!vent || f != "vent") return false;
-    vent->vent = std::get<double>(v);
-    return true;
-  };
   enter("lvZizVentStart");
-  auto* vent = static_cast<ZizVentStandIn*>(
-      rt::instance_create_depth(0, 0, 0, actor_type<ZizVentStandIn>()));
-  vent->persistent = true;
+  oZizVent* vent = rt::instance_first<oZizVent>();
+  ASSERT_NE(vent, nullptr);
   for (int n = 0; n < 2; ++n) {
     vent->vent = 3;
     enter("lvZizVentDeadEnd");
     EXPECT_EQ(vent->vent, 0);
     enter("lvZizVentEnter");
   }
+  EXPECT_EQ(rt::instance_number<oZizVent>(), 1);
   enter("lvRidaBasementSneak");
   step(1);
-  EXPECT_FALSE(world::exists_named("oZizVent"));
+  EXPECT_FALSE(rt::instance_exists<oZizVent>());
+  EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aSadPianoL")));
+  EXPECT_FALSE(rt::audio_is_playing(rt::sound_find("aSadPianoR")));
 }
 
 // --- The basement's dark moment

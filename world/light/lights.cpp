@@ -4,6 +4,7 @@
 
 #include "chases/oGameOver.h"
 #include "flashlight/oPlayer.h"
+#include "minigames/vent/oZizVent.h"
 #include "runtime/assets.h"
 #include "runtime/collision.h"
 #include "runtime/draw.h"
@@ -186,7 +187,7 @@ void oLightMouse::on_step() {
 }
 
 void oLightVent::on_step() {
-  if (!world::exists_named("oZizVent")) return;
+  if (!rt::instance_exists<oZizVent>()) return;
   if (state == 0) {
     image_alpha = 0;
   } else if (state == 1) {

@@ -3,10 +3,14 @@
 // past the piano.
 #include <string>
 
+#include "assets/names.h"
 #include "core/oSettings.h"
 #include "core/rumble.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/talkers.h"
+#include "minigames/vent/oZizVent.h"
+#include "minigames/vent/oZizVentTutorial.h"
+#include "runtime/audio.h"
 #include "runtime/room.h"
 #include "world/light/lights.h"
 #include "world/rooms/checkpoints.h"
@@ -98,15 +102,13 @@ const rt::RoomCodeRegistrar vent_start(
      },
      {{"ventRight", ZoneNumber(1)},
       {"ventLight", [](rt::Instance& i) { static_cast<oLightVent&>(i).side = kGoodVentLeft; }},
-      {"hint", Fields({{"state", -1.0}})}}});
+      {"hint", [](rt::Instance& i) { static_cast<oZizVentTutorial&>(i).state = -1; }}}});
 
 const rt::RoomCodeRegistrar vent_enter("lvZizVentEnter", {nullptr, {{"wayOn", ZoneNumber(1)}}});
 
 const rt::RoomCodeRegistrar vent_dead_end("lvZizVentDeadEnd",
                                           {[] {
-                                             world::with_named("oZizVent", [](rt::Instance& v) {
-                                               world::set_field(v, "vent", 0.0);
-                                             });
+                                             rt::with<oZizVent>([](oZizVent& v) { v.vent = 0; });
                                            },
                                            {}});
 
@@ -119,10 +121,11 @@ const rt::RoomCodeRegistrar vent_end("lvZizVentEnd", {[] {
 // The crawl: the vent puzzle is over, and the finish line is zone 1 (the zones 0 are hide spots).
 const rt::RoomCodeRegistrar sneak("lvRidaBasementSneak", {[] {
                                                             RoomLight(kDeepNight, false);
-                                                            world::with_named(
-                                                                "oZizVent", [](rt::Instance& v) {
-                                                                  rt::instance_destroy(&v);
-                                                                });
+                                                            rt::with<oZizVent>([](oZizVent& v) {
+                                                              rt::instance_destroy(&v);
+                                                            });
+                                                            rt::audio_stop_sound(aSadPianoL);
+                                                            rt::audio_stop_sound(aSadPianoR);
                                                           },
                                                           {{"finish", ZoneNumber(1)}}});
 

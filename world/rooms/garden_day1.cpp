@@ -5,6 +5,8 @@
 #include "core/Text.h"
 #include "core/oSettings.h"
 #include "minigames/oQuest.h"
+#include "minigames/shed/oFlowerCode.h"
+#include "minigames/shed/oGardenShed.h"
 #include "runtime/physics.h"
 #include "runtime/room.h"
 #include "world/camera/oCamera.h"
@@ -58,14 +60,15 @@ Preset quest(int number, const char* key, const char* room) {
   };
 }
 
-// The flower posts show the shed's code, one symbol each; the shed is placed before them and has
-// made its code by now.
-Preset flower_post(int n) {
+// The flowers show the shed's code, one symbol each; the shed is placed before them and has made
+// its code by now.
+Preset flower(int n) {
   return [n](rt::Instance& i) {
-    rt::Instance* shed = world::first_named("oGardenShed");
-    if (!shed) return;
-    if (auto v = world::get_field(*shed, "i" + std::to_string(n))) world::set_field(i, "i", *v);
-    if (n == 1) world::set_field(i, "cts", true);
+    auto& f = static_cast<oFlowerCode&>(i);
+    f.n = n;
+    f.cts = n == 1;
+    if (const oGardenShed* shed = rt::instance_first<oGardenShed>())
+      f.i = shed->code[static_cast<size_t>(n)];
   };
 }
 
@@ -82,12 +85,12 @@ const rt::RoomCodeRegistrar day1(
       {"pagesHintPoint", Anchor({"pagesHint"})},
       {"handpalZone", ZoneNumber(1)},
       {"hand", day1_hand},
-      {"flower1", flower_post(1)},
-      {"flower2", flower_post(2)},
-      {"flower3", flower_post(3)},
-      {"flower4", flower_post(4)},
-      {"flower5", flower_post(5)},
-      {"flower6", flower_post(6)},
+      {"flower1", flower(1)},
+      {"flower2", flower(2)},
+      {"flower3", flower(3)},
+      {"flower4", flower(4)},
+      {"flower5", flower(5)},
+      {"flower6", flower(6)},
       {"cabin", Examine({"colTextHandyPalCabin"}, true)},
       {"sleep", Examine({"colTextGardenSleep"}, true)},
       {"offLimits", Examine({"colTextOffLimits"}, true)},

@@ -17,6 +17,10 @@ namespace {
 // is built, and the string then reaches the real class without any other change.
 constexpr Entry kClassesToCome[] = {
     {"oBasementWall", "the actor or prop, made, moved or removed by name"},
+    {"oCTSBasementPoint", "the basement's lock, once open, gives the camera back after a while"},
+    {"oHandThingTrap", "the old chest's lock reads the code the trapped creature plays back"},
+    {"oTextGardenDoorRight", "its scene, opened by name (the well door's password was right)"},
+    {"oTextGardenDoorWrong", "its scene, opened by name (the well door's password was wrong)"},
     {"oBenchUp", "the playground's bench, which the loose balls sort their depth against"},
     {"oCTSBridge", "its cutscene, started or timed by name"},
     {"oCTSBallPit", "its cutscene, started or timed by name (Rida is put down in the pit)"},

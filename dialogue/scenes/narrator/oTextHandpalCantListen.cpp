@@ -3,6 +3,7 @@
 #include "cursor/oMouse.h"
 #include "dialogue/scenes/narrator/narrator.h"
 #include "dialogue/scenes/scene_kit.h"
+#include "minigames/vent/oZizVentTutorial.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
 
@@ -37,7 +38,7 @@ class oTextHandpalCantListen : public DialogueScene {
   }
   void OnEnd() override {
     rt::with<oMouse>([](oMouse& m) { m.idle = false; });
-    scenes::SetField("oZizVentTutorial", "state", 0.0);
+    rt::with<oZizVentTutorial>([](oZizVentTutorial& b) { b.state = 0; });
   }
 };
 RT_DEFINE_OBJECT(oTextHandpalCantListen)

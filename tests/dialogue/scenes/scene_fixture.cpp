@@ -43,7 +43,6 @@ std::deque<Registered>& standins() {
 // Fields of actors not built yet that the scenes write by name; each lands in the stand-in's map.
 const char* const kWritten[][2] = {
     {"oCabinDoor", "state"},
-    {"oZizVentTutorial", "state"},
 };
 
 const std::vector<test::LayerSpec>& scene_layers() {
@@ -96,7 +95,7 @@ const char* const kActors[] = {
     "oMouseQmr", "oWarningHeadphones", "oMouseWalk", "oRingTransition", "oCTSNightmareHand",
     "oWatcherTalk1", "oBunnyIcon", "oGardenDoor", "oMouseSmall", "oParticlesSetup",
     "oParticleSnow", "oCTSHandPal", "oQuest", "oCTSDead8", "oBorder", "oShine", "oMouse",
-    "oZizVentTutorial", "oCabinDoor", "oFlowerCode", "oWellHandSight", "oCTSHandpalWoods2",
+    "oCabinDoor", "oWellHandSight", "oCTSHandpalWoods2",
     "oCTSRidaCabin"};
 
 void SceneTest::SetUp() {

@@ -9,6 +9,8 @@
 #include "core/oSettings.h"
 #include "core/oRoomRestart.h"
 #include "cursor/oMouse.h"
+#include "minigames/shed/oFlowerCode.h"
+#include "minigames/vent/oZizVentTutorial.h"
 #include "dialogue/actors/oGardenRida.h"
 #include "dialogue/boxes.h"
 #include "dialogue/oYesNo.h"
@@ -330,11 +332,11 @@ const Row kNarrator[] = {
     {"oTextHandpalCantListen", "lvZizVentStart", 3,
      [](SceneTest& t) {
        dynamic_cast<oMouse*>(t.actor("oMouse"))->idle = true;
-       t.actor("oZizVentTutorial");
+       static_cast<oZizVentTutorial*>(t.actor("oZizVentTutorial"))->state = 2;
      },
      [](SceneTest& t) {
        EXPECT_FALSE(rt::instance_first<oMouse>()->idle) << "the cursor is free again";
-       EXPECT_EQ(FieldNumber(t.first("oZizVentTutorial"), "state"), 0);
+       EXPECT_EQ(rt::instance_first<oZizVentTutorial>()->state, 0);
        EXPECT_TRUE(t.sound_on("aClose"));
      }},
     {"oTextHandpalDay2", "lvGardenDay2", 5, nullptr, [](SceneTest&) { EXPECT_TRUE(hand_free()); }},
@@ -342,7 +344,7 @@ const Row kNarrator[] = {
     {"oTextHandpalDoor", "lvGarden", 2, [](SceneTest& t) { t.actor("oCabinDoor"); },
      [](SceneTest& t) { EXPECT_EQ(FieldText(t.first("oCabinDoor"), "state"), "IDLE"); }},
     {"oTextHandpalFlowerCode", "lvGardenDay1", 2, [](SceneTest& t) { t.actor("oFlowerCode"); },
-     [](SceneTest& t) { EXPECT_EQ(t.first("oFlowerCode")->alarm[7], 10); }},
+     [](SceneTest&) { EXPECT_EQ(rt::instance_first<oFlowerCode>()->alarm[7], 10); }},
     {"oTextHandpalHandSight", "lvBoxersWellStorage", 1, [](SceneTest& t) { t.actor("oWellHandSight"); },
      [](SceneTest& t) {
        EXPECT_TRUE(Controller()->foundHandSight);
