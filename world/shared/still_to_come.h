@@ -33,7 +33,6 @@
     void(rt::Instance & tutorial))                                                              \
   X(removeFishFloaters, "oLakeFish_Bunbuns", "a coin clears the lake fish's coin floaters",     \
     void())                                                                                     \
-  X(wellDoorFightOpens, "oWellDoorFight", "the iron door's state goes OPEN", void())           \
   X(basementCellOpens, "oCellDoorLock", "the basement cell's pieces move aside", void())
 
 namespace later {

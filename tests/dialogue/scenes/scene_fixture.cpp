@@ -44,6 +44,11 @@ std::deque<Registered>& standins() {
 const char* const kWritten[][2] = {
     {"oCabinDoor", "state"},
     {"oZizVentTutorial", "state"},
+    {"oZiz", "run"},
+    {"oZiz", "timerStart"},
+    {"oZizRun", "walk"},
+    {"oCTSZizCries", "state"},
+    {"oZizVent", "gameOvers"},
 };
 
 const std::vector<test::LayerSpec>& scene_layers() {
@@ -97,7 +102,7 @@ const char* const kActors[] = {
     "oWatcherTalk1", "oBunnyIcon", "oGardenDoor", "oMouseSmall", "oParticlesSetup",
     "oParticleSnow", "oCTSHandPal", "oQuest", "oCTSDead8", "oBorder", "oShine", "oMouse",
     "oZizVentTutorial", "oCabinDoor", "oFlowerCode", "oWellHandSight", "oCTSHandpalWoods2",
-    "oCTSRidaCabin"};
+    "oCTSRidaCabin", "oZiz", "oZizRun", "oCTSZizCries", "oZizVent"};
 
 void SceneTest::SetUp() {
   DialogueTest::SetUp();
