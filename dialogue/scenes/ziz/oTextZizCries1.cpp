@@ -19,12 +19,15 @@ constexpr double kSubtitleWidth = 290;
 constexpr int kMemoryPage = 3, kFaceBackPage = 6, kQuietPage = 9;
 constexpr double kCryOutMs = 1000;
 constexpr int kBlackFrames = 230, kFootstepFrames = 1;
-// Page n shows this face (nothing on the memory pages); page keys skip 2 and 7.
+// Page n shows this face (nothing on the memory pages); the page keys skip 2 and 7.
 constexpr std::array<const char*, 10> kFaces{
     "sZizTalk_TextZizCries_0", "sZizTalk_TextZizCries_1", "sZizTalk_TextZizCries_2", "sBlank",
     "sBlank", "sBlank", "sZizTalk_TextZizCries_3", "sZizTalk_TextZizCries_4",
     "sZizTalk_TextZizCries_5", "sZizTalk_TextZizCries_6"};
-constexpr std::array<int, 10> kKeyNumbers{0, 1, 3, 4, 5, 6, 8, 9, 10, 11};
+constexpr std::array<const char*, 10> kKeys{
+    "textZizCries1_0", "textZizCries1_1", "textZizCries1_3",  "textZizCries1_4",
+    "textZizCries1_5", "textZizCries1_6", "textZizCries1_8",  "textZizCries1_9",
+    "textZizCries1_10", "textZizCries1_11"};
 }  // namespace
 
 class oTextZizCries1 : public DialogueScene {
@@ -45,7 +48,7 @@ class oTextZizCries1 : public DialogueScene {
   SceneForm Form() const override {
     SceneForm f;
     f.variant = SceneVariant::Subtitle;
-    for (int k : kKeyNumbers) f.lines.push_back(Text("textZizCries1_" + std::to_string(k)));
+    for (const char* k : kKeys) f.lines.push_back(Text(k));
     f.boxWidth = kSubtitleWidth;
     f.voices = scenes::Numbered("aVO_TextZizCries_", 2, 11);
     f.keepDepth = true;
