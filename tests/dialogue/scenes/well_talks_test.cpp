@@ -284,6 +284,26 @@ TEST_F(WellTalks, AtTheWellsBottomTheLastElevatorTalkWipesToTheTrainingRoom) {
   EXPECT_EQ(wipe_room(), "ctsWellTrainingRoom");
 }
 
+TEST_F(WellTalks, TheChallengeAtTheHubAsksForARematchAndANoLetsTheHandWalkOn) {
+  enter("lvBoxersWell2");
+  oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(h, nullptr);
+  h->Place(690, 430);  // the Hand walks into the challenge's marker
+  step(2);
+  interact();
+  ASSERT_NE(scene("oTextBoxersFightChoose"), nullptr);
+  EXPECT_TRUE(h->idle);
+  EXPECT_EQ(rt::instance_first<oBoxers>()->state, "");
+  EXPECT_EQ(read_through("oTextBoxersFightChoose"), 2);
+  const oYesNo* box = rt::instance_first<oYesNo>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->choice, 1);
+  answer(false);
+  step(11);
+  EXPECT_FALSE(h->idle);
+  EXPECT_EQ(sprite_of(rt::instance_first<oBoxers>()), "sBoxersBored");
+}
+
 TEST_F(WellTalks, TheNightRunsFromTheGoodNightToTheSecondDay) {
   enter("ctsBoxersWell2");
   rt::Instance* zone = world::first_named("oColButton");

@@ -155,5 +155,29 @@ TEST_F(SceneTest, TheLiesNameZizOnlyOnTheirLastTwoPages) {
   }
 }
 
+// The crowbar's box waits, hidden and still open, while its question is asked, and goes by itself
+// once it is answered.
+TEST_F(SceneTest, TheCrowbarsBoxStaysHiddenUntilItsQuestionIsAnswered) {
+  enter("lvRidaBasement1");
+  hand_at(320, 200);
+  DialogueScene* s = open("oTextCrowbar");
+  ASSERT_NE(s, nullptr);
+  while (s->page < 1) {
+    type_out(*s);
+    interact();
+  }
+  type_out(*s);
+  interact();
+  ASSERT_TRUE(first("oTextCrowbar")) << "hidden, not gone";
+  EXPECT_FALSE(first("oTextCrowbar")->visible);
+  ASSERT_NE(rt::instance_first<oYesNo>(), nullptr);
+  step(5);
+  EXPECT_TRUE(hand()->idle);
+  EXPECT_TRUE(first("oTextCrowbar"));
+  rt::instance_destroy_all<oYesNo>();
+  step(1);
+  EXPECT_FALSE(first("oTextCrowbar"));
+}
+
 }  // namespace
 }  // namespace scenetest
