@@ -18,6 +18,7 @@
 #include "dialogue/oYesNo.h"
 #include "dialogue/talkers.h"
 #include "minigames/shed/oGardenShed.h"
+#include "dialogue/scenes/well/oWellDoorFight.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
@@ -195,9 +196,12 @@ void boxers_bored() {
   });
 }
 
-void ziz_beat(const char* sprite, bool from_start, int timer, int frames) {
-  camera_on(rt::instance_first<oPoint>());
-  picture("oZiz", sprite, from_start ? 0 : -2, from_start ? 1 : -2);
+// Every answer turns the camera to the woods' end's second view point, and Ziz's new pose starts
+// from its first frame, moving.
+void ziz_beat(const char* sprite, int timer, int frames) {
+  const rt::Instance* view2 = rt::instance_find<oPoint>(1);
+  camera_on(view2 ? view2 : rt::instance_first<oPoint>());
+  picture("oZiz", sprite, 0, 1);
   set_timer("oZiz", timer, frames);
 }
 
@@ -301,15 +305,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
        answer_close},
       // The iron door to the fight.
       {"lvBoxersWell4", kAnyChoice,
-       [](oYesNo&) {
-         StepsToCome().wellDoorFightOpens();
-         if (rt::Instance* door = world::first_named("oWellDoorFight")) door->image_index = 1;
-         rt::audio_pause_all();  // before the chest sound, which must be heard
-         play("aOpenChest");
-         dialogue::FreezeHand();
-         screenshake(4, 10);
-         set_timer("oWellDoorFight", 0, 100);
-       },
+       [](oYesNo&) { rt::with<oWellDoorFight>([](oWellDoorFight& d) { d.Punch(); }); },
        [](oYesNo&) {
          play("aClose");
          released_after(10);
@@ -391,21 +387,21 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
       {"ctsWoodsEnd", 0,
        [](oYesNo&) {
          play("aZizJingle", kPriorityJingle);
-         ziz_beat("sZizMad", true, 7, 200);
+         ziz_beat("sZizMad", 7, 200);
        },
        [](oYesNo&) {
          AchievementUnlock("CH1ZIZ_LIE");
-         ziz_beat("sZizHeadDown", true, 8, 210);
+         ziz_beat("sZizHeadDown", 8, 210);
        }},
       {"ctsWoodsEnd", 1,
        [](oYesNo&) {
          AchievementUnlock("CH1ZIZ_LIE");
-         ziz_beat("sZizHeadDown", false, 11, 210);
+         ziz_beat("sZizHeadDown", 11, 210);
        },
        [](oYesNo&) {
          AchievementUnlock("CH1ZIZ_TRUTH");
          play("aZizJingle1", kPriorityJingle);
-         ziz_beat("sZizShakingStart", false, 9, 200);
+         ziz_beat("sZizShakingStart", 9, 200);
        }},
       {"lvLabyrinthEnd", kAnyChoice,
        [](oYesNo&) { scene_at_depth("oTextLabyrinthEnd", kFadeFront); },

@@ -24,9 +24,9 @@ class oCTSWellSleep : public CutsceneDirector {
   void on_alarm(int n) override { cts::RunBeats(*this, kBeats, n); }
 
  private:
-  // Its end stands the Hand up, fades to the ride down and hands back timer 1.
+  // Its end stands the Hand up and fades to the ride down. This director goes with the room, so
+  // the ride has no arrival sound: the night's beats go on in the sleep floor's own director.
   static void good_night(oCTSWellSleep&) { cts::OpenScene("oTextBoxersSleep"); }
-  static void arrive(oCTSWellSleep&) { cts::Play(aElevatorArrive); }
   static void lights_on(oCTSWellSleep&) {
     cts::ShowLayer("Black", false);
     cts::Play(aLightSwitch);
@@ -67,9 +67,8 @@ class oCTSWellSleep : public CutsceneDirector {
   }
 
   using B = cts::Beat<oCTSWellSleep>;
-  static constexpr std::array<B, 8> kBeats{{
+  static constexpr std::array<B, 7> kBeats{{
       {0, good_night},
-      {1, arrive},
       {2, lights_on, {{3, kTalkFrames}}},
       {3, long_talk},
       {4, thumbs_up, {{5, kWhistleFrames}}},

@@ -58,6 +58,25 @@ bool Playing(std::string_view name) {
   return s.valid() && rt::audio_is_playing(s);
 }
 
+void LoopAt(std::string_view name, int priority) {
+  if (const rt::Sound s = rt::sound_find(name); s.valid()) rt::audio_play_sound(s, priority, true);
+}
+
+void ClipTalk(rt::Instance* talker, const rt::Voice& voice, std::string_view sprite) {
+  if (!talker) return;
+  if (!sprite.empty()) Picture(talker, sprite);
+  if (voice.valid() && rt::audio_is_playing(voice)) {
+    talker->image_speed = 1;
+  } else {
+    talker->image_speed = 0;
+    talker->image_index = 0;
+  }
+}
+
+void ShowLayer(std::string_view layer, bool visible) {
+  rt::layer_set_visible(layer, visible);
+}
+
 const rt::ObjectType* Kind(std::string_view object) {
   const rt::ObjectType* t = rt::object_find(object);
   if (!t) rt::log_once("scenes: " + std::string(object) + " is not in the game yet");

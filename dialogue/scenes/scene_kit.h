@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/audio.h"
 #include "runtime/object.h"
 #include "runtime/types.h"
 #include "world/shared/still_to_come.h"
@@ -32,6 +33,8 @@ void Loop(std::string_view sound, double gain = 1);
 void Gain(std::string_view sound, double gain, double ms);
 void Pitch(std::string_view sound, double pitch);
 bool Playing(std::string_view sound);
+/// Starts the sound looped at this priority.
+void LoopAt(std::string_view sound, int priority);
 
 // --- Objects, by name ---------------------------------------------------------------------------
 /// The object's type, or null (said once in the log) when it is not in the game yet.
@@ -70,6 +73,12 @@ void HandIdle(bool frozen, const char* state = nullptr);
 void CameraOnHand();
 void CameraOn(std::string_view object);
 void CameraFixed(double x, double y);
+
+// --- Talkers and layers ------------------------------------------------------------------------
+/// The talker moves exactly while the page's voice is heard: the page's talk sprite (empty: its
+/// own stays), speed 1 while the clip plays, else speed 0 on frame 0. No talker: nothing.
+void ClipTalk(rt::Instance* talker, const rt::Voice& voice, std::string_view sprite);
+void ShowLayer(std::string_view layer, bool visible);
 
 // --- Lists --------------------------------------------------------------------------------------
 /// prefix + from .. prefix + to, e.g. Numbered("aVO_TextGardenRida2_", 0, 4).

@@ -168,5 +168,15 @@ TEST_F(Fade, WipeWithoutRoomOnlyPlays) {
   EXPECT_EQ(rt::instance_number<oTransitionVertical>(), 0);
 }
 
+// The basement's dark moment: a fade made without a room covers the screen and, should nothing take
+// it away, uncovers the room it is in, never changing room.
+TEST_F(Fade, AFadeWithoutARoomOnlyCoversAndUncovers) {
+  start_in({"lvA", "lvB"});
+  rt::instance_create_depth<oFadeIn>(0, 0, 0);
+  step(200);
+  EXPECT_EQ(here(), "lvA");
+  EXPECT_EQ(rt::instance_number<oFadeIn>(), 0);
+}
+
 }  // namespace
 }  // namespace worldtest

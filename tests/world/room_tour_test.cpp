@@ -59,13 +59,8 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oLakeFish", "garden games: the lake games"},
       {"oPortal", "garden games: the portal fall"},
       {"oRidaPiano", "chases: the piano sneak"},
-      {"oTextBoard", "dialogue scenes: the Boxers"},
-      {"oTextZizVentDeadEnd", "dialogue scenes: Ziz"},
-      {"oTextZizVentEnd", "dialogue scenes: Ziz"},
       {"oTrainingFish", "garden games: the lake games"},
       {"oUnderwaterHUD", "garden games: the lake games"},
-      {"oWellDoorFight", "dialogue scenes: the Boxers"},
-      {"oWellHandSight", "dialogue scenes: the Boxers"},
       {"oZiz", "dialogue: Ziz's actors"},
       {"oqmrDoor", "garden games: the tunnels' end door"},
   };

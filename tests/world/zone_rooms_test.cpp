@@ -2,6 +2,8 @@
 // the storage room, each in its room with stand-ins for the actors it addresses.
 #include <gtest/gtest.h>
 
+#include "dialogue/scenes/well/oWellHandSight.h"
+
 #include <map>
 #include <string>
 
@@ -35,9 +37,6 @@ class FieldsStandIn : public rt::Instance {
   WORLD_STAND_IN(FieldsStandIn, "tFieldsActor")
  public:
   std::map<std::string, ActorFieldValue> fields;
-};
-class HandSightStandIn : public FieldsStandIn {
-  WORLD_STAND_IN(HandSightStandIn, "oWellHandSight")
 };
 class BoxersStandIn : public FieldsStandIn {
   WORLD_STAND_IN(BoxersStandIn, "oBoxers")
@@ -221,9 +220,8 @@ class HandSight : public ZoneRooms, public ::testing::WithParamInterface<SightCa
 TEST_P(HandSight, GlimpseShowsOnceAndNotAgainAfterItWasSeen) {
   oSettings* s = start_in({"lvBoxersWell4"});
   s->foundHandSight = GetParam().found;
-  record_fields<HandSightStandIn>();
   rt::instance_create_depth<oCamera>(0, 0, 0);
-  rt::Instance* sight = actor_at<HandSightStandIn>(400, 300);
+  oWellHandSight* sight = rt::instance_create_depth<oWellHandSight>(400, 300, 0);
   oMousePlayer* h = hand_at(110, 110);
   const rt::Ref<oColButton> zone = zone_at(100, 100, 1);
   step(1);
@@ -236,10 +234,8 @@ TEST_P(HandSight, GlimpseShowsOnceAndNotAgainAfterItWasSeen) {
   EXPECT_TRUE(h->idle);
   EXPECT_EQ(h->state, "IDLE");
   EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), sight);
-  if (stand_in_in_use<HandSightStandIn>()) {
-    EXPECT_EQ(static_cast<FieldsStandIn*>(sight)->fields["fade"], ActorFieldValue(true));
-    EXPECT_EQ(sight->alarm[0], 100);
-  }
+  EXPECT_TRUE(sight->fade);
+  EXPECT_EQ(sight->alarm[0], 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, HandSight,

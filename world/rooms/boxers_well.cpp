@@ -134,6 +134,8 @@ const rt::RoomCodeRegistrar storage(
       {"cam10", CameraZone(351, 0)},
       {"cam11", CameraZone(351, 190)},
       {"glimpse", ZoneNumber(1)},
+      {"ironDoor", Anchor({"ironDoor"})},
+      {"ironDoorLocked", Both(Examine({"colTextWellIronDoorLocked"}), Anchor({"ironDoorLocked"}))},
       {"t0", Examine({"colTextBoxersWell4_0"})},
       {"t8", Examine({"colTextBoxersWell4_8"})},
       {"t10", Examine({"colTextBoxersWell4_10", "colTextBoxersWell4_11"})},

@@ -31,8 +31,7 @@
   X(trainingFishDodged, "oCTSTrainingFish", "the dive tutorial counts a dash",                  \
     void(rt::Instance & tutorial))                                                              \
   X(removeFishFloaters, "oLakeFish_Bunbuns", "a coin clears the lake fish's coin floaters",     \
-    void())                                                                                     \
-  X(wellDoorFightOpens, "oWellDoorFight", "the iron door's state goes OPEN", void())
+    void())
 
 namespace later {
 

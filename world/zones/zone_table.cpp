@@ -27,6 +27,7 @@
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 #include "world/zones/markers.h"
+#include "dialogue/scenes/well/oWellHandSight.h"
 
 namespace {
 
@@ -166,7 +167,6 @@ bool row_serves(const ZoneRow& row, std::string_view here, const oColButton& zon
 constexpr double kDay2StopLineY = 1016;  // the storm garden's stop line puts the Hand back here
 constexpr double kSceneDepth = -999999;
 constexpr int kBoxersShowFrames = 120;
-constexpr int kHandSightFrames = 100;
 constexpr int kSleepFrames = 160;
 constexpr std::initializer_list<const char*> kHeartBeatLayers = {"BGHeartBeatHUD1", "BGHeartBeat1",
                                                                  "BGHeartBeatBack1"};
@@ -546,12 +546,9 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
                 .when = [](const oColButton& z) { return !found_hand_sight(z); }},
        .act =
            [](oColButton&) {
-             world::with_named("oWellHandSight", [](rt::Instance& s) {
-               world::set_field(s, "fade", true);
-               s.alarm[0] = kHandSightFrames;
-             });
+             rt::with<oWellHandSight>([](oWellHandSight& s) { s.Wake(); });
              freeze_still();
-             if (rt::Instance* s = world::first_named("oWellHandSight")) camera_follows(s);
+             if (oWellHandSight* s = rt::instance_first<oWellHandSight>()) camera_follows(s);
            },
        .once = ZoneOnce::Yes},
       {.room = "lvWellTrainingRoom1",

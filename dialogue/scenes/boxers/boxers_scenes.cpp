@@ -1,7 +1,7 @@
 #include "dialogue/scenes/boxers/boxers_scenes.h"
 
 #include "core/Text.h"
-#include "dialogue/scenes/scene_kit.h"
+#include "dialogue/actors/boxers.h"
 #include "dialogue/oYesNo.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "world/shared/world_util.h"
@@ -65,6 +65,40 @@ void LeaveForTheCabin() {
   scenes::Gain("aBoxers", 0, kMusicOutMs);
   scenes::Play("aBoxersEnd");
   scenes::FadeToOnLayer("qmrCabinOutside", "Text", kCabinFadeFrames);
+}
+
+SceneForm Ring(const std::string& keys, int pages) {
+  SceneForm f;
+  f.keys = keys;
+  f.pages = pages;
+  f.speaker = "nameBoxers";
+  f.talker = kRingTalker;
+  f.boxWidth = kRingWidth;
+  f.freezeTalkerAtEnd = false;
+  f.endSound = "";
+  return f;
+}
+
+SceneForm WellTalk(const std::string& keys, int pages, double width) {
+  SceneForm f;
+  f.keys = keys;
+  f.pages = pages;
+  f.speaker = "nameBoxers";
+  f.talker = kActor;
+  f.talkSprites.assign(static_cast<size_t>(pages), "");
+  f.boxWidth = width;
+  f.animateTalker = false;
+  f.freezeTalkerAtEnd = false;
+  f.endSound = "";
+  return f;
+}
+
+void ActorStands() {
+  TalkerStill(0, kActor);
+}
+
+void TakeTheBoxers() {
+  rt::with<oBoxers>([](oBoxers& b) { b.state = ""; });
 }
 
 }  // namespace boxers_scenes

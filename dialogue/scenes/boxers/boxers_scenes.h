@@ -42,4 +42,22 @@ void Pose(const char* sprite);
 /// The acceptance's way out: the music silenced, its end sting, the fade to the cabin.
 void LeaveForTheCabin();
 
+// --- The ring, the training room, the elevator and the night: the Boxers speak in the well.
+inline constexpr const char* kRingTalker = "oBoxersTalkRing";
+inline constexpr double kRingWidth = 260;
+inline constexpr double kTrainingWidth = 270;
+inline constexpr double kSleepWidth = 260;
+inline constexpr double kElevatorWidth = 270;
+inline constexpr int kRingFadeTimer = 50;
+inline constexpr int kFightPreparePriority = 10;  // before fights 2 and 3; 1 before the first
+/// A ring talk: the talk sprites and clips follow the scene's name, the talker is the ring's.
+SceneForm Ring(const std::string& keys, int pages);
+/// A talk in the well with the Boxers' actor, whose pose the scene drives by the clip rule alone:
+/// no talk sprite at the turn and no speed while typing; nothing at the end.
+SceneForm WellTalk(const std::string& keys, int pages, double width);
+/// The Boxers' actor stands still on frame 0 (none: nothing).
+void ActorStands();
+/// The scene has the Boxers now: their own pose rule steps aside.
+void TakeTheBoxers();
+
 }  // namespace boxers_scenes

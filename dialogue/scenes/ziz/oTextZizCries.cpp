@@ -1,0 +1,36 @@
+// Ziz cries, told the truth at the woods' end: two subtitled lines under the crying film, then
+// his face comes over it for the rest.
+#include "dialogue/DialogueScene.h"
+#include <string>
+
+#include "dialogue/DialogueScene.h"
+#include "dialogue/scenes/scene_kit.h"
+
+namespace {
+constexpr const char* kFilm = "oCTSZizCries";
+constexpr double kFaceDepth = -100000;
+constexpr double kSubtitleWidth = 290;
+}  // namespace
+
+class oTextZizCries : public DialogueScene {
+  RT_OBJECT(oTextZizCries, DialogueScene)
+
+ protected:
+  SceneForm Form() const override {
+    SceneForm f;
+    f.variant = SceneVariant::Subtitle;
+    f.keys = "textZizCries";
+    f.pages = 2;
+    f.boxWidth = kSubtitleWidth;
+    f.keepDepth = true;  // it stays at the depth it was made at
+    f.endSound = "";
+    return f;
+  }
+  void OnEnd() override {
+    scenes::SetField(kFilm, "state", std::string("3"));  // the film holds its picture now
+    scenes::MakeAtDepth("oTextZizCries1", 0, 0, kFaceDepth);
+    scenes::Play("aFabricWhip1");
+    scenes::Picture(kFilm, "sZizCries_BG", 0);
+  }
+};
+RT_DEFINE_OBJECT(oTextZizCries)
