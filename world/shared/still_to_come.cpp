@@ -71,7 +71,6 @@ constexpr Entry kClassesToCome[] = {
     {"oTextHouse", "its scene, opened by name (Rida gets out of bed at once)"},
     {"oTextHouse1", "its scene, opened by name"},
     {"oTextIntro", "its scene, opened by name (the photos hand over at once)"},
-    {"oTextLabyrinthEnd", "its scene, opened by name"},
     {"oTextZiz", "its scene, opened by name"},
     {"oTextZiz1", "its scene, opened by name"},
     {"oTextZiz2", "its scene, opened by name"},
@@ -79,6 +78,14 @@ constexpr Entry kClassesToCome[] = {
     {"oTrapDoor", "the actor or prop, made, moved or removed by name"},
     {"oVignetteGame", "the lake's scares remove the lake's vignette"},
     {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
+    // The labyrinth's gate and far end: the directors the scenes hand back to, and the portal's
+    // talking figure.
+    {"oCTSRuviduLaugh", "its cutscene, started or timed by name"},
+    {"oCTSLabyrinthEntrance1", "its cutscene, started or timed by name"},
+    {"oCTSLabyrinthEntrance2", "its cutscene, started or timed by name"},
+    {"oCTSRuviduRevives", "its cutscene, started or timed by name"},
+    {"oCTSLabyrinthEnd", "its cutscene, started or timed by name"},
+    {"oPortalTalk", "the portal talk's figure, posed by name"},
 };
 
 }  // namespace
