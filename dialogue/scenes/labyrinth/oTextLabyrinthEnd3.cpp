@@ -38,13 +38,15 @@ class oTextLabyrinthEnd3 : public LabyrinthFilm {
     f.pages = kPages;
     f.boxWidth = labyrinth_scenes::kWidth;
     f.textX = 28;
-    f.talker = "oPortalTalk";
-    f.talkSprites.assign(kPages, "");
     f.freezeTalkerAtEnd = false;
     f.endSound = "";
     return f;
   }
-  void OnCreate() override { Pose("sPortalRuviduTalk1_0"); }
+  void OnCreate() override {
+    // The portal's figure belongs to the portal fall; the talk poses it wherever it stands.
+    if (rt::Instance* t = world::first_named("oPortalTalk")) character = t->handle();
+    Pose("sPortalRuviduTalk1_0");
+  }
   void PageRule(int p) override {
     const char* boxers_talk = nullptr;
     switch (p) {

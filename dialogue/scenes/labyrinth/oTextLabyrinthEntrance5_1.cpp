@@ -9,6 +9,7 @@
 namespace {
 constexpr int kPages = 9;
 constexpr int kFirstKey = 2;  // page n shows line and clip n + 2
+constexpr const char* kKeyPrefix = "textLabyrinthEntrance5_";
 constexpr double kRuviduY = 480;
 constexpr double kRuviduTalkSpeed = 0.6;
 
@@ -36,7 +37,7 @@ class oTextLabyrinthEntrance5_1 : public LabyrinthFilm {
   SceneForm Form() const override {
     std::vector<std::string> lines;
     for (int n = 0; n < kPages; ++n)
-      lines.push_back(Text("textLabyrinthEntrance5_" + std::to_string(n + kFirstKey)));
+      lines.push_back(Text(kKeyPrefix + std::to_string(n + kFirstKey)));
     SceneForm f = Film(std::move(lines),
                        scenes::Numbered("aVO_textLabyrinthEntrance5_", kFirstKey, kPages + 1));
     f.stopClipAtEnd = false;  // the last line plays on under the punch

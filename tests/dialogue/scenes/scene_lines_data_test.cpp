@@ -52,7 +52,10 @@ const char* const kScenes[] = {
     "oTextLabyrinthEntrance11", "oTextLabyrinthEnd", "oTextLabyrinthEnd1", "oTextLabyrinthEnd2",
     "oTextLabyrinthEnd3",
     // the lake and the night woods
-    "oTextLake", "oTextLake9", "oTextWoodsNight"};
+    "oTextLake", "oTextLake9", "oTextWoodsNight",
+    // Dazoro's cabin
+    "oTextCabinDazoro1", "oTextCabinDazoro2", "oTextCabinDazoro3", "oTextCabinDazoro4",
+    "oTextCabinDazoro5", "oTextCabinDazoro6"};
 
 constexpr int kJapanese = 5;
 constexpr double kScreenBottom = 180;
