@@ -27,9 +27,12 @@ class oTextLabyrinthEntrance3 : public LabyrinthTalk {
     return kTalk[p];
   }
   void OnCreate() override {
-    // Heard once, rising from silence; the director's own loop follows.
-    scenes::Gain("aAmbienceScary1", 0, 0);
-    scenes::Play("aAmbienceScary1");
+    // Heard once, rising from silence, unless it is heard already; the director's own loop
+    // follows, and this scene's end stops both.
+    if (!scenes::Playing("aAmbienceScary1")) {
+      scenes::Gain("aAmbienceScary1", 0, 0);
+      scenes::Play("aAmbienceScary1");
+    }
     scenes::Gain("aAmbienceScary1", kAmbienceGain, kAmbienceInMs);
     labyrinth_scenes::HandPose("sHandUp");
   }
