@@ -176,6 +176,12 @@ def lv_garden_labyrinth():
         m.put("Instances", "oHandPalLabyrinth", x, 260, name="handpal%d" % n)
     m.put("Instances", "oHandPalLabyrinth", 480, 240, name="speaker")
     m.put("Instances", "oPoint", 480, 240, name="entrancePoint")
+    # The meeting at the gate: the mad gardener (hidden until he drops in), the Fingertaker, and
+    # the camera's group and wide view points.
+    m.put("Instances", "oGardenerMadLabyrinth", 480, 330, name="gardener")
+    m.put("Instances", "oFingertaker", 620, 300, name="fingertaker")
+    m.put("Instances", "oPoint", 520, 400, name="groupView")
+    m.put("Instances", "oPoint", 480, 330, name="wideView")
     m.put("Instances", "oColButton", 380, 300, 200, 40)
     for n, (x, y) in enumerate([(300, 200), (480, 120), (660, 200), (200, 500), (760, 500)],
                                start=1):
@@ -196,6 +202,7 @@ def lv_garden_labyrinth1():
     m.put("Instances", "oPoint", 320, 180)
     m.put("Black", "oBlack", 0, 0, w, h)
     m.put("Lights", "oLightLantern", 320, 280, name="lantern")
+    m.put("Text", "oTextLabyrinthEntrance8", 0, 0)
     m.write()
 
 
@@ -508,12 +515,14 @@ def lv_garden_labyrinth2():
 def lv_labyrinth_end():
     w, h = 660, 480
     walls = border(w, h)
-    m = level("lvLabyrinthEnd", w, h, "#ff0a0a12", walls)
+    m = level("lvLabyrinthEnd", w, h, "#ff0a0a12", walls,
+              extra_layers=[("objects", "Boxers", False)])
     m.put("Instances", "oCamera", 330, 420, name="camera")
     m.put("Instances", "oMousePlayer", 330, 420, name="hand")
     place_walls(m, walls)
     m.put("Instances", "oPoint", 330, 295, name="target")
-    m.put("Instances", "oBoxers", 380, 380, name="boxers")
+    m.put("Boxers", "oBoxers", 380, 380, name="boxers")
+    m.put("Instances", "oPoint", 355, 330, name="revealView")
     m.put("Instances", "oColQuestion", 322, 240, name="void")
     m.put("Instances", "oColButton", 0, 0, 16, 16)  # the room's one zone: its rows read the marker
     m.put("Lights", "oLightLantern", 330, 420, name="lantern")
@@ -528,6 +537,24 @@ def cinematic(name, bg, w=640, h=360, boxers=False, point=False):
         m.put("Instances", "oPoint", 330, 295, name="target")
     if boxers:
         m.put("Instances", "oBoxers", w // 2 + 40, h // 2 + 40)
+    m.write()
+
+
+def cts_labyrinth_end1():
+    # The portal talk: Ruvidu's shot (grass, trees and his ring) and the Boxers' (the other ring).
+    m = Map("ctsLabyrinthEnd1", 640, 360, "#ff06060c")
+    m.image("Background", "#ff06060c")
+    m.image("GrassBG", "#ff10301a")
+    m.image("Trees", "#ff0c2414")
+    m.image("Ring", "#ff6a2a8a")
+    m.image("Ring_1", "#ff2a6a8a", False)
+    m.tiles("Walls", [])
+    m.group("Instances")
+    m.group("Lights")
+    m.group("Text")
+    m.group("Mouse")
+    m.put("Instances", "oCamera", 320, 180, name="camera")
+    m.put("Text", "oTextLabyrinthEnd3", 0, 0)
     m.write()
 
 
@@ -602,7 +629,7 @@ ROOMS = {
     "lvLabyrinthEnd1": lambda: cinematic("lvLabyrinthEnd1", "#ff0a0a12", 660, 480, True, True),
     "lvLabyrinthEnd2": lambda: cinematic("lvLabyrinthEnd2", "#ff0a0a12", 660, 480, True),
     "ctsLabyrinthEnd": lambda: cinematic("ctsLabyrinthEnd", "#ff06060c"),
-    "ctsLabyrinthEnd1": lambda: cinematic("ctsLabyrinthEnd1", "#ff06060c"),
+    "ctsLabyrinthEnd1": cts_labyrinth_end1,
     "lvPortal": lv_portal,
     "lvPortalRestart": lambda: Map("lvPortalRestart", 320, 180, "#ff000000").write(),
     "lvDunmere": lv_dunmere,

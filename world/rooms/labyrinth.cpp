@@ -13,6 +13,7 @@
 #include "dialogue/actors/handpals.h"
 #include "dialogue/boxes.h"
 #include "dialogue/oColText.h"
+#include "dialogue/scenes/labyrinth/labyrinth_scenes.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/rng.h"
@@ -131,7 +132,10 @@ const rt::RoomCodeRegistrar approach(
       {"handpal4", handpal_faces(-1)},
       {"handpal5", handpal_faces(-1)},
       {"handpal6", handpal_faces(-1)},
-      {"speaker", handpal_speaks}}});
+      {"speaker", handpal_speaks},
+      {"entrancePoint", Anchor({labyrinth_scenes::kGateView})},
+      {"groupView", Anchor({labyrinth_scenes::kGroupView})},
+      {"wideView", Anchor({labyrinth_scenes::kWideView})}}});
 
 void entrance_hand(rt::Instance& i) {
   auto& h = static_cast<oMousePlayer&>(i);
@@ -404,7 +408,9 @@ const rt::RoomCodeRegistrar labyrinth_end("lvLabyrinthEnd",
                                             {"target", void_target},
                                             {"voidGlow", void_glow},
                                             {"lantern", lantern_on_hand},
-                                            {"boxers", stands_keeps_depth}}});
+                                            {"boxers", stands_keeps_depth},
+                                            {"revealView",
+                                             Anchor({labyrinth_scenes::kRevealView})}}});
 
 const rt::RoomCodeRegistrar labyrinth_end1("lvLabyrinthEnd1", {nullptr, {{"target", void_target}}});
 

@@ -40,18 +40,11 @@ constexpr Entry kClassesToCome[] = {
     {"oTextCabin2", "its scene, opened by name"},
     {"oTextCabin3", "its scene, opened by name"},
     {"oTextCabin4", "its scene, opened by name"},
-    {"oTextCabinDazoro1", "its scene, opened by name"},
-    {"oTextCabinDazoro2", "its scene, opened by name"},
-    {"oTextCabinDazoro3", "its scene, opened by name"},
-    {"oTextCabinDazoro4", "its scene, opened by name"},
-    {"oTextCabinDazoro5", "its scene, opened by name"},
-    {"oTextCabinDazoro6", "its scene, opened by name"},
     {"oTextGardenerCallWoods", "its scene, opened by name"},
     {"oTextGardenerSad", "its scene, opened by name"},
     {"oTextHouse", "its scene, opened by name (Rida gets out of bed at once)"},
     {"oTextHouse1", "its scene, opened by name"},
     {"oTextIntro", "its scene, opened by name (the photos hand over at once)"},
-    {"oTextLabyrinthEnd", "its scene, opened by name"},
     {"oTrapDoor", "the actor or prop, made, moved or removed by name"},
     {"oVignetteGame", "the lake's scares remove the lake's vignette"},
     {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
@@ -60,11 +53,17 @@ constexpr Entry kClassesToCome[] = {
     {"oTextGardenerMad3", "its scene, opened by name"},
     {"oTextGardenerMad4", "its scene, opened by name"},
     {"oTextGardenerWoods", "its scene, opened by name"},
-    {"oLockBasement", "the basement cell's dial lock, opened at the cell door"},
     {"oTextZuzurCredits1", "its scene, opened by name"},
-    {"oTextWoodsNight", "its scene, opened by name"},
     {"oZizRun", "Ziz at his house walks on down and times the fade to the woods' end"},
     {"oCTSZizCries", "the crying film takes its state, pictures and last timers from its scenes"},
+    // The labyrinth's gate and far end: the directors the scenes hand back to, and the portal's
+    // talking figure.
+    {"oCTSRuviduLaugh", "its cutscene, started or timed by name"},
+    {"oCTSLabyrinthEntrance1", "its cutscene, started or timed by name"},
+    {"oCTSLabyrinthEntrance2", "its cutscene, started or timed by name"},
+    {"oCTSRuviduRevives", "its cutscene, started or timed by name"},
+    {"oCTSLabyrinthEnd", "its cutscene, started or timed by name"},
+    {"oPortalTalk", "the portal talk's figure, posed by name"},
 };
 
 }  // namespace

@@ -43,7 +43,19 @@ const char* const kScenes[] = {
     // the Boxers
     "oTextBoxers", "oTextBoxersNo", "oTextBoxersNo1", "oTextBoxersNo2", "oTextBoxersYes",
     "oTextBoxersYes1", "oTextBoxersYes2", "oTextBoxers2", "oTextBoxersRing5",
-    "oTextBoxersWaitingRoom", "oTextBoxersWaitingRoom1", "oTextBoxersWaitingRoom2"};
+    "oTextBoxersWaitingRoom", "oTextBoxersWaitingRoom1", "oTextBoxersWaitingRoom2",
+    // the labyrinth's gate and far end
+    "oTextLabyrinthEntrance", "oTextLabyrinthEntrance1", "oTextLabyrinthEntrance2",
+    "oTextLabyrinthEntrance3", "oTextLabyrinthEntrance4", "oTextLabyrinthEntrance5",
+    "oTextLabyrinthEntrance5_1", "oTextLabyrinthEntrance6", "oTextLabyrinthEntrance7",
+    "oTextLabyrinthEntrance8", "oTextLabyrinthEntrance9", "oTextLabyrinthEntrance10",
+    "oTextLabyrinthEntrance11", "oTextLabyrinthEnd", "oTextLabyrinthEnd1", "oTextLabyrinthEnd2",
+    "oTextLabyrinthEnd3",
+    // the lake and the night woods
+    "oTextLake", "oTextLake9", "oTextWoodsNight",
+    // Dazoro's cabin
+    "oTextCabinDazoro1", "oTextCabinDazoro2", "oTextCabinDazoro3", "oTextCabinDazoro4",
+    "oTextCabinDazoro5", "oTextCabinDazoro6"};
 
 constexpr int kJapanese = 5;
 constexpr double kScreenBottom = 180;
