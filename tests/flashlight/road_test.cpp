@@ -55,6 +55,7 @@ TEST_F(StrandTest, EveryWarpLeadsToFloorSheCanWalkOn) {
     const char* room;
     double x, y;
   };
+  Controller()->cutscene = 2;  // the yard's arrival and the street's walk-in seen
   for (const Arrival& a : {Arrival{"lvHouse1", 300, 106}, Arrival{"lvHouse", 159, 247},
                            Arrival{"lvHouseOutside", 633, 463}, Arrival{"lvHouse2", 132, 280},
                            Arrival{"lvHouse1", 780, 218}, Arrival{"lvStreet", 357, 156},
@@ -173,6 +174,7 @@ class Road : public StrandTest {
 // Through the house, the yard and the streets by the warps of the game's own maps.
 TEST_F(Road, FromRidasRoomToTheStreetByThePlayground) {
   Controller()->key = 2;
+  Controller()->cutscene = 2;  // the yard's arrival and the street's walk-in seen
   enter("lvHouse");
   rt::instance_create_layer<oPlayer>(300, 220, "Instances");
   step(2);

@@ -2,6 +2,7 @@
 // first (as the game's first room holds it), and the strand's rooms entered as a player enters them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "app/startup.h"
@@ -32,6 +33,13 @@ class StrandTest : public test::RuntimeTest {
     rt::room_goto(rt::room_get_index(room));
     step(1);
     ASSERT_EQ(here(), room);
+  }
+
+  /// Enters a room of the yard or the street with their arrival and walk-in seen, as a player
+  /// coming back finds them: Rida walks there at once instead of a director's figure.
+  void enter_seen(const std::string& room) {
+    if (oSettings* s = Controller()) s->cutscene = std::max(s->cutscene, 2);
+    enter(room);
   }
 
   std::string here() const { return rt::room_get_name(rt::room()); }
