@@ -154,8 +154,8 @@ TEST_F(StrandTest, FootstepsKnockOnTheHouseFloorAndRustleOutside) {
 }
 
 TEST_F(StrandTest, HerShadowFollowsAndHerReflectionDrawsBelowHer) {
-  enter_seen("lvHouseOutside");
-  oPlayer* r = rida_at(1000, 1000);
+  enter("lvStreetHidden");  // not the yard, which puts her back when she is gone
+  oPlayer* r = rida_at(300, 700);
   walk({Key::Right}, 10);
   step(1);
   const oPlayerShadow* shadow = rt::instance_first<oPlayerShadow>();
