@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/names.h"
+#include "core/languages.h"
 #include "cursor/oMouse.h"
 #include "flashlight/directors/oCTSAragor.h"
 #include "flashlight/directors/oCTSBallPit.h"
@@ -15,6 +16,7 @@
 #include "flashlight/oPhotos.h"
 #include "flashlight/oSpiderLegs.h"
 #include "runtime/audio.h"
+#include "runtime/richtext.h"
 #include "runtime/room.h"
 #include "strand_fixture.h"
 #include "support/param_name.h"
@@ -94,6 +96,58 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"typedByKey", "oTextFlashback", false, false},
                       GateCase{"typedByTouch", "oTextFlashback", false, true}),
     test::NameRows());
+
+// --- The lines -------------------------------------------------------------------------------------
+
+struct Lines {
+  const char* scene;
+  double top, width, lineHeight;  // where its text stands
+};
+
+// Every page of every strand scene is there in every language (no key shows in its place) and
+// fits its place on the screen at its wrap width.
+TEST_F(StrandTest, EveryPageIsTranslatedAndFitsInEveryLanguage) {
+  const Lines kScenes[] = {
+      {"oTextHouse", 140, 280, 11},       {"oTextHouse1", 140, 280, 11},
+      {"oTextIntro", 155, 290, 13},       {"oTextStreet", 140, 280, 11},
+      {"oTextStreet1", 140, 280, 11},     {"oTextStreet2", 140, 280, 11},
+      {"oTextBallPit", 140, 280, 11},     {"oTextAragorSteps", 140, 280, 11},
+      {"oTextAragor", 140, 280, 11},      {"oTextAragor1", 140, 280, 11},
+      {"oTextFlashback", 80, 280, 18},    {"oTextTunnel", 140, 280, 11},
+      {"oTextAragorGrab", 140, 280, 11},  {"oTextAragorGrab1", 140, 280, 11},
+      {"oTextAragorGrab2", 140, 280, 11}, {"oTextAragorGrab3", 140, 280, 11},
+      {"oTextDemoEnd", 150, 280, 11}};
+  enter("lvStreetHidden");
+  int checked = 0;
+  for (int locale = 0; locale < kLanguageCount; ++locale) {
+    Controller()->language = std::string(LanguageTable()[static_cast<size_t>(locale)].name);
+    LanguageApply(Controller()->language, false);
+    for (const Lines& l : kScenes) {
+      rt::Instance* i = strand::OpenScene(l.scene, 0, 0, 0, "Text");
+      ASSERT_NE(i, nullptr) << l.scene;
+      const auto* s = static_cast<const LegacyBoxScene*>(i);
+      for (size_t p = 0; p < s->text.size(); ++p) {
+        const std::string& line = s->text[p];
+        EXPECT_NE(line.rfind("text", 0), 0u)
+            << l.scene << " page " << p << " in locale " << locale << " shows its key: " << line;
+        rt::RichText layout(line);
+        layout.set_font(global.fontMain);
+        layout.set_wrap(l.width);
+        layout.set_line_height(l.lineHeight);
+        EXPECT_LE(l.top + layout.line_count() * l.lineHeight, 180)
+            << l.scene << " page " << p << " in " << LanguageTable()[static_cast<size_t>(locale)].name
+            << ": " << line;
+        ++checked;
+      }
+      rt::instance_destroy(i);
+      rt::audio_stop_sound(aStory);
+      step(1);
+      rt::room_goto(rt::room_get_index("lvStreetHidden"));  // the demo's ending may have moved on
+      step(1);
+    }
+  }
+  EXPECT_EQ(checked, 117 * kLanguageCount);
+}
 
 // --- The photo album ------------------------------------------------------------------------------
 

@@ -1,0 +1,147 @@
+// The strand's playground played through by the real `game` executable, headless, from the ball
+// pit to the credits: one input script, written as the run goes. A page-turn press (the "interact"
+// key, or a tap of the screen) goes in every few frames all along; where the cursor stands and
+// when Rida is free to walk are read from the state dump of the same script stopped at that frame
+// (every run is the same run, seeded, cut off earlier), and the next inputs are placed there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+constexpr long kPressEvery = 6;  // frames between page-turn presses
+constexpr long kLastFrame = 40000;
+// Where the pointer rests once the cursor is there, to read the view from the cursor's place.
+constexpr double kProbeX = 100, kProbeY = 100;
+
+class StrandRun : public ::testing::TestWithParam<bool> {
+ protected:
+  bool by_touch() const { return GetParam(); }
+  void at(long frame, const std::string& line) { lines_.emplace(frame, line); }
+  // Page-turn presses from a frame on, to the end of any run.
+  void press_from(long from) {
+    for (long f = from; f < kLastFrame; f += kPressEvery) {
+      if (by_touch()) {
+        at(f, "touch 160 60 down");
+        at(f + 1, "touch 160 60 up");
+      } else {
+        at(f, "key z down");
+        at(f + 1, "key z up");
+      }
+    }
+  }
+  nlohmann::json run(long frames) {
+    std::string text;
+    for (const auto& [f, l] : lines_)
+      if (f < frames) text += std::to_string(f) + " " + l + "\n";
+    const fs::path script = tmp_.path() / "strand.txt";
+    std::ofstream(script, std::ios::binary) << text;
+    save_ = tmp_.path() / ("save" + std::to_string(runs_++));
+    const fs::path state = tmp_.path() / "state.json";
+    fs::remove(state);
+    const std::string cmd = "'" + std::string(GAME_EXECUTABLE) +
+                            "' --headless --room lvPlayground --seed 7 --frames " +
+                            std::to_string(frames) + " --script '" + script.string() +
+                            "' --dump-state '" + state.string() + "' --save-dir '" +
+                            save_.string() + "' >/dev/null 2>'" +
+                            (tmp_.path() / "err.txt").string() + "'";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(tmp_.path() / "err.txt");
+    nlohmann::json j = nlohmann::json::parse(read_file(state), nullptr, false);
+    EXPECT_FALSE(j.is_discarded()) << "no state dump after " << frames << " frames";
+    return j;
+  }
+  static const nlohmann::json* first(const nlohmann::json& st, const std::string& cls) {
+    for (const auto& i : st["instances"])
+      if (i["class"] == cls) return &i;
+    return nullptr;
+  }
+
+ private:
+  test::TempDir tmp_;
+  std::multimap<long, std::string> lines_;
+  fs::path save_;
+  int runs_ = 0;
+};
+
+TEST_P(StrandRun, FromTheBallPitToTheCredits) {
+  // --- The cursor pops in over the pit; the pointer's probe tells where the view stands.
+  long f = 590;
+  at(f, "mouse " + std::to_string(kProbeX) + " " + std::to_string(kProbeY));
+  f += 10;
+  nlohmann::json st = run(f);
+  ASSERT_EQ(st["room"], "lvPlayground");
+  const nlohmann::json* cursor = first(st, "oMouse");
+  const nlohmann::json* pit = first(st, "oCTSBallPit");
+  ASSERT_NE(cursor, nullptr);
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ((*pit)["fields"]["state"], "IDLE");
+  const double view_x = (*cursor)["x"].get<double>() - kProbeX;
+  const double view_y = (*cursor)["y"].get<double>() - kProbeY;
+  const int sx = static_cast<int>((*pit)["x"].get<double>() - view_x);
+  const int sy = static_cast<int>((*pit)["y"].get<double>() - view_y) - 8;  // on her middle
+  // --- The grab: the cursor on her, "interact" (or a tap on her).
+  if (by_touch()) {
+    at(f, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " down");
+    at(f + 1, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " up");
+  } else {
+    at(f, "mouse " + std::to_string(sx) + " " + std::to_string(sy));
+    at(f + 2, "key z down");
+    at(f + 3, "key z up");
+  }
+  f += 10;
+  st = run(f);
+  ASSERT_EQ((*first(st, "oCTSBallPit"))["fields"]["state"], "GRAB");
+  EXPECT_EQ(first(st, "oMouse"), nullptr);
+  press_from(f);
+  // --- Out of the pit: the scene read, Rida free.
+  bool free = false;
+  for (int poll = 0; poll < 10 && !free; ++poll) {
+    f += 150;
+    st = run(f);
+    const nlohmann::json* rida = first(st, "oPlayer");
+    free = rida && !first(st, "oTextBallPit") && !first(st, "oCTSBallPit") &&
+           (*rida)["fields"]["idle"] == false;
+  }
+  ASSERT_TRUE(free);
+  // --- Right, past the footsteps to the stranger; once he holds her, "down" for the tunnel.
+  at(f, "key right down");
+  bool met = false;
+  for (int poll = 0; poll < 12 && !met; ++poll) {
+    f += 400;
+    st = run(f);
+    met = first(st, "oCTSAragor") != nullptr;
+  }
+  ASSERT_TRUE(met);
+  EXPECT_EQ((*first(st, "oPlayer"))["fields"]["flashlight"], true);
+  at(f, "key right up");
+  at(f + 1, "key down down");
+  // --- The rest plays by itself and the presses: the outburst, the flashback, the tunnel, the
+  // creature, the victims' film and back, the last words, the black, the credits.
+  st = run(kLastFrame);
+  EXPECT_EQ(st["room"], "CREDITS");
+}
+
+INSTANTIATE_TEST_SUITE_P(Strand, StrandRun, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "byTouch" : "byKeys");
+                         });
+
+}  // namespace
