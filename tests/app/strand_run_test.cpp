@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -30,11 +31,23 @@ constexpr long kPressEvery = 6;  // frames between page-turn presses
 constexpr long kLastFrame = 40000;
 // Where the pointer rests once the cursor is there, to read the view from the cursor's place.
 constexpr double kProbeX = 100, kProbeY = 100;
+// The on-screen stick's centre and how far a finger stands from it to walk or crawl.
+constexpr double kStickX = 40, kStickY = 135, kStickLean = 22;
+constexpr long kFingerAgain = 60;
 
 class StrandRun : public ::testing::TestWithParam<bool> {
  protected:
   bool by_touch() const { return GetParam(); }
   void at(long frame, const std::string& line) { lines_.emplace(frame, line); }
+  // A way held from `from` to `to`: the arrow key, or a second finger on the screen's stick, lifted
+  // and put back now and then (the stick lets go of a finger while a scene hides it).
+  void hold_way(double sx, double sy, long from, long to) {
+    const std::string pos = std::to_string(static_cast<int>(sx)) + " " + std::to_string(static_cast<int>(sy));
+    for (long f = from; f < to; f += kFingerAgain) {
+      at(f, "touch " + pos + " down 1");
+      at(std::min(to, f + kFingerAgain - 1), "touch " + pos + " up 1");
+    }
+  }
   // Page-turn presses from a frame on, to the end of any run.
   void press_from(long from) {
     for (long f = from; f < kLastFrame; f += kPressEvery) {
@@ -122,17 +135,22 @@ TEST_P(StrandRun, FromTheBallPitToTheCredits) {
   }
   ASSERT_TRUE(free);
   // --- Right, past the footsteps to the stranger; once he holds her, "down" for the tunnel.
-  at(f, "key right down");
   bool met = false;
+  if (!by_touch()) at(f, "key right down");
   for (int poll = 0; poll < 12 && !met; ++poll) {
+    if (by_touch()) hold_way(kStickX + kStickLean, kStickY, f, f + 400);
     f += 400;
     st = run(f);
     met = first(st, "oCTSAragor") != nullptr;
   }
   ASSERT_TRUE(met);
   EXPECT_EQ((*first(st, "oPlayer"))["fields"]["flashlight"], true);
-  at(f, "key right up");
-  at(f + 1, "key down down");
+  if (by_touch()) {
+    hold_way(kStickX, kStickY + kStickLean, f + 1, kLastFrame);
+  } else {
+    at(f, "key right up");
+    at(f + 1, "key down down");
+  }
   // --- The rest plays by itself and the presses: the outburst, the flashback, the tunnel, the
   // creature, the victims' film and back, the last words, the black, the credits.
   st = run(kLastFrame);

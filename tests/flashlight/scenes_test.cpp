@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The lines -------------------------------------------------------------------------------------
 
+constexpr double kLetterHeight = 11;
+
 struct Lines {
   const char* scene;
   double top, width, lineHeight;  // where its text stands
@@ -134,7 +136,8 @@ TEST_F(StrandTest, EveryPageIsTranslatedAndFitsInEveryLanguage) {
         layout.set_font(global.fontMain);
         layout.set_wrap(l.width);
         layout.set_line_height(l.lineHeight);
-        EXPECT_LE(l.top + layout.line_count() * l.lineHeight, 180)
+        // The last line's letters, a box line high, end above the screen's bottom.
+        EXPECT_LE(l.top + (layout.line_count() - 1) * l.lineHeight + kLetterHeight, 180)
             << l.scene << " page " << p << " in " << LanguageTable()[static_cast<size_t>(locale)].name
             << ": " << line;
         ++checked;
