@@ -48,9 +48,9 @@ class StrandRun : public ::testing::TestWithParam<bool> {
       at(std::min(to, f + kFingerAgain - 1), "touch " + pos + " up 1");
     }
   }
-  // Page-turn presses from a frame on, to the end of any run.
-  void press_from(long from) {
-    for (long f = from; f < kLastFrame; f += kPressEvery) {
+  // Page-turn presses from a frame on, to the end of any run (or to a frame).
+  void press_from(long from, long to = kLastFrame) {
+    for (long f = from; f < to; f += kPressEvery) {
       if (by_touch()) {
         at(f, "touch 160 60 down");
         at(f + 1, "touch 160 60 up");
@@ -60,7 +60,7 @@ class StrandRun : public ::testing::TestWithParam<bool> {
       }
     }
   }
-  nlohmann::json run(long frames) {
+  nlohmann::json run(long frames, const char* room = "lvPlayground") {
     std::string text;
     for (const auto& [f, l] : lines_)
       if (f < frames) text += std::to_string(f) + " " + l + "\n";
@@ -70,7 +70,7 @@ class StrandRun : public ::testing::TestWithParam<bool> {
     const fs::path state = tmp_.path() / "state.json";
     fs::remove(state);
     const std::string cmd = "'" + std::string(GAME_EXECUTABLE) +
-                            "' --headless --room lvPlayground --seed 7 --frames " +
+                            "' --headless --room " + room + " --seed 7 --frames " +
                             std::to_string(frames) + " --script '" + script.string() +
                             "' --dump-state '" + state.string() + "' --save-dir '" +
                             save_.string() + "' >/dev/null 2>'" +
@@ -157,9 +157,71 @@ TEST_P(StrandRun, FromTheBallPitToTheCredits) {
   EXPECT_EQ(st["room"], "CREDITS");
 }
 
+// The strand's opening the same way: the photo album's narration read, the controls screen, and
+// Rida woken in her bed with the cursor, her wake-up scene read, up with her flashlight. (By keys
+// and the pointer; the screen-alone way of the opening is not written yet: its cursor waits.)
+class StrandOpening : public StrandRun {};
+
+TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
+  long f = 0;
+  nlohmann::json st;
+  bool home = false;
+  for (int poll = 0; poll < 30 && !home; ++poll) {
+    press_from(f + 1, f + 500);
+    f += 500;
+    st = run(f, "lvHouseIntro");
+    home = st["room"] == "lvHouse";
+  }
+  ASSERT_TRUE(home);
+  EXPECT_EQ(first(st, "oTextIntro"), nullptr);
+  bool cursor_in = false;
+  for (int poll = 0; poll < 10 && !cursor_in; ++poll) {
+    f += 100;
+    // The probe: the pointer (or a finger, which the cursor takes) rests on a known point.
+    const std::string probe = std::to_string(kProbeX) + " " + std::to_string(kProbeY);
+    if (by_touch()) {
+      at(f - 5, "touch " + probe + " down");
+      at(f - 4, "touch " + probe + " up");
+    } else {
+      at(f - 5, "mouse " + probe);
+    }
+    st = run(f, "lvHouseIntro");
+    cursor_in = first(st, "oMouse") != nullptr;
+  }
+  ASSERT_TRUE(cursor_in);
+  const nlohmann::json* cursor = first(st, "oMouse");
+  const nlohmann::json* bed = first(st, "oHouseCTS");
+  ASSERT_NE(bed, nullptr);
+  EXPECT_EQ((*bed)["sprite"], "sPlayerSleep");
+  const int sx = static_cast<int>((*bed)["x"].get<double>() - ((*cursor)["x"].get<double>() - kProbeX));
+  const int sy = static_cast<int>((*bed)["y"].get<double>() - ((*cursor)["y"].get<double>() - kProbeY));
+  // The cursor on her and the button held (a finger held on her, on the screen alone).
+  if (by_touch()) {
+    at(f, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " down");
+    at(f + 20, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " up");
+  } else {
+    at(f, "mouse " + std::to_string(sx) + " " + std::to_string(sy));
+    at(f + 2, "button 1 down");
+    at(f + 20, "button 1 up");
+  }
+  press_from(f + 25);
+  bool up = false;
+  for (int poll = 0; poll < 12 && !up; ++poll) {
+    f += 150;
+    st = run(f, "lvHouseIntro");
+    up = first(st, "oPlayer") != nullptr && first(st, "oTextHouse") == nullptr;
+  }
+  ASSERT_TRUE(up);
+  EXPECT_EQ(st["room"], "lvHouse");
+  EXPECT_NE(first(st, "oFlashlight"), nullptr);
+  EXPECT_EQ((*first(st, "oHouseCTS"))["sprite"], "sPlayerWakeEnd");
+}
+
 INSTANTIATE_TEST_SUITE_P(Strand, StrandRun, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
                            return std::string(i.param ? "byTouch" : "byKeys");
                          });
+INSTANTIATE_TEST_SUITE_P(Strand, StrandOpening, ::testing::Values(false),
+                         [](const ::testing::TestParamInfo<bool>&) { return std::string("byKeys"); });
 
 }  // namespace
