@@ -2,10 +2,10 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
-#include <variant>
 
 #include "assets/names.h"
 #include "core/sounds.h"
+#include "flashlight/directors/oCTSStreet.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -14,8 +14,6 @@
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
 #include "world/light/lights.h"
-#include "world/shared/still_to_come.h"
-#include "world/shared/world_util.h"
 
 namespace {
 
@@ -141,12 +139,9 @@ void oFlashlight::on_step() {
     ApplyState();
   }
   // The street walk-in's actor carries the light while it plays.
-  if (rt::Instance* actor = world::first_named("oCTSStreet")) {
-    int facing = 0;
-    if (auto f = world::get_field(*actor, "face"); f && std::holds_alternative<double>(*f))
-      facing = static_cast<int>(std::get<double>(*f));
+  if (const oCTSStreet* actor = rt::instance_first<oCTSStreet>()) {
     sprite_index = sFlashlight;
-    if (facing == 270) {
+    if (actor->face == 270) {
       image_angle = 0;
       x = actor->x - 15;
       y = actor->y + 7;

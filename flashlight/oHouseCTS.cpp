@@ -10,7 +10,7 @@
 #include "flashlight/oPlayer.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
-#include "world/shared/still_to_come.h"
+#include "flashlight/scenes/LegacyBoxScene.h"
 
 namespace {
 
@@ -47,13 +47,8 @@ void oHouseCTS::on_alarm(int n) {
       rt::instance_create_depth<oMouseStart>(kCursorStartX, kCursorStartY, kCursorStartDepth);
       break;
     case kTimerScene:
-      // The wake-up scene hands back through SceneEnded; until it is written she gets up at once.
-      if (const rt::ObjectType* scene = rt::object_find("oTextHouse")) {
-        rt::instance_create_depth(x, y, 0, *scene);
-      } else {
-        later::Skipped("oTextHouse", "the wake-up scene (she gets out of bed at once)");
-        SceneEnded();
-      }
+      // The wake-up scene hands back through SceneEnded.
+      strand::OpenScene("oTextHouse", x, y, 0);
       break;
     case kTimerSlide:
       sounds::Play(aSlideBed, 1);

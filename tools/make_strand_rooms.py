@@ -162,6 +162,10 @@ def lv_house_outside():
               [(20, 300, 1880, 1280), (1900, 1280, 100, 60), (800, 200, 60, 100),
                (1400, 200, 60, 100)])
     m.put("Instances", "oPoint", 1000, 640, name="point")
+    # The yard's zone by the front door goes with the arrival director, which comes after it.
+    zone(m, "frontDoor", 613, 420, 40, 20)
+    m.put("Instances", "oStreetCTS", 633, 443, name="arrival")
+    m.put("Instances", "oSpiritCTS", 560, 400, name="spirit")
     talk(m, "pool", 300, 700, 100, 60)
     talk(m, "car", 1000, 500, 100, 60)
     talk(m, "blockedPath", 1200, 1500, 80, 60)
@@ -178,6 +182,7 @@ def lv_house_outside():
 def lv_street():
     m = level("lvStreet", 2400, 320, STREET_BG, [(20, 60, 2360, 200)])
     m.put("Text", "oGhabitt", 0, 156, name="stalker")
+    m.put("Instances", "oCTSStreet", 180, 156, name="walkIn")
     zone(m, "end", 2200, 60, 100, 200)
     m.put("Instances", "oSpiritLeaveSide", 1400, 120, name="spirit")
     for n, x in enumerate([500, 1100, 1700], start=1):
@@ -250,6 +255,9 @@ def lv_playground():
         m.put("Instances", "oBalls", x, y, name="pit%d" % n)
     for n, (x, y) in enumerate([(420, 2100), (460, 2140), (520, 2060), (380, 1980)], start=1):
         m.put("Instances", "oBall", x, y, name="ball%d" % n)
+    m.put("Instances", "oPoint", 290, 2120, name="point")
+    m.put("Instances", "oCTSBallPit", 290, 2190, name="ballPit")
+    m.put("Mouse", "oMousePop", 200, 2150, name="cursor")
     zone(m, "flashlightZone", 600, 1620, 60, 660)
     zone(m, "footsteps", 900, 1620, 60, 660)
     zone(m, "encounter", 1300, 1620, 60, 660)
@@ -264,14 +272,21 @@ def lv_playground():
 
 
 def lv_playground_tunnel():
-    m = level("lvPlaygroundTunnel", 1600, 480, PARK_BG, [(20, 160, 1560, 160)])
+    # The tunnel Rida walked in the older layout runs left to right along the top; the crawl goes
+    # down the shaft from its middle, past the bend at y 885, to where the creature waits.
+    m = level("lvPlaygroundTunnel", 1600, 1120, PARK_BG, [(20, 160, 1560, 160), (760, 320, 80, 780)])
     m.group("Blur")
     pieces = ["oTunnel", "oTunnel1", "oTunnelCurve", "oTunnelCurve1", "oTunnelSide",
               "oTunnelCurve2", "oTunnelCurve3", "oTunnelSide1"]
     for n, cls in enumerate(pieces):
         m.put("Instances", cls, 120 + n * 160, 160)
     m.put("Instances", "oSpiderClaw", 1500, 240, name="claw")
-    m.put("Instances", "oAudioCue", 1000, 160, 40, 160, name="spider")
+    m.put("Instances", "oPoint", 800, 980, name="point")
+    m.put("Instances", "oCTSTunnel", 800, 866, name="crawl")
+    m.put("Instances", "oCTSSpiderBunny", 800, 1040, name="spiderBunny")
+    m.put("Instances", "oSpiderLegs", 750, 1030, name="legs1")
+    m.put("Instances", "oSpiderLegs", 850, 1030, name="legs2")
+    m.put("Instances", "oAudioCue", 760, 876, 80, 8, name="spider")
     for n, x in enumerate([300, 700, 1100], start=1):
         light(m, "light%d" % n, x, 180)
     m.write()
@@ -342,14 +357,25 @@ def lv_shoes():
 
 def lv_house_intro():
     m = screen("lvHouseIntro")
+    # The album's border, just above the background; the narration's end takes it away.
+    m.layers.insert(1, {"kind": "image", "name": "Border", "colour": "#ff0c0a10", "visible": True})
     m.put("Instances", "oCamera", 160, 90, name="camera")
     m.put("Instances", "oPhotos", 0, 0, name="photo")
+    m.put("Text", "oTextIntro", 0, 0, name="narration")
     m.write()
 
 
 def plain_screen(name, bg="#ff000000"):
     m = screen(name, bg=bg)
     m.put("Instances", "oCamera", 160, 90, name="camera")
+    m.write()
+
+
+def film_screen(name, cls):
+    """A screen whose placed director or scene plays it."""
+    m = screen(name)
+    m.put("Instances", "oCamera", 160, 90, name="camera")
+    m.put("Text" if cls.startswith("oText") else "Instances", cls, 0, 0)
     m.write()
 
 
@@ -369,14 +395,18 @@ ROOMS = {
     "lvNewspaper": lv_newspaper, "lvShoes": lv_shoes, "lvHouseIntro": lv_house_intro,
     "DEMOEND3": demo_end3,
 }
-SCREENS = ["ctsSlide", "lvFlashback", "lvFlashbackEnd", "lvVictims", "CREDITS", "CREDITSEND",
-           "CREDITSEND1", "DEMOEND", "DEMOEND1", "DEMOEND2", "DEMOEND4", "DEMOEND5"]
+FILMS = {"ctsSlide": "oCTSSlide", "lvFlashback": "oTextFlashback", "lvVictims": "oCTSVictims",
+         "DEMOEND": "oTextDemoEnd", "CREDITSEND1": "oCreditsDEMO"}
+SCREENS = ["lvFlashbackEnd", "CREDITS", "CREDITSEND", "DEMOEND1", "DEMOEND2", "DEMOEND4",
+           "DEMOEND5"]
 
 
 def main(names):
-    for n in names or list(ROOMS) + SCREENS:
+    for n in names or list(ROOMS) + list(FILMS) + SCREENS:
         if n in ROOMS:
             ROOMS[n]()
+        elif n in FILMS:
+            film_screen(n, FILMS[n])
         elif n in SCREENS:
             plain_screen(n)
         else:

@@ -17,7 +17,7 @@ using rt::Key;
 // then the strike, which only shakes and sounds; her light is forced on throughout.
 TEST_F(StrandTest, TheWallClawKeepsItsRhythmAndNeverTakesHer) {
   enter("lvPlaygroundTunnel");
-  oPlayer* r = rida();
+  oPlayer* r = rida_at(60, 240);  // the crawl's figure stands in for her there: she is put down
   ASSERT_NE(r, nullptr);
   oSpiderClaw* claw = rt::instance_first<oSpiderClaw>();
   ASSERT_NE(claw, nullptr);
@@ -48,7 +48,7 @@ TEST_F(StrandTest, ACurveRoofOpensOverHerAndClosesAfter) {
   enter("lvPlaygroundTunnel");
   oTunnelCurveTop* roof = rt::instance_first<oTunnelCurveTop>();
   ASSERT_NE(roof, nullptr);
-  oPlayer* r = rida();
+  oPlayer* r = rida_at(60, 240);
   r->Place(roof->x + 80, roof->y + 80);
   step(2);
   EXPECT_EQ(roof->state, "OPEN");
@@ -63,7 +63,7 @@ TEST_F(StrandTest, ACurveRoofOpensOverHerAndClosesAfter) {
 
 TEST_F(StrandTest, InThePitHerStepsGoQuietAndHerLightGoesOut) {
   enter("lvPlayground");
-  oPlayer* r = rida();
+  oPlayer* r = rida_at(290, 2200);  // where the ball pit's scene leaves her
   ASSERT_NE(r, nullptr);
   const oBalls* pit = rt::instance_first<oBalls>();
   ASSERT_NE(pit, nullptr);
@@ -88,7 +88,7 @@ TEST_F(StrandTest, ABallJumpsAwayFromHerAndComesBackToItsPlace) {
   enter("lvPlayground");
   oBall* ball = rt::instance_first<oBall>();
   ASSERT_NE(ball, nullptr);
-  oPlayer* r = rida();
+  oPlayer* r = rida_at(290, 2200);
   step(2);
   EXPECT_EQ(ball->image_alpha, 0);  // hidden while she is near its place
   r->Place(1000, 1700);

@@ -35,7 +35,7 @@ class RidaWalks : public StrandTest, public ::testing::WithParamInterface<WalkCa
 // The yard is wide open: every facing has room to walk.
 TEST_P(RidaWalks, EachFacingHasItsStepAndSprite) {
   const WalkCase& c = GetParam();
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   oPlayer* r = rida_at(1000, 1000);
   for (Key k : c.keys) press(k);
   step(4);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The step of a frame is the length the last moving frame left: after a diagonal run, the first
 // step to the right is still 2.6 px, the next 1.
 TEST_F(StrandTest, TheFirstStepKeepsTheLastMovesLength) {
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   oPlayer* r = rida_at(1000, 1000);
   press(Key::LShift);
   walk({Key::Down, Key::Right}, 6);
@@ -93,7 +93,7 @@ TEST_F(StrandTest, TheFirstStepKeepsTheLastMovesLength) {
 }
 
 TEST_F(StrandTest, RunningNeedsAMovingFrameAndAFreeRida) {
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   oPlayer* r = rida_at(1000, 1000);
   press(Key::LShift);
   press(Key::Right);
@@ -114,7 +114,7 @@ TEST_F(StrandTest, RunningNeedsAMovingFrameAndAFreeRida) {
 // Holding "run" spends a point a frame (and ten more per press, two frames later); at 0 she is
 // exhausted until the stamina is full again, and an exhausted Rida walks.
 TEST_F(StrandTest, StaminaRunsOutAndComesBack) {
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   oPlayer* r = rida_at(400, 1000);
   oSettings* s = Controller();
   ASSERT_NE(s, nullptr);
@@ -145,7 +145,7 @@ TEST_F(StrandTest, FootstepsKnockOnTheHouseFloorAndRustleOutside) {
   oPlayer* r = rida_at(500, 250);
   ASSERT_TRUE(rt::place_meeting<oFloor>(*r, r->x, r->y));
   EXPECT_EQ(r->footstep, aFootstep);
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   r = rida_at(1000, 1000);
   EXPECT_EQ(r->footstep, aFootstepGrass);
   r->step = false;
@@ -154,8 +154,8 @@ TEST_F(StrandTest, FootstepsKnockOnTheHouseFloorAndRustleOutside) {
 }
 
 TEST_F(StrandTest, HerShadowFollowsAndHerReflectionDrawsBelowHer) {
-  enter("lvHouseOutside");
-  oPlayer* r = rida_at(1000, 1000);
+  enter("lvStreetHidden");  // not the yard, which puts her back when she is gone
+  oPlayer* r = rida_at(300, 700);
   walk({Key::Right}, 10);
   step(1);
   const oPlayerShadow* shadow = rt::instance_first<oPlayerShadow>();
@@ -169,7 +169,7 @@ TEST_F(StrandTest, HerShadowFollowsAndHerReflectionDrawsBelowHer) {
 }
 
 TEST_F(StrandTest, SheSitsOnASeatAndStandsUpWithTheLightOff) {
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   oPlayer* r = rida_at(1000, 1000);
   rt::Instance* seat = rt::instance_create_layer<oSit>(990, 990, "Instances");
   seat->image_xscale = seat->image_yscale = 2;
@@ -217,7 +217,7 @@ class Cone : public StrandTest, public ::testing::WithParamInterface<ConeCase> {
 
 TEST_P(Cone, FollowsHerFacing) {
   const ConeCase& c = GetParam();
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   oPlayer* r = rida_at(1000, 1000);
   r->flashlight = true;
   for (Key k : c.keys) press(k);
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(StrandTest, ActionSwitchesTheLightUnlessItIsForced) {
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   oPlayer* r = rida_at(1000, 1000);
   tap(Key::X);
   step(1);
@@ -283,7 +283,7 @@ TEST_F(StrandTest, ActionSwitchesTheLightUnlessItIsForced) {
 // "BROKEN" lights the cone in about one frame in four, "SCARED" in about one in two; the street
 // lights take the colour without the flicker.
 TEST_F(StrandTest, BrokenAndScaredFlicker) {
-  enter("lvStreet");
+  enter_seen("lvStreet");
   rt::instance_destroy_all<oGhabitt>();  // the stalker writes the state too
   oPlayer* r = rida_at(400, 156);
   r->flashlight = true;

@@ -55,6 +55,7 @@ TEST_F(StrandTest, EveryWarpLeadsToFloorSheCanWalkOn) {
     const char* room;
     double x, y;
   };
+  Controller()->cutscene = 2;  // the yard's arrival and the street's walk-in seen
   for (const Arrival& a : {Arrival{"lvHouse1", 300, 106}, Arrival{"lvHouse", 159, 247},
                            Arrival{"lvHouseOutside", 633, 463}, Arrival{"lvHouse2", 132, 280},
                            Arrival{"lvHouse1", 780, 218}, Arrival{"lvStreet", 357, 156},
@@ -64,8 +65,8 @@ TEST_F(StrandTest, EveryWarpLeadsToFloorSheCanWalkOn) {
                            Arrival{"lvHouseOutside", 1722, 1383}}) {
     enter(a.room);
     step(2);  // the street's start zone has placed its own Rida and gone
+    // In the same frame: the yard puts a Rida of its own back into an empty yard.
     rt::instance_destroy_all<oPlayer>();
-    step(1);
     oPlayer* r = rt::instance_create_layer<oPlayer>(a.x, a.y, "Instances");
     step(2);
     r = rida();
@@ -85,16 +86,12 @@ TEST_F(StrandTest, ThePhotosHandOverToTheControlsScreenAndItLeadsIntoTheHouse) {
   enter("lvHouseIntro");
   const oPhotos* photo = rt::instance_first<oPhotos>();
   ASSERT_NE(photo, nullptr);
-  int frames = 0;
-  while (here() == "lvHouseIntro" && frames < 800) {
-    step(1);
-    ++frames;
-  }
-  EXPECT_EQ(here(), "CONTROLS");
+  // The narration is read through; the photos hand over once it is gone.
+  EXPECT_TRUE(play_to("CONTROLS", 6000));
   EXPECT_FALSE(rt::audio_is_playing(aStory));
   step(70);
   tap(Key::Z);
-  frames = 0;
+  int frames = 0;
   while (here() == "CONTROLS" && frames < 200) {
     step(1);
     ++frames;
@@ -122,12 +119,8 @@ TEST_F(StrandTest, TheWakeUpGivesRidaAndHerLight) {
   step(2);
   button_at(false, bed->x, bed->y);
   EXPECT_EQ(bed->sprite_index, sPlayerWakeUp);
-  frames = 0;
-  while (!rida() && frames < 1000) {
-    step(1);
-    ++frames;
-  }
-  ASSERT_NE(rida(), nullptr);
+  // She calls for her brother (the wake-up scene), then climbs out of bed.
+  ASSERT_TRUE(play_until([&] { return rida() != nullptr; }, 1500));
   step(2);
   EXPECT_TRUE(rt::instance_exists<oFlashlight>());
   EXPECT_FALSE(rt::instance_exists<oMouse>());
@@ -173,6 +166,7 @@ class Road : public StrandTest {
 // Through the house, the yard and the streets by the warps of the game's own maps.
 TEST_F(Road, FromRidasRoomToTheStreetByThePlayground) {
   Controller()->key = 2;
+  Controller()->cutscene = 2;  // the yard's arrival and the street's walk-in seen
   enter("lvHouse");
   rt::instance_create_layer<oPlayer>(300, 220, "Instances");
   step(2);

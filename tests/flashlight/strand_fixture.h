@@ -2,12 +2,14 @@
 // first (as the game's first room holds it), and the strand's rooms entered as a player enters them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "app/startup.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/scenes/LegacyBoxScene.h"
 #include "runtime/log.h"
 #include "runtime/physics.h"
 #include "runtime/rng.h"
@@ -34,6 +36,13 @@ class StrandTest : public test::RuntimeTest {
     ASSERT_EQ(here(), room);
   }
 
+  /// Enters a room of the yard or the street with their arrival and walk-in seen, as a player
+  /// coming back finds them: Rida walks there at once instead of a director's figure.
+  void enter_seen(const std::string& room) {
+    if (oSettings* s = Controller()) s->cutscene = std::max(s->cutscene, 2);
+    enter(room);
+  }
+
   std::string here() const { return rt::room_get_name(rt::room()); }
 
   oPlayer* rida() const { return rt::instance_first<oPlayer>(); }
@@ -45,6 +54,37 @@ class StrandTest : public test::RuntimeTest {
     r->Place(x, y);
     step(1);
     return rida();
+  }
+
+  /// The strand scene on screen, if any.
+  static const LegacyBoxScene* scene() { return rt::instance_first<LegacyBoxScene>(); }
+
+  /// Steps until the predicate holds (at most `frames` frames), reading every strand scene that
+  /// shows on the way: a press of "interact" (or, `by_touch`, a tap of the screen) as soon as its
+  /// page is shown whole. Returns whether the predicate came true.
+  template <class Pred>
+  bool play_until(Pred done, int frames, bool by_touch = false) {
+    for (int n = 0; n < frames; ++n) {
+      if (done()) return true;
+      const LegacyBoxScene* s = scene();
+      if (s && s->skip && !s->talk) {
+        if (by_touch) {
+          touch(0, true, 160, 90);
+          step(1);
+          touch(0, false, 160, 90);
+        } else {
+          tap(rt::Key::Z);
+          step(1);
+        }
+        ++n;
+      }
+      step(1);
+    }
+    return done();
+  }
+  /// Reads the scenes until the room is `room`.
+  bool play_to(const std::string& room, int frames, bool by_touch = false) {
+    return play_until([&] { return here() == room; }, frames, by_touch);
   }
 
   /// Holds the keys for n frames, then lets them go.

@@ -17,7 +17,7 @@ class Stalkers : public StrandTest {
  protected:
   // The street with Rida at the warp's point and the light on; the stalker woken by hand.
   oGhabitt* street(const char* state) {
-    enter("lvStreet");
+    enter_seen("lvStreet");
     oPlayer* r = rida_at(357, 156);
     r->flashlight = true;
     step(3);
@@ -127,7 +127,7 @@ TEST_F(Stalkers, AGameOverAtTheBusStopFindsRidaThere) {
 }
 
 TEST_F(StrandTest, TheSideStreetKeepsTheYardAsTheCheckpoint) {
-  enter("lvHouseOutside");
+  enter_seen("lvHouseOutside");
   enter("lvStreetHidden");
   EXPECT_EQ(rt::room_get_name(std::get<rt::Room>(Controller()->deathRoom)), "lvHouseOutside");
 }

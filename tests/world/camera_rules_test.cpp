@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cursor/oMouse.h"
+#include "flashlight/directors/oCTSTunnel.h"
 #include "flashlight/oPlayer.h"
 #include "minigames/oShovel.h"
 #include "runtime/view.h"
@@ -182,18 +183,6 @@ TEST_F(CameraRules, AnchorsOfTheRockPaperScissorsRoomStandByTheChoice) {
   step(1);
   EXPECT_DOUBLE_EQ(p->x, 80);
 }
-
-}  // namespace
-}  // namespace worldtest
-
-// Stand-ins for the objects of later subsystems the rules look for by name.
-class oCTSTunnel : public rt::Instance {
-  RT_OBJECT(oCTSTunnel, rt::Instance)
-};
-RT_DEFINE_OBJECT(oCTSTunnel)
-
-namespace worldtest {
-namespace {
 
 // Whom the camera takes as its target by room, and where it leans from that target.
 TEST_F(CameraRules, TheYardFollowsRidaAndTheTunnelItsFilm) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "flashlight/directors/oCTSAragor.h"
+#include "flashlight/directors/oStreetCTS.h"
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
 #include "world/camera/oPointHTML.h"
@@ -13,17 +15,6 @@
 
 namespace worldtest {
 namespace {
-
-// Stand-ins for the playground encounter's director and the yard's street scene, which the anchor
-// looks for by name; drop them once their subsystems build the real ones.
-class oCTSAragor : public rt::Instance {
-  RT_OBJECT(oCTSAragor, rt::Instance)
-};
-RT_DEFINE_OBJECT(oCTSAragor)
-class oStreetCTS : public rt::Instance {
-  RT_OBJECT(oStreetCTS, rt::Instance)
-};
-RT_DEFINE_OBJECT(oStreetCTS)
 
 class PointHTML : public WorldTest {
  protected:

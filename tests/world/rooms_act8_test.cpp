@@ -23,6 +23,7 @@
 #include "collectibles/documents.h"
 #include "collectibles/oBunBun.h"
 #include "cursor/oMouse.h"
+#include "flashlight/directors/oCTSAragor.h"
 #include "flashlight/oPlayer.h"
 #include "flashlight/oSpirit.h"
 #include "runtime/audio.h"
@@ -893,9 +894,7 @@ TEST_F(StrandRows, PlaygroundZonesActOnce) {
   EXPECT_TRUE(r->idle);
   EXPECT_FALSE(r->question);
   EXPECT_EQ(rt::instance_number<oColButton>(), 0);
-  if (const rt::ObjectType* t = rt::object_find("oCTSAragor")) {
-    EXPECT_EQ(rt::instance_number(*t), 1);
-  }
+  EXPECT_EQ(rt::instance_number<oCTSAragor>(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/oSettings.h"
 #include "cursor/oMouse.h"
+#include "flashlight/directors/oCTSTunnel.h"
 #include "flashlight/oHouseCTS.h"
 #include "flashlight/oPlayer.h"
 #include "runtime/room.h"
@@ -96,11 +97,6 @@ void pull(oCamera& cam, double share, double x, double y) {
   cam.y += (y - cam.y) * share;
 }
 
-// Points the camera at the first instance of the named class, when that class is built.
-void follow_named(oCamera& cam, std::string_view name) {
-  if (const rt::ObjectType* t = rt::object_find(name)) cam.follow = CameraTarget(*t);
-}
-
 bool follows_named(const oCamera& cam, std::string_view name) {
   const rt::ObjectType* t = rt::object_find(name);
   return t && cam.follow.is(*t);
@@ -150,8 +146,10 @@ void unpaused_rules(oCamera& cam, std::string_view here) {
       follows_named(cam, "oWateringCan"))
     if (const rt::Instance* f = cam.follow.get()) pull(cam, kToolPull, f->x + kToolLeadPx, f->y);
   if (here == "ctsSlide") cam.y += kSlideDownPx;
-  if (here == "lvPlaygroundTunnel" && world::exists_named("oCTSTunnel"))
-    follow_named(cam, "oCTSTunnel");
+  // While the crawl's figure is pulled back the camera watches the pull's point instead.
+  if (here == "lvPlaygroundTunnel")
+    if (const oCTSTunnel* crawl = rt::instance_first<oCTSTunnel>(); crawl && crawl->state != "PULL")
+      cam.follow = crawl;
 }
 
 }  // namespace

@@ -1,0 +1,227 @@
+// The strand's playground played through by the real `game` executable, headless, from the ball
+// pit to the credits: one input script, written as the run goes. A page-turn press (the "interact"
+// key, or a tap of the screen) goes in every few frames all along; where the cursor stands and
+// when Rida is free to walk are read from the state dump of the same script stopped at that frame
+// (every run is the same run, seeded, cut off earlier), and the next inputs are placed there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+constexpr long kPressEvery = 6;  // frames between page-turn presses
+constexpr long kLastFrame = 40000;
+// Where the pointer rests once the cursor is there, to read the view from the cursor's place.
+constexpr double kProbeX = 100, kProbeY = 100;
+// The on-screen stick's centre and how far a finger stands from it to walk or crawl.
+constexpr double kStickX = 40, kStickY = 135, kStickLean = 22;
+constexpr long kFingerAgain = 60;
+
+class StrandRun : public ::testing::TestWithParam<bool> {
+ protected:
+  bool by_touch() const { return GetParam(); }
+  void at(long frame, const std::string& line) { lines_.emplace(frame, line); }
+  // A way held from `from` to `to`: the arrow key, or a second finger on the screen's stick, lifted
+  // and put back now and then (the stick lets go of a finger while a scene hides it).
+  void hold_way(double sx, double sy, long from, long to) {
+    const std::string pos = std::to_string(static_cast<int>(sx)) + " " + std::to_string(static_cast<int>(sy));
+    for (long f = from; f < to; f += kFingerAgain) {
+      at(f, "touch " + pos + " down 1");
+      at(std::min(to, f + kFingerAgain - 1), "touch " + pos + " up 1");
+    }
+  }
+  // Page-turn presses from a frame on, to the end of any run (or to a frame).
+  void press_from(long from, long to = kLastFrame) {
+    for (long f = from; f < to; f += kPressEvery) {
+      if (by_touch()) {
+        at(f, "touch 160 60 down");
+        at(f + 1, "touch 160 60 up");
+      } else {
+        at(f, "key z down");
+        at(f + 1, "key z up");
+      }
+    }
+  }
+  nlohmann::json run(long frames, const char* room = "lvPlayground") {
+    std::string text;
+    for (const auto& [f, l] : lines_)
+      if (f < frames) text += std::to_string(f) + " " + l + "\n";
+    const fs::path script = tmp_.path() / "strand.txt";
+    std::ofstream(script, std::ios::binary) << text;
+    save_ = tmp_.path() / ("save" + std::to_string(runs_++));
+    const fs::path state = tmp_.path() / "state.json";
+    fs::remove(state);
+    const std::string cmd = "'" + std::string(GAME_EXECUTABLE) +
+                            "' --headless --room " + room + " --seed 7 --frames " +
+                            std::to_string(frames) + " --script '" + script.string() +
+                            "' --dump-state '" + state.string() + "' --save-dir '" +
+                            save_.string() + "' >/dev/null 2>'" +
+                            (tmp_.path() / "err.txt").string() + "'";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(tmp_.path() / "err.txt");
+    nlohmann::json j = nlohmann::json::parse(read_file(state), nullptr, false);
+    EXPECT_FALSE(j.is_discarded()) << "no state dump after " << frames << " frames";
+    return j;
+  }
+  static const nlohmann::json* first(const nlohmann::json& st, const std::string& cls) {
+    for (const auto& i : st["instances"])
+      if (i["class"] == cls) return &i;
+    return nullptr;
+  }
+
+ private:
+  test::TempDir tmp_;
+  std::multimap<long, std::string> lines_;
+  fs::path save_;
+  int runs_ = 0;
+};
+
+TEST_P(StrandRun, FromTheBallPitToTheCredits) {
+  // --- The cursor pops in over the pit; the pointer's probe tells where the view stands.
+  long f = 590;
+  at(f, "mouse " + std::to_string(kProbeX) + " " + std::to_string(kProbeY));
+  f += 10;
+  nlohmann::json st = run(f);
+  ASSERT_EQ(st["room"], "lvPlayground");
+  const nlohmann::json* cursor = first(st, "oMouse");
+  const nlohmann::json* pit = first(st, "oCTSBallPit");
+  ASSERT_NE(cursor, nullptr);
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ((*pit)["fields"]["state"], "IDLE");
+  const double view_x = (*cursor)["x"].get<double>() - kProbeX;
+  const double view_y = (*cursor)["y"].get<double>() - kProbeY;
+  const int sx = static_cast<int>((*pit)["x"].get<double>() - view_x);
+  const int sy = static_cast<int>((*pit)["y"].get<double>() - view_y) - 8;  // on her middle
+  // --- The grab: the cursor on her, "interact" (or a tap on her).
+  if (by_touch()) {
+    at(f, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " down");
+    at(f + 1, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " up");
+  } else {
+    at(f, "mouse " + std::to_string(sx) + " " + std::to_string(sy));
+    at(f + 2, "key z down");
+    at(f + 3, "key z up");
+  }
+  f += 10;
+  st = run(f);
+  ASSERT_EQ((*first(st, "oCTSBallPit"))["fields"]["state"], "GRAB");
+  EXPECT_EQ(first(st, "oMouse"), nullptr);
+  press_from(f);
+  // --- Out of the pit: the scene read, Rida free.
+  bool free = false;
+  for (int poll = 0; poll < 10 && !free; ++poll) {
+    f += 150;
+    st = run(f);
+    const nlohmann::json* rida = first(st, "oPlayer");
+    free = rida && !first(st, "oTextBallPit") && !first(st, "oCTSBallPit") &&
+           (*rida)["fields"]["idle"] == false;
+  }
+  ASSERT_TRUE(free);
+  // --- Right, past the footsteps to the stranger; once he holds her, "down" for the tunnel.
+  bool met = false;
+  if (!by_touch()) at(f, "key right down");
+  for (int poll = 0; poll < 12 && !met; ++poll) {
+    if (by_touch()) hold_way(kStickX + kStickLean, kStickY, f, f + 400);
+    f += 400;
+    st = run(f);
+    met = first(st, "oCTSAragor") != nullptr;
+  }
+  ASSERT_TRUE(met);
+  EXPECT_EQ((*first(st, "oPlayer"))["fields"]["flashlight"], true);
+  if (by_touch()) {
+    hold_way(kStickX, kStickY + kStickLean, f + 1, kLastFrame);
+  } else {
+    at(f, "key right up");
+    at(f + 1, "key down down");
+  }
+  // --- The rest plays by itself and the presses: the outburst, the flashback, the tunnel, the
+  // creature, the victims' film and back, the last words, the black, the credits.
+  st = run(kLastFrame);
+  EXPECT_EQ(st["room"], "CREDITS");
+}
+
+// The strand's opening the same way: the photo album's narration read, the controls screen, and
+// Rida woken in her bed with the cursor, her wake-up scene read, up with her flashlight. (By keys
+// and the pointer; the screen-alone way of the opening is not written yet: its cursor waits.)
+class StrandOpening : public StrandRun {};
+
+TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
+  long f = 0;
+  nlohmann::json st;
+  bool home = false;
+  for (int poll = 0; poll < 30 && !home; ++poll) {
+    press_from(f + 1, f + 500);
+    f += 500;
+    st = run(f, "lvHouseIntro");
+    home = st["room"] == "lvHouse";
+  }
+  ASSERT_TRUE(home);
+  EXPECT_EQ(first(st, "oTextIntro"), nullptr);
+  bool cursor_in = false;
+  for (int poll = 0; poll < 10 && !cursor_in; ++poll) {
+    f += 100;
+    // The probe: the pointer (or a finger, which the cursor takes) rests on a known point.
+    const std::string probe = std::to_string(kProbeX) + " " + std::to_string(kProbeY);
+    if (by_touch()) {
+      at(f - 5, "touch " + probe + " down");
+      at(f - 4, "touch " + probe + " up");
+    } else {
+      at(f - 5, "mouse " + probe);
+    }
+    st = run(f, "lvHouseIntro");
+    cursor_in = first(st, "oMouse") != nullptr;
+  }
+  ASSERT_TRUE(cursor_in);
+  const nlohmann::json* cursor = first(st, "oMouse");
+  const nlohmann::json* bed = first(st, "oHouseCTS");
+  ASSERT_NE(bed, nullptr);
+  EXPECT_EQ((*bed)["sprite"], "sPlayerSleep");
+  const int sx = static_cast<int>((*bed)["x"].get<double>() - ((*cursor)["x"].get<double>() - kProbeX));
+  const int sy = static_cast<int>((*bed)["y"].get<double>() - ((*cursor)["y"].get<double>() - kProbeY));
+  // The cursor on her and the button held (a finger held on her, on the screen alone).
+  if (by_touch()) {
+    at(f, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " down");
+    at(f + 20, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " up");
+  } else {
+    at(f, "mouse " + std::to_string(sx) + " " + std::to_string(sy));
+    at(f + 2, "button 1 down");
+    at(f + 20, "button 1 up");
+  }
+  press_from(f + 25);
+  bool up = false;
+  for (int poll = 0; poll < 12 && !up; ++poll) {
+    f += 150;
+    st = run(f, "lvHouseIntro");
+    up = first(st, "oPlayer") != nullptr && first(st, "oTextHouse") == nullptr;
+  }
+  ASSERT_TRUE(up);
+  EXPECT_EQ(st["room"], "lvHouse");
+  EXPECT_NE(first(st, "oFlashlight"), nullptr);
+  EXPECT_EQ((*first(st, "oHouseCTS"))["sprite"], "sPlayerWakeEnd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Strand, StrandRun, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "byTouch" : "byKeys");
+                         });
+INSTANTIATE_TEST_SUITE_P(Strand, StrandOpening, ::testing::Values(false),
+                         [](const ::testing::TestParamInfo<bool>&) { return std::string("byKeys"); });
+
+}  // namespace
