@@ -66,8 +66,9 @@ bool SomethingHoldsTheHand(const oMousePlayer& hand) {
   bool held = false;
   rt::with<rt::Instance>([&](rt::Instance& i) {
     const std::string name = i.type().name();
+    // The start banner of a game frees the Hand when it has counted in.
     held = held || name.rfind("oCTS", 0) == 0 || name == "oFadeIn" || name == "oFadeOut" ||
-           name == "oTransitionCreate";
+           name == "oTransitionCreate" || name == "oGardenStart";
   });
   return held;
 }

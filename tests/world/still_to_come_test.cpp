@@ -27,7 +27,7 @@ TEST(StepsToCome, NoEntryWaitsOnAClassThatIsBuilt) {
 TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
   const StepsToComeSet& s = StepsToCome();
   for (const char* cls : {s.sprayStarted.waitsFor(),
-                          s.trainingFishDodged.waitsFor()})
+                          s.basementCellOpens.waitsFor()})
     EXPECT_TRUE(later::Awaited(cls)) << cls;
   EXPECT_FALSE(later::Awaited("oShine"));
 }

@@ -40,8 +40,10 @@ constexpr Entry kClassesToCome[] = {
     {"oGardenDoor", "the actor or prop, made, moved or removed by name"},
     {"oHandLantern", "the actor or prop, made, moved or removed by name"},
     {"oHandyHoop", "the actor or prop, made, moved or removed by name"},
+    {"oLakeEvilFish2", "the contest's end holds this grabber still; the vignette feels it near"},
     {"oLakeEvilFish3", "the lake's scares freeze this grabber"},
     {"oLoadingAnim", "the actor or prop, made, moved or removed by name"},
+    {"oPlus1", "the score pop of a caught fish, made by name"},
     {"oPointHoop", "the actor or prop, made, moved or removed by name"},
     {"oTallGrass2", "the playground's tall grass, which the loose balls sort their depth against"},
     {"oTextAragorSteps", "its scene, opened by name"},
@@ -77,7 +79,6 @@ constexpr Entry kClassesToCome[] = {
     {"oTextZiz2", "its scene, opened by name"},
     {"oTextZiz3", "its scene, opened by name"},
     {"oTrapDoor", "the actor or prop, made, moved or removed by name"},
-    {"oVignetteGame", "the lake's scares remove the lake's vignette"},
     {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
 };
 

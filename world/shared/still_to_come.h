@@ -29,10 +29,6 @@
 // X(slot, "class waited on", "what is left out", signature)
 #define STEPS_TO_COME(X)                                                                        \
   X(sprayStarted, "oSpray", "the spray game's paint is seen", bool())                          \
-  X(trainingFishDodged, "oCTSTrainingFish", "the dive tutorial counts a dash",                  \
-    void(rt::Instance & tutorial))                                                              \
-  X(removeFishFloaters, "oLakeFish_Bunbuns", "a coin clears the lake fish's coin floaters",     \
-    void())                                                                                     \
   X(wellDoorFightOpens, "oWellDoorFight", "the iron door's state goes OPEN", void())           \
   X(basementCellOpens, "oCellDoorLock", "the basement cell's pieces move aside", void())
 
