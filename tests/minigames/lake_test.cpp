@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/build_platform.h"
 #include "core/oSettings.h"
 #include "garden_fixture.h"
 #include "minigames/lake/oCTSTrainingFish.h"
@@ -362,6 +363,19 @@ TEST_F(Lake, TheFishStayWithinTheSpawnersCountOver20000Frames) {
   }
   EXPECT_LE(most, cap);
   EXPECT_GT(rt::instance_number<oLakeFish>(), 0);
+}
+
+// Wiping every fish with Backspace is a developer's key: the player's build ignores it.
+TEST_F(Lake, BackspaceWipesNoFishInThePlayersBuild) {
+  enter_lake_room("lvGardenLakeBelow1");
+  step(20);
+  const int fish = rt::instance_number<oLakeFish>();
+  ASSERT_GT(fish, 0);
+  tap(rt::Key::Backspace);
+  step(2);
+  if (!kDeveloperBuild) {
+    EXPECT_EQ(rt::instance_number<oLakeFish>(), fish);
+  }
 }
 
 // --- The fishing line ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "minigames/oGoodJob.h"
 #include "minigames/portal/oPortal.h"
 #include "minigames/portal/oPortalProjectile.h"
+#include "minigames/portal/oPortalTalk.h"
+#include "runtime/assets.h"
 #include "runtime/rng.h"
 #include "world/avatar/oCollision.h"
 
@@ -197,6 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"RightRockWhileGlidingToItsPost", 2060, 2, false, false},
                       HitCase{"RightRockInRightPhase", 2200, 2, false, true}),
     [](const ::testing::TestParamInfo<HitCase>& i) { return std::string(i.param.name); });
+
+// The figure of the scene before the fall loops the tail of each talk animation.
+TEST_F(PortalFall, TheTalkingFigureLoopsEachTalkFromItsHoldFrame) {
+  enter_fall();
+  auto* talk = rt::instance_create_depth<oPortalTalk>(160, 90, 0);
+  const std::pair<const char*, double> rows[] = {{"sPortalRuviduTalk1_0", 24},
+                                                 {"sPortalRuviduTalk1_5", 37},
+                                                 {"sPortalRuviduTalk1_12", 3},
+                                                 {"sHandFall", 0}};
+  for (const auto& [sprite, from] : rows) {
+    talk->sprite_index = rt::sprite_find(sprite);
+    talk->image_index = rt::sprite_get_number(talk->sprite_index) - 0.5;
+    talk->image_speed = 1;
+    step(1);
+    EXPECT_NEAR(talk->image_index, from, 1.0) << sprite;
+  }
+}
 
 }  // namespace
 }  // namespace gardentest
