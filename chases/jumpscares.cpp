@@ -11,6 +11,7 @@
 #include "core/rumble.h"
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
+#include "minigames/lake/oUnderwaterHUD.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
@@ -168,8 +169,8 @@ void oJumpscareFish::Effects() {
   destroy_named("oVignetteGame");
   freeze_named("oLakeEvilFish");
   freeze_named("oLakeEvilFish3");
-  if (rt::Instance* hud = world::first_named("oUnderwaterHUD"))
-    world::set_field(*hud, "time", 999.0);
+  // No result comes while the scare plays.
+  rt::with<oUnderwaterHUD>([](oUnderwaterHUD& hud) { hud.time = 999; });
 }
 
 rt::Sprite oJumpscareFish1::Picture() const {

@@ -6,6 +6,7 @@
 #include "collectibles/menu_common.h"
 #include "core/oSettings.h"
 #include "core/rumble.h"
+#include "minigames/lake/oLakeFish_Bunbuns.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/rng.h"
@@ -51,9 +52,8 @@ void oBunBun::on_step() {
       a1 = kFloaterShown;
       state = 1;
       if (oSettings* s = Controller()) s->coins += coinsGain;
-      if (!bag) {
-        StepsToCome().removeFishFloaters();
-      }
+      // A coin's own counter takes the place of a caught fish's coin pop.
+      if (!bag) rt::instance_destroy_all<oLakeFish_Bunbuns>();
       RumblePulse(kPulseStrength, 0, kPulses, kPulsePeriodFrames);
       break;
     }

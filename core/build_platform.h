@@ -25,3 +25,11 @@ bool CursorsFollowMouseAndKeys();
 /// Whether the remapping screen has its keyboard-or-pad chooser (desktop), instead of always
 /// showing the pad's set.
 bool RemapHasSetChooser();
+
+/// A developer's build (no NDEBUG): its read-outs and developer keys are in; the player's build
+/// leaves them out.
+#ifdef NDEBUG
+inline constexpr bool kDeveloperBuild = false;
+#else
+inline constexpr bool kDeveloperBuild = true;
+#endif

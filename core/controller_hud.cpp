@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "collectibles/oBunBun.h"
+#include "minigames/lake/oLakeFish_Bunbuns.h"
 #include "core/globals.h"
 #include "core/hand_view.h"
 #include "core/oGamma.h"
@@ -223,7 +224,7 @@ void CoinCounter(const oSettings& s) {
   rt::draw_set_font(rt::font_find("fntMenu1"));
   const rt::Sprite icon = rt::sprite_find("sBunBunIcon");
   rt::draw_set_halign(rt::HAlign::Right);
-  rt::with<oBunBun_Bag>([&](oBunBun_Bag& bag) {
+  auto floater = [&](auto& bag) {
     bag.yy = lake ? kCoinLakeDropPx : 0;
     rt::draw_set_alpha(bag.a);
     rt::draw_sprite_ext(icon, 0, kCoinIconX, kCoinTopY + bag.yy, 1, 1, 0, rt::c_white, bag.a);
@@ -232,7 +233,10 @@ void CoinCounter(const oSettings& s) {
     rt::draw_set_alpha(bag.a1);
     rt::draw_set_colour(rt::c_white);
     rt::draw_text(kCoinTextX, kCoinGainY + bag.yy, "+" + std::to_string(bag.coinsGain));
-  });
+  };
+  rt::with<oBunBun_Bag>(floater);
+  // A caught contest fish's coins show the same way.
+  rt::with<oLakeFish_Bunbuns>(floater);
   rt::draw_set_halign(rt::HAlign::Left);
   rt::draw_set_colour(rt::c_white);
   rt::draw_set_alpha(1);

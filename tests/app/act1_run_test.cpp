@@ -237,13 +237,12 @@ TEST_F(Act1Run, FromTheWalkToThePcToTheGarden) {
   ASSERT_EQ(st["room"], "qmrTitle");
   EXPECT_NE(first(st, "oMouse"), nullptr);
 
-  // --- Start: the loading screen, then the garden.
-  at(f, "key z down");
-  at(f + 1, "key z up");
-  st = run(f + 90);  // the title's fade is done
+  // --- Start: the button comes 50 frames in; a click on it, the loading screen, the garden.
+  click(f + 60, 150, 95);
+  st = run(f + 60 + 150 + 60);  // the title's fade is done
   EXPECT_EQ(st["room"], "LOADING");
   // The whole script to its end: the garden's own checkpoint, with act 1's CH1PC kept.
-  st = run(f + 700);
+  st = run(f + 60 + 150 + 700);
   EXPECT_EQ(st["room"], "lvGarden");
   EXPECT_EQ(saved_progress()["deathRoom"], "lvGarden");
   EXPECT_EQ(saved_settings()["a00"], 1);

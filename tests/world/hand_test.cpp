@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/hand_view.h"
+#include "minigames/lake/oCTSTrainingFish.h"
 #include "runtime/input.h"
 #include "stand_ins.h"
 #include "support/param_name.h"
@@ -215,14 +216,7 @@ TEST_F(Hand, SwimDragAndSinking) {
 // The dive tutorial counts each dash the swimming Hand makes, not the presses while it recharges.
 TEST_F(Hand, SwimDashCountsForTheDiveTutorial) {
   start_in({"lvTest"});
-  const rt::ObjectType& tutorial_type = actor_type<TrainingFishStandIn>();
-  ASSERT_TRUE(stand_in_in_use<TrainingFishStandIn>())
-      << "oCTSTrainingFish is built: read its own dodged";
-  auto* tutorial =
-      static_cast<TrainingFishStandIn*>(rt::instance_create_depth(0, 0, 0, tutorial_type));
-  StepsToCome().trainingFishDodged.fill = [](rt::Instance& t) {
-    ++static_cast<TrainingFishStandIn&>(t).dodged;
-  };
+  auto* tutorial = rt::instance_create_depth<oCTSTrainingFish>(0, 0, 0);
   oMousePlayer* h = hand_at(100, 100);
   h->state = "SWIM";
   press(Key::Right);

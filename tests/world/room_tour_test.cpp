@@ -46,7 +46,6 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
       {"oCanoeDazoro", "dialogue: the lake's canoes"},
-      {"oCanoePlayer", "garden games: the canoe"},
       {"oCanoeRida", "dialogue: the lake's canoes"},
       {"oCanoeRidaTop", "dialogue: the lake's canoes"},
       {"oFishRidaWoods", "dialogue: the lake's canoes"},
@@ -56,13 +55,8 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oLabyrinthTunnel", "chases: the tunnel cue"},
       {"oLakeEvilFish", "chases: the lake's evil fish"},
       {"oLakeEvilFish1", "chases: the lake's evil fish"},
-      {"oLakeFish", "garden games: the lake games"},
-      {"oPortal", "garden games: the portal fall"},
       {"oRidaPiano", "chases: the piano sneak"},
-      {"oTrainingFish", "garden games: the lake games"},
-      {"oUnderwaterHUD", "garden games: the lake games"},
       {"oZiz", "dialogue: Ziz's actors"},
-      {"oqmrDoor", "garden games: the tunnels' end door"},
   };
   return classes;
 }

@@ -37,11 +37,4 @@ bool stand_in_in_use() {
   return &actor_type<T>() == &T::object_type();
 }
 
-// oCTSTrainingFish: the dive tutorial's dash counter.
-class TrainingFishStandIn : public rt::Instance {
-  WORLD_STAND_IN(TrainingFishStandIn, "oCTSTrainingFish")
- public:
-  int dodged = 0;
-};
-
 }  // namespace worldtest

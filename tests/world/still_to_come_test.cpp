@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/log.h"
 #include "runtime/object.h"
@@ -26,7 +27,11 @@ TEST(StepsToCome, NoEntryWaitsOnAClassThatIsBuilt) {
 
 TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
   const StepsToComeSet& s = StepsToCome();
-  for (const char* cls : {s.trainingFishDodged.waitsFor()})
+  std::vector<const char*> classes;
+#define SLOT_CLASS(slot, cls, ...) classes.push_back(cls);
+  STEPS_TO_COME(SLOT_CLASS)
+#undef SLOT_CLASS
+  for (const char* cls : classes)
     EXPECT_TRUE(later::Awaited(cls)) << cls;
   EXPECT_FALSE(later::Awaited("oShine"));
 }

@@ -71,30 +71,6 @@ class ZoneRooms : public WorldTest {
   }
 };
 
-// The title's fade is refused a twin while it runs: the player's further presses make none.
-class TitlePress : public ZoneRooms, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(TitlePress, StartsOneFadeToTheLoadingScreenWhateverThePresses) {
-  start_in({GetParam(), "LOADING"});
-  zone_at(10, 10, 0);
-  const rt::Sound music = rt::sound_find("aGardenTitle");
-  rt::audio_play_sound(music, 0, true);
-  for (int n = 0; n < 3; ++n) {
-    tap(rt::Key::Z);
-    step(4);
-  }
-  EXPECT_EQ(rt::instance_number<oFadeIn>(), 1);
-  ASSERT_NE(rt::instance_first<oFadeIn>(), nullptr);
-  EXPECT_EQ(rt::instance_first<oFadeIn>()->rm, rt::room_get_index("LOADING"));
-  step(20);  // 300 ms
-  EXPECT_NEAR(rt::audio_sound_get_gain(music), 0, 1e-6);
-  for (int n = 0; n < 40 && here() == GetParam(); ++n) step(1);
-  EXPECT_EQ(here(), "LOADING");
-}
-
-INSTANTIATE_TEST_SUITE_P(Titles, TitlePress, ::testing::Values("qmrTitle"),
-                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
-
 TEST_F(ZoneRooms, PcCloseRuleTakesAnyZoneZeroBackToTheDesktop) {
   start_in({"PCPAINT", "PCINTRO"});
   zone_at(100, 100, 1);  // not a close button

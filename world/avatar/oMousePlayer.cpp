@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/oSettings.h"
 #include "dialogue/oColText.h"
+#include "minigames/lake/oCTSTrainingFish.h"
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
 #include "flashlight/oPlayerShadow.h"
@@ -35,6 +36,8 @@ constexpr double kIdleAnimSpeed = 0.6, kRunAnimSpeed = 1.25;
 constexpr double kSwimDashPx = 4.5, kSwimDragPx = 0.11, kSwimDragFloorPx = 0.8;
 constexpr double kSwimSinkPx = 0.25;
 constexpr int kDashVibrationFrames = 30, kDashReadyFrames = 35, kDashTrailFrames = 20;
+constexpr double kBoostPx = 5;
+constexpr int kBoostReadyFrames = 50;
 constexpr double kKnockbackDecayPx = 0.1;
 constexpr double kRunDownPx = 2, kRunDownHitPx = 1.3;
 constexpr double kMakeWayPx = 2;
@@ -121,6 +124,15 @@ void oMousePlayer::Place(double px, double py) {
   rt::phy_position_set(*this, px, py);
 }
 
+void oMousePlayer::SwimBoost() {
+  spd = kBoostPx;
+  boost = false;
+  play_once("aUnderwaterSwim");
+  alarm[2] = kBoostReadyFrames;
+  alarm[3] = kDashTrailFrames;
+  rt::instance_create_depth(x, y, depth + 1, trail_type(facing_index(face)));
+}
+
 void oMousePlayer::ReadAxes() {
   if (idle) return;
   xaxis = static_cast<int>(global.keyRight) - static_cast<int>(global.keyLeft);
@@ -201,10 +213,7 @@ void oMousePlayer::StepSwim() {
     spd = kSwimDashPx;
     recharge = true;
     // The dive tutorial counts the dashes the player makes while it runs.
-    if (const rt::ObjectType* tutorial = rt::object_find("oCTSTrainingFish")) {
-      rt::for_each_instance(*tutorial,
-                            [](rt::Instance& t) { StepsToCome().trainingFishDodged(t); });
-    }
+    rt::with<oCTSTrainingFish>([](oCTSTrainingFish& t) { ++t.dodged; });
     boost = false;
     play_once("aUnderwaterSwim");
     alarm[2] = kDashReadyFrames;

@@ -47,6 +47,8 @@ class oMousePlayer : public rt::Instance {
   void Shift(double dx, double dy);
   /// Places the Hand (body and instance) at (px, py).
   void Place(double px, double py);
+  /// The swim boost a caught fish gives: a spent dash at full speed, its wake now and again soon.
+  void SwimBoost();
 
  private:
   void StepMove();

@@ -4,6 +4,7 @@
 
 #include "core/oSettings.h"
 #include "core/save_settings.h"
+#include "minigames/portal/oPortal.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
@@ -32,9 +33,18 @@ void hand_falls(rt::Instance& i) {
   h.shadow = false;
 }
 
+// The fall's controller is placed before its two movable walls, so it is there to take them.
+Preset portal_wall(rt::Handle oPortal::*wall) {
+  return [wall](rt::Instance& w) {
+    if (oPortal* p = rt::instance_first<oPortal>()) p->*wall = w.handle();
+  };
+}
+
 const rt::RoomCodeRegistrar portal("lvPortal", {portal_start,
                                                 {{"camera", CameraOnHand()},
                                                  {"hand", hand_falls},
+                                                 {"wallTop", portal_wall(&oPortal::topWall)},
+                                                 {"wallSide", portal_wall(&oPortal::sideWall)},
                                                  {"boxers", Stands("sBoxersFlying")}}});
 
 // The retry room of the fall shows nothing of its own: the fall starts afresh in its own room.

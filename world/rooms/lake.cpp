@@ -161,7 +161,9 @@ const rt::RoomCodeRegistrar cabin_inside1("lvGardenLakeCabinInside1",
 const rt::RoomCodeRegistrar lake_canoe("lvLake",
                                        {nullptr,
                                         {{"camera", CameraOn("oCanoePlayer")},
-                                         {"marker", [](rt::Instance& i) { i.visible = false; }}}});
+                                         {"marker", [](rt::Instance& i) { i.visible = false; }},
+                                         // The canoe draws the hand in it.
+                                         {"hand", [](rt::Instance& i) { i.visible = false; }}}});
 
 const rt::RoomCodeRegistrar dazoro_fishing(
     "qmrDazoro", {ShowLights, {{"dazoro", [](rt::Instance& i) { i.image_speed = 0; }}}});

@@ -31,6 +31,7 @@ constexpr Entry kClassesToCome[] = {
     {"oHandLantern", "the actor or prop, made, moved or removed by name"},
     {"oLakeEvilFish3", "the lake's scares freeze this grabber"},
     {"oLoadingAnim", "the actor or prop, made, moved or removed by name"},
+    {"oLakeEvilFish2", "the contest's end holds this grabber still; the vignette feels it near"},
     {"oTallGrass2", "the playground's tall grass, which the loose balls sort their depth against"},
     {"oTextCabin1", "its scene, opened by name"},
     {"oTextCabin2", "its scene, opened by name"},
@@ -38,7 +39,6 @@ constexpr Entry kClassesToCome[] = {
     {"oTextCabin4", "its scene, opened by name"},
     {"oTextGardenerCallWoods", "its scene, opened by name"},
     {"oTextGardenerSad", "its scene, opened by name"},
-    {"oVignetteGame", "the lake's scares remove the lake's vignette"},
     {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
     {"oTextGardenerMad1", "its scene, opened by name"},
     {"oTextGardenerMad2", "its scene, opened by name"},
@@ -55,7 +55,6 @@ constexpr Entry kClassesToCome[] = {
     {"oCTSLabyrinthEntrance2", "its cutscene, started or timed by name"},
     {"oCTSRuviduRevives", "its cutscene, started or timed by name"},
     {"oCTSLabyrinthEnd", "its cutscene, started or timed by name"},
-    {"oPortalTalk", "the portal talk's figure, posed by name"},
 };
 
 }  // namespace

@@ -28,10 +28,7 @@
 
 // X(slot, "class waited on", "what is left out", signature)
 #define STEPS_TO_COME(X)                                                                        \
-  X(trainingFishDodged, "oCTSTrainingFish", "the dive tutorial counts a dash",                  \
-    void(rt::Instance & tutorial))                                                              \
-  X(removeFishFloaters, "oLakeFish_Bunbuns", "a coin clears the lake fish's coin floaters",     \
-    void())
+  /* every slot is filled: a step that waits on a later class adds its line here */
 
 namespace later {
 

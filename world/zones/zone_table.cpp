@@ -79,13 +79,6 @@ oPoint* placed_point() {
   return rt::instance_first<oPoint>();
 }
 
-// Any key of the keyboard pressed this frame.
-bool any_key_pressed() {
-  for (int k = 1; k < static_cast<int>(rt::Key::Count); ++k)
-    if (rt::keyboard_check_pressed(static_cast<rt::Key>(k))) return true;
-  return false;
-}
-
 // The small PC cursor on the zone and a click of it: "interact", the snapshot's click or the left
 // button.
 bool small_cursor_clicks(const oColButton& zone) {
@@ -171,16 +164,6 @@ constexpr int kSleepFrames = 160;
 constexpr std::initializer_list<const char*> kHeartBeatLayers = {"BGHeartBeatHUD1", "BGHeartBeat1",
                                                                  "BGHeartBeatBack1"};
 
-bool title_pressed(const oColButton&) {
-  return any_key_pressed() || rt::verb_check_pressed("interact") || global.mouseClickPressed;
-}
-
-void title_start(oColButton&) {
-  gain("aGardenTitle", 0, 300);
-  oFadeIn* f = rt::instance_create_depth<oFadeIn>(0, 0, 0);
-  f->rm = rt::room_get_index("LOADING");
-}
-
 bool found_hand_sight(const oColButton&) {
   const oSettings* s = Controller();
   return s && s->foundHandSight;
@@ -200,10 +183,6 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
              world::with_named("oPlayerTest", [](rt::Instance& p) { rt::instance_destroy(&p); });
              rt::room_goto(rt::room_get_index("CONTROLSETUP"));
            }},
-      // The in-fiction game's title: any press starts the game. Presses while the fade runs start
-      // no second one, which would only be refused. (The game's own TITLE has no zone: its
-      // screen oTitle takes the presses.)
-      {.room = "qmrTitle", .when = {.noFade = true, .when = title_pressed}, .act = title_start},
       // The legacy battle's menu: the zone under the cursor picks the HUD's entry.
       {.room = "lvBattle",
        .when = {.when =
