@@ -40,7 +40,6 @@ constexpr Entry kClassesToCome[] = {
     {"oGardenDoor", "the actor or prop, made, moved or removed by name"},
     {"oHandLantern", "the actor or prop, made, moved or removed by name"},
     {"oHandyHoop", "the actor or prop, made, moved or removed by name"},
-    {"oLakeEvilFish3", "the lake's scares freeze this grabber"},
     {"oLoadingAnim", "the actor or prop, made, moved or removed by name"},
     {"oPointHoop", "the actor or prop, made, moved or removed by name"},
     {"oTallGrass2", "the playground's tall grass, which the loose balls sort their depth against"},

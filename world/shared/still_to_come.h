@@ -26,6 +26,11 @@
 
 #include "runtime/object.h"
 
+/// The vent's two openings as the vent names them: its way in and its dead end.
+struct VentOpenings {
+  rt::Handle enter, deadend;
+};
+
 // X(slot, "class waited on", "what is left out", signature)
 #define STEPS_TO_COME(X)                                                                        \
   X(sprayStarted, "oSpray", "the spray game's paint is seen", bool())                          \
@@ -34,7 +39,8 @@
   X(removeFishFloaters, "oLakeFish_Bunbuns", "a coin clears the lake fish's coin floaters",     \
     void())                                                                                     \
   X(wellDoorFightOpens, "oWellDoorFight", "the iron door's state goes OPEN", void())           \
-  X(basementCellOpens, "oCellDoorLock", "the basement cell's pieces move aside", void())
+  X(basementCellOpens, "oCellDoorLock", "the basement cell's pieces move aside", void())     \
+  X(ventOpenings, "oZizVent", "the listening cursor tells the vent's way on", VentOpenings())
 
 namespace later {
 
