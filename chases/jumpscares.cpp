@@ -5,6 +5,8 @@
 
 #include "assets/names.h"
 #include "chases/GridChaser.h"
+#include "chases/basement/oHandCrawl.h"
+#include "chases/lake/oEvilFish.h"
 #include "chases/labyrinth/oLabyrinth.h"
 #include "chases/oJumpscareEnd.h"
 #include "collectibles/documents.h"
@@ -158,7 +160,7 @@ rt::Sprite oJumpscareGardener::Picture() const {
 
 void oJumpscareGardener::Effects() {
   freeze_named("oZizCrawl");
-  freeze_named("oHandCrawl");
+  rt::with<oHandCrawl>([](oHandCrawl& c) { c.state.clear(); });
 }
 
 rt::Sprite oJumpscareFish::Picture() const {
@@ -167,8 +169,8 @@ rt::Sprite oJumpscareFish::Picture() const {
 
 void oJumpscareFish::Effects() {
   destroy_named("oVignetteGame");
-  freeze_named("oLakeEvilFish");
-  freeze_named("oLakeEvilFish3");
+  rt::with<oLakeEvilFish>([](oLakeEvilFish& f) { f.Freeze(); });
+  rt::with<oLakeEvilFish3>([](oLakeEvilFish3& f) { f.Freeze(); });
   // No result comes while the scare plays.
   rt::with<oUnderwaterHUD>([](oUnderwaterHUD& hud) { hud.time = 999; });
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "chases/GridChaser.h"
+#include "chases/basement/oHandCrawl.h"
+#include "chases/basement/oRidaPiano.h"
 #include "core/oSettings.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -28,7 +30,6 @@ constexpr int kFadeTimer = 0, kPutBackTimer = 1;
 constexpr int kBlackFrames = 210;
 constexpr int kBasementPutBackFrames = 200;
 constexpr double kScreenW = 320, kScreenH = 180;
-constexpr int kPianoStopLo = 500, kPianoStopHi = 1500;
 constexpr double kCrawlSpeed = 0.25;
 constexpr double kZizStartX = 1273, kZizStartY = 105;
 constexpr double kOutOfPlay = -200;
@@ -50,10 +51,6 @@ constexpr std::array<SameRoomRow, 5> kRows{{
     {"lvRidaBasementSneak", kBasementPutBackFrames},
 }};
 
-void set_state(rt::Instance& i, const char* s) {
-  world::set_field(i, "state", std::string(s));
-}
-
 void destroy_named(const char* object) {
   if (const rt::ObjectType* t = rt::object_find(object))
     rt::instance_destroy_all(*t);
@@ -62,9 +59,7 @@ void destroy_named(const char* object) {
 }
 
 void piano_stops_again() {
-  world::with_named("oRidaPiano", [](rt::Instance& p) {
-    p.alarm[0] = static_cast<int>(rt::irandom_range(kPianoStopLo, kPianoStopHi));
-  });
+  rt::with<oRidaPiano>([](oRidaPiano& p) { p.StopLater(); });
 }
 
 void camera_follows(rt::Instance* who) {
@@ -120,14 +115,14 @@ void oJumpscareEnd::PutBackInTheBasement() {
     // Ziz's crawl: Ziz starts again; the Hand's crawler stays out of play.
     destroy_named("oZizCrawl");
     rt::instance_destroy_all<oBorder>();
-    rt::Instance* crawl = world::first_named("oHandCrawl");
+    oHandCrawl* crawl = rt::instance_first<oHandCrawl>();
     if (const rt::ObjectType* ziz = rt::object_find("oZizCrawl")) {
       camera_follows(rt::instance_create_depth(kZizStartX, kZizStartY, crawl ? crawl->depth : 0,
                                                *ziz));
     }
     if (crawl) {
-      set_state(*crawl, "");
-      world::set_field(*crawl, "idle", true);
+      crawl->state.clear();
+      crawl->idle = true;
       crawl->visible = false;
       if (rt::physics_body_exists(*crawl)) rt::phy_position_set(*crawl, kOutOfPlay, kOutOfPlay);
       crawl->x = crawl->y = kOutOfPlay;
@@ -135,9 +130,9 @@ void oJumpscareEnd::PutBackInTheBasement() {
   } else {
     // The Hand's crawl: control comes back to the crawler wherever it lies.
     rt::instance_destroy_all<oBorder>();
-    if (rt::Instance* crawl = world::first_named("oHandCrawl")) {
-      set_state(*crawl, "MOVE");
-      world::set_field(*crawl, "spd", kCrawlSpeed);
+    if (oHandCrawl* crawl = rt::instance_first<oHandCrawl>()) {
+      crawl->state = "MOVE";
+      crawl->spd = kCrawlSpeed;
       camera_follows(crawl);
     }
   }

@@ -170,6 +170,11 @@ def lv_garden_labyrinth():
     m.put("Instances", "oMousePlayer", 480, 640, name="hand")
     place_walls(m, walls)
     m.put("Instances", "oLabyrinthEntrance", 480, 140)
+    # The pillars flank the entrance; the welcome sign stands on the way to it.
+    for px in (380, 580):
+        m.put("Instances", "oLabyrinthPillar", px, 150)
+        m.put("Instances", "oLabyrinthPillarDown", px, 170)
+    m.put("Instances", "oLabyrinthWelcome", 640, 300)
     m.put("Instances", "oBoxers", 480, 420, name="boxers")
     for n, (x, face) in enumerate([(380, 1), (400, 1), (420, 1), (540, -1), (560, -1),
                                    (580, -1)], start=1):
@@ -420,6 +425,15 @@ def lv_labyrinth():
               follow="oMousePlayer", **fields)
     cx, cy = cell_centre(*CHASER)
     m.put("Instances", "oRuviduLabyrinth", cx, cy)
+    # A figure pacing between the hedges of a cell closed on its left and right.
+    pacer = next(c for c in sorted(cells, key=lambda c: (-c[1], c[0]))
+                 if frozenset((c, (c[0] + 1, c[1]))) not in passages
+                 and frozenset((c, (c[0] - 1, c[1]))) not in passages
+                 and not in_clearing(*cell_centre(*c)))
+    x, y = cell_centre(*pacer)
+    m.put("Instances", "oGhabbitLabyrinth", x, y)
+    # Shows the chaser through whatever is drawn over it.
+    m.put("Instances", "oSilhoutte", 0, 0)
     m.put("Instances", "oColText", HAND_START[0] + 40, HAND_START[1] + 40, 40, 20,
           name="noBack", lines="colTextGardenNoBackNow")
     x, y = cell_centre(*SPRAY)
@@ -452,7 +466,8 @@ def screen(name, bg, extra=()):
 
 
 def choice_room(name, with_cursor=True, sign=False, cue=False, data_numbers=False):
-    m = screen(name, "#ff101014")
+    # The leaves over each opening: the listening cursor clears those of the way on.
+    m = screen(name, "#ff101014", extra=("Leaves_L", "Leaves_R"))
     if cue:
         m.put("Instances", "oLabyrinthTunnel", 0, 0)
     # Left tunnel 1, right tunnel 0, in every choice room.
@@ -463,6 +478,7 @@ def choice_room(name, with_cursor=True, sign=False, cue=False, data_numbers=Fals
         m.put("Instances", "oColButton", 140, 130, 40, 40, name="sign")
     if with_cursor:
         m.put("Mouse", "oMouseQmr", 160, 90, name="cursor")
+    m.put("Mouse", "oHandAudioWaves", 160, 90)
     m.write()
 
 
@@ -487,6 +503,9 @@ def tunnels():
     for side in "LR":
         for n in ("", "1", "2", "3", "4"):
             passage_room("qmrLabyrinth" + side + n, page=(side + n == "L2"))
+    m = screen("qmrLabyrinthWrong", "#ff000000")
+    m.put("Instances", "oLabyrinthJumpscare", 0, 0)
+    m.write()
     m = screen("qmrLabyrinthEnd", "#ff000000", extra=("Shake",))
     m.put("Instances", "oqmrDoor", 288, 154)
     m.put("Instances", "oColButton", 248, 104, 80, 76, name="door")

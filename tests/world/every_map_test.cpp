@@ -51,6 +51,7 @@ const std::map<std::string, std::string>& HeldForALaterPart() {
       {"ctsWoodsEnd", "dialogue scenes: Ziz at the woods' end"},
       {"ctsWoodsEndStart", "dialogue: the woods' end walk"},
       {"lvElevatorStart", "dialogue scenes: the Boxers' elevator talk"},
+      {"lvGardenLabyrinth1", "cutscenes: the labyrinth's entrance lets the Hand go"},
       {"lvGardenLakeCabinInside", "dialogue scenes: Dazoro's cabin"},
   };
   return rooms;

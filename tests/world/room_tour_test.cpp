@@ -49,13 +49,6 @@ const std::map<std::string, std::string>& StillToCome() {
       {"oCanoeRida", "dialogue: the lake's canoes"},
       {"oCanoeRidaTop", "dialogue: the lake's canoes"},
       {"oFishRidaWoods", "dialogue: the lake's canoes"},
-      {"oHandAudioWaves", "chases: the vent puzzle's listening cursor"},
-      {"oHandCrawl", "chases: the piano sneak"},
-      {"oLabyrinthEntrance", "chases: the labyrinth's gate"},
-      {"oLabyrinthTunnel", "chases: the tunnel cue"},
-      {"oLakeEvilFish", "chases: the lake's evil fish"},
-      {"oLakeEvilFish1", "chases: the lake's evil fish"},
-      {"oRidaPiano", "chases: the piano sneak"},
       {"oZiz", "dialogue: Ziz's actors"},
   };
   return classes;

@@ -53,14 +53,6 @@ namespace fs = std::filesystem;
 
 // --- Stand-ins for the objects of the chases and the cursor still to come ------------------------
 
-// The tunnel cue: persistent, holding the way on.
-class TunnelCueStandIn : public rt::Instance {
-  WORLD_STAND_IN(TunnelCueStandIn, "oLabyrinthTunnel")
- public:
-  double path = 0;
-  void on_create() override { persistent = true; }
-};
-
 // Actors whose fields the labyrinth's map writes: they keep what they are given.
 class FieldsStandIn : public rt::Instance {
  public:
@@ -105,23 +97,7 @@ class Act8 : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    actor_type<TunnelCueStandIn>();
     keep_fields<HoleFallStandIn>();
-    if (stand_in_in_use<TunnelCueStandIn>()) {
-      ActorFieldSetters()["oLabyrinthTunnel"] = [](rt::Instance& i, std::string_view f,
-                                                   const ActorFieldValue& v) {
-        auto* c = dynamic_cast<TunnelCueStandIn*>(&i);
-        if (!c || f != "path") return false;
-        c->path = std::get<double>(v);
-        return true;
-      };
-      ActorFieldGetters()["oLabyrinthTunnel"] =
-          [](const rt::Instance& i, std::string_view f) -> std::optional<ActorFieldValue> {
-        auto* c = dynamic_cast<const TunnelCueStandIn*>(&i);
-        if (!c || f != "path") return std::nullopt;
-        return c->path;
-      };
-    }
     ASSERT_TRUE(app::load_game_assets());
     start(add_room(test::controller_room_def("rmAct8Start", false)));
     step(11);  // past the controller's start-up load: saves go out at once

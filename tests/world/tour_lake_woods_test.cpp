@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "chases/basement/oHandCrawl.h"
+#include "chases/basement/oRidaPiano.h"
 #include "core/oRoomRestart.h"
 #include "dialogue/actors/gardeners.h"
 #include "dialogue/actors/oHandFall.h"
@@ -370,14 +372,11 @@ TEST_F(LakeLaidOut, TheCabinDoorResetsTheInsideOnlyWithoutTheLantern) {
 // --- The crawl race
 // --------------------------------------------------------------------------------
 
-// The crawlers: plain instances with the two fields the finish line reads and writes.
+// Ziz's crawler: a plain instance with the two fields the finish line reads and writes.
 class CrawlerStandIn : public rt::Instance {
  public:
   std::string state = "MOVE";
   double spd = 1;
-};
-class HandCrawlStandIn : public CrawlerStandIn {
-  WORLD_STAND_IN(HandCrawlStandIn, "oHandCrawl")
 };
 class ZizCrawlStandIn : public CrawlerStandIn {
   WORLD_STAND_IN(ZizCrawlStandIn, "oZizCrawl")
@@ -402,21 +401,19 @@ void crawler_fields() {
 }
 
 TEST_F(LakeLaidOut, CrawlRaceEndsWhenZizReachesTheFinishLineAfterTheHand) {
-  if (!stand_in_in_use<HandCrawlStandIn>() || !stand_in_in_use<ZizCrawlStandIn>())
-    GTEST_SKIP() << "the crawlers are built: their own tests race them";
-  crawler_fields<HandCrawlStandIn>();
+  if (!stand_in_in_use<ZizCrawlStandIn>()) GTEST_SKIP() << "Ziz's crawler is built: its own tests race it";
   crawler_fields<ZizCrawlStandIn>();
   const rt::Sound piano = rt::sound_find("aSadPiano");
   rt::audio_play_sound(piano, 0, true);
   enter("lvRidaBasementSneak");
   const rt::Instance* finish = spot(1, -1);
   ASSERT_NE(finish, nullptr);
-  auto* crawl = static_cast<HandCrawlStandIn*>(
-      rt::instance_create_layer(0, 0, "Instances", actor_type<HandCrawlStandIn>()));
-  crawl->mask_index = rt::sprite_find("sPoint");
-  crawl->x = finish->x + 4;
-  crawl->y = finish->y + 4;
-
+  // The room's own crawler, the piano kept from stopping.
+  auto* crawl = rt::instance_first<oHandCrawl>();
+  ASSERT_NE(crawl, nullptr);
+  rt::with<oRidaPiano>([](oRidaPiano& p) { p.alarm[oRidaPiano::kStopTimer] = 100000; });
+  crawl->x = finish->x + 20;
+  crawl->y = finish->y + 60;
   // Hidden or scared, the hand does not finish.
   crawl->state = "";
   step(3);

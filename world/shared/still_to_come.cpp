@@ -18,7 +18,6 @@ namespace {
 constexpr Entry kClassesToCome[] = {
     {"oBasementWall", "the actor or prop, made, moved or removed by name"},
     {"oCTSBasementPoint", "the basement's lock, once open, gives the camera back after a while"},
-    {"oHandThingTrap", "the old chest's lock reads the code the trapped creature plays back"},
     {"oTextGardenDoorRight", "its scene, opened by name (the well door's password was right)"},
     {"oTextGardenDoorWrong", "its scene, opened by name (the well door's password was wrong)"},
     {"oBenchUp", "the playground's bench, which the loose balls sort their depth against"},
@@ -29,9 +28,7 @@ constexpr Entry kClassesToCome[] = {
     {"oChainWoods", "the woods' respawn by the chest reads whether the chain gate is open"},
     {"oGardenDoor", "the actor or prop, made, moved or removed by name"},
     {"oHandLantern", "the actor or prop, made, moved or removed by name"},
-    {"oLakeEvilFish3", "the lake's scares freeze this grabber"},
     {"oLoadingAnim", "the actor or prop, made, moved or removed by name"},
-    {"oLakeEvilFish2", "the contest's end holds this grabber still; the vignette feels it near"},
     {"oTallGrass2", "the playground's tall grass, which the loose balls sort their depth against"},
     {"oTextCabin1", "its scene, opened by name"},
     {"oTextCabin2", "its scene, opened by name"},

@@ -80,6 +80,14 @@ void draw_sprite_part_ext(Sprite s, double frame, int left, int top, int width, 
 void draw_sprite_tiled_ext(Sprite s, double frame, double x, double y, double xscale,
                            double yscale, Colour blend, double alpha);
 
+/// Writes only alpha over the rectangle, with no blending: colour stays as it is. A later draw that
+/// covers part of it makes that part opaque again.
+void draw_rectangle_alpha_only(double x1, double y1, double x2, double y2, double alpha);
+/// Draws the frame's opaque texels (alpha test at half) as the flat colour c, blended by the
+/// target's own alpha: fully where the target is opaque, not at all where its alpha is 0.
+void draw_sprite_flat_by_target_alpha(Sprite s, double frame, double x, double y, double xscale,
+                                      double yscale, double angle, Colour c);
+
 // --- Primitives -------------------------------------------------------------------------------
 
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);

@@ -1,0 +1,190 @@
+// The piano sneak in the game's basement: the stop scares every crawler and catches, 20 frames
+// on, the one in the open; a hide spot at the moment of the stop saves it for that stop; the
+// gardener's scare puts the crawl back in the room; a player who crawls while Rida plays and hides
+// when the warning builds reaches the finish line. The warning, the flash and the turn back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chase_fixture.h"
+#include "chases/basement/oHandCrawl.h"
+#include "chases/basement/oRidaPiano.h"
+#include "chases/jumpscares.h"
+#include "chases/oJumpscareEnd.h"
+#include "core/oSettings.h"
+#include "runtime/collision.h"
+#include "runtime/room.h"
+#include "support/param_name.h"
+#include "world/camera/oCamera.h"
+#include "world/transitions/oFadeIn.h"
+#include "world/zones/oColButton.h"
+
+namespace chasetest {
+namespace {
+
+constexpr double kOpenX = 1500;  // where the room lays the crawler: no hide spot near
+constexpr double kSpotX = 1130;  // inside the hide spot at 1100..1160
+
+class Sneak : public ChaseTest {
+ protected:
+  void SetUp() override {
+    ChaseTest::SetUp();
+    enter("lvRidaBasementSneak");
+    crawl_ = rt::instance_first<oHandCrawl>();
+    piano_ = rt::instance_first<oRidaPiano>();
+    ASSERT_NE(crawl_, nullptr);
+    ASSERT_NE(piano_, nullptr);
+  }
+  // The piano stops on the next frame.
+  void stop_now() { piano_->alarm[oRidaPiano::kStopTimer] = 1; }
+  bool layer_shown(const char* name) const {
+    const rt::Layer* l = rt::layer_get(name);
+    return l && l->visible;
+  }
+
+  oHandCrawl* crawl_ = nullptr;
+  oRidaPiano* piano_ = nullptr;
+};
+
+TEST_F(Sneak, PianoPlaysAtItsGainAndStopsWithinItsRange) {
+  EXPECT_EQ(piano_->state, "IDLE");
+  EXPECT_TRUE(playing("aSadPiano"));
+  EXPECT_NEAR(rt::audio_sound_get_gain(rt::sound_find("aSadPiano")), 0.5, 1e-9);
+  EXPECT_GE(piano_->alarm[0], 500 - 1);
+  EXPECT_LE(piano_->alarm[0], 1500);
+}
+
+struct StopCase {
+  std::string name;
+  double x;          // the crawler at the stop
+  double xAfter;     // where it crawls to before the catch would come
+  bool caught;
+};
+std::string RowName(const StopCase& c) { return c.name; }
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class SneakStop : public Sneak, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(SneakStop, OnlyTheCrawlerInTheOpenAtTheStopIsCaught) {
+  const StopCase& c = GetParam();
+  crawl_->x = c.x;
+  step(2);
+  stop_now();
+  step(1);
+  EXPECT_EQ(piano_->state, "STOP");
+  EXPECT_EQ(crawl_->state, "SCARE");
+  EXPECT_TRUE(layer_shown("Shake"));
+  EXPECT_DOUBLE_EQ(piano_->a, 1.5 - 0.01) << "the flash at the stop, fading from its frame";
+  crawl_->x = c.xAfter;  // what it does after the stop does not count
+  step(18);
+  EXPECT_FALSE(rt::instance_exists<oJumpscare>()) << "the catch comes 20 frames on";
+  step(2);
+  EXPECT_EQ(rt::instance_exists<oJumpscareGardener>(), c.caught);
+  if (c.caught) {
+    EXPECT_TRUE(crawl_->state.empty()) << "the scare freezes the crawler";
+  } else {
+    step(60);
+    EXPECT_EQ(crawl_->state, "MOVE") << "the scared animation ends";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, SneakStop,
+    ::testing::Values(StopCase{"in the open", kOpenX, kSpotX, true},
+                      StopCase{"on a hide spot", kSpotX, kOpenX, false},
+                      StopCase{"on the finish line", 120, kOpenX, false}),
+    test::NameRows());
+
+// Caught in the open: the gardener, the black, the fade into the same room, and 200 frames into
+// the fade the Hand's crawler takes the player's hand again wherever it lies, the piano's next
+// stop drawn anew.
+TEST_F(Sneak, TheGardenersScarePutsTheCrawlBackInTheRoom) {
+  crawl_->x = kOpenX;
+  stop_now();
+  const int toScare = step_until([] { return rt::instance_exists<oJumpscareGardener>(); }, 40);
+  EXPECT_EQ(toScare, 21);
+  EXPECT_TRUE(playing("aJumpscareHand"));
+  const int toEnd = step_until([] { return rt::instance_exists<oJumpscareEnd>(); }, 600);
+  ASSERT_LE(toEnd, 600);
+  // A second stop while the black holds makes no second scare.
+  rt::instance_first<oRidaPiano>()->alarm[0] = 1;
+  step(30);
+  EXPECT_FALSE(rt::instance_exists<oJumpscareGardener>());
+  const rt::Handle first = crawl_->handle();
+  ASSERT_LE(step_until([] { return rt::instance_exists<oFadeIn>(); }, 400), 400);
+  int fading = 0;
+  for (; rt::instance_exists<oJumpscareEnd>() && fading < 400; ++fading) step(1);
+  EXPECT_NEAR(fading, 200, 2) << "put back 200 frames after the fade began";
+  EXPECT_FALSE(rt::instance_exists(first)) << "the room is entered again";
+  EXPECT_EQ(here(), "lvRidaBasementSneak");
+  oHandCrawl* again = rt::instance_first<oHandCrawl>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->state, "MOVE");
+  EXPECT_DOUBLE_EQ(again->spd, 0.25);
+  EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), again);
+  const int next = rt::instance_first<oRidaPiano>()->alarm[0];
+  EXPECT_GE(next, 500 - 2);
+  EXPECT_LE(next, 1500);
+}
+
+// The warning builds over the last 199 frames, then the stop hides it; Rida turns back 300 frames
+// on and plays again at her gain.
+TEST_F(Sneak, WarningFlashAndTurnBack) {
+  piano_->alarm[0] = 250;
+  step(49);
+  EXPECT_FALSE(layer_shown("Shake_1"));
+  EXPECT_DOUBLE_EQ(piano_->aa, 0);
+  step(10);
+  EXPECT_TRUE(layer_shown("Shake_1"));
+  EXPECT_GT(piano_->aa, 0.05);
+  crawl_->x = kSpotX;  // safe for this stop
+  step_until([this] { return piano_->state == "STOP"; }, 300);
+  EXPECT_FALSE(layer_shown("Shake_1"));
+  EXPECT_NEAR(piano_->aa, 0, 1e-9);
+  step(11);
+  EXPECT_FALSE(layer_shown("Shake")) << "the shake holds 10 frames";
+  step(150);
+  EXPECT_DOUBLE_EQ(piano_->a, 0) << "the flash is gone in 150 frames";
+  EXPECT_EQ(rt::layer_get("Flash")->effect.kind, rt::LayerEffect::Kind::Colourise);
+  const int back = step_until([this] { return piano_->state == "IDLE"; }, 400);
+  EXPECT_GT(back, 130);
+  step(40);
+  EXPECT_NEAR(rt::audio_sound_get_gain(rt::sound_find("aSadPiano")), 0.5, 1e-6);
+  EXPECT_GE(piano_->alarm[0], 400);
+}
+
+// A player who runs while Rida plays and waits on a hide spot while she warns or looks up reaches
+// the finish line uncaught, for every seed.
+class SneakThrough : public Sneak, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SneakThrough, CrawlingWhileThePianoLooksAwayReachesTheEnd) {
+  rt::random_set_seed(static_cast<std::uint64_t>(GetParam()));
+  piano_->StopLater();
+  const oColButton* finish = nullptr;
+  rt::with<oColButton>([&](oColButton& z) {
+    if (z.button == 1) finish = &z;
+  });
+  ASSERT_NE(finish, nullptr);
+  press(rt::Key::LShift);
+  int frames = 0;
+  for (; frames < 8000 && crawl_->state != "CUTSCENE"; ++frames) {
+    ASSERT_FALSE(rt::instance_exists<oJumpscare>()) << "caught at x " << crawl_->x;
+    // In the open: on to the next spot. On a spot: set out only while she plays and the next
+    // spot (400 frames on at a run) is reached before she stops.
+    const bool go = !crawl_->hidden ||
+                    (piano_->state == "IDLE" && piano_->alarm[oRidaPiano::kStopTimer] > 420);
+    if (go)
+      press(rt::Key::Left);
+    else
+      release(rt::Key::Left);
+    step(1);
+  }
+  release(rt::Key::Left);
+  EXPECT_EQ(crawl_->state, "CUTSCENE") << "the finish line takes it";
+  EXPECT_TRUE(Controller()->handBasement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SneakThrough, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace chasetest
