@@ -277,6 +277,10 @@ void DialogueScene::DrawVoiced() {
   }
 }
 
+namespace {
+constexpr double kSubtitleBottom = 178;  // the lowest a subtitle's last line may reach
+}  // namespace
+
 void DialogueScene::DrawSubtitle() {
   SlideIn(0.05);
   ParentDrawGui();
@@ -284,7 +288,14 @@ void DialogueScene::DrawSubtitle() {
   if (timer < -1) {
     rt::draw_set_font(global.fontMain);
     CountTyped(0.5);
-    DrawTypedPage(textX, textY + yy);
+    // A page of more lines than the film's strip holds (Japanese lines are taller) is lifted so
+    // that its last line stays on the screen.
+    rt::RichText whole(PageText());
+    whole.set_font(global.fontMain);
+    whole.set_wrap(boxWidth);
+    whole.set_line_height(stringHeight);
+    const double y = std::min(textY + yy, kSubtitleBottom - whole.height());
+    DrawTypedPage(textX, y);
   }
 }
 

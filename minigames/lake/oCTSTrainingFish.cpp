@@ -27,6 +27,7 @@ constexpr double kCatchReachPx = 40;
 constexpr double kTypeSpeed = 0.6;
 constexpr int kTypeSmoothness = 80;
 constexpr double kTextX = 42, kTextY = 0;
+constexpr double kTextWrap = 320 - kTextX - 6;  // a long translation takes a second line
 constexpr double kKeyX = 258, kKeyY = 147;
 constexpr double kQuestionPerFrame = 0.1;
 constexpr double kQuestionLastFrame = 6;
@@ -44,6 +45,7 @@ void oCTSTrainingFish::on_create() {
   dodged = 0;
   catchState = 0;
   line_.set_font(global.fontMenu);
+  line_.set_wrap(kTextWrap);
   line_.set_text(Text("textTrainingFish_3"));
   line_.set_speed(kTypeSpeed, kTypeSmoothness);
 }

@@ -1,10 +1,10 @@
 #include "minigames/locks/oLockBasement.h"
 
 #include "assets/names.h"
+#include "dialogue/actors/oCellDoorLock.h"
 #include "minigames/minigame_util.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
-#include "world/shared/still_to_come.h"
 #include "world/shared/world_util.h"
 
 namespace {
@@ -23,8 +23,7 @@ void oLockBasement::on_create() {
 
 bool oLockBasement::Open() {
   minigames::CreateNamedAtDepth("oCTSBasementPoint", 0, 0, depth);
-  StepsToCome().basementCellOpens();
-  minigames::DestroyNamed("oCellDoorLock");
+  rt::instance_destroy_all<oCellDoorLock>();
   minigames::Play(aOpenChest);
   minigames::Play(aJingleFast);
   screenshake(kShakePx, kShakeFrames);

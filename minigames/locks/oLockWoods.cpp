@@ -1,5 +1,7 @@
 #include "minigames/locks/oLockWoods.h"
 
+#include "chases/oHandThingTrap.h"
+
 #include <algorithm>
 #include <string>
 
@@ -42,10 +44,9 @@ DialCode oLockWoods::Code() const {
   } else if (minigames::InRoom("lvWoodsLake2")) {
     // The trap has no code until the creature is caught in it: -1 in every position.
     DialCode code = kNoDialCode;
-    if (const rt::Instance* trap = world::first_named("oHandThingTrap"))
+    if (const oHandThingTrap* trap = rt::instance_first<oHandThingTrap>())
       for (int k = 1; k <= kDialSymbols; ++k)
-        if (auto v = world::get_field(*trap, "i" + std::to_string(k)))
-          if (const double* d = std::get_if<double>(&*v)) code[static_cast<size_t>(k)] = int(*d);
+        code[static_cast<size_t>(k)] = trap->code[static_cast<size_t>(k - 1)];
     return code;
   }
   return kNoDialCode;

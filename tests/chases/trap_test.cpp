@@ -37,7 +37,8 @@ class Trap : public ChaseTest {
     thing->y = trap_->y;
     step(1);
   }
-  oColQuestion* talk() { return rt::instance_first<oColQuestion>(); }
+  // The talk zone over the trap (the chest has a question marker of its own).
+  oColQuestion* talk() { return rt::instance_nearest<oColQuestion>(trap_->x, trap_->y); }
   oHandThingTrap* trap_ = nullptr;
   oMousePlayer* hand_ = nullptr;
 };

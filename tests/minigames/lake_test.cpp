@@ -346,11 +346,11 @@ TEST_F(Lake, TheFishStayWithinTheSpawnersCountOver20000Frames) {
   oUnderwaterHUD* hud = contest();
   ASSERT_NE(hud, nullptr);
   hud->stop = true;  // the clock stands: the room is not left
-  const oLakeFishManager* spawner = rt::instance_first<oLakeFishManager>();
-  ASSERT_NE(spawner, nullptr);
+  ASSERT_NE(rt::instance_first<oLakeFishManager>(), nullptr);
   step(20);
-  const int cap = spawner->t;
-  int most = 0;
+  // A grabber's catch restarts the room with a fresh spawner (and a fresh count): each frame is
+  // judged against the spawner of that frame.
+  int over = 0, frames_with_fish = 0;
   const rt::Key keys[4] = {rt::Key::Right, rt::Key::Down, rt::Key::Left, rt::Key::Up};
   for (int n = 0; n < 20000; ++n) {
     if (n % 500 == 0) {
@@ -359,10 +359,14 @@ TEST_F(Lake, TheFishStayWithinTheSpawnersCountOver20000Frames) {
     }
     if (n % 97 == 0) tap(rt::Key::Z);
     step(1);
-    most = std::max(most, rt::instance_number<oLakeFish>());
+    if (oUnderwaterHUD* h = rt::instance_first<oUnderwaterHUD>()) h->stop = true;
+    const oLakeFishManager* spawner = rt::instance_first<oLakeFishManager>();
+    const int live = rt::instance_number<oLakeFish>();
+    if (spawner && live > spawner->t) ++over;
+    if (live > 0) ++frames_with_fish;
   }
-  EXPECT_LE(most, cap);
-  EXPECT_GT(rt::instance_number<oLakeFish>(), 0);
+  EXPECT_EQ(over, 0) << "frames with more live fish than the spawner's count";
+  EXPECT_GT(frames_with_fish, 10000);
 }
 
 // Wiping every fish with Backspace is a developer's key: the player's build ignores it.

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "chases/oHandThingTrap.h"
 #include "dialogue/oItemCollected.h"
 #include "lock_driver.h"
 #include "minigames/locks/oLockBasement.h"
@@ -13,7 +14,6 @@
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
 #include "world/shared/still_to_come.h"
-#include "world/stand_ins.h"
 
 namespace gardentest {
 namespace {
@@ -22,12 +22,6 @@ constexpr DialCode kTrapCode{0,          kDialRight, kDialLeft, kDialLeft,
                              kDialRight, kDialRight, kDialLeft};
 constexpr int kKeyPopupFrames = 60;
 
-// The trap of the woods, built by the chases: the code the caught creature played back.
-class TrapStandIn : public rt::Instance {
-  WORLD_STAND_IN(TrapStandIn, "oHandThingTrap")
- public:
-  DialCode code = kNoDialCode;
-};
 
 struct ChestCase {
   const char* name;
@@ -46,13 +40,6 @@ class Chest : public LockTest, public ::testing::WithParamInterface<ChestCase> {
  protected:
   void SetUp() override {
     LockTest::SetUp();
-    if (!worldtest::stand_in_in_use<TrapStandIn>()) GTEST_SKIP() << "the trap is built: use it";
-    ActorFieldGetters()["oHandThingTrap"] =
-        [](const rt::Instance& i, std::string_view f) -> std::optional<ActorFieldValue> {
-      const auto* t = dynamic_cast<const TrapStandIn*>(&i);
-      if (!t || f.size() != 2 || f[0] != 'i') return std::nullopt;
-      return double(t->code[static_cast<size_t>(f[1] - '0')]);
-    };
     enter("lvWoodsLake2");
     step(25);
     hand = rt::instance_first<oMousePlayer>();
@@ -60,20 +47,18 @@ class Chest : public LockTest, public ::testing::WithParamInterface<ChestCase> {
     ASSERT_NE(hand, nullptr);
     ASSERT_NE(chest, nullptr);
   }
-  void TearDown() override {
-    ActorFieldGetters().erase("oHandThingTrap");
-    LockTest::TearDown();
-  }
-
   oMousePlayer* hand = nullptr;
   oOldChest* chest = nullptr;
 };
 
 TEST_P(Chest, TheChestOpensOnTheTrapsCodeAndGivesTheKey) {
   const ChestCase& c = GetParam();
-  auto* trap = static_cast<TrapStandIn*>(
-      rt::instance_create_depth(200, 1200, 0, worldtest::actor_type<TrapStandIn>()));
-  if (c.trapped) trap->code = kTrapCode;
+  oHandThingTrap* trap = rt::instance_first<oHandThingTrap>();  // the map's own trap
+  ASSERT_NE(trap, nullptr);
+  if (c.trapped) {
+    trap->state = "TRAPPED";
+    for (size_t k = 1; k < kTrapCode.size(); ++k) trap->code[k - 1] = kTrapCode[k];
+  }
   EXPECT_EQ(chest->state, "IDLE");
   hand->Place(chest->x, chest->y - 4);
   step(2);

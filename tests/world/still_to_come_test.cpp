@@ -26,7 +26,6 @@ TEST(StepsToCome, NoEntryWaitsOnAClassThatIsBuilt) {
 }
 
 TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {
-  const StepsToComeSet& s = StepsToCome();
   std::vector<const char*> classes;
 #define SLOT_CLASS(slot, cls, ...) classes.push_back(cls);
   STEPS_TO_COME(SLOT_CLASS)

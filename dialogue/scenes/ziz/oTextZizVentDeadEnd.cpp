@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "dialogue/scenes/ziz/vent_scenes.h"
+#include "minigames/vent/oZizVent.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/rng.h"
@@ -49,11 +50,7 @@ class oTextZizVentDeadEnd : public DialogueScene {
     for (const char* c : kFirstClips) scenes::Stop(c);
   }
   void OnEnd() override {
-    world::with_named(ziz_scenes::kVentPuzzle, [](rt::Instance& puzzle) {
-      const auto v = world::get_field(puzzle, "gameOvers");
-      const double count = v && std::holds_alternative<double>(*v) ? std::get<double>(*v) : 0;
-      world::set_field(puzzle, "gameOvers", count + 1);
-    });
+    rt::with<oZizVent>([](oZizVent& v) { ++v.gameOvers; });
     scenes::FadeTo("lvZizVentStart", ziz_scenes::kFrontmost);
     ziz_scenes::PuzzleAgain();
   }

@@ -2,6 +2,7 @@
 
 #include "dialogue/scenes/scene_kit.h"
 #include "dialogue/scenes/ziz/ziz_scenes.h"
+#include "minigames/vent/oZizVent.h"
 
 namespace ziz_scenes {
 
@@ -15,7 +16,7 @@ SceneForm Voice(const char* keys, int pages) {
 }
 
 void PuzzleAgain() {
-  if (scenes::Exists(kVentPuzzle)) scenes::SetAlarm(kVentPuzzle, 0, kHintFrames);
+  rt::with<oZizVent>([](oZizVent& v) { v.alarm[0] = kHintFrames; });
 }
 
 }  // namespace ziz_scenes

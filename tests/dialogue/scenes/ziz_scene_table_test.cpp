@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "minigames/vent/oZizVent.h"
 #include "core/Text.h"
 #include "dialogue/DialogueScene.h"
 #include "dialogue/oYesNo.h"
@@ -113,7 +114,9 @@ const Row kRows[] = {
      }},
     {"oTextZizVentDeadEnd", "lvZizVentDeadEnd", 2, [](SceneTest& t) { t.actor("oZizVent"); },
      [](SceneTest& t) {
-       EXPECT_DOUBLE_EQ(FieldNumber(t.first("oZizVent"), "gameOvers", 0), 1);
+       const auto* vent = dynamic_cast<const oZizVent*>(t.first("oZizVent"));
+       ASSERT_NE(vent, nullptr);
+       EXPECT_EQ(vent->gameOvers, 1);
        EXPECT_EQ(t.first("oZizVent")->alarm[0], 100);
        EXPECT_EQ(t.fade_target(), "lvZizVentStart");
      }},
