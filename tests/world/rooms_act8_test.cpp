@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/directors/oCTSLabyrinthHole.h"
 #include "app/startup.h"
 #include "chases/labyrinth/oFlowerEyeLight.h"
 #include "chases/labyrinth/oRuviduLabyrinth.h"
@@ -51,53 +52,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// --- Stand-ins for the objects of the chases and the cursor still to come ------------------------
-
-// Actors whose fields the labyrinth's map writes: they keep what they are given.
-class FieldsStandIn : public rt::Instance {
- public:
-  std::map<std::string, ActorFieldValue> fields;
-};
-#define FIELDS_STAND_IN(Cls, Name)                                                 \
-  class Cls : public FieldsStandIn {                                               \
-   public:                                                                         \
-    using super = FieldsStandIn;                                                   \
-    static const rt::ObjectType& object_type() {                                   \
-      static const rt::ObjectType t(Name, &rt::Instance::object_type(),            \
-                                    []() -> rt::Instance* { return new Cls(); }); \
-      return t;                                                                    \
-    }                                                                              \
-    const rt::ObjectType& type() const override { return object_type(); }          \
-  };
-
-FIELDS_STAND_IN(HoleFallStandIn, "oCTSLabyrinthHole")
-
-// Only while the stand-in is the class: a real actor keeps its own setter.
-template <class T>
-void keep_fields() {
-  if (!stand_in_in_use<T>()) return;
-  ActorFieldSetters()[actor_type<T>().name()] = [](rt::Instance& i, std::string_view f,
-                                                   const ActorFieldValue& v) {
-    auto* s = dynamic_cast<FieldsStandIn*>(&i);
-    if (!s) return false;
-    s->fields[std::string(f)] = v;
-    return true;
-  };
-}
-
-double num(const FieldsStandIn& s, const std::string& f) {
-  auto it = s.fields.find(f);
-  if (it == s.fields.end()) return -1;
-  return std::get<double>(it->second);
-}
-
-// The game's assets with a controller room in front, and the stand-ins in place of the classes to
-// come (while those are not built).
+// The game's assets with a controller room in front.
 class Act8 : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    keep_fields<HoleFallStandIn>();
     ASSERT_TRUE(app::load_game_assets());
     start(add_room(test::controller_room_def("rmAct8Start", false)));
     step(11);  // past the controller's start-up load: saves go out at once
@@ -584,15 +543,12 @@ TEST_F(Act8, HoleDropsTheHandThroughItsFallToItsLanding) {
     EXPECT_FALSE(world::exists_named("oCTSLabyrinthHole")) << "the hole waits for interact";
     tap(rt::Key::Z);
     step(2);
-    const auto* fall = static_cast<const FieldsStandIn*>(world::first_named("oCTSLabyrinthHole"));
+    const oCTSLabyrinthHole* fall = rt::instance_first<oCTSLabyrinthHole>();
     ASSERT_NE(fall, nullptr);
-    if (stand_in_in_use<HoleFallStandIn>()) {
-      EXPECT_EQ(num(*fall, "xx"), hole.xx);
-      EXPECT_EQ(num(*fall, "yy"), hole.yy);
-    }
+    EXPECT_EQ(fall->xx, hole.xx);
+    EXPECT_EQ(fall->yy, hole.yy);
     EXPECT_TRUE(h->idle);
-    EXPECT_EQ(rt::instance_number(*rt::object_find("oCTSLabyrinthHole")), 1)
-        << "a frozen Hand opens no second fall";
+    EXPECT_EQ(rt::instance_number<oCTSLabyrinthHole>(), 1) << "a frozen Hand opens no second fall";
   }
 }
 
