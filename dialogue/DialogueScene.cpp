@@ -232,8 +232,7 @@ void DialogueScene::DrawBox(double bx, double by) {
   if (sprite_index.valid()) rt::draw_sprite(sprite_index, 0, bx, by);
 }
 
-void DialogueScene::DrawTypedPage(double tx, double ty) {
-  if (!typist) return;
+void DialogueScene::HoldPageInTypist() {
   typist->set_font(global.fontMain);
   typist->set_colour(rt::c_white);
   typist->set_wrap(boxWidth);
@@ -244,6 +243,11 @@ void DialogueScene::DrawTypedPage(double tx, double ty) {
     typist->restart(PageText());
     typed_page_ = page;
   }
+}
+
+void DialogueScene::DrawTypedPage(double tx, double ty) {
+  if (!typist) return;
+  HoldPageInTypist();
   typist->tick();
   typist->draw(tx, ty);
 }
@@ -289,12 +293,12 @@ void DialogueScene::DrawSubtitle() {
     rt::draw_set_font(global.fontMain);
     CountTyped(0.5);
     // A page of more lines than the film's strip holds (Japanese lines are taller) is lifted so
-    // that its last line stays on the screen.
-    rt::RichText whole(PageText());
-    whole.set_font(global.fontMain);
-    whole.set_wrap(boxWidth);
-    whole.set_line_height(stringHeight);
-    const double y = std::min(textY + yy, kSubtitleBottom - whole.height());
+    // that its last line stays on the screen; the typist measures the whole page, typed or not.
+    double y = textY + yy;
+    if (typist) {
+      HoldPageInTypist();
+      y = std::min(y, kSubtitleBottom - typist->height());
+    }
     DrawTypedPage(textX, y);
   }
 }

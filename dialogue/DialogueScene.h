@@ -143,6 +143,8 @@ class DialogueScene : public oText {
   void DrawTypedPage(double x, double y);
   void DrawVoiced();
   void DrawSubtitle();
+  /// The typist set up for this scene's look and holding the current page (restarted on a new one).
+  void HoldPageInTypist();
   void DrawNarrator();
   void DrawLegacyGui();
   void DrawWatcher(bool on_screen);
