@@ -1,15 +1,19 @@
 // Grid path planning: routes around walls, none when walled in, no squeezing between corners,
-// cells blocked from instances' boxes.
+// cells blocked from instances' boxes, and the same route as a plain search on many grids.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
+#include <string>
 
 #include "runtime/assets.h"
 #include "runtime/grid.h"
 #include "runtime/object.h"
 #include "runtime/paths.h"
+#include "support/grid_reference.h"
 #include "support/harness.h"
+#include "support/param_name.h"
 
 namespace {
 
@@ -151,5 +155,128 @@ TEST_F(GridPath, InstancesBlockTheCellsUnderTheirBoxes) {
   EXPECT_TRUE(off.blocked(1, 1));
   EXPECT_FALSE(off.blocked(0, 0));
 }
+
+// The planner keeps its working memory in the grid and reuses it from route to route; the routes
+// must be the plain search's, point for point, tie for tie, on grids of every kind, after the
+// grid changes between routes too.
+struct SeededGrids {
+  const char* what;
+  int columns, rows;
+  double walls;  // share of blocked cells
+  double left, top, cell_w, cell_h;
+  bool equal_routes;  // whether routes of equal length are there for the tie rule to choose
+};
+std::string RowName(const SeededGrids& c) { return c.what; }
+void PrintTo(const SeededGrids& c, std::ostream* os) { *os << RowName(c); }
+
+class GridRoutes : public GridPath, public ::testing::WithParamInterface<SeededGrids> {
+ protected:
+  static test::RoutePoints points(rt::Path p) {
+    test::RoutePoints out;
+    for (int n = 0; n < rt::path_get_number(p); ++n)
+      out.emplace_back(rt::path_get_point_x(p, n), rt::path_get_point_y(p, n));
+    return out;
+  }
+};
+
+TEST_P(GridRoutes, AreThePlainSearchsRoutesTieForTie) {
+  const SeededGrids& row = GetParam();
+  constexpr int kSeeds = 12, kRoutesPerSeed = 40;
+  int found = 0, none = 0, ties_decided = 0;
+  const rt::Path p = rt::path_add();
+  for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    rt::MotionGrid g(row.left, row.top, row.columns, row.rows, row.cell_w, row.cell_h);
+    for (int r = 0; r < row.rows; ++r)
+      for (int c = 0; c < row.columns; ++c)
+        if (unit(rng) < row.walls) g.add_cell(c, r);
+    // Points anywhere over the grid and a cell beyond each edge, so some ends are off it.
+    const auto any_x = [&] {
+      return row.left + (unit(rng) * (row.columns + 2) - 1) * row.cell_w;
+    };
+    const auto any_y = [&] { return row.top + (unit(rng) * (row.rows + 2) - 1) * row.cell_h; };
+    for (int k = 0; k < kRoutesPerSeed; ++k) {
+      if (k % 10 == 9) {  // the grid changes between routes: a few cells walled, a few opened
+        for (int m = 0; m < 4; ++m) {
+          const int c = static_cast<int>(unit(rng) * row.columns);
+          const int r = static_cast<int>(unit(rng) * row.rows);
+          if (m % 2 == 0)
+            g.add_cell(c, r);
+          else
+            g.clear_cell(c, r);
+        }
+        if (k == 19) g.add_rectangle(any_x(), any_y(), any_x(), any_y());
+        if (k == 29) g.clear_rectangle(any_x(), any_y(), any_x(), any_y());
+      }
+      const double x1 = any_x(), y1 = any_y(), x2 = any_x(), y2 = any_y();
+      const bool diagonal = k % 3 != 0;
+      const auto want = test::ReferenceRoute(g, x1, y1, x2, y2, diagonal);
+      const test::RoutePoints before = points(p);
+      const bool got = rt::find_path(g, p, x1, y1, x2, y2, diagonal);
+      ASSERT_EQ(got, want.has_value()) << "seed " << seed << " route " << k;
+      if (got) {
+        ++found;
+        ASSERT_EQ(points(p), *want) << "seed " << seed << " route " << k;
+        const auto other = test::ReferenceRoute(g, x1, y1, x2, y2, diagonal,
+                                                test::GridTies::LastOpened);
+        if (other != want) ++ties_decided;
+      } else {
+        ++none;
+        ASSERT_EQ(points(p), before) << "no route leaves the path as it was";
+      }
+    }
+  }
+  // Each row must hold both answers, and where it can, equal routes whose choice the tie rule
+  // makes: a planner that took the last opened of equal cells would fail above.
+  EXPECT_GE(found, 15);
+  EXPECT_GT(none, 0);
+  if (row.equal_routes) {
+    EXPECT_GT(ties_decided, found / 4);
+  }
+}
+
+// A grid marks the cells of each route as its own instead of clearing them, and the marks run out
+// after some thousands of routes and start over; the steps each cell may take are made again
+// after each kind of change, one kind at a time. The routes stay the plain search's throughout.
+TEST_F(GridRoutes, StayThePlainSearchsOverThousandsOfRoutesAndChangesOnOneGrid) {
+  rt::MotionGrid g(0, 0, 12, 9, kCell, kCell);
+  for (int r = 1; r < 8; ++r) g.add_cell(6, r);
+  const rt::Path p = rt::path_add();
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> column(0, 11), row(0, 8);
+  const auto any_x = [&] { return column(rng) * kCell + 3; };
+  const auto any_y = [&] { return row(rng) * kCell + 5; };
+  int found = 0;
+  for (int k = 0; k < 10000; ++k) {
+    if (k % 50 == 25) {  // one change of one kind between two routes
+      switch (k / 50 % 5) {
+        case 0: g.add_cell(column(rng), row(rng)); break;
+        case 1: g.clear_cell(column(rng), row(rng)); break;
+        case 2: g.add_rectangle(any_x(), any_y(), any_x(), any_y()); break;
+        case 3: g.clear_rectangle(any_x(), any_y(), any_x(), any_y()); break;
+        default: g.clear_all(); break;
+      }
+    }
+    const double x1 = any_x(), y1 = any_y(), x2 = any_x() + 5, y2 = any_y() + 3;
+    const auto want = test::ReferenceRoute(g, x1, y1, x2, y2, k % 4 != 0);
+    ASSERT_EQ(rt::find_path(g, p, x1, y1, x2, y2, k % 4 != 0), want.has_value()) << "route " << k;
+    if (!want) continue;
+    ++found;
+    ASSERT_EQ(points(p), *want) << "route " << k;
+  }
+  EXPECT_GT(found, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridRoutes,
+    ::testing::Values(SeededGrids{"open field", 24, 18, 0.0, 0, 0, kCell, kCell, true},
+                      SeededGrids{"scattered walls", 40, 30, 0.15, 0, 0, kCell, kCell, true},
+                      SeededGrids{"dense walls", 40, 30, 0.35, 0, 0, kCell, kCell, true},
+                      SeededGrids{"one row", 30, 1, 0.05, 0, 0, kCell, kCell, false},
+                      SeededGrids{"one column", 1, 30, 0.05, 0, 0, kCell, kCell, false},
+                      SeededGrids{"wide cells off the origin", 33, 21, 0.2, 40, -24, 20, 12,
+                                  true}),
+    test::NameRows());
 
 }  // namespace

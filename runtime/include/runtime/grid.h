@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/object.h"
@@ -10,7 +11,29 @@
 
 namespace rt {
 
+namespace grid_detail {
+
+struct Planner;
+
+// The planner's working memory for one grid, kept between routes; a copy of the grid starts
+// without one.
+class PlannerSlot {
+ public:
+  PlannerSlot();
+  PlannerSlot(const PlannerSlot&);
+  PlannerSlot& operator=(const PlannerSlot&);
+  ~PlannerSlot();
+  Planner& get(size_t cells) const;
+
+ private:
+  mutable std::unique_ptr<Planner> planner_;
+};
+
+}  // namespace grid_detail
+
 /// Cells of cell_w x cell_h pixels, columns x rows of them, from (left, top). Cells start free.
+/// A grid keeps what its routes need between them, so planning again allocates nothing; a grid
+/// is for one thread at a time.
 class MotionGrid {
  public:
   MotionGrid(double left, double top, int columns, int rows, double cell_w, double cell_h);
@@ -46,10 +69,14 @@ class MotionGrid {
   int row_of(double y) const;
 
  private:
+  friend bool find_path(const MotionGrid&, Path, double, double, double, double, bool);
+
   double left_, top_;
   int columns_, rows_;
   double cell_w_, cell_h_;
   std::vector<std::uint8_t> cells_;  // 1 = blocked, row by row
+  std::uint64_t changes_ = 0;        // counts changes of the cells
+  grid_detail::PlannerSlot planner_;
 };
 
 /// The shortest route over free cells from (x1, y1) to (x2, y2), in 4 directions or, with

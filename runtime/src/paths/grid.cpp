@@ -1,14 +1,92 @@
 // Grid path planning: A* over the cells with the octile distance as its estimate.
+//
+// Among open cells of equal estimate the one opened first is taken, and a cell's neighbours open
+// in a fixed order (orthogonal steps first, then diagonals), so of equal routes it is always the
+// same one. What a route needs is kept with the grid between routes: the steps each cell may
+// take (made again after the cells change), the cells' costs and marks (a cell counts for the
+// current route only when it bears the route's mark, so nothing is cleared per route) and the
+// open list's storage.
 #include "runtime/grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <limits>
-#include <queue>
 
 #include "runtime/paths.h"
 
 namespace rt {
+
+namespace {
+
+// The eight directions in the order their cells open: orthogonal steps first, then diagonals.
+constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
+constexpr int kDy[8] = {0, -1, 0, 1, -1, -1, 1, 1};
+constexpr double kDiag = 1.41421356237309504880;
+constexpr double kStepCost[8] = {1, 1, 1, 1, kDiag, kDiag, kDiag, kDiag};
+constexpr unsigned kOrthogonalSteps = 0x0f;
+
+// A cell's state in `Planner::state`: the route's mark above the direction its best step so far
+// came in by. Each route takes two marks (opened, closed); any other mark reads as untouched.
+constexpr int kDirectionBits = 3;
+constexpr unsigned kDirectionMask = (1u << kDirectionBits) - 1;
+constexpr unsigned kLastRound = (0xffffu >> kDirectionBits) / 2;  // then the marks start over
+
+}  // namespace
+
+namespace grid_detail {
+
+// One open cell: its cost so far, where it is, and the next cell opened with the same estimate.
+struct OpenCell {
+  double g;
+  std::int32_t cell, column, row, next;
+};
+
+// The cells open with one estimate, first and last opened (`next` links given-back storage).
+struct Estimate {
+  double f;
+  std::int32_t first, last, next;
+};
+
+// An estimate in the heap of estimates.
+struct EstimateKey {
+  double f;
+  std::int32_t estimate;
+};
+
+struct Planner {
+  std::uint64_t moves_made_at = ~std::uint64_t{0};  // the grid's change count they were made at
+  std::vector<std::uint8_t> moves;                   // bit k: the cell may step in direction k
+  std::vector<std::uint16_t> state;
+  std::vector<double> cost;
+  unsigned round = 0;
+  // The open list (see OpenList); storage given back is linked by `next` for reuse.
+  std::vector<OpenCell> open;
+  std::int32_t spare_open = -1;
+  std::vector<Estimate> estimates;
+  std::int32_t spare_estimate = -1;
+  std::vector<EstimateKey> heap;     // the open estimates, least first
+  std::vector<std::int32_t> lookup;  // the open estimates by value: hash slots, -1 when free
+  std::vector<std::int32_t> route;
+};
+
+PlannerSlot::PlannerSlot() = default;
+PlannerSlot::PlannerSlot(const PlannerSlot&) {}
+PlannerSlot& PlannerSlot::operator=(const PlannerSlot&) {
+  return *this;
+}
+PlannerSlot::~PlannerSlot() = default;
+
+Planner& PlannerSlot::get(size_t cells) const {
+  if (!planner_) planner_ = std::make_unique<Planner>();
+  if (planner_->state.size() != cells) {
+    planner_->state.assign(cells, 0);
+    planner_->cost.assign(cells, 0);
+    planner_->round = 0;
+  }
+  return *planner_;
+}
+
+}  // namespace grid_detail
 
 MotionGrid::MotionGrid(double left, double top, int columns, int rows, double cell_w, double cell_h)
     : left_(left),
@@ -22,11 +100,13 @@ MotionGrid::MotionGrid(double left, double top, int columns, int rows, double ce
 void MotionGrid::add_cell(int column, int row) {
   if (column >= 0 && row >= 0 && column < columns_ && row < rows_)
     cells_[static_cast<size_t>(row) * columns_ + column] = 1;
+  ++changes_;
 }
 
 void MotionGrid::clear_cell(int column, int row) {
   if (column >= 0 && row >= 0 && column < columns_ && row < rows_)
     cells_[static_cast<size_t>(row) * columns_ + column] = 0;
+  ++changes_;
 }
 
 bool MotionGrid::blocked(int column, int row) const {
@@ -49,6 +129,7 @@ void MotionGrid::add_rectangle(double x1, double y1, double x2, double y2) {
   const int r1 = std::min(rows_ - 1, row_of(std::max(y1, y2)));
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) cells_[static_cast<size_t>(r) * columns_ + c] = 1;
+  ++changes_;
 }
 
 void MotionGrid::clear_rectangle(double x1, double y1, double x2, double y2) {
@@ -58,6 +139,7 @@ void MotionGrid::clear_rectangle(double x1, double y1, double x2, double y2) {
   const int r1 = std::min(rows_ - 1, row_of(std::max(y1, y2)));
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) cells_[static_cast<size_t>(r) * columns_ + c] = 0;
+  ++changes_;
 }
 
 void MotionGrid::add_instances(const ObjectType& type) {
@@ -71,7 +153,172 @@ void MotionGrid::add_instances(const ObjectType& type) {
 
 void MotionGrid::clear_all() {
   std::fill(cells_.begin(), cells_.end(), 0);
+  ++changes_;
 }
+
+namespace {
+
+using grid_detail::Estimate;
+using grid_detail::EstimateKey;
+using grid_detail::OpenCell;
+using grid_detail::Planner;
+
+// The steps each cell of the grid may take: to a free neighbour, and diagonally only where both
+// cells beside the step are free too (no cutting a corner).
+void make_moves(const MotionGrid& grid, Planner& planner) {
+  const int w = grid.columns(), h = grid.rows();
+  planner.moves.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c) {
+      if (grid.blocked(c, r)) continue;
+      unsigned bits = 0;
+      for (int k = 0; k < 8; ++k) {
+        if (grid.blocked(c + kDx[k], r + kDy[k])) continue;
+        if (k >= 4 && (grid.blocked(c + kDx[k], r) || grid.blocked(c, r + kDy[k]))) continue;
+        bits |= 1u << k;
+      }
+      planner.moves[static_cast<size_t>(r) * w + c] = static_cast<std::uint8_t>(bits);
+    }
+}
+
+// The open list: the least estimate first and, of equal ones, the cell opened first. Each
+// estimate open holds its cells in a list in the order they were opened; the estimates are found
+// by value in a hash table and kept in order in a heap, so opening a cell with an estimate
+// already open is a look-up, and the heap moves only when an estimate comes or goes.
+class OpenList {
+ public:
+  explicit OpenList(Planner& planner) : p_(planner) {
+    p_.open.clear();
+    p_.spare_open = -1;
+    p_.estimates.clear();
+    p_.spare_estimate = -1;
+    p_.heap.clear();
+    if (p_.lookup.empty()) p_.lookup.resize(kFirstLookupSize);
+    std::fill(p_.lookup.begin(), p_.lookup.end(), -1);
+  }
+  bool empty() const { return p_.heap.empty(); }
+
+  void push(double f, const OpenCell& cell) {
+    const std::int32_t at = take(p_.open, p_.spare_open, cell);
+    size_t slot = find(f);
+    if (const std::int32_t e = p_.lookup[slot]; e >= 0) {
+      Estimate& same = p_.estimates[static_cast<size_t>(e)];
+      p_.open[static_cast<size_t>(same.last)].next = at;
+      same.last = at;
+      return;
+    }
+    const std::int32_t added = take(p_.estimates, p_.spare_estimate, Estimate{f, at, at, -1});
+    if (2 * (p_.heap.size() + 1) > p_.lookup.size()) {
+      grow_lookup();
+      slot = find(f);
+    }
+    p_.lookup[slot] = added;
+    heap_push({f, added});
+  }
+
+  OpenCell pop() {
+    const std::int32_t e = p_.heap.front().estimate;
+    Estimate& least = p_.estimates[static_cast<size_t>(e)];
+    const std::int32_t at = least.first;
+    OpenCell& slot = p_.open[static_cast<size_t>(at)];
+    const OpenCell cell = slot;
+    if (at == least.last) {
+      erase(least.f);
+      heap_pop();
+      least.next = p_.spare_estimate;
+      p_.spare_estimate = e;
+    } else {
+      least.first = cell.next;
+    }
+    slot.next = p_.spare_open;
+    p_.spare_open = at;
+    return cell;
+  }
+
+ private:
+  static constexpr size_t kFirstLookupSize = 1024;  // a power of two
+
+  size_t home(double f) const {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(f);
+    return static_cast<size_t>((bits * 0x9e3779b97f4a7c15ull) >> 32) & (p_.lookup.size() - 1);
+  }
+  // The slot holding estimate f, or the free slot where it would go.
+  size_t find(double f) const {
+    const size_t mask = p_.lookup.size() - 1;
+    size_t i = home(f);
+    while (p_.lookup[i] >= 0 && p_.estimates[static_cast<size_t>(p_.lookup[i])].f != f)
+      i = (i + 1) & mask;
+    return i;
+  }
+  // Frees f's slot, moving back the entries after it that would no longer be found.
+  void erase(double f) {
+    const size_t mask = p_.lookup.size() - 1;
+    size_t hole = find(f);
+    for (size_t i = (hole + 1) & mask; p_.lookup[i] >= 0; i = (i + 1) & mask) {
+      const size_t want = home(p_.estimates[static_cast<size_t>(p_.lookup[i])].f);
+      // The entry stays unless the hole lies on its way from its home slot to where it is.
+      if (((i - want) & mask) >= ((i - hole) & mask)) {
+        p_.lookup[hole] = p_.lookup[i];
+        hole = i;
+      }
+    }
+    p_.lookup[hole] = -1;
+  }
+  void grow_lookup() {
+    std::vector<std::int32_t> old(p_.lookup.size() * 2, -1);
+    old.swap(p_.lookup);
+    for (const std::int32_t e : old)
+      if (e >= 0) p_.lookup[find(p_.estimates[static_cast<size_t>(e)].f)] = e;
+  }
+
+  void heap_push(const EstimateKey& key) {
+    std::vector<EstimateKey>& h = p_.heap;
+    size_t i = h.size();
+    h.push_back(key);
+    while (i > 0) {
+      const size_t parent = (i - 1) / 2;
+      if (!(key.f < h[parent].f)) break;
+      h[i] = h[parent];
+      i = parent;
+    }
+    h[i] = key;
+  }
+  void heap_pop() {
+    std::vector<EstimateKey>& h = p_.heap;
+    const EstimateKey last = h.back();
+    h.pop_back();
+    const size_t n = h.size();
+    if (n == 0) return;
+    size_t i = 0;
+    for (;;) {
+      size_t child = 2 * i + 1;
+      if (child >= n) break;
+      if (child + 1 < n && h[child + 1].f < h[child].f) ++child;
+      if (!(h[child].f < last.f)) break;
+      h[i] = h[child];
+      i = child;
+    }
+    h[i] = last;
+  }
+
+  // A place in the storage for `item`: one given back (linked through `next`), else a new one.
+  template <class T>
+  static std::int32_t take(std::vector<T>& storage, std::int32_t& spare, const T& item) {
+    std::int32_t at = spare;
+    if (at >= 0) {
+      spare = storage[static_cast<size_t>(at)].next;
+      storage[static_cast<size_t>(at)] = item;
+    } else {
+      at = static_cast<std::int32_t>(storage.size());
+      storage.push_back(item);
+    }
+    return at;
+  }
+
+  Planner& p_;
+};
+
+}  // namespace
 
 bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x2, double y2,
                bool allow_diagonal) {
@@ -81,69 +328,64 @@ bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x
   if (grid.blocked(sc, sr) || grid.blocked(gc, gr)) return false;
 
   const int w = grid.columns();
-  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(grid.rows());
-  const auto id = [w](int c, int r) { return static_cast<size_t>(r) * w + c; };
-  constexpr double kDiag = 1.41421356237309504880;
   const auto estimate = [&](int c, int r) {
     const double dx = std::abs(c - gc), dy = std::abs(r - gr);
     return allow_diagonal ? (dx + dy) + (kDiag - 2) * std::min(dx, dy) : dx + dy;
   };
 
-  std::vector<double> cost(n, std::numeric_limits<double>::infinity());
-  std::vector<std::int32_t> from(n, -1);
-  std::vector<std::uint8_t> closed(n, 0);
-  struct Open {
-    double f, g;
-    std::uint32_t seq;  // ties go to the cell opened first, so the route is repeatable
-    std::int32_t cell;
-    bool operator>(const Open& o) const {
-      if (f != o.f) return f > o.f;
-      return seq > o.seq;
-    }
-  };
-  std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
-  std::uint32_t seq = 0;
-  const size_t start = id(sc, sr), goal = id(gc, gr);
-  cost[start] = 0;
-  open.push({estimate(sc, sr), 0, seq++, static_cast<std::int32_t>(start)});
+  Planner& p = grid.planner_.get(grid.cells_.size());
+  if (p.moves_made_at != grid.changes_) {
+    make_moves(grid, p);
+    p.moves_made_at = grid.changes_;
+  }
+  if (++p.round > kLastRound) {
+    std::fill(p.state.begin(), p.state.end(), std::uint16_t{0});
+    p.round = 1;
+  }
+  const unsigned opened = p.round * 2, closed = opened + 1;
+  const unsigned allowed = allow_diagonal ? 0xffu : kOrthogonalSteps;
+  std::int32_t step[8];
+  for (int k = 0; k < 8; ++k) step[k] = kDx[k] + kDy[k] * w;
+  std::uint16_t* const state = p.state.data();
+  double* const cost = p.cost.data();
+  const std::uint8_t* const moves = p.moves.data();
 
-  // Orthogonal steps first, then diagonals.
-  static constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
-  static constexpr int kDy[8] = {0, -1, 0, 1, -1, -1, 1, 1};
-  const int dirs = allow_diagonal ? 8 : 4;
+  OpenList open(p);
+  const std::int32_t start = sr * w + sc, goal = gr * w + gc;
+  state[start] = static_cast<std::uint16_t>(opened << kDirectionBits);
+  cost[start] = 0;
+  open.push(estimate(sc, sr), {0, start, sc, sr, -1});
+
   bool found = false;
   while (!open.empty()) {
-    const Open cur = open.top();
-    open.pop();
-    const size_t ci = static_cast<size_t>(cur.cell);
-    if (closed[ci]) continue;
-    closed[ci] = 1;
-    if (ci == goal) {
+    const OpenCell cur = open.pop();
+    std::uint16_t& here = state[cur.cell];
+    if ((here >> kDirectionBits) == closed) continue;
+    here = static_cast<std::uint16_t>((closed << kDirectionBits) | (here & kDirectionMask));
+    if (cur.cell == goal) {
       found = true;
       break;
     }
-    const int c = static_cast<int>(ci % static_cast<size_t>(w));
-    const int r = static_cast<int>(ci / static_cast<size_t>(w));
-    for (int k = 0; k < dirs; ++k) {
-      const int nc = c + kDx[k], nr = r + kDy[k];
-      if (grid.blocked(nc, nr)) continue;
-      // No cutting a corner: both cells beside a diagonal step must be free.
-      if (k >= 4 && (grid.blocked(c + kDx[k], r) || grid.blocked(c, r + kDy[k]))) continue;
-      const size_t ni = id(nc, nr);
-      if (closed[ni]) continue;
-      const double g = cur.g + (k >= 4 ? kDiag : 1.0);
-      if (g < cost[ni]) {
-        cost[ni] = g;
-        from[ni] = static_cast<std::int32_t>(ci);
-        open.push({g + estimate(nc, nr), g, seq++, static_cast<std::int32_t>(ni)});
+    for (unsigned bits = moves[cur.cell] & allowed; bits != 0; bits &= bits - 1) {
+      const int k = std::countr_zero(bits);
+      const std::int32_t next = cur.cell + step[k];
+      const unsigned mark = state[next] >> kDirectionBits;
+      if (mark == closed) continue;
+      const double g = cur.g + kStepCost[k];
+      if (mark != opened || g < cost[next]) {
+        state[next] = static_cast<std::uint16_t>((opened << kDirectionBits) | unsigned(k));
+        cost[next] = g;
+        const int nc = cur.column + kDx[k], nr = cur.row + kDy[k];
+        open.push(g + estimate(nc, nr), {g, next, nc, nr, -1});
       }
     }
   }
   if (!found) return false;
 
-  std::vector<size_t> cells;
-  for (std::int32_t k = static_cast<std::int32_t>(goal); k >= 0; k = from[static_cast<size_t>(k)])
-    cells.push_back(static_cast<size_t>(k));
+  std::vector<std::int32_t>& cells = p.route;
+  cells.clear();
+  for (std::int32_t k = goal; k != start; k -= step[state[k] & kDirectionMask]) cells.push_back(k);
+  cells.push_back(start);
   std::reverse(cells.begin(), cells.end());
 
   path_clear_points(path);
@@ -152,8 +394,8 @@ bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x
   path_add_point(path, x1, y1);
   // The start and goal cells are stood in for by the exact points.
   for (size_t k = 1; k + 1 < cells.size(); ++k) {
-    const int c = static_cast<int>(cells[k] % static_cast<size_t>(w));
-    const int r = static_cast<int>(cells[k] / static_cast<size_t>(w));
+    const int c = cells[k] % w;
+    const int r = cells[k] / w;
     path_add_point(path, grid.left() + (c + 0.5) * grid.cell_width(),
                    grid.top() + (r + 0.5) * grid.cell_height());
   }
