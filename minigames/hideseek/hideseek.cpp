@@ -7,83 +7,45 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
-#include "core/oSettings.h"
 #include "minigames/LeaveQuest.h"
 #include "minigames/minigame_util.h"
-#include "minigames/oEndQuest.h"
-#include "minigames/oGoodJob.h"
 #include "runtime/collision.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
-#include "world/shared/draw_helpers.h"
 #include "world/shared/world_util.h"
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr double kFlashPerFrame = 0.02;
 constexpr double kFlashShown = 2;
-constexpr double kHandOutDepth = -9999;
 constexpr double kClockDepth = -999999999;
 constexpr int kQuest = 3;
 constexpr double kHiddenDepth = 10, kFoundDepth = -50;
-constexpr double kSecondsX = 40, kFindsX = 92, kNumbersY = 2;
+constexpr double kFindsX = 92;
 constexpr double kIconX = 56, kIconY = 3;
-constexpr double kCoinIconX = 303, kCoinY = 1, kTallyX = 301, kFlashY = 11;
-constexpr double kOutlinePx = 3;
 constexpr int kOutlineCopies = 16;
-const rt::Colour kGold = rt::make_colour_rgb(240, 174, 43);
 
 // The find's sound by the finds before it; the sixth has GOOD JOB instead.
 constexpr std::array<rt::Sound, 5> kFindSound{aCatch, aCatch1, aCatch2, aCatch3, aCatch4};
 
-enum Timer { kTimerSecond = 0 };
-
-void Leave() {
-  if (oCountdownHideSeek* c = rt::instance_first<oCountdownHideSeek>()) {
-    c->points = 0;
-    c->time = 0;
-  } else {
-    LoseQuestVisit(kQuest);
-  }
-}
-
 struct RegisterLeave {
-  RegisterLeave() { RegisterQuestLeave("qmrHideSeek", Leave); }
+  RegisterLeave() {
+    RegisterQuestLeave("qmrHideSeek", QuestClock::QuitQuest<oCountdownHideSeek, kQuest>);
+  }
 } register_leave;
 
 }  // namespace
 
 void oCountdownHideSeek::on_create() {
+  super::on_create();
   depth = kClockDepth;
-  alarm[kTimerSecond] = kFramesPerSecond;
-}
-
-void oCountdownHideSeek::on_alarm(int n) {
-  if (n != kTimerSecond) return;
-  --time;
-  alarm[kTimerSecond] = kFramesPerSecond;
 }
 
 void oCountdownHideSeek::End(bool won) {
   // The hand-out acts at the first frame with a Hand: back in the garden, not here.
   rt::instance_destroy_all<oMousePlayer>();
-  time = 0;
-  alarm[kTimerSecond] = -1;
-  oEndQuest* out = rt::instance_create_depth<oEndQuest>(0, 0, kHandOutDepth);
-  out->quest = kQuest;
-  out->win = won;
-  if (won) {
-    auto* good = rt::instance_create_depth<oGoodJob>(0, 0, world::kTopDepth);
-    good->next = false;
-    good->rm = rt::room_get_index("lvGardenDay1");
-    if (oSettings* s = Controller()) s->coins += coins;
-  } else {
-    auto* bad = rt::instance_create_depth<oTooBad>(0, 0, world::kTopDepth);
-    bad->next = false;
-    bad->rm = rt::room_get_index("lvGardenDay1");
-  }
+  HandOut(kQuest, won);
   minigames::Stop(aHideSeek);
   rt::instance_destroy(this);
 }
@@ -98,32 +60,10 @@ void oCountdownHideSeek::on_step() {
 }
 
 void oCountdownHideSeek::on_draw_gui() {
-  rt::draw_sprite(sHoopinClock, 0, 0, 0);
-  rt::draw_sprite(sHandpalHUD, 0, kIconX, kIconY);
-  rt::draw_set_font(fntBattle);
-  rt::draw_set_halign(rt::HAlign::Center);
-  rt::draw_set_colour(rt::c_white);
-  draw_text_outline(kSecondsX, kNumbersY, std::to_string(time), kOutlinePx, rt::c_black,
-                    kOutlineCopies);
-  rt::draw_set_colour(rt::c_red);
-  draw_text_outline(kFindsX, kNumbersY, std::to_string(points) + "/6", kOutlinePx, rt::c_black,
-                    kOutlineCopies);
-  rt::draw_sprite(sBunBunIcon, 0, kCoinIconX, kCoinY);
-  rt::draw_set_font(fntMenu1);
-  rt::draw_set_halign(rt::HAlign::Right);
-  rt::draw_set_colour(kGold);
-  rt::draw_text(kTallyX, kCoinY, std::to_string(coins));
-  rt::draw_set_colour(rt::c_white);
-  rt::draw_set_alpha(std::clamp(a1, 0.0, 1.0));
-  rt::draw_text(kTallyX, kFlashY, "+" + std::to_string(coinsGain));
+  DrawClock(sHandpalHUD, kIconX, kIconY, kFindsX,
+            std::to_string(points) + "/" + std::to_string(hideseek::kHiders), kOutlineCopies);
   rt::draw_set_alpha(1);
   rt::draw_set_halign(rt::HAlign::Left);
-}
-
-void oCountdownHideSeek::dump_fields(nlohmann::json& out) const {
-  out["time"] = time;
-  out["points"] = points;
-  out["coins"] = coins;
 }
 
 // --- Hiders --------------------------------------------------------------------------------------

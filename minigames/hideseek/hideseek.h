@@ -6,33 +6,29 @@
 //                     animation loops from
 #pragma once
 
+#include "minigames/QuestClock.h"
 #include "runtime/object.h"
 
 namespace hideseek {
 constexpr int kHiders = 6;
 }
 
-class oCountdownHideSeek : public rt::Instance {
-  RT_OBJECT(oCountdownHideSeek, rt::Instance)
+class oCountdownHideSeek : public QuestClock {
+  RT_OBJECT(oCountdownHideSeek, QuestClock)
 
  public:
-  int time = 160;
-  int points = 0;
-  int coins = 0;
-  int coinsGain = 20;
-  double a1 = 0;
+  oCountdownHideSeek() { time = kSeconds; }
 
   void on_create() override;
   void on_step() override;
-  void on_alarm(int n) override;
-  void on_draw() override {}
   void on_draw_gui() override;
-  void dump_fields(nlohmann::json& out) const override;
 
   /// True while the search runs (finds count).
   bool Running() const { return time >= 1; }
 
  private:
+  static constexpr int kSeconds = 160;
+
   void End(bool won);
 };
 

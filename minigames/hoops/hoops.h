@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "minigames/QuestClock.h"
 #include "runtime/object.h"
 
 namespace hoops {
@@ -17,24 +18,19 @@ constexpr int kBasketsToWin = 15;
 constexpr int kSecondsForTheTrophy = 90;  // strictly more than this left unlocks CH1HOOPS
 }  // namespace hoops
 
-class oCountdownHoopin : public rt::Instance {
-  RT_OBJECT(oCountdownHoopin, rt::Instance)
+class oCountdownHoopin : public QuestClock {
+  RT_OBJECT(oCountdownHoopin, QuestClock)
 
  public:
+  oCountdownHoopin() { time = timeMax; }
+
   int timeMax = 150;
-  int time = 150;
-  int points = 0;
-  int coins = 0;
-  int coinsGain = 20;
   int coinsLose = 10;
-  double a1 = 0, a2 = 0;
+  double a2 = 0;  // the "-coins" flash
 
   void on_create() override;
   void on_step() override;
-  void on_alarm(int n) override;
-  void on_draw() override {}
   void on_draw_gui() override;
-  void dump_fields(nlohmann::json& out) const override;
 
  private:
   void End(bool won);
