@@ -4,6 +4,7 @@
 #include "dialogue/actors/boxers.h"
 #include "dialogue/oYesNo.h"
 #include "dialogue/scenes/scene_kit.h"
+#include "runtime/room.h"
 #include "world/shared/world_util.h"
 
 namespace boxers_scenes {
@@ -67,6 +68,39 @@ void LeaveForTheCabin() {
   scenes::FadeToOnLayer("qmrCabinOutside", "Text", kCabinFadeFrames);
 }
 
+namespace {
+constexpr int kBoardPages = 6;
+constexpr int kBoardLast = kBoardPages - 1;
+constexpr int kBoardTurnPage = 2;  // the page the board's second pose shows on
+}  // namespace
+
+SceneForm BoardTalkScene::Form() const {
+  std::vector<std::string> lines;
+  for (const std::string& k : scenes::Numbered(talk_.keys, 0, kBoardLast)) lines.push_back(Text(k));
+  return Unvoiced(std::move(lines));
+}
+
+void BoardTalkScene::OnCreate() {
+  TalkerStill(0, kActor);
+  Pose("sBoxersTalkBoard");
+  scenes::Play(talk_.opening);
+}
+
+void BoardTalkScene::OnPage(int n) {
+  if (n >= 0 && n < kBoardPages && talk_.on_page[n]) scenes::Play(talk_.on_page[n]);
+}
+
+void BoardTalkScene::OnStep() {
+  if (page == 0 || page == kBoardLast) Pose("sBoxersTalkBoard");
+  if (page == kBoardTurnPage) Pose("sBoxersTalkBoard1");
+  RestWhenTyped(*this);
+}
+
+void BoardTalkScene::OnEnd() {
+  TalkerStill(0, kActor);
+  rt::room_goto(scenes::RoomNamed(talk_.next_room));
+}
+
 SceneForm Ring(const std::string& keys, int pages) {
   SceneForm f;
   f.keys = keys;
@@ -99,6 +133,23 @@ void ActorStands() {
 
 void TakeTheBoxers() {
   rt::with<oBoxers>([](oBoxers& b) { b.state = ""; });
+}
+
+SceneForm RingBeforeFight::Form() const {
+  SceneForm f = Ring(keys_, pages_);
+  f.endSound = "aTextFinished";
+  f.closeAnimation = "oTextBoxEnd1";
+  return f;
+}
+
+void RingBeforeFight::OnCreate() {
+  scenes::LoopAt("aFightPrepare", kFightPreparePriority);
+}
+
+void RingBeforeFight::OnEnd() {
+  scenes::Stop("aFightPrepare");
+  scenes::FadeTo(fight_room_, depth, kRingFadeTimer);
+  if (rt::Instance* t = world::first_named(kRingTalker)) t->image_speed = 0;
 }
 
 }  // namespace boxers_scenes

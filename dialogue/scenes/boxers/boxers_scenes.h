@@ -42,6 +42,28 @@ void Pose(const char* sprite);
 /// The acceptance's way out: the music silenced, its end sting, the fade to the cabin.
 void LeaveForTheCabin();
 
+/// A talk at the board in the waiting room: six pages with the board poses on the first, third
+/// and last, a short sound as it opens and on some pages, then on to the next room of the chain.
+struct BoardTalk {
+  const char* keys;          // numbered 0 to 5
+  const char* opening;       // the sound as the scene opens
+  const char* on_page[6];    // the sound on turning to a page; null: none
+  const char* next_room;     // by its room name
+};
+/// The board talks' scene; each one's class gives it its row.
+class BoardTalkScene : public DialogueScene {
+ protected:
+  explicit BoardTalkScene(const BoardTalk& talk) : talk_(talk) {}
+  SceneForm Form() const override;
+  void OnCreate() override;
+  void OnPage(int n) override;
+  void OnStep() override;
+  void OnEnd() override;
+
+ private:
+  const BoardTalk& talk_;
+};
+
 // --- The ring, the training room, the elevator and the night: the Boxers speak in the well.
 inline constexpr const char* kRingTalker = "oBoxersTalkRing";
 inline constexpr double kRingWidth = 260;
@@ -57,6 +79,22 @@ SceneForm Ring(const std::string& keys, int pages);
 SceneForm WellTalk(const std::string& keys, int pages, double width);
 /// The Boxers' actor stands still on frame 0 (none: nothing).
 void ActorStands();
+
+/// A ring talk before a fight, over the fight-preparation loop, that ends in the fade to the
+/// fight's room with the ring's talker stilled.
+class RingBeforeFight : public DialogueScene {
+ protected:
+  RingBeforeFight(const char* keys, int pages, const char* fight_room)
+      : keys_(keys), pages_(pages), fight_room_(fight_room) {}
+  SceneForm Form() const override;
+  void OnCreate() override;
+  void OnEnd() override;
+
+ private:
+  const char* keys_;
+  int pages_;
+  const char* fight_room_;
+};
 /// The scene has the Boxers now: their own pose rule steps aside.
 void TakeTheBoxers();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/actors/boxers.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "world/shared/world_util.h"
 
@@ -29,6 +30,29 @@ void BoxersStand(const char* sprite) {
 void ClipTalk(DialogueScene& scene, const std::vector<const char*>& talk) {
   const size_t n = std::min(static_cast<size_t>(scene.page), talk.size() - 1);
   scenes::ClipTalk(scene.Talker(), scene.voice, talk[n]);
+}
+
+namespace {
+constexpr int kArrivalFrames = 280;
+constexpr int kBoredFrames = 150;
+}  // namespace
+
+void ElevatorReply::OnCreate() {
+  scenes::Picture(Talker(), "", 0);
+}
+
+void ElevatorReply::OnStep() {
+  ClipTalk(*this, {"sBoxersTalkDownRight"});
+}
+
+void ElevatorReply::OnEnd() {
+  BoxersStand("sBoxersTalkDown");
+  scenes::SetAlarm(kRide, 2, kArrivalFrames);
+  scenes::SetAlarm(kRide, 4, kBoredFrames);
+  rt::with<oBoxers>([](oBoxers& b) {
+    b.state = "";
+    scenes::Picture(&b, "sBoxersBored", 0, 1);
+  });
 }
 
 }  // namespace well_scenes

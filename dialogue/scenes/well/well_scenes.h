@@ -22,4 +22,23 @@ void BoxersStand(const char* sprite = nullptr);
 /// The Boxers' pose and the rule of their voice for this page of `talk`.
 void ClipTalk(DialogueScene& scene, const std::vector<const char*>& talk);
 
+/// The Boxers' reply to the Hand's answer in the elevator, yes or no alike but for its lines: it
+/// draws nothing in the room, and at its end the Boxers stand bored and the ride brings the
+/// arrival.
+class ElevatorReply : public DialogueScene {
+ public:
+  void on_draw() override {}
+
+ protected:
+  ElevatorReply(const char* keys, int pages) : keys_(keys), pages_(pages) {}
+  SceneForm Form() const override { return Elevator(keys_, pages_); }
+  void OnCreate() override;
+  void OnStep() override;
+  void OnEnd() override;
+
+ private:
+  const char* keys_;
+  int pages_;
+};
+
 }  // namespace well_scenes
