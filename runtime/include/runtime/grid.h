@@ -32,8 +32,8 @@ class PlannerSlot {
 }  // namespace grid_detail
 
 /// Cells of cell_w x cell_h pixels, columns x rows of them, from (left, top). Cells start free.
-/// A grid keeps what its routes need between them, so planning again allocates nothing; a grid
-/// is for one thread at a time.
+/// A grid keeps what its routes need between them, so once that has grown to the routes it plans
+/// a route allocates nothing; a grid is for one thread at a time.
 class MotionGrid {
  public:
   MotionGrid(double left, double top, int columns, int rows, double cell_w, double cell_h);
