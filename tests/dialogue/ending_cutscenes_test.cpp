@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "assets/names.h"
+#include "core/Text.h"
 #include "core/oSettings.h"
 #include "cutscene_fixture.h"
 #include "dialogue/DialogueScene.h"
@@ -174,6 +175,34 @@ TEST_F(EndingCutscenes, TheSecretSceneUnlocksItsAchievementAndEndsAtTheMenu) {
   EXPECT_EQ(here(), "ctsZuzurCredits1");
   step(1);
   EXPECT_EQ(here(), "EXIT") << "290 frames after the unlock";
+}
+
+// The first room's two lines, which nothing on the road from the credits opens: its figure moves
+// while a line types, and the end goes on to the second room at once.
+TEST_F(EndingCutscenes, TheFirstRoomsTwoLinesLeadToTheSecondRoom) {
+  enter("ctsZuzurCredits");
+  rt::Instance* figure = director("oCTSCreditsZuzur");
+  ASSERT_NE(figure, nullptr);
+  figure->alarm[2] = 1;
+  step(1);
+  auto* scene = dynamic_cast<DialogueScene*>(director("oTextZuzurCredits"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->PageText(), Text("textCH1PostCredits_0"));
+  step(2);
+  EXPECT_EQ(figure->image_speed, 1) << "typing";
+  int pages = 1;
+  for (int n = 0; n < 2000 && open("oTextZuzurCredits"); ++n) {
+    if (scene->skip) {
+      step(1);
+      EXPECT_EQ(figure->image_speed, 0) << "the line is there";
+      tap(rt::Key::Z);
+      if (scene->page == 0) ++pages;
+    }
+    step(1);
+  }
+  EXPECT_EQ(pages, 2);
+  step(1);
+  EXPECT_EQ(here(), "ctsZuzurCredits1");
 }
 
 // The Watcher's glitch hops to the Watcher's room of the PC after 60 frames.
