@@ -208,6 +208,7 @@ def lv_garden_labyrinth1():
     m.put("Black", "oBlack", 0, 0, w, h)
     m.put("Lights", "oLightLantern", 320, 280, name="lantern")
     m.put("Text", "oTextLabyrinthEntrance8", 0, 0)
+    m.put("Instances", "oCTSLabyrinthEntrance2", 0, 0)
     m.write()
 
 
@@ -546,17 +547,28 @@ def lv_labyrinth_end():
     m.put("Instances", "oColButton", 0, 0, 16, 16)  # the room's one zone: its rows read the marker
     m.put("Lights", "oLightLantern", 330, 420, name="lantern")
     m.put("Lights", "oLightLantern", 330, 250, name="voidGlow")
+    m.put("Instances", "oRingLabyrinthEnd", 330, 295, name="portal")
+    m.put("Instances", "oCTSLabyrinthEnd", 0, 0)
     m.write()
 
 
-def cinematic(name, bg, w=640, h=360, boxers=False, point=False):
+def cinematic(name, bg, w=640, h=360, boxers=False, point=False, extra=()):
     m = level(name, w, h, bg, [])
     m.put("Instances", "oCamera", w // 2, h // 2, name="camera")
     if point:
         m.put("Instances", "oPoint", 330, 295, name="target")
     if boxers:
-        m.put("Instances", "oBoxers", w // 2 + 40, h // 2 + 40)
+        m.put("Instances", "oBoxersHeld", w // 2 + 40, h // 2 + 40, name="boxers")
+    for (cls, x, y, n) in extra:
+        m.put("Instances", cls, x, y, name=n)
     m.write()
+
+
+# The portal's rooms: its rings, the Hand at it, and the director of the labyrinth's end.
+def portal_room(name, hand):
+    cinematic(name, "#ff0a0a12", 660, 480, True, name == "lvLabyrinthEnd1",
+              [("oRingLabyrinthEnd", 330, 295, "portal"), (hand, 330, 380, "hand"),
+               ("oCTSLabyrinthEnd", 0, 0, "")])
 
 
 def cts_labyrinth_end1():
@@ -630,9 +642,16 @@ def cts_dunmere1():
 
 def cts_zuzur_credits():
     cinematic("ctsZuzurCredits", "#ff000000", 320, 180)
-    m = level("ctsZuzurCredits1", 320, 180, "#ff000000", [])
+    # The secret scene's room: wide enough for the view's four places and the last shot at the
+    # right end, whose grass and border show only when the scene ends.
+    m = level("ctsZuzurCredits1", 1440, 180, "#ff000000", [],
+              extra_layers=[("image", "BGGrass", "#ff1c3a20", False),
+                            ("image", "Border", "#ff000000", False)])
     m.put("Instances", "oCamera", 160, 90, name="camera")
-    m.put("Instances", "oPoint", 160, 90, name="hidden")
+    m.put("Instances", "oPoint", 160, 90, name="view")
+    m.put("Instances", "oCTSCreditsZuzurFull", 160, 170)
+    m.put("Instances", "oCTSCreditsVadar", 250, 170)
+    m.put("Instances", "oCTSCreditsZuzurFull1", 1112, 0, name="hidden")
     m.write()
 
 
@@ -645,9 +664,10 @@ ROOMS = {
     "tunnels": tunnels,
     "lvGardenLabyrinth2": lv_garden_labyrinth2,
     "lvLabyrinthEnd": lv_labyrinth_end,
-    "lvLabyrinthEnd1": lambda: cinematic("lvLabyrinthEnd1", "#ff0a0a12", 660, 480, True, True),
-    "lvLabyrinthEnd2": lambda: cinematic("lvLabyrinthEnd2", "#ff0a0a12", 660, 480, True),
-    "ctsLabyrinthEnd": lambda: cinematic("ctsLabyrinthEnd", "#ff06060c"),
+    "lvLabyrinthEnd1": lambda: portal_room("lvLabyrinthEnd1", "oCTSHandFallPortal"),
+    "lvLabyrinthEnd2": lambda: portal_room("lvLabyrinthEnd2", "oCTSHandFallPortal1"),
+    "ctsLabyrinthEnd": lambda: cinematic("ctsLabyrinthEnd", "#ff06060c",
+                                         extra=[("oCTSPortalGrab", 160, 90, "")]),
     "ctsLabyrinthEnd1": cts_labyrinth_end1,
     "lvPortal": lv_portal,
     "lvPortalRestart": lambda: Map("lvPortalRestart", 320, 180, "#ff000000").write(),

@@ -1,5 +1,5 @@
-// oRuvidu: the figure that stands in for the labyrinth's chaser in the entrance cutscenes. Punched,
-// it falls down the screen until its timer takes it away.
+#include "chases/labyrinth/oRuvidu.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,22 +10,17 @@ namespace {
 constexpr double kFallPx = 7;  // per frame, once punched
 }  // namespace
 
-class oRuvidu : public rt::Instance {
-  RT_OBJECT(oRuvidu, rt::Instance)
+void oRuvidu::on_step() {
+  if (state != "PUNCHED") return;
+  sprite_index = sRuviduPunched;
+  y += kFallPx;
+}
 
- public:
-  std::string state;
+void oRuvidu::on_alarm(int n) {
+  if (n == 0) rt::instance_destroy(this);
+}
 
-  void on_step() override {
-    if (state != "PUNCHED") return;
-    sprite_index = sRuviduPunched;
-    y += kFallPx;
-  }
-  void on_alarm(int n) override {
-    if (n == 0) rt::instance_destroy(this);
-  }
-  void dump_fields(nlohmann::json& out) const override { out["state"] = state; }
-};
+void oRuvidu::dump_fields(nlohmann::json& out) const { out["state"] = state; }
 
 RT_DEFINE_OBJECT(oRuvidu)
 

@@ -1,5 +1,5 @@
 // oCTSCreditsZuzur: the secret scene's first room, a slow pan under the portal's rings: 350
-// frames still, 350 of the pan, then the next room. It opens no scene and unlocks nothing.
+// frames still, 350 of the pan, then the next room. It unlocks nothing.
 #include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
@@ -38,6 +38,10 @@ class oCTSCreditsZuzur : public CutsceneDirector {
       alarm[1] = kPanFrames;
     } else if (n == 1) {
       rt::room_goto(rt::room_get_index("ctsZuzurCredits1"));
+    } else if (n == 2) {
+      // The two lines of this room; nothing on the way from the credits arms it, so the second
+      // room opens with the same lines instead.
+      cts::OpenScene("oTextZuzurCredits");
     }
   }
 };

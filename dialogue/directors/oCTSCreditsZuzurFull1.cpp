@@ -1,10 +1,12 @@
 // oCTSCreditsZuzurFull1: the end of the secret scene. The scene's end shows it and starts it;
-// it hits, unlocks the secret scene's achievement, goes black and ends at the main menu.
+// it hits, unlocks the secret scene's achievement and saves it, goes black and ends at the main
+// menu.
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "assets/names.h"
 #include "core/platform.h"
+#include "core/save_settings.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
@@ -38,6 +40,8 @@ class oCTSCreditsZuzurFull1 : public CutsceneDirector {
         cts::Stop(aWind);
         cts::Stop(aReversePiano);
         AchievementUnlock("CH1SECRETSCENE");
+        // Kept at once: a player who quits before the menu keeps the secret scene's unlock.
+        SaveSettings();
         alarm[1] = kBlackFrames;
         break;
       case 1:

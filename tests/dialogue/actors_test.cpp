@@ -65,6 +65,10 @@ TEST_F(Actors, TheLabyrinthGardenerLandsWhistlesAndTheCrowdBursts) {
   hand_at(300, 500);
   auto* g = rt::instance_create_layer<oGardenerMadLabyrinth>(300, 300, "Instances");
   auto* pal = rt::instance_create_layer<oHandPalLabyrinth>(320, 520, "Instances");
+  // The gate's director, whose next beat the cry hands back; its opening talk is not this test's.
+  rt::Instance* gate = cts::CreateAtDepth("oCTSLabyrinthEntrance", 0, 0, -999999);
+  ASSERT_NE(gate, nullptr);
+  cts::DestroyAll("oTextLabyrinthEntrance");
   g->alarm[0] = 1;
   ASSERT_LE(step_until([&] { return g->state == "LAND"; }, 200), 200);
   EXPECT_GT(g->y, 476);
@@ -78,7 +82,8 @@ TEST_F(Actors, TheLabyrinthGardenerLandsWhistlesAndTheCrowdBursts) {
   ASSERT_LE(step_until([&] { return pal->state == "EXPLODE"; }, 102), 102);
   EXPECT_TRUE(pal->sprite_index == sHandpalExplode || pal->sprite_index == sHandpalExplode1);
   EXPECT_EQ(g->sprite_index, sGardenerTalkMad4);
-  EXPECT_TRUE(logged("oCTSLabyrinthEntrance"));  // its director is not in the game yet
+  ASSERT_LE(step_until([&] { return gate->alarm[8] > 0; }, 400), 400);
+  EXPECT_NEAR(gate->alarm[8], 200, 1) << "the gate's next beat, 200 frames from the cry";
 }
 
 // A new random wait of 100 to 500 frames each time it starts moving.

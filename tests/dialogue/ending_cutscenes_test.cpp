@@ -8,8 +8,12 @@
 
 #include "app/startup.h"
 #include "assets/names.h"
+#include "core/Text.h"
 #include "core/oSettings.h"
 #include "cutscene_fixture.h"
+#include "dialogue/DialogueScene.h"
+#include "runtime/codec.h"
+#include "runtime/files.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
@@ -17,13 +21,10 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextZuzurCredits1)
-
 class EndingCutscenes : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextZuzurCredits1StandIn>();
   }
   void enter(const char* room) {
     start_in_game_room(room);
@@ -111,23 +112,97 @@ TEST_F(EndingCutscenes, TheSecretSceneUnlocksItsAchievementAndEndsAtTheMenu) {
   step(199);
   EXPECT_FALSE(open("oTextZuzurCredits1"));
   step(1);
-  EXPECT_TRUE(open("oTextZuzurCredits1"));
-  ASSERT_TRUE(end_scene("oTextZuzurCredits1", [&] {
-    end->visible = true;
-    end->image_index = 0;
-    end->image_speed = 1;
-    end->alarm[0] = 40;
-  }));
+  ASSERT_TRUE(open("oTextZuzurCredits1"));
+  // Each page turned on the first frame it can be: the view's x is the page's, every step, and
+  // the other figure talks exactly while the page types.
+  const double camera_x[] = {706, 706, 706, 706, 1200, 1200, 1200, 706,
+                             346, 346, -36, -36, -36, -36, -36};
+  auto* scene = dynamic_cast<DialogueScene*>(director("oTextZuzurCredits1"));
+  ASSERT_NE(scene, nullptr);
+  rt::Instance* vadar = director("oCTSCreditsVadar");
+  ASSERT_NE(vadar, nullptr);
+  int pages = 0, last = -1;
+  bool tapped = false, was_typed = false;
+  for (int n = 0; n < 6000 && rt::instance_exists(scene->handle()); ++n) {
+    if (scene->page != last) {
+      last = scene->page;
+      ++pages;
+      EXPECT_EQ(rt::sprite_get_name(scene->sprite_index),
+                "sCTSCreditsZuzur_" + std::to_string(scene->page));
+      EXPECT_TRUE(playing(("aVO_TextZuzurCredits_" + std::to_string(scene->page)).c_str()));
+      if (scene->page == 7) {
+        EXPECT_EQ(scene->PageText(), "...");
+      }
+    }
+    // A camera target may pull it, but the page's x holds.
+    EXPECT_DOUBLE_EQ(cts::Camera()->x, camera_x[scene->page]) << "page " << scene->page;
+    // The figure reads the scene before the scene's own frame: checked where typing held.
+    if (scene->skip == was_typed) {
+      EXPECT_EQ(vadar->image_speed, scene->skip ? 0 : 1) << "page " << scene->page;
+    }
+    was_typed = scene->skip;
+    if (scene->skip && !tapped) {
+      tap(rt::Key::Z);
+      tapped = true;
+    } else {
+      tapped = false;
+    }
+    step(1);
+  }
+  EXPECT_EQ(pages, 15);
+  EXPECT_FALSE(open("oTextZuzurCredits1"));
+  EXPECT_TRUE(end->visible);
+  EXPECT_TRUE(rt::layer_get_visible("Border"));
+  EXPECT_TRUE(rt::layer_get_visible("BGGrass"));
+  EXPECT_DOUBLE_EQ(cts::Camera()->x, 1272);
+  EXPECT_EQ(vadar->image_speed, 0);
+  rt::file_delete("settings.txt");
   step(39);
   EXPECT_EQ(Controller()->ach[19], 0);
   step(1);
   EXPECT_EQ(Controller()->ach[19], 1);
+  // Kept in the settings at once, not only when the menu is reached.
+  const std::optional<std::string> saved = rt::file_text_read_all("settings.txt");
+  ASSERT_TRUE(saved.has_value());
+  const std::optional<std::string> decoded = rt::base64_decode(*saved);
+  ASSERT_TRUE(decoded.has_value());
+  const rt::JsonResult settings = rt::json_parse(*decoded);
+  ASSERT_TRUE(settings.value.has_value());
+  EXPECT_EQ((*settings.value)["a19"], 1);
   step(90);
   EXPECT_TRUE(field_bool(*end, "fade"));
   step(199);
   EXPECT_EQ(here(), "ctsZuzurCredits1");
   step(1);
   EXPECT_EQ(here(), "EXIT") << "290 frames after the unlock";
+}
+
+// The first room's two lines, which nothing on the road from the credits opens: its figure moves
+// while a line types, and the end goes on to the second room at once.
+TEST_F(EndingCutscenes, TheFirstRoomsTwoLinesLeadToTheSecondRoom) {
+  enter("ctsZuzurCredits");
+  rt::Instance* figure = director("oCTSCreditsZuzur");
+  ASSERT_NE(figure, nullptr);
+  figure->alarm[2] = 1;
+  step(1);
+  auto* scene = dynamic_cast<DialogueScene*>(director("oTextZuzurCredits"));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->PageText(), Text("textCH1PostCredits_0"));
+  step(2);
+  EXPECT_EQ(figure->image_speed, 1) << "typing";
+  int pages = 1;
+  for (int n = 0; n < 2000 && open("oTextZuzurCredits"); ++n) {
+    if (scene->skip) {
+      step(1);
+      EXPECT_EQ(figure->image_speed, 0) << "the line is there";
+      tap(rt::Key::Z);
+      if (scene->page == 0) ++pages;
+    }
+    step(1);
+  }
+  EXPECT_EQ(pages, 2);
+  step(1);
+  EXPECT_EQ(here(), "ctsZuzurCredits1");
 }
 
 // The Watcher's glitch hops to the Watcher's room of the PC after 60 frames.

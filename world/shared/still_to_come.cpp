@@ -22,7 +22,6 @@ constexpr Entry kClassesToCome[] = {
     {"oTextGardenDoorWrong", "its scene, opened by name (the well door's password was wrong)"},
     {"oBenchUp", "the playground's bench, which the loose balls sort their depth against"},
     {"oCTSBridge", "its cutscene, started or timed by name"},
-    {"oCTSLabyrinthEntrance", "its cutscene, started or timed by name"},
     {"oCTSRidaCabin", "its cutscene, started or timed by name"},
     {"oCabinDoor", "the actor or prop, made, moved or removed by name"},
     {"oChainWoods", "the woods' respawn by the chest reads whether the chain gate is open"},
@@ -42,16 +41,10 @@ constexpr Entry kClassesToCome[] = {
     {"oTextGardenerMad3", "its scene, opened by name"},
     {"oTextGardenerMad4", "its scene, opened by name"},
     {"oTextGardenerWoods", "its scene, opened by name"},
-    {"oTextZuzurCredits1", "its scene, opened by name"},
     {"oZizRun", "Ziz at his house walks on down and times the fade to the woods' end"},
     {"oCTSZizCries", "the crying film takes its state, pictures and last timers from its scenes"},
-    // The labyrinth's gate and far end: the directors the scenes hand back to, and the portal's
-    // talking figure.
-    {"oCTSRuviduLaugh", "its cutscene, started or timed by name"},
-    {"oCTSLabyrinthEntrance1", "its cutscene, started or timed by name"},
-    {"oCTSLabyrinthEntrance2", "its cutscene, started or timed by name"},
-    {"oCTSRuviduRevives", "its cutscene, started or timed by name"},
-    {"oCTSLabyrinthEnd", "its cutscene, started or timed by name"},
+    // The punch at the labyrinth's gate raises a cloud of dust where Ruvidu lands.
+    {"oDustPunch", "the dust of the punch at the labyrinth's gate"},
 };
 
 }  // namespace

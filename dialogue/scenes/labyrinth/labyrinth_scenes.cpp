@@ -32,6 +32,12 @@ void RumblePulse(double strength, double pan, int pulses, int period) {
   if (global.vibration) rt::vibration_pulse(strength, pan, pulses, period);
 }
 
+void RumbleEnvelope(double peak, double sustain_level, double pan, int attack, int decay,
+                    int sustain, int release) {
+  if (global.vibration)
+    rt::vibration_envelope(peak, sustain_level, pan, attack, decay, sustain, release);
+}
+
 }  // namespace labyrinth_scenes
 
 SceneForm LabyrinthTalk::Voiced(std::string keys, int pages, const char* talker) {

@@ -32,6 +32,10 @@ void CameraOnObject(std::string_view object);
 /// A constant or pulsed rumble, only while vibration is on.
 void RumbleConstant(double strength, double pan, int frames);
 void RumblePulse(double strength, double pan, int pulses, int period);
+/// An envelope rumble (peak, sustain level, pan, attack, decay, sustain, release), only while
+/// vibration is on.
+void RumbleEnvelope(double peak, double sustain_level, double pan, int attack, int decay,
+                    int sustain, int release);
 
 }  // namespace labyrinth_scenes
 

@@ -1,8 +1,8 @@
 // The scenes of the labyrinth's gate and far end, played on the game's own rooms as a player
 // reaches them: each page turned on the first frame it can be, the Hand frozen throughout, the
-// rooms changed by the scenes' own ends. The directors between the scenes are opened in their
-// place by the test (they hand back to the scenes' timers), so each scene is created as its
-// director would create it.
+// rooms changed by the scenes' own ends. The test opens each scene itself, as its director would,
+// and takes the directors out of its way (their own road, beat by beat, is
+// tests/dialogue/labyrinth_cutscenes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +103,9 @@ TEST_P(LabyrinthEntrance, FromTheCheckpointThroughEveryScene) {
   rt::phy_position_set(*hand(), 480, 320);
   step(2);
   EXPECT_EQ(hand()->state, "IDLE");
+  ASSERT_TRUE(world::exists_named("oCTSLabyrinthEntrance")) << "the zone starts the gate's director";
+  cts::DestroyAll("oCTSLabyrinthEntrance");
+  cts::DestroyAll("oTextLabyrinthEntrance");
   cts::FreezeHand();
 
   open_scene("oTextLabyrinthEntrance");
@@ -178,11 +181,15 @@ TEST_P(LabyrinthEntrance, FromTheCheckpointThroughEveryScene) {
   rumbles.requests.clear();
   open_scene("oTextLabyrinthEntrance5");
   EXPECT_EQ(play("oTextLabyrinthEntrance5"), 2);
+  ASSERT_TRUE(world::exists_named("oCTSRuviduLaugh"));
+  cts::DestroyAll("oCTSRuviduLaugh");
   open_scene("oTextLabyrinthEntrance5_1");
   EXPECT_EQ(rt::instance_first<oGardenerMadLabyrinth>(), nullptr) << "Ruvidu took his place";
   EXPECT_TRUE(world::exists_named("oRuvidu"));
   EXPECT_EQ(play("oTextLabyrinthEntrance5_1"), 9);
   EXPECT_TRUE(playing("aVO_textLabyrinthEntrance5_10")) << "the last line plays on";
+  ASSERT_TRUE(world::exists_named("oCTSLabyrinthEntrance1"));
+  cts::DestroyAll("oCTSLabyrinthEntrance1");
   const auto blows = of(Kind::Pulse);
   if (vibration) {
     ASSERT_EQ(blows.size(), 3u);
@@ -210,6 +217,7 @@ TEST_P(LabyrinthEntrance, FromTheCheckpointThroughEveryScene) {
   step(1);
   ASSERT_EQ(here(), "lvGardenLabyrinth1");
   ASSERT_NE(scene("oTextLabyrinthEntrance8"), nullptr) << "placed, it opens with the room";
+  cts::DestroyAll("oCTSLabyrinthEntrance2");
   EXPECT_TRUE(rt::layer_get_visible("Black"));
   EXPECT_EQ(play("oTextLabyrinthEntrance8"), 1);
   EXPECT_FALSE(rt::layer_get_visible("Black"));
@@ -217,6 +225,8 @@ TEST_P(LabyrinthEntrance, FromTheCheckpointThroughEveryScene) {
   EXPECT_EQ(play("oTextLabyrinthEntrance9"), 2);
   open_scene("oTextLabyrinthEntrance10");
   EXPECT_EQ(play("oTextLabyrinthEntrance10"), 11);
+  ASSERT_TRUE(world::exists_named("oCTSRuviduRevives"));
+  cts::DestroyAll("oCTSRuviduRevives");
   open_scene("oTextLabyrinthEntrance11");
   EXPECT_EQ(rt::sprite_get_name(hand()->sprite_index), "sHandUpLantern");
   EXPECT_EQ(play("oTextLabyrinthEntrance11"), 2);
@@ -255,6 +265,7 @@ TEST_F(LabyrinthRoad, TheTalkerStopsWithItsClipWhileThePageStillTypes) {
 TEST_F(LabyrinthRoad, TheFarEndFromTheVoidToTheFallingRoom) {
   start_in_game_room("lvLabyrinthEnd");
   global.vibration = true;
+  cts::DestroyAll("oCTSLabyrinthEnd");
   ASSERT_FALSE(rt::layer_get_visible("Boxers"));
   cts::FreezeHand();
   auto* box = rt::instance_create_layer<oYesNo>(0, 0, "Text");
@@ -276,6 +287,7 @@ TEST_F(LabyrinthRoad, TheFarEndFromTheVoidToTheFallingRoom) {
 
   rt::room_goto(rt::room_get_index("lvLabyrinthEnd1"));
   step(1);
+  cts::DestroyAll("oCTSLabyrinthEnd");
   open_scene("oTextLabyrinthEnd2");
   EXPECT_EQ(play("oTextLabyrinthEnd2"), 4);
 
