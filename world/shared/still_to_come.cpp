@@ -52,6 +52,8 @@ constexpr Entry kClassesToCome[] = {
     {"oCTSLabyrinthEntrance2", "its cutscene, started or timed by name"},
     {"oCTSRuviduRevives", "its cutscene, started or timed by name"},
     {"oCTSLabyrinthEnd", "its cutscene, started or timed by name"},
+    // Dazoro's cabin: the arrival talk its director opens.
+    {"oTextCabinDazoro", "its scene, opened by name (Dazoro greets the Hand in his cabin)"},
 };
 
 }  // namespace
