@@ -176,6 +176,46 @@ TEST_F(LakeCanoes, DuskCutsToTheBoatFilmAndTheFilmToTheEvilLake) {
   EXPECT_FALSE(logged("no usable map"));
 }
 
+// The boat film's first picture: still for 90 frames, Rida sick over the side once, a double
+// knock on every frame the boat rocks and a long one as it cuts away; with vibration off the
+// pad stays still and the film plays the same.
+class BoatFilm : public LakeCanoes, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoatFilm, RocksSicksOnceAndCutsToTheSecondPicture) {
+  start_in_game_room("ctsLakeScene");
+  global.vibration = GetParam();
+  rumbles.requests.clear();
+  const rt::Instance* boat = world::first_named("oLakeSceneBoat1");
+  ASSERT_NE(boat, nullptr);
+  step(89);
+  EXPECT_DOUBLE_EQ(boat->image_index, 0) << "still for 90 frames";
+  int sick = 0;
+  bool was = false;
+  const int frames = step_until([&] {
+    const bool now = playing("aGardenerVomit");
+    sick += now && !was;
+    was = now;
+    return here() == "ctsLakeScene1";
+  }, 1000);
+  EXPECT_LE(frames, 1000);
+  EXPECT_EQ(sick, 1);
+  const int pulses = rumble_count(rt::VibrationRequest::Kind::Pulse);
+  if (!GetParam()) {
+    EXPECT_TRUE(rumbles.requests.empty());
+    return;
+  }
+  ASSERT_GE(pulses, 2);
+  const rt::VibrationRequest& last = rumbles.requests.back();
+  EXPECT_DOUBLE_EQ(last.strength, 0.2);
+  EXPECT_EQ(last.pulses, 8);
+  EXPECT_EQ(last.period, 30);
+  EXPECT_EQ(rumbles.requests.front().pulses, 2);
+  EXPECT_EQ(rumbles.requests.front().period, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vibration, BoatFilm, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
 // After the contest: Dazoro's talk, Rida's three beats, the room darkening to black over 100
 // frames, purple at 195, the scream at 200, the Handpals' fright at 390 and her rage at 490.
 TEST_F(LakeCanoes, TheScreamAfterTheContestRunsOnRidasTimers) {
