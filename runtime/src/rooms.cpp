@@ -355,6 +355,14 @@ Layer* layer_get(std::string_view name) {
   return i < 0 ? nullptr : &c.layers[static_cast<size_t>(i)];
 }
 
+LayerSprite* layer_sprite_get(std::string_view layer, std::string_view name) {
+  Layer* l = layer_get(layer);
+  if (!l || name.empty()) return nullptr;
+  for (LayerSprite& s : l->sprites)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
 Layer* layer_at(int index) {
   RuntimeCore& c = core();
   if (index < 0 || static_cast<size_t>(index) >= c.layers.size()) return nullptr;

@@ -330,6 +330,39 @@ TEST_F(TiledTest, TileObjectsMoveFromBottomLeftToTopLeft) {
   }
 }
 
+// A layer marked "sprites" holds scenery, not instances: each object is a sprite element (its
+// class the sprite, its name the handle code finds it by), and code can swap an element's sprite.
+TEST_F(TiledTest, ASpriteLayerHoldsNamedElementsCodeCanChange) {
+  rt::SpriteDef other;
+  other.name = "sBlockScared";
+  other.width = other.height = 32;
+  rt::sprite_add(other);
+  json a = {{"id", 1}, {"type", "sBlock"}, {"name", "pal1"}, {"x", 10}, {"y", 12}};
+  json b = {{"id", 2}, {"class", "sBlock"}, {"name", "pal2"}, {"x", 40}, {"y", 4},
+            {"properties", json::array({{{"name", "alpha"}, {"type", "float"}, {"value", 0.5}}})}};
+  json layer = {{"type", "objectgroup"}, {"name", "Hands"}, {"objects", json::array({a, b})},
+                {"properties", json::array({{{"name", "sprites"}, {"type", "bool"}, {"value", true}}})}};
+  const auto file = write_file("sprites.tmj", map_with_layer(layer));
+  auto def = rt::room_load_file(file);
+  ASSERT_TRUE(def.has_value());
+  EXPECT_TRUE(def->instances.empty()) << "scenery makes no instances";
+  ASSERT_EQ(def->layers.size(), 1u);
+  EXPECT_EQ(def->layers[0].kind, rt::LayerKind::Sprites);
+  ASSERT_EQ(def->layers[0].sprites.size(), 2u);
+  EXPECT_EQ(def->layers[0].sprites[1].name, "pal2");
+  EXPECT_DOUBLE_EQ(def->layers[0].sprites[1].alpha, 0.5);
+  EXPECT_DOUBLE_EQ(def->layers[0].sprites[0].x, 10);
+  start(add_room(std::move(*def)));
+  step(1);
+  rt::LayerSprite* s = rt::layer_sprite_get("Hands", "pal2");
+  ASSERT_NE(s, nullptr);
+  s->sprite = rt::sprite_find("sBlockScared");
+  EXPECT_EQ(rt::sprite_get_name(rt::layer_sprite_get("Hands", "pal2")->sprite), "sBlockScared");
+  EXPECT_EQ(rt::sprite_get_name(rt::layer_sprite_get("Hands", "pal1")->sprite), "sBlock");
+  EXPECT_EQ(rt::layer_sprite_get("Hands", "pal3"), nullptr);
+  EXPECT_EQ(rt::layer_sprite_get("Nowhere", "pal1"), nullptr);
+}
+
 // A number no room can hold (1e308 from a slip or a damaged file) in any field of an object: the
 // object is skipped with a line naming the file and the object; its neighbours are placed.
 TEST_F(TiledTest, ObjectsWithNumbersOutOfRangeAreSkippedByName) {

@@ -41,13 +41,9 @@ namespace fs = std::filesystem;
 // An entry goes once its class exists; a placed class missing from here is a slip of a map.
 const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
-      {"oCTSGardenLakeStart", "dialogue: the lake's cutscenes"},
       {"oCTSRidaCabinRoomOpen", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCanoeDazoro", "dialogue: the lake's canoes"},
-      {"oCanoeRida", "dialogue: the lake's canoes"},
-      {"oCanoeRidaTop", "dialogue: the lake's canoes"},
       {"oFishRidaWoods", "dialogue: the lake's canoes"},
       {"oZiz", "dialogue: Ziz's actors"},
   };

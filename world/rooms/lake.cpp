@@ -75,13 +75,32 @@ const rt::RoomCodeRegistrar woods_lake(
       {"lakeView", Anchor({"lake"})},
       {"boulderView", Anchor({"boulder"})}}});
 
-const rt::RoomCodeRegistrar garden_lake("lvGardenLake", {[] { WriteCheckpoint("lvGardenLake"); },
-                                                         {{"rain", rain(kLakeRain)},
-                                                          {"canoe", shows("sCanoePlayerTalk")}}});
+// Every canoe room names the camera points over its two canoes; the fishing rooms name the splash
+// the camera turns to as the Hand is pulled under.
+std::unordered_map<std::string, Preset> with_points(std::unordered_map<std::string, Preset> p,
+                                                    bool splash = false) {
+  p.emplace("dazoroPoint", Anchor({"lakeDazoroPoint"}));
+  p.emplace("ridaPoint", Anchor({"lakeRidaPoint"}));
+  if (splash) p.emplace("splash", Anchor({"lakeSplashPoint"}));
+  return p;
+}
+
+const rt::RoomCodeRegistrar garden_lake(
+    "lvGardenLake", {[] { WriteCheckpoint("lvGardenLake"); },
+                     with_points({{"rain", rain(kLakeRain)}, {"canoe", shows("sCanoePlayerTalk")}},
+                                 true)});
+
+// The second fishing spot, out on the lake in the rain.
+const rt::RoomCodeRegistrar garden_lake1(
+    "lvGardenLake1", {nullptr,
+                      with_points({{"rain", rain(kLakeRain)},
+                                   {"canoe", shows("sCanoePlayerTalk")},
+                                   {"rida", shows("sFishRidaCanoeRight")}},
+                                  true)});
 
 // The two canoe starts: the player's canoe and Rida's, both facing right.
 std::unordered_map<std::string, Preset> canoe_start() {
-  return {{"canoe", shows("sCanoePlayerRight")}, {"rida", shows("sFishRidaCanoeRight")}};
+  return with_points({{"canoe", shows("sCanoePlayerRight")}, {"rida", shows("sFishRidaCanoeRight")}});
 }
 
 const rt::RoomCodeRegistrar lake_start("lvGardenLakeStart",
@@ -91,13 +110,14 @@ const rt::RoomCodeRegistrar lake_start1("lvGardenLakeStart1",
                                         {[] { WriteCheckpoint("lvGardenLakeStart1"); },
                                          canoe_start()});
 
-const rt::RoomCodeRegistrar lake_dusk("lvGardenLake2", {ShowLights, {}});
+const rt::RoomCodeRegistrar lake_dusk("lvGardenLake2", {ShowLights, with_points({})});
 
 const rt::RoomCodeRegistrar lake_evil(
     "lvGardenLake3", {ShowLights,
-                      {{"camera", CameraOn("oCanoeDazoro")},
-                       {"rida", shows("sFishRidaCanoeTalkEvilStart", 1)},
-                       {"lantern", LanternOnCamera(kLanternAbovePx, kLanternCyan, 0.15)}}});
+                      with_points({{"camera", CameraOn("oCanoeDazoro")},
+                                   {"rida", shows("sFishRidaCanoeTalkEvilStart", 1)},
+                                   {"lantern", LanternOnCamera(kLanternAbovePx, kLanternCyan, 0.15)}},
+                                  true)});
 
 const rt::RoomCodeRegistrar below_start("lvGardenLakeBelowStart",
                                         {nullptr, {{"hand", Swims(kSwimSpeed)}}});
@@ -127,7 +147,10 @@ const rt::RoomCodeRegistrar lake_end(
                           WriteCheckpoint("lvGardenLakeEnd");
                           ShowLights();
                         },
-                        {{"lantern", LanternOnCamera(kLanternAbovePx, kLanternCyan, 0.35)}}});
+                        {{"lantern", LanternOnCamera(kLanternAbovePx, kLanternCyan, 0.35)},
+                         // Dazoro's point is also what the lake's frights shake up and down.
+                         {"dazoroPoint", Anchor({"lakeDazoroPoint", "lakeFigure"})},
+                         {"ridaPoint", Anchor({"lakeRidaPoint"})}}});
 
 const rt::RoomCodeRegistrar lake_cabin(
     "lvGardenLakeCabin",
@@ -139,10 +162,10 @@ const rt::RoomCodeRegistrar lake_cabin(
        Both(Warp(500, 610), [](rt::Instance& i) { static_cast<oWarpRoom&>(i).move = false; })},
       {"back", Examine({"colTextGardenLakeBack"})}}});
 
-const rt::RoomCodeRegistrar lake_cabin1("lvGardenLakeCabin1", {nullptr,
-                                                               {{"camera", CameraOn(oPoint::object_type())},
-                                                                {"rain", rain(kLakeRain, 1)},
-                                                                {"hand", HandFrozen()}}});
+const rt::RoomCodeRegistrar lake_cabin1(
+    "lvGardenLakeCabin1", {nullptr, with_points({{"camera", CameraOn(oPoint::object_type())},
+                                                 {"rain", rain(kLakeRain, 1)},
+                                                 {"hand", HandFrozen()}})});
 
 const rt::RoomCodeRegistrar cabin_inside(
     "lvGardenLakeCabinInside",
@@ -164,6 +187,9 @@ const rt::RoomCodeRegistrar lake_canoe("lvLake",
                                          {"marker", [](rt::Instance& i) { i.visible = false; }},
                                          // The canoe draws the hand in it.
                                          {"hand", [](rt::Instance& i) { i.visible = false; }}}});
+
+// The boat film's second room: the rain over the drifting boat only loops.
+const rt::RoomCodeRegistrar boat_film1("ctsLakeScene1", {nullptr, {{"rain", shows("sLakeSceneRain", 1)}}});
 
 const rt::RoomCodeRegistrar dazoro_fishing(
     "qmrDazoro", {ShowLights, {{"dazoro", [](rt::Instance& i) { i.image_speed = 0; }}}});

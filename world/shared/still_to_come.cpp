@@ -45,6 +45,8 @@ constexpr Entry kClassesToCome[] = {
     {"oCTSZizCries", "the crying film takes its state, pictures and last timers from its scenes"},
     // The punch at the labyrinth's gate raises a cloud of dust where Ruvidu lands.
     {"oDustPunch", "the dust of the punch at the labyrinth's gate"},
+    // Dazoro's cabin: the arrival talk its director opens.
+    {"oTextCabinDazoro", "its scene, opened by name (Dazoro greets the Hand in his cabin)"},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ enum class LayerKind { Instances, Background, Sprites, Tiles };
 
 /// A sprite placed as scenery on a sprite layer (no instance, no handlers).
 struct LayerSprite {
+  std::string name;  // the element's name in the map, for code that changes it ("" for none)
   Sprite sprite{};
   double x = 0, y = 0;
   double image_index = 0, image_speed = 0;
@@ -180,6 +181,9 @@ int layer_get_index(std::string_view name);
 bool layer_exists(std::string_view name);
 void layer_set_visible(std::string_view name, bool visible);
 bool layer_get_visible(std::string_view name);
+/// The sprite element of that name on a sprite layer of the current room, or null. Valid until
+/// the room changes.
+LayerSprite* layer_sprite_get(std::string_view layer, std::string_view name);
 /// Adds a layer to the current room at run time.
 Layer& layer_create(double depth, std::string_view name);
 

@@ -609,6 +609,35 @@ void read_object_layer(const Reader& r, const json& l, const LayerDef& def,
   }
 }
 
+// An object layer with the property "sprites" is scenery: each object is a sprite drawn on the
+// layer (its class names the sprite, its name lets code find it), not an instance.
+void read_sprite_layer(const Reader& r, const json& l, LayerDef& def, const std::string& where) {
+  def.kind = LayerKind::Sprites;
+  auto it = l.find("objects");
+  if (it == l.end() || !it->is_array()) return;
+  for (const auto& o : *it) {
+    if (!o.is_object()) continue;
+    const std::string ow = where + "object " + (o.contains("id") ? o["id"].dump() : "?") + ": ";
+    std::string sprite = str(r, o, "type", ow);
+    if (sprite.empty()) sprite = str(r, o, "class", ow);
+    LayerSprite s;
+    s.name = str(r, o, "name", ow);
+    s.sprite = sprite_named(r, sprite, ow);
+    if (!s.sprite) continue;
+    s.x = num(r, o, "x", 0, ow);
+    s.y = num(r, o, "y", 0, ow);
+    s.angle = angle_wrap(-num(r, o, "rotation", 0, ow));
+    const json props = read_properties(r, o, ow);
+    s.xscale = prop_num(r, props, "xscale", 1, ow);
+    s.yscale = prop_num(r, props, "yscale", 1, ow);
+    s.alpha = prop_num(r, props, "alpha", 1, ow);
+    s.image_index = prop_num(r, props, "image_index", 0, ow);
+    s.image_speed = prop_num(r, props, "image_speed", 0, ow);
+    if (auto c = prop_colour(r, props, "blend", ow)) s.blend = c->colour;
+    def.sprites.push_back(std::move(s));
+  }
+}
+
 std::optional<json> parse_file(const Reader& r, const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -692,6 +721,8 @@ std::optional<RoomDef> load_room(const std::filesystem::path& file) {
       read_tile_layer(r, l, sets, map, def, where);
     } else if (type == "imagelayer") {
       read_image_layer(r, l, lprops, def, where);
+    } else if (prop_bool(r, lprops, "sprites", false, where)) {
+      read_sprite_layer(r, l, def, where);
     } else {
       def.kind = LayerKind::Instances;
       read_object_layer(r, l, def, placed, where);

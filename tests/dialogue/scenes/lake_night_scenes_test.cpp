@@ -49,6 +49,7 @@ class Rage : public LakeNightScenes, public ::testing::WithParamInterface<bool> 
 TEST_P(Rage, SevenPicturesTwoStompsAndTheColdLantern) {
   const bool vibration = GetParam();
   start_in_game_room("lvGardenLake2");
+  cts::DestroyAll("oTextLake5");  // the dusk talk placed there; this test's presses are the rage's
   global.vibration = vibration;
   rumbles.requests.clear();
   DialogueScene* s = open_scene("oTextLake9");

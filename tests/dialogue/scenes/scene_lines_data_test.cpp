@@ -53,6 +53,9 @@ const char* const kScenes[] = {
     "oTextLabyrinthEnd3",
     // the lake and the night woods
     "oTextLake", "oTextLake9", "oTextWoodsNight",
+    // the canoes
+    "oTextLake1", "oTextLake2", "oTextLake3", "oTextLake4", "oTextLake5", "oTextLake6",
+    "oTextLake6End", "oTextLake7", "oTextLake8",
     // Dazoro's cabin
     "oTextCabinDazoro1", "oTextCabinDazoro2", "oTextCabinDazoro3", "oTextCabinDazoro4",
     "oTextCabinDazoro5", "oTextCabinDazoro6"};
