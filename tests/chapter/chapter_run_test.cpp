@@ -1,0 +1,434 @@
+// The chapter played headless by the autoplayer, stretch by stretch, from the game's first room
+// with an empty save folder (or, for a stretch after one that can't be played through yet, from
+// the checkpoint save files the earlier stretch leaves, tests/data/chapter/ROOM/, continued from
+// the main menu as a player continues). Each stretch is a table of steps; each step says what a
+// player does each frame and when its goal is reached. A stretch checks as it goes (every
+// checkpoint room's save files, the stuck rule), then its achievements, and then replays the
+// input it gave through `game --headless --script` with the same seed: the replay must end in
+// the same room with the same save files.
+//
+// Run alone: ctest --preset default -R Chapter
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chapter/autoplayer.h"
+#include "core/oSettings.h"
+#include "dialogue/actors/oHandFall.h"
+#include "dialogue/oText.h"
+#include "minigames/oButton.h"
+#include "minigames/oShovel.h"
+#include "minigames/oTutorialTry.h"
+#include "runtime/view.h"
+#include "support/harness.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/zones/oColButton.h"
+
+namespace chapter {
+namespace {
+
+// --- Small steps ---------------------------------------------------------------------------------
+
+bool In(Autoplayer& p, const std::string& r) { return p.room() == r; }
+
+Step WaitFor(const std::string& name, const std::string& room, long limit) {
+  return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};
+}
+
+/// Taps a key every `every` frames while `when` holds, until the room is `room`.
+Step TapUntilRoom(const std::string& name, const std::string& key, const std::string& room,
+                  std::function<bool(Autoplayer&)> when, long limit, long every = 20) {
+  return {name, [room](Autoplayer& p) { return In(p, room); },
+          [key, when, every](Autoplayer& p) {
+            if (p.frames() % every == 0 && when(p)) p.tap(key);
+          },
+          limit, {}, {}};
+}
+
+bool FieldTrue(const char* cls, const char* field) {
+  const rt::Instance* i = Autoplayer::find(cls);
+  return i && Autoplayer::fields(*i).value(field, false);
+}
+
+/// Moves the pointer onto a screen point and clicks there a few frames later, every `every`.
+std::function<void(Autoplayer&)> ClickEvery(double sx, double sy, long every = 30) {
+  return [sx, sy, every](Autoplayer& p) {
+    const long phase = p.frames() % every;
+    if (phase == 0) p.mouse(sx, sy);
+    if (phase == 5) p.click(sx, sy);
+  };
+}
+
+// --- Act 1 on the PC ------------------------------------------------------------------------------
+
+// Clicks on a warning dialog land here: inside it, below wherever the game icon can jump to.
+constexpr double kDialogAwayX = 95, kDialogAwayY = 112;
+constexpr double kShutDownX = 284, kShutDownY = 150;
+constexpr double kPaintX = 40, kPaintY = 40, kPaintExitX = 306, kPaintExitY = 14;
+constexpr double kRiftX = 163, kRiftY = 82;
+constexpr double kStartX = 150, kStartY = 95;
+constexpr int kCursorSpeedDone = 2;  // the cursor speed screen's done zone
+
+// The player's way through each maze screen: the key and its length in 20-pixel cells, then the
+// next ... (the screens' layouts in assets/rooms/PCINTROMAZE*.tmj).
+struct Move {
+  const char* key;
+  int cells;
+};
+const std::vector<std::vector<Move>> kMazeWays = {
+    {{"up", 4}, {"right", 6}, {"down", 3}, {"right", 6}, {"up", 5}},
+    {{"right", 5}, {"down", 6}, {"right", 8}},
+    {{"up", 2}, {"left", 4}, {"up", 4}, {"left", 8}},
+    {{"right", 3}, {"up", 3}, {"right", 4}, {"down", 6}, {"right", 6}},
+    {{"up", 5}, {"right", 3}, {"down", 2}, {"right", 3}, {"up", 3}},
+    {{"down", 6}, {"right", 4}, {"up", 3}, {"right", 4}, {"down", 3}, {"right", 4}},
+    {{"left", 12}, {"down", 3}, {"right", 6}, {"down", 3}},
+    {{"right", 3}, {"up", 5}, {"right", 3}, {"down", 5}, {"right", 3}, {"up", 6}},
+    {{"right", 13}},
+};
+const std::vector<std::string> kMazeRooms = {"PCINTROMAZE",  "PCINTROMAZE1", "PCINTROMAZE2",
+                                             "PCINTROMAZE3", "PCINTROMAZE4", "PCINTROMAZE5",
+                                             "PCINTROMAZE6", "PCINTROMAZE7", "PCINTROMAZE8",
+                                             "PCINTRO1"};
+constexpr long kMazeFirstWait = 160;  // the butterflies let go after 150 frames
+constexpr long kMazeNextWait = 20;    // and then after 10
+
+/// One maze screen: its moves held for their lengths once the butterflies let go. The last leg
+/// stops a little into the exit, which changes the screen on contact.
+Step MazeScreen(size_t k) {
+  struct State {
+    long entered = -1;
+  };
+  auto st = std::make_shared<State>();
+  return {"the maze's screen " + kMazeRooms[k],
+          [k](Autoplayer& p) { return In(p, kMazeRooms[k + 1]); },
+          [k, st](Autoplayer& p) {
+            if (!In(p, kMazeRooms[k])) return;
+            if (st->entered < 0) st->entered = p.frames();
+            long t = p.frames() - st->entered - (k == 0 ? kMazeFirstWait : kMazeNextWait);
+            const std::vector<Move>& way = kMazeWays[k];
+            for (size_t m = 0; m < way.size() && t >= 0; ++m) {
+              const long len = m + 1 < way.size() ? way[m].cells * 20L : (way[m].cells - 1) * 20L + 8;
+              if (t == 0) p.key(way[m].key, true);
+              if (t == len) p.key(way[m].key, false);
+              t -= len;
+            }
+          },
+          2000, {}, [k](Autoplayer&) {
+            // Each exit with the jingle but the last; the ambience goes on.
+            EXPECT_EQ(Autoplayer::playing("aJinglePC"), k + 1 < kMazeWays.size()) << kMazeRooms[k];
+            EXPECT_TRUE(Autoplayer::playing("aAmbienceScary")) << kMazeRooms[k];
+          }};
+}
+
+/// The game icon: clicked whenever it stands still, each warning it raises clicked away.
+void PlayTheIcon(Autoplayer& p) {
+  if (p.frames() % 10 != 0) return;
+  if (const rt::Instance* d = Autoplayer::find("oPCWarning")) {
+    if (Autoplayer::fields(*d).value("progress", 0.0) >= 1) p.click(kDialogAwayX, kDialogAwayY);
+    return;
+  }
+  const rt::Instance* icon = Autoplayer::find("oBunnyIcon");
+  if (!icon || !icon->visible) return;
+  const std::string state = Autoplayer::fields(*icon).value("state", "");
+  if (state == "NORMAL" || state == "EVIL") p.click(icon->x, icon->y);
+}
+
+std::vector<Step> FirstRunAndActOne() {
+  std::vector<Step> s;
+  // The logo, the first run's language (English, as it stands), the controls and the cursor
+  // speed, the warning.
+  s.push_back(WaitFor("the logo", "LANGUAGESETUP", 2000));
+  s.push_back(TapUntilRoom("English, as it stands", "z", "CONTROLSETUP",
+                           [](Autoplayer&) { return FieldTrue("oLanguageMenuStart", "accept"); },
+                           600));
+  s.push_back(TapUntilRoom("the controls as they are", "x", "CURSORSETUP",
+                           [](Autoplayer&) { return FieldTrue("oControlsQuit", "accept"); }, 600));
+  s.push_back({"the cursor's speed as it is", [](Autoplayer& p) { return In(p, "WARNING"); },
+               [](Autoplayer& p) {
+                 const rt::Instance* done = nullptr;
+                 rt::with<oColButton>([&](oColButton& b) {
+                   if (!done && b.button == kCursorSpeedDone) done = &b;
+                 });
+                 if (!done) return;
+                 double sx = 0, sy = 0;
+                 rt::room_to_screen((done->bbox_left() + done->bbox_right()) / 2,
+                                    (done->bbox_top() + done->bbox_bottom()) / 2, sx, sy);
+                 ClickEvery(sx, sy)(p);
+               },
+               900, {}, {}});
+  s.push_back(TapUntilRoom("the warning", "z", "PCWALK", [](Autoplayer&) { return true; }, 900));
+  // Act 1: the walk to the PC, the shut-down icon (CH1PC), the paint program and back.
+  Step walk = WaitFor("the walk to the PC", "PCINTRO", 900);
+  walk.then = [](Autoplayer& p) {
+    // A rumble at each footstep of the walk-in, 61 frames apart and then 50, and the sit-down's.
+    std::vector<long> gaps;
+    long last = -1;
+    for (const rt::VibrationRequest& r : p.rumbles()) {
+      if (r.kind != rt::VibrationRequest::Kind::Constant || r.frame < p.entered("PCWALK")) continue;
+      if (last >= 0) gaps.push_back(static_cast<long>(r.frame) - last);
+      last = static_cast<long>(r.frame);
+    }
+    EXPECT_EQ(gaps, (std::vector<long>{61, 61, 61, 61, 50, 50, 50}));
+    ASSERT_FALSE(p.rumbles().empty());
+    EXPECT_EQ(p.rumbles().back().kind, rt::VibrationRequest::Kind::Envelope);
+  };
+  s.push_back(walk);
+  Step shut = {"the shut-down icon", [](Autoplayer&) { return Autoplayer::exists("oPCWarningShut"); },
+               ClickEvery(kShutDownX, kShutDownY), 900, {}, {}};
+  shut.then = [](Autoplayer& p) {
+    // CH1PC is earned at once; the next visit of the desktop saves it.
+    EXPECT_EQ(Controller()->ach[0], 1);
+    EXPECT_EQ(p.saved_settings().value("a00", -1), 0);
+    EXPECT_EQ(p.saved_settings().value("startGame", false), true);
+  };
+  s.push_back(shut);
+  s.push_back({"its warning clicked away",
+               [](Autoplayer&) { return !Autoplayer::exists("oPCWarningShut"); },
+               [](Autoplayer& p) {
+                 const rt::Instance* d = Autoplayer::find("oPCWarningShut");
+                 if (d && Autoplayer::fields(*d).value("progress", 0.0) >= 1 && p.frames() % 10 == 0)
+                   p.click(kDialogAwayX, kDialogAwayY);
+               },
+               600, {}, {}});
+  s.push_back({"the paint program", [](Autoplayer& p) { return In(p, "PCPAINT"); },
+               ClickEvery(kPaintX, kPaintY), 600, {}, {}});
+  s.push_back({"out of the paint program", [](Autoplayer& p) { return In(p, "PCINTRO"); },
+               ClickEvery(kPaintExitX, kPaintExitY, 20), 600, {}, [](Autoplayer& p) {
+                 p.frame();
+                 EXPECT_EQ(p.saved_settings().value("a00", -1), 1);
+               }});
+  // The game icon's eleven clicks, the maze's nine screens, the rift and the zoom out of the PC.
+  auto counts = std::make_shared<std::vector<int>>();
+  s.push_back({"the game icon", [](Autoplayer& p) { return In(p, "PCINTROMAZE"); },
+               [counts](Autoplayer& p) {
+                 // The count each icon shows once it stands still again, and the evil one's
+                 // ambience.
+                 const rt::Instance* icon = Autoplayer::find("oBunnyIcon");
+                 if (icon && icon->visible && !Autoplayer::exists("oPCWarning")) {
+                   const nlohmann::json f = Autoplayer::fields(*icon);
+                   const int n = f.value("count", 0);
+                   const std::string state = f.value("state", "");
+                   if (n > 0 && (state == "NORMAL" || state == "EVIL") &&
+                       (counts->empty() || counts->back() != n))
+                     counts->push_back(n);
+                 }
+                 PlayTheIcon(p);
+               },
+               8000, {}, [counts](Autoplayer&) {
+                 EXPECT_EQ(*counts, (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11}));
+                 EXPECT_TRUE(Autoplayer::playing("aAmbienceScary"));
+                 EXPECT_FALSE(Autoplayer::playing("aPC"));
+               }});
+  for (size_t k = 0; k < kMazeWays.size(); ++k) s.push_back(MazeScreen(k));
+  s.push_back({"the rift", [](Autoplayer&) { return FieldTrue("oPCRift", "open"); },
+               ClickEvery(kRiftX, kRiftY, 20), 900, {},
+               [](Autoplayer&) { EXPECT_FALSE(Autoplayer::playing("aAmbienceScary")); }});
+  s.push_back(WaitFor("the zoom into the PC", "PCMOUSE", 1500));
+  s.push_back(WaitFor("the cursor out of the PC", "qmrTitle", 900));
+  s.back().then = [](Autoplayer&) { EXPECT_TRUE(Autoplayer::exists("oMouse")); };
+  // The in-fiction title's start button, the loading screen, the garden.
+  s.push_back({"the title's start", [](Autoplayer& p) { return In(p, "LOADING"); },
+               [](Autoplayer& p) {
+                 if (Autoplayer::exists("oMouse")) ClickEvery(kStartX, kStartY)(p);
+               },
+               900, {}, {}});
+  s.push_back(WaitFor("the loading screen", "lvGarden", 1500));
+  return s;
+}
+
+
+// --- Continuing from the main menu ---------------------------------------------------------------
+
+/// A later run: the logo, the warning, the title, the menu's play, chapter 1, continue, and the
+/// loading screen into the checkpoint room.
+std::vector<Step> ContinueFromTheMenu(const std::string& checkpoint) {
+  std::vector<Step> s;
+  s.push_back(WaitFor("the logo", "WARNING", 2000));
+  s.push_back(TapUntilRoom("the warning", "z", "TITLE", [](Autoplayer&) { return true; }, 900));
+  s.push_back(TapUntilRoom("the title", "z", "MENU", [](Autoplayer&) { return true; }, 900));
+  s.push_back(TapUntilRoom("play, chapter 1, continue", "z", "LOADCH1",
+                           [](Autoplayer&) { return true; }, 900, 30));
+  s.push_back(WaitFor("the loading screen", checkpoint, 600));
+  return s;
+}
+
+// --- The garden's first day ---------------------------------------------------------------------
+
+/// The Hand stands free: no scene, director, fade or pop-up holds it and it may walk.
+bool Free(Autoplayer&) {
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  return h && !h->idle && h->state == "MOVE" && Autoplayer::holder().empty();
+}
+Step FreeAgain(const std::string& where, long limit = 3000) {
+  return {"the Hand free " + where, Free, {}, limit, {}, {}};
+}
+Step WalkToZone(const std::string& name, int button, std::function<bool(Autoplayer&)> done,
+                long limit = 3000) {
+  return {name, std::move(done), [button](Autoplayer& p) { p.walk_to_zone(button); }, limit, {}, {}};
+}
+
+GardeningTool* Tool() {
+  if (auto* s = rt::instance_first<oShovel>()) return s;
+  if (auto* h = rt::instance_first<oHands>()) return h;
+  return rt::instance_first<oWateringCan>();
+}
+
+/// A ring is well inside its window as the next frame sees it.
+template <class B>
+bool InWindow(const B& b) {
+  return b.sprite_index == b.sprite && b.image_index > 8.4 && b.image_index < 10.6;
+}
+std::uint64_t Id(const rt::Instance& i) {
+  return (std::uint64_t{i.handle().slot} << 32) | i.handle().generation;
+}
+const char* KeyOf(int state) { return state == 1 ? "up" : state == 2 ? "down" : "z"; }
+
+/// The planting task as a player plays it: the tutorial's three prompts (up, interact, down),
+/// then every tool's ring hit in its window, the pats given, the host's pages read.
+std::function<void(Autoplayer&)> PlayTheTask() {
+  struct State {
+    std::set<std::uint64_t> pressed;
+    int prompts = 0;
+    long last = -10;
+  };
+  auto st = std::make_shared<State>();
+  return [st](Autoplayer& p) {
+    if (DialogueOpen() || p.frames() - st->last < 2) return;
+    auto press = [&](const char* k) {
+      p.tap(k);
+      st->last = p.frames();
+    };
+    if (const oButtonTutorial* b = rt::instance_first<oButtonTutorial>()) {
+      if (!st->pressed.count(Id(*b)) && InWindow(*b)) {
+        st->pressed.insert(Id(*b));
+        static const char* const kPrompts[] = {"up", "z", "down"};
+        press(kPrompts[std::min(st->prompts++, 2)]);
+      }
+      return;
+    }
+    GardeningTool* t = Tool();
+    if (!t) return;
+    const bool pops = Autoplayer::exists("oNice") || Autoplayer::exists("oFail");
+    if (t->state == "IDLE" && !pops && t->alarm[kTimerToolWalk] < 0) {
+      press("z");
+    } else if (t->state == "ENTER") {
+      const oButton* b = rt::instance_first<oButton>();
+      if (b && !st->pressed.count(Id(*b)) && InWindow(*b)) {
+        st->pressed.insert(Id(*b));
+        press(KeyOf(b->state));
+      }
+    } else if (t->state == "START_PAT") {
+      press("z");
+    }
+  };
+}
+
+std::vector<Step> TheGardensFirstDay() {
+  std::vector<Step> s = ContinueFromTheMenu("lvGarden");
+  s.push_back({"the fall into the garden", [](Autoplayer&) { return rt::instance_exists<oMousePlayer>(); },
+               [](Autoplayer& p) {
+                 const oHandFall* f = rt::instance_first<oHandFall>();
+                 if (f && f->state == "MOVE" && p.frames() % 31 == 0) p.tap("z");
+               },
+               2000, {}, {}});
+  s.push_back({"the Handpal meets the Hand", [](Autoplayer&) { return Autoplayer::exists("oCTSHandPal"); },
+               {}, 300, {}, {}});
+  s.push_back(FreeAgain("after the Handpal"));
+  s.push_back(WalkToZone("the bush to the show", 1, [](Autoplayer& p) { return In(p, "qmrRida"); }));
+  s.push_back(WaitFor("the show, answered Yes", "lvGarden", 5000));
+  s.push_back(FreeAgain("after the show"));
+  s.push_back(WalkToZone("the second bush", 2, [](Autoplayer& p) { return In(p, "qmrRida1"); }));
+  s.push_back(WaitFor("the host's second room", "DAY1", 6000));
+  s.push_back(WaitFor("the day card", "qmrTask1", 2000));
+  s.push_back({"the planting task won", [](Autoplayer& p) { return In(p, "qmrRida2"); }, PlayTheTask(),
+               15000, {}, {}});
+  s.push_back(WaitFor("the host's closing scene", "lvGardenDay1", 6000));
+  s.push_back(FreeAgain("on the garden day"));
+  return s;
+}
+
+// --- The stretches ----------------------------------------------------------------------------------
+
+struct Stretch {
+  const char* name;
+  const char* fixture;  // "" for an empty save folder
+  std::vector<Step> (*steps)();
+  std::vector<int> achievements;  // the flags aNN the stretch's road earns
+  const char* ends_in;            // the room the stretch ends in when played through
+};
+
+void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
+
+class ChapterRun : public ::testing::TestWithParam<Stretch> {
+ protected:
+  test::TempDir tmp_;
+};
+
+TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
+  const Stretch& c = GetParam();
+  const fs::path fixture =
+      *c.fixture ? fs::path(TEST_DATA_DIR) / "chapter" / c.fixture : fs::path();
+  Autoplayer p(tmp_.path() / "save", fixture);
+  bool blocked = false;
+  const std::string stop = p.play(c.steps(), blocked);
+  if (blocked) {
+    std::printf("[ chapter  ] %s stops: %s\n", c.name, stop.c_str());
+    RecordProperty("stops", stop);
+  } else {
+    EXPECT_EQ(stop, "");
+    EXPECT_EQ(p.room(), c.ends_in);
+  }
+  // Two frames more so the last room's checkpoint is read.
+  p.frame();
+  p.frame();
+  EXPECT_EQ(p.stuck(), "");
+  std::string rooms;
+  for (const std::string& r : p.rooms_entered()) rooms += " " + r;
+  std::printf("[ chapter  ] %s entered%s\n", c.name, rooms.c_str());
+  EXPECT_FALSE(p.checkpoints_read().empty()) << "no checkpoint room was entered";
+  for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
+  const nlohmann::json settings = p.saved_settings();
+  ASSERT_TRUE(settings.is_object()) << "no settings.txt";
+  for (int a : c.achievements) {
+    char key[8];
+    std::snprintf(key, sizeof key, "a%02d", a);
+    EXPECT_EQ(settings.value(key, 0), 1) << key << " is not saved as earned";
+  }
+  // CHAPTER_FIXTURES=DIR writes the save files the stretch ends with into DIR/ROOM/, the fixture a
+  // later stretch starts from (tests/data/chapter/).
+  if (const char* out = std::getenv("CHAPTER_FIXTURES"); out && !blocked) {
+    const fs::path dir = fs::path(out) / c.ends_in;
+    fs::create_directories(dir);
+    for (const char* f : {"save.txt", "settings.txt"})
+      fs::copy_file(p.save_dir() / f, dir / f, fs::copy_options::overwrite_existing);
+  }
+  // CHAPTER_SCRIPTS=DIR keeps the input as DIR/STRETCH.txt, to watch it played in a window.
+  if (const char* out = std::getenv("CHAPTER_SCRIPTS")) {
+    fs::create_directories(out);
+    std::ofstream(fs::path(out) / (std::string(c.name) + ".txt"), std::ios::binary) << p.script();
+  }
+  // The input it gave, replayed by the executable with the same seed, ends the same.
+  const Replay r = ReplayScript(p.script(), p.frames(), tmp_.path() / "replay", fixture);
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.room, p.room());
+  EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
+  EXPECT_EQ(r.settings, ReadFile(p.save_dir() / "settings.txt"))
+      << "settings.txt differs in the replay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapter, ChapterRun,
+    ::testing::Values(Stretch{"FirstRunAndActOne", "", FirstRunAndActOne, {0}, "lvGarden"},
+                      Stretch{"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1"}),
+    [](const ::testing::TestParamInfo<Stretch>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace chapter
