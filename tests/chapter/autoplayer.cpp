@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -73,6 +74,7 @@ Autoplayer::Autoplayer(const fs::path& save_dir, const fs::path& fixture) : save
   app::load_game_assets();
   rt::vibration_set_sink(&rumbles_);
   runtime_->start(rt::Room{0});
+  verbose_ = std::getenv("CHAPTER_VERBOSE") != nullptr;
   last_room_ = room();
   rooms_.insert(last_room_);
   entered_.emplace(last_room_, 0);
@@ -265,6 +267,7 @@ void Autoplayer::read_frame() {
 void Autoplayer::check_frame() {
   const std::string r = room();
   if (r != last_room_) {
+    if (verbose_) std::printf("[ chapter  ] %6ld   -> %s\n", frames(), r.c_str());
     last_room_ = r;
     in_room_ = 0;
     rooms_.insert(r);
@@ -313,6 +316,7 @@ std::string Autoplayer::play(const std::vector<Step>& steps, bool& blocked) {
     long n = 0;
     for (; n <= s.limit; ++n) {
       if (s.done(*this)) {
+        if (verbose_) std::printf("[ chapter  ] %6ld %-24s %s\n", frames(), room().c_str(), s.name.c_str());
         if (s.then) s.then(*this);
         break;
       }

@@ -128,6 +128,7 @@ class Autoplayer {
   void check_frame();
 
   fs::path save_dir_;
+  bool verbose_ = false;  // CHAPTER_VERBOSE: each step reached and each room entered, with its frame
   std::unique_ptr<rt::Runtime> runtime_;
   std::vector<std::pair<std::int64_t, std::string>> script_;
   std::vector<rt::InputEvent> pending_;

@@ -23,7 +23,14 @@
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
+#include "minigames/hideseek/hideseek.h"
+#include "minigames/hoops/hoops.h"
 #include "minigames/oButton.h"
+#include "minigames/oQuest.h"
+#include "minigames/rps/oChooseRPC.h"
+#include "minigames/rps/oHandpalRPC.h"
+#include "minigames/rps/oHandyRPC.h"
+#include "runtime/collision.h"
 #include "minigames/oShovel.h"
 #include "minigames/oTutorialTry.h"
 #include "runtime/view.h"
@@ -355,6 +362,170 @@ std::vector<Step> TheGardensFirstDay() {
   return s;
 }
 
+// --- The board's quests, the Boxers' pages, the well -----------------------------------------------
+
+/// Rock-paper-scissors as a player who reads the hints: the sign that beats the rival's (rock
+/// breaks scissors, paper wraps rock, scissors cut paper), then "interact".
+std::function<void(Autoplayer&)> PlayRockPaperScissors() {
+  struct State {
+    std::uint64_t panel = 0;
+    long picked = -1;
+  };
+  auto st = std::make_shared<State>();
+  return [st](Autoplayer& p) {
+    const oChooseRPC* panel = rt::instance_first<oChooseRPC>();
+    const oHandpalRPC* rival = rt::instance_first<oHandpalRPC>();
+    if (!panel || !rival || !panel->choosing || panel->chosen) return;
+    if (st->panel != Id(*panel)) {
+      st->panel = Id(*panel);
+      const int r = rival->attack;
+      p.tap(r == rps::kScissors ? "up" : r == rps::kRock ? "left" : "right");
+      st->picked = p.frames();
+    } else if (p.frames() - st->picked == 3) {
+      p.tap("z");
+    }
+  };
+}
+
+/// Hoops: the aim fixed about two thirds up as it swings up, the meter stopped between its frames
+/// 12 and 13.
+std::function<void(Autoplayer&)> PlayHoops() {
+  struct State {
+    long aimed = -100;
+    std::uint64_t meter = 0;
+  };
+  auto st = std::make_shared<State>();
+  return [st](Autoplayer& p) {
+    if (const oMeter* m = rt::instance_first<oMeter>()) {
+      if (st->meter != Id(*m) && m->state == "HOLD" && m->image_index >= 12.2 &&
+          m->image_index <= 12.8) {
+        st->meter = Id(*m);
+        p.tap("z");
+      }
+      return;
+    }
+    const oPointHoop* a = rt::instance_first<oPointHoop>();
+    if (a && p.frames() - st->aimed > 30 && a->state == "UP" && a->dY > 42 && a->dY <= 44.5) {
+      p.tap("z");
+      st->aimed = p.frames();
+    }
+  };
+}
+
+/// Hide-and-seek: to the nearest handpal still hidden, and "interact" on it.
+std::function<void(Autoplayer&)> PlayHideAndSeek() {
+  return [](Autoplayer& p) {
+    const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+    if (!h || !rt::instance_exists<oCountdownHideSeek>()) return;
+    const oHandpalHidden* next = nullptr;
+    rt::with<oHandpalHidden>([&](oHandpalHidden& k) {
+      if (k.hide) return;
+      if (!next || std::hypot(k.x - h->x, k.y - h->y) < std::hypot(next->x - h->x, next->y - h->y))
+        next = &k;
+    });
+    if (!next) return;
+    if (rt::place_meeting<oMousePlayer>(*next, next->x, next->y)) {
+      p.release_all();
+      if (p.frames() % 6 == 0) p.tap("z");
+    } else {
+      p.walk_to(next->x, next->y, 2);
+    }
+  };
+}
+
+const oQuest* QuestMarker(int quest) {
+  const oQuest* marker = nullptr;
+  rt::with<oQuest>([&](oQuest& m) {
+    if (m.quest == quest && !marker) marker = &m;
+  });
+  return marker;
+}
+
+/// Where the Hand stands on a marker and on no other (the board's markers stand close): the
+/// point of the marker's box nearest its middle, as the Hand's position.
+std::pair<double, double> SpotOnlyOn(const rt::Instance& hand, const oQuest& m) {
+  const double l = hand.x - hand.bbox_left(), r = hand.bbox_right() - hand.x;
+  const double t = hand.y - hand.bbox_top(), b = hand.bbox_bottom() - hand.y;
+  const double cx = (m.bbox_left() + m.bbox_right()) / 2, cy = (m.bbox_top() + m.bbox_bottom()) / 2;
+  const double half = (m.bbox_right() - m.bbox_left()) / 2 + l + r;
+  for (double d = 0; d <= half; d += 1)
+    for (const double x : {cx + d, cx - d}) {
+      auto touches = [&](const rt::Instance& o) {
+        return x + r >= o.bbox_left() && x - l <= o.bbox_right() && cy + b >= o.bbox_top() &&
+               cy - t <= o.bbox_bottom();
+      };
+      bool clear = touches(m);
+      rt::with<oQuest>([&](oQuest& o) { clear = clear && (&o == &m || !touches(o)); });
+      if (clear) return {x, cy};
+    }
+  return {cx, cy};
+}
+
+void Quest(std::vector<Step>& s, int quest, const char* room,
+           std::function<void(Autoplayer&)> (*game)()) {
+  const std::string q = "quest " + std::to_string(quest);
+  const rt::Room rm = rt::room_get_index(room);
+  s.push_back({q + "'s marker on the board",
+               [rm](Autoplayer&) {
+                 const oQuestBorder* card = rt::instance_first<oQuestBorder>();
+                 return card && card->rm == rm;
+               },
+               [quest, rm](Autoplayer& p) {
+                 // A card of another quest (the Hand still stood on its marker) is put back.
+                 if (const oQuestBorder* card = rt::instance_first<oQuestBorder>()) {
+                   if (card->rm != rm && p.frames() % 20 == 0) p.tap("x");
+                   return;
+                 }
+                 const oQuest* m = QuestMarker(quest);
+                 const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+                 if (!m || !h) return;
+                 bool on_another = false;
+                 rt::with<oQuest>([&](oQuest& o) {
+                   on_another = on_another || (&o != m && rt::instance_overlaps(*h, o));
+                 });
+                 if (rt::instance_overlaps(*h, *m) && !on_another) {
+                   p.release_all();
+                   if (p.frames() % 20 == 0) p.tap("z");
+                 } else {
+                   const std::pair<double, double> spot = SpotOnlyOn(*h, *m);
+                   p.walk_to(spot.first, spot.second, 1);
+                 }
+               },
+               3000, {}, {}});
+  s.push_back(TapUntilRoom(q + "'s card taken", "z", room, [](Autoplayer&) { return true; }, 600, 30));
+  s.push_back({q + " won", [](Autoplayer& p) { return In(p, "lvGardenDay1"); }, game(), 12000, {}, {}});
+  s.push_back({q + "'s paper", [](Autoplayer&) { return Autoplayer::exists("oItemCollected"); }, {},
+               300, {}, [quest](Autoplayer&) { EXPECT_EQ(Controller()->q[static_cast<size_t>(quest)], 1); }});
+}
+
+std::vector<Step> TheBoardsQuests() {
+  std::vector<Step> s = ContinueFromTheMenu("lvGardenDay1");
+  s.push_back(FreeAgain("on the garden day"));
+  s.push_back(WalkToZone("the Handpal on the path", 1, [](Autoplayer&) { return DialogueOpen(); }));
+  s.push_back(FreeAgain("after the Handpal"));
+  Quest(s, 1, "qmrRockPaperScissors", PlayRockPaperScissors);
+  s.push_back(FreeAgain("after rock-paper-scissors"));
+  Quest(s, 2, "qmrHoopin", PlayHoops);
+  s.push_back(FreeAgain("after hoops"));
+  Quest(s, 3, "qmrHideSeek", PlayHideAndSeek);
+  s.push_back({"the Boxers' pages", [](Autoplayer&) { return Autoplayer::exists("oCTSBoxersPages"); },
+               {}, 900, {}, {}});
+  s.push_back({"the Handpal's hint", [](Autoplayer&) { return Autoplayer::exists("oTextHandpal2"); },
+               {}, 1500, {}, {}});
+  s.push_back(FreeAgain("after the pages"));
+  s.push_back({"the well door", [](Autoplayer& p) { return In(p, "lvGardenWell"); },
+               [](Autoplayer& p) {
+                 if (p.walk_to_zone(0) && p.frames() % 20 == 0) p.tap("z");
+               },
+               4000, {}, {}});
+  s.push_back(FreeAgain("at the top of the well"));
+  s.back().then = [](Autoplayer& p) {
+    const nlohmann::json save = p.saved_progress();
+    for (const char* q : {"q01", "q02", "q03"}) EXPECT_EQ(save.value(q, 0), 1) << q;
+  };
+  return s;
+}
+
 // --- The stretches ----------------------------------------------------------------------------------
 
 struct Stretch {
@@ -427,7 +598,8 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     Chapter, ChapterRun,
     ::testing::Values(Stretch{"FirstRunAndActOne", "", FirstRunAndActOne, {0}, "lvGarden"},
-                      Stretch{"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1"}),
+                      Stretch{"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1"},
+                      Stretch{"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell"}),
     [](const ::testing::TestParamInfo<Stretch>& i) { return std::string(i.param.name); });
 
 }  // namespace
