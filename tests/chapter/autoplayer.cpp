@@ -326,9 +326,11 @@ std::string Autoplayer::play(const std::vector<Step>& steps, bool& blocked) {
     }
     if (n > s.limit) {
       release_all();
+      const oMousePlayer* h = rt::instance_first<oMousePlayer>();
       return "the step \"" + s.name + "\" did not reach its goal in " + std::to_string(s.limit) +
              " frames (room " + room() + ", frame " + std::to_string(frames()) + ", holder '" +
-             holder() + "')";
+             holder() + "', the Hand " +
+             (h ? std::string(h->idle ? "frozen" : "free") + " in state " + h->state : "absent") + ")";
     }
     release_all();
   }

@@ -526,6 +526,49 @@ std::vector<Step> TheBoardsQuests() {
   return s;
 }
 
+// --- The well under the garden -------------------------------------------------------------------
+
+std::vector<Step> TheWell() {
+  std::vector<Step> s = ContinueFromTheMenu("lvGardenDay1");
+  s.push_back(FreeAgain("on the garden day"));
+  s.push_back({"the well door", [](Autoplayer& p) { return In(p, "lvGardenWell"); },
+               [](Autoplayer& p) {
+                 if (p.walk_to_zone(0) && p.frames() % 20 == 0) p.tap("z");
+               },
+               4000, {}, {}});
+  s.push_back(FreeAgain("at the top of the well"));
+  // The door in the well top: knocked on, the password's five signs, the narrator's prompt at
+  // its marker answered Yes into the hallway.
+  s.push_back({"the well top's door and its password",
+               [](Autoplayer& p) { return In(p, "lvGardenWellHallway"); },
+               [](Autoplayer& p) {
+                 if (p.frames() % 30 == 0) p.tap("z");
+               },
+               6000, {"oGardenDoor", "oTextGardenDoorRight"}, {}});
+  return s;
+}
+
+// --- The garden's second day ---------------------------------------------------------------------
+
+std::vector<Step> TheStormDay() {
+  std::vector<Step> s = ContinueFromTheMenu("lvGardenDay2");
+  s.push_back({"the jump out of the well", [](Autoplayer&) { return Autoplayer::exists("oCTSHandWell"); },
+               {}, 300, {}, {}});
+  s.push_back(FreeAgain("in the storm after the well jump"));
+  s.back().then = [](Autoplayer&) {
+    EXPECT_EQ(Controller()->handShovel, 0) << "the jump out of the well leaves the shovel behind";
+    EXPECT_EQ(rt::instance_number<oMousePlayer>(), 1);
+  };
+  s.push_back(WalkToZone("the bush of the second day", 1,
+                         [](Autoplayer&) { return Autoplayer::exists("oCTSBushRida2"); }));
+  s.push_back(WaitFor("the show of the second day", "qmrRida3", 6000));
+  s.push_back(WaitFor("the host's scene of the second day", "lvCabinDay2", 6000));
+  // The gardener at his cabin by day, the Handpals asleep: his scenes lead on into the task.
+  s.push_back({"the gardener's cabin by day", [](Autoplayer& p) { return In(p, "qmrTask2"); }, {},
+               6000, {"oTextCabin2", "oTextCabin3", "oTextCabin4"}, {}});
+  return s;
+}
+
 // --- The stretches ----------------------------------------------------------------------------------
 
 struct Stretch {
@@ -599,7 +642,9 @@ INSTANTIATE_TEST_SUITE_P(
     Chapter, ChapterRun,
     ::testing::Values(Stretch{"FirstRunAndActOne", "", FirstRunAndActOne, {0}, "lvGarden"},
                       Stretch{"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1"},
-                      Stretch{"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell"}),
+                      Stretch{"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell"},
+                      Stretch{"TheWell", "lvGardenWell", TheWell, {}, "lvGardenWellHallway"},
+                      Stretch{"TheStormDay", "lvGardenDay2", TheStormDay, {}, "qmrTask2"}),
     [](const ::testing::TestParamInfo<Stretch>& i) { return std::string(i.param.name); });
 
 }  // namespace
