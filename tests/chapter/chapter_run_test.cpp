@@ -10,12 +10,14 @@
 // Run alone: ctest --preset default -R Chapter
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -577,6 +579,28 @@ struct Stretch {
   std::vector<Step> (*steps)();
   std::vector<int> achievements;  // the flags aNN the stretch's road earns
   const char* ends_in;            // the room the stretch ends in when played through
+  const char* rooms;              // the rooms of the order it enters first, space-separated
+};
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+const Stretch kStretches[] = {
+    {"FirstRunAndActOne", "", FirstRunAndActOne, {0}, "lvGarden",
+     "rmStart LOGO LANGUAGESETUP CONTROLSETUP CURSORSETUP WARNING PCWALK PCINTRO PCPAINT "
+     "PCINTROMAZE PCINTROMAZE1 PCINTROMAZE2 PCINTROMAZE3 PCINTROMAZE4 PCINTROMAZE5 PCINTROMAZE6 "
+     "PCINTROMAZE7 PCINTROMAZE8 PCINTRO1 PCMOUSE qmrTitle LOADING lvGarden ROOMRESTART"},
+    {"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1",
+     "TITLE MENU CHAPTERSELECT LOADCH1 qmrRida qmrRida1 LOADING1 DAY1 qmrTask1 qmrRida2 "
+     "lvGardenDay1"},
+    {"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell",
+     "qmrRockPaperScissors qmrHoopin qmrHideSeek lvGardenWell"},
+    {"TheWell", "lvGardenWell", TheWell, {}, "lvGardenWellHallway", "lvGardenWell"},
+    {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "qmrTask2", "lvGardenDay2 qmrRida3 lvCabinDay2"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -608,6 +632,8 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
   for (const std::string& r : p.rooms_entered()) rooms += " " + r;
   std::printf("[ chapter  ] %s entered%s\n", c.name, rooms.c_str());
   EXPECT_FALSE(p.checkpoints_read().empty()) << "no checkpoint room was entered";
+  for (const std::string& r : Words(c.rooms))
+    EXPECT_TRUE(p.rooms_entered().count(r)) << r << " was never entered";
   for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
   const nlohmann::json settings = p.saved_settings();
   ASSERT_TRUE(settings.is_object()) << "no settings.txt";
@@ -640,12 +666,87 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, ChapterRun,
-    ::testing::Values(Stretch{"FirstRunAndActOne", "", FirstRunAndActOne, {0}, "lvGarden"},
-                      Stretch{"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1"},
-                      Stretch{"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell"},
-                      Stretch{"TheWell", "lvGardenWell", TheWell, {}, "lvGardenWellHallway"},
-                      Stretch{"TheStormDay", "lvGardenDay2", TheStormDay, {}, "qmrTask2"}),
+    ::testing::ValuesIn(kStretches),
     [](const ::testing::TestParamInfo<Stretch>& i) { return std::string(i.param.name); });
+
+
+// --- The rooms no stretch enters ----------------------------------------------------------------
+
+// Rooms of the order no stretch enters, each with its reason: one room, or a run of the order
+// from `room` through `through` (rooms a stretch enters inside a run don't count as listed).
+struct Unentered {
+  const char* room;
+  const char* through;  // "" for the one room
+  const char* why;
+};
+const Unentered kUnentered[] = {
+    {"CONTROLS", "", "the flashlight strand's controls screen, played by tests/app/strand_run_test.cpp"},
+    {"CONTROLTEST", "", "a developer room nothing of the game leads to"},
+    {"qmrIntro_TITLE", "", "the in-fiction title of the act select's replays, not the story's road"},
+    {"SELECTCH1", "", "the act select, open once chapter 1 is finished (no run finishes it yet)"},
+    {"TESTMENU", "", "the maker's test menu, a developer room"},
+    {"LOAD", "", "no change of room names it: an unused loading screen"},
+    {"EXIT", "", "the soft restart after the credits, a language change or a quit: the run stops before the credits"},
+    {"GAMEOVER", "", "a loss's room: the losing road is not written yet"},
+    {"PCINTERNET", "", "the desktop's internet page, off act 1's road (its own tests open it)"},
+    {"PCHEARTBEAT", "", "the desktop's heartbeat screen, off act 1's road (its own tests open it)"},
+    {"PCSHUTDOWN", "", "an unreached room: nothing leads into it by the order"},
+    {"qmrTitleDemo", "", "an unreached room: the demo's title"},
+    {"qmrGlitch", "", "the Watcher's glitch screen, on the road after the labyrinth, which no stretch reaches yet"},
+    {"qmrHome", "", "the Watcher's room, on the road after the labyrinth, which no stretch reaches yet"},
+    {"qmrWarning", "", "the autosave notice of a continue into the show: the road from the title goes to LOADING"},
+    {"qmrEntrance", "", "the arrival film: the loading screen leads straight into the garden on today's road"},
+    {"qmrRidaFootsteps", "", "no change of room names the footprints film's room on today's road"},
+    {"qmrRidaGameOver", "", "the planting task's loss: the losing road is not written yet"},
+    {"qmrTask3", "qmrRida5",
+     "the garden's later show rooms, on the road after the well, which stops at the well top's door"},
+    {"lvGardenWellHallway", "lvBoxersWell5",
+     "the well, its hallways and the Boxers' rooms and fights: the well stretch stops at the well "
+     "top's door (oGardenDoor, not built yet)"},
+    {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
+    {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
+    {"qmrTask2", "ctsZuzurCredits1",
+     "the second task and everything after it to the secret scene: the storm day's stretch stops at "
+     "the gardener's cabin by day (oTextCabin2, not built yet), and the woods, the lake, the cabins, "
+     "Ziz, the labyrinth, the portal and the town have no stretch yet"},
+    {"lvHouseIntro", "CREDITSEND1",
+     "the flashlight strand: its opening and its playground to the credits are played by "
+     "tests/app/strand_run_test.cpp; the house, yard and streets between them have no run yet"},
+};
+
+TEST(ChapterRooms, EveryRoomOfTheOrderIsEnteredByAStretchOrListedWithItsReason) {
+  const nlohmann::json order = nlohmann::json::parse(
+      ReadFile(fs::path(GAME_SOURCE_DIR) / "assets" / "rooms.json"), nullptr, false);
+  ASSERT_TRUE(order.is_array());
+  std::vector<std::string> rooms;
+  for (const auto& r : order) rooms.push_back(r.get<std::string>());
+  auto index = [&](const std::string& r) {
+    return static_cast<int>(std::find(rooms.begin(), rooms.end(), r) - rooms.begin());
+  };
+  std::set<std::string> entered;
+  for (const Stretch& c : kStretches)
+    for (const std::string& r : Words(c.rooms)) {
+      EXPECT_LT(index(r), static_cast<int>(rooms.size())) << r << " is no room of the order";
+      entered.insert(r);
+    }
+  std::map<std::string, std::string> listed;
+  for (const Unentered& u : kUnentered) {
+    const int from = index(u.room), to = *u.through ? index(u.through) : from;
+    ASSERT_LT(to, static_cast<int>(rooms.size())) << u.room << " .. " << u.through;
+    ASSERT_LE(from, to) << u.room << " .. " << u.through;
+    EXPECT_FALSE(std::string(u.why).empty());
+    for (int k = from; k <= to; ++k) {
+      const std::string& r = rooms[static_cast<size_t>(k)];
+      if (!*u.through) {
+        EXPECT_FALSE(entered.count(r)) << r << " is entered by a stretch and listed";
+      }
+      EXPECT_FALSE(listed.count(r)) << r << " is listed twice";
+      listed[r] = u.why;
+    }
+  }
+  for (const std::string& r : rooms)
+    EXPECT_TRUE(entered.count(r) || listed.count(r)) << r << " is neither entered nor listed";
+}
 
 }  // namespace
 }  // namespace chapter
