@@ -7,7 +7,7 @@
 // input it gave through `game --headless --script` with the same seed: the replay must end in
 // the same room with the same save files.
 //
-// Run alone: ctest --preset default -R Chapter
+// Run alone: ctest --preset default -R '^Chapter'
 #include <gtest/gtest.h>
 
 #include <algorithm>
