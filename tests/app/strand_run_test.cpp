@@ -31,6 +31,7 @@ constexpr long kPressEvery = 6;  // frames between page-turn presses
 constexpr long kLastFrame = 40000;
 // Where the pointer rests once the cursor is there, to read the view from the cursor's place.
 constexpr double kProbeX = 100, kProbeY = 100;
+constexpr double kTouchProbeX = 250, kTouchProbeY = 40;
 // The on-screen stick's centre and how far a finger stands from it to walk or crawl.
 constexpr double kStickX = 40, kStickY = 135, kStickLean = 22;
 constexpr long kFingerAgain = 60;
@@ -158,8 +159,8 @@ TEST_P(StrandRun, FromTheBallPitToTheCredits) {
 }
 
 // The strand's opening the same way: the photo album's narration read, the controls screen, and
-// Rida woken in her bed with the cursor, her wake-up scene read, up with her flashlight. (By keys
-// and the pointer; the screen-alone way of the opening is not written yet: its cursor waits.)
+// Rida woken in her bed with the cursor, her wake-up scene read, up with her flashlight; by keys
+// and the pointer, and by the screen alone.
 class StrandOpening : public StrandRun {};
 
 TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
@@ -177,8 +178,10 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
   bool cursor_in = false;
   for (int poll = 0; poll < 10 && !cursor_in; ++poll) {
     f += 100;
-    // The probe: the pointer (or a finger, which the cursor takes) rests on a known point.
-    const std::string probe = std::to_string(kProbeX) + " " + std::to_string(kProbeY);
+    // The probe: the pointer (or a finger, which the cursor takes) rests on a known point. A
+    // finger's probe is a tap, so it lands away from the bed: a tap on Rida wakes her at once.
+    const std::string probe = by_touch() ? std::to_string(kTouchProbeX) + " " + std::to_string(kTouchProbeY)
+                                         : std::to_string(kProbeX) + " " + std::to_string(kProbeY);
     if (by_touch()) {
       at(f - 5, "touch " + probe + " down");
       at(f - 4, "touch " + probe + " up");
@@ -193,8 +196,9 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
   const nlohmann::json* bed = first(st, "oHouseCTS");
   ASSERT_NE(bed, nullptr);
   EXPECT_EQ((*bed)["sprite"], "sPlayerSleep");
-  const int sx = static_cast<int>((*bed)["x"].get<double>() - ((*cursor)["x"].get<double>() - kProbeX));
-  const int sy = static_cast<int>((*bed)["y"].get<double>() - ((*cursor)["y"].get<double>() - kProbeY));
+  const double px = by_touch() ? kTouchProbeX : kProbeX, py = by_touch() ? kTouchProbeY : kProbeY;
+  const int sx = static_cast<int>((*bed)["x"].get<double>() - ((*cursor)["x"].get<double>() - px));
+  const int sy = static_cast<int>((*bed)["y"].get<double>() - ((*cursor)["y"].get<double>() - py));
   // The cursor on her and the button held (a finger held on her, on the screen alone).
   if (by_touch()) {
     at(f, "touch " + std::to_string(sx) + " " + std::to_string(sy) + " down");
@@ -221,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Strand, StrandRun, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
                            return std::string(i.param ? "byTouch" : "byKeys");
                          });
-INSTANTIATE_TEST_SUITE_P(Strand, StrandOpening, ::testing::Values(false),
-                         [](const ::testing::TestParamInfo<bool>&) { return std::string("byKeys"); });
+INSTANTIATE_TEST_SUITE_P(Strand, StrandOpening, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "byTouch" : "byKeys");
+                         });
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The chapter's autoplayer: the real game's rooms and code from its first room, played frame by
+// frame as a player would. Each frame it reads the game's state and presses what a player would
+// press (pages turned on the first frame they can be, questions answered from a table, the route
+// to the next zone walked), writes down every input it gave as a `--script` file, and checks as it
+// goes: every checkpoint room's save files, and that the Hand is never frozen for long with
+// nothing holding it.
+//
+// A stretch of the chapter is a table of `Step`s; each runs frames until its goal holds. Later
+// stretches start from checkpoint save files (tests/data/chapter/NAME/) and continue from the main
+// menu the way a player does.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/input.h"
+#include "runtime/object.h"
+#include "runtime/runtime.h"
+#include "runtime/vibration.h"
+
+namespace chapter {
+
+namespace fs = std::filesystem;
+
+/// The seed of every chapter run and of its replay.
+inline constexpr std::uint64_t kSeed = 7;
+/// The stuck rule: never longer than this with the Hand frozen while nothing holds it.
+inline constexpr long kStuckFrames = 1800;
+
+class Autoplayer;
+
+/// One step of a stretch: each frame `act` presses what a player would, until `done` holds.
+struct Step {
+  std::string name;
+  std::function<bool(Autoplayer&)> done;
+  std::function<void(Autoplayer&)> act;  // may be empty: the step only waits (and reads)
+  long limit = 3000;                     // frames before the step is given up as stuck
+  std::vector<std::string> needs;        // classes the step can't be played without
+  std::function<void(Autoplayer&)> then;  // the checks once the goal holds (gtest assertions)
+};
+
+/// What a question is answered with in a room (the first question there, then the second ...).
+using Answers = std::map<std::string, std::vector<bool>>;
+
+class Autoplayer {
+ public:
+  /// A runtime set up as `game --headless --seed kSeed --save-dir DIR` sets it up, starting in
+  /// the first room of the room order. Files in `fixture` are copied into the save folder first.
+  explicit Autoplayer(const fs::path& save_dir, const fs::path& fixture = {});
+  ~Autoplayer();
+
+  // --- The run --------------------------------------------------------------------------------
+  /// Runs one frame: the input asked for it is given (and written down), the frame runs, the
+  /// checks look at the result.
+  void frame();
+  /// Plays a table of steps. Returns "" when all were played, else why it stopped: a step's class
+  /// is not built yet ("... waits on oClass, not built yet") or a step never reached its goal.
+  /// `blocked` is set for the first kind (the stretch ends there, green).
+  std::string play(const std::vector<Step>& steps, bool& blocked);
+  long frames() const;
+  std::string room() const;
+
+  // --- Input, given at the start of the next frame and written into the script ----------------
+  void key(const std::string& name, bool down);
+  /// Down next frame, up the frame after (a key already down is left alone).
+  void tap(const std::string& name);
+  bool held(const std::string& name) const { return down_.count(name) > 0; }
+  /// Lets go of every held key.
+  void release_all();
+  void mouse(double sx, double sy);
+  /// A click of the left button at a screen point (down next frame, up the frame after).
+  void click(double sx, double sy);
+  /// A click on a point of the room, through the view.
+  void click_room(double x, double y);
+
+  // --- Reading the game ------------------------------------------------------------------------
+  /// The first instance of a class by name (descendants included), or null.
+  static rt::Instance* find(const std::string& cls);
+  static bool exists(const std::string& cls) { return find(cls) != nullptr; }
+  /// The dump fields of an instance.
+  static nlohmann::json fields(const rt::Instance& i);
+  static bool built(const std::string& cls);
+  /// What holds the Hand now (a scene, director, fade, banner, pop-up, mini-game), or "".
+  static std::string holder();
+
+  // --- The player's habits ---------------------------------------------------------------------
+  /// Each frame before a step's own act: pages turned on the first frame they can be, questions
+  /// answered from the table, pop-ups closed. On unless a step turns it off.
+  bool reading = true;
+  Answers answers;
+  /// Walks the Hand toward a room point along a route around the walls; true once there.
+  bool walk_to(double x, double y, double near = 4);
+  /// Walks onto the middle of the first trigger zone with this button number; true once there.
+  bool walk_to_zone(int button);
+
+  // --- What the run saw ------------------------------------------------------------------------
+  const std::set<std::string>& rooms_entered() const { return rooms_; }
+  /// The frame a room was first entered (-1: never).
+  long entered(const std::string& room) const {
+    const auto it = entered_.find(room);
+    return it == entered_.end() ? -1 : it->second;
+  }
+  /// Every rumble the run asked for.
+  const std::vector<rt::VibrationRequest>& rumbles() const { return rumbles_.requests; }
+  /// True while the sound plays.
+  static bool playing(const std::string& sound);
+  /// Every checkpoint room entered, with what its save files said ("" when they agreed).
+  const std::vector<std::string>& checkpoint_faults() const { return checkpoint_faults_; }
+  /// The checkpoint rooms whose save files were read.
+  const std::vector<std::string>& checkpoints_read() const { return checkpoints_read_; }
+  /// Non-empty once the stuck rule was broken: where and when.
+  const std::string& stuck() const { return stuck_; }
+  /// The input given so far, as a script.
+  std::string script() const;
+  const fs::path& save_dir() const { return save_dir_; }
+  nlohmann::json saved_progress() const;
+  nlohmann::json saved_settings() const;
+
+ private:
+  void read_frame();
+  void check_frame();
+
+  fs::path save_dir_;
+  bool verbose_ = false;  // CHAPTER_VERBOSE: each step reached and each room entered, with its frame
+  std::unique_ptr<rt::Runtime> runtime_;
+  std::vector<std::pair<std::int64_t, std::string>> script_;
+  std::vector<rt::InputEvent> pending_;
+  std::vector<std::string> pending_lines_;
+  std::vector<std::string> release_next_;
+  bool release_button_next_ = false;
+  std::set<std::string> down_;
+  double mx_ = 0, my_ = 0;
+  std::set<std::string> rooms_;
+  std::map<std::string, long> entered_;
+  rt::VibrationRecorder rumbles_;
+  std::string last_room_;
+  long in_room_ = 0;
+  std::vector<std::string> checkpoint_faults_;
+  std::vector<std::string> checkpoints_read_;
+  long frozen_ = 0;
+  std::string stuck_;
+  std::map<std::string, size_t> asked_;
+  long question_frames_ = 0;
+  long popup_frames_ = 0;
+  long last_turn_ = -100;
+  std::vector<std::pair<double, double>> route_;
+  double route_goal_x_ = -1e9, route_goal_y_ = -1e9;
+  long route_age_ = 0;
+};
+
+/// Runs `game --headless --script` of a script from an empty (or fixture) save folder for a
+/// number of frames; the room it ends in, and its save folder's files.
+struct Replay {
+  std::string room;
+  std::string save, settings;
+  std::string error;
+};
+Replay ReplayScript(const std::string& script, long frames, const fs::path& work,
+                    const fs::path& fixture = {});
+
+std::string ReadFile(const fs::path& p);
+
+}  // namespace chapter
