@@ -171,7 +171,8 @@ namespace {
 // Inputs the asset fuzzer keeps (tests/fuzz/corpus_assets/, the first byte there picks the
 // decoder): a byte changed in the setup header with the page's checksum made right again, which
 // the old decoder wrote out of bounds on, and streams damaged past their headers, which made it
-// abort on a seek. Each is played decoded whole, streamed, and streamed from inside with a loop
+// abort on a seek, and last pages that claim a length of terabytes, which the whole decode once
+// reserved up front. Each is played decoded whole, streamed, and streamed from inside with a loop
 // section (a seek at the start and one at each wrap); none may bring the game down, and each
 // problem is one line naming the sound and its file.
 struct DamagedCase {
@@ -234,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Corpus, DamagedVorbis,
                          ::testing::Values(DamagedCase{"ogg_setup_damaged"},
                                            DamagedCase{"stream_setup_damaged"},
                                            DamagedCase{"stream_seek_damaged"},
-                                           DamagedCase{"ogg_audio_damaged"}),
+                                           DamagedCase{"ogg_audio_damaged"},
+                                           DamagedCase{"ogg_length_claimed_huge"},
+                                           DamagedCase{"ogg_length_claimed_large"}),
                          test::NameRows());
 
 // Without a device the mixer still walks a stream as a device would pull it, so a headless run

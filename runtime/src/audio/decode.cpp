@@ -15,6 +15,10 @@
 namespace rt::audio {
 namespace {
 
+// Vorbis at its lowest rates packs a few dozen frames into a byte; silence packs more, but those
+// grow the buffer as they decode rather than up front.
+constexpr std::int64_t kMostFramesPerByte = 64;
+
 std::uint32_t le16(const unsigned char* p) {
   return p[0] | (p[1] << 8);
 }
@@ -191,7 +195,13 @@ bool decode_ogg(const std::vector<unsigned char>& bytes, Pcm& out, std::string& 
   out.rate = stream->rate();
   out.period = 0;
   out.samples.clear();
-  out.samples.reserve(static_cast<size_t>(expected * out.channels));
+  // The length is only what the last page claims: a damaged page can claim years of sound. The
+  // room reserved up front is capped by what the file's bytes could hold; past the cap the
+  // samples grow as they really decode.
+  const std::int64_t plausible =
+      static_cast<std::int64_t>(size) * kMostFramesPerByte / std::max(out.channels, 1);
+  out.samples.reserve(
+      static_cast<size_t>(std::clamp<std::int64_t>(expected, 0, plausible) * out.channels));
   std::int64_t frames = 0;
   for (;;) {
     const std::int64_t n = stream->fetch(frames, Stream::kWindowFrames);
