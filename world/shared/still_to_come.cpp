@@ -36,15 +36,12 @@ constexpr Entry kClassesToCome[] = {
     {"oTextCabin4", "its scene, opened by name"},
     {"oTextGardenerCallWoods", "its scene, opened by name"},
     {"oTextGardenerSad", "its scene, opened by name"},
-    {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
     {"oTextGardenerMad1", "its scene, opened by name"},
     {"oTextGardenerMad2", "its scene, opened by name"},
     {"oTextGardenerMad3", "its scene, opened by name"},
     {"oTextGardenerMad4", "its scene, opened by name"},
     {"oTextGardenerWoods", "its scene, opened by name"},
     {"oTextZuzurCredits1", "its scene, opened by name"},
-    {"oZizRun", "Ziz at his house walks on down and times the fade to the woods' end"},
-    {"oCTSZizCries", "the crying film takes its state, pictures and last timers from its scenes"},
     // The labyrinth's gate and far end: the directors the scenes hand back to, and the portal's
     // talking figure.
     {"oCTSRuviduLaugh", "its cutscene, started or timed by name"},
