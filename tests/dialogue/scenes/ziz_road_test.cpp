@@ -15,6 +15,7 @@
 #include "dialogue/actors/oZizRun.h"
 #include "dialogue/directors/oCTSZizCries.h"
 #include "dialogue/dialogue_fixture_yesno.h"
+#include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
@@ -352,6 +353,30 @@ TEST_F(ZizRoad, FromHisHouseZizAndTheHandWalkDownToTheWoodsEnd) {
   EXPECT_EQ(wait_for("oFadeIn", 100), 90) << "100 frames after the scene's end";
   EXPECT_LT(wait_for_room("ctsWoodsEnd", 200), 200);
   EXPECT_NE(ziz(), nullptr);
+}
+
+// Ziz's poses at the end of their animations: the mad one goes on from frame 5, the bowed head
+// stops on frame 5, the start of his shaking gives way to the shaking.
+TEST_F(ZizRoad, HisPosesEndAsTheirOwn) {
+  start_in_game_room("ctsWoodsEnd");
+  oZiz* z = ziz();
+  ASSERT_NE(z, nullptr);
+  z->alarm.fill(-1);  // his scenes wait
+  auto run_out = [&](rt::Sprite pose) {
+    z->sprite_index = pose;
+    z->image_index = 0;
+    z->image_speed = 1;
+    step(rt::sprite_get_number(pose) + 2);  // one time through, and a little more
+  };
+  run_out(sZizHeadDown);
+  EXPECT_EQ(z->sprite_index, sZizHeadDown);
+  EXPECT_DOUBLE_EQ(z->image_index, 5);
+  EXPECT_DOUBLE_EQ(z->image_speed, 0);
+  run_out(sZizMad);
+  EXPECT_EQ(z->sprite_index, sZizMad);
+  EXPECT_GE(z->image_index, 5) << "it goes on from frame 5, never from 0";
+  run_out(sZizShakingStart);
+  EXPECT_EQ(z->sprite_index, sZizShaking);
 }
 
 }  // namespace
