@@ -11,6 +11,7 @@
 #include "chases/oJumpscareEnd.h"
 #include "collectibles/documents.h"
 #include "core/rumble.h"
+#include "dialogue/actors/oZizCrawl.h"
 #include "dialogue/oText.h"
 #include "flashlight/oPlayer.h"
 #include "minigames/lake/oUnderwaterHUD.h"
@@ -58,11 +59,6 @@ void play(const char* name) {
 
 void stop(const char* name) {
   if (const rt::Sound s = rt::sound_find(name); s.valid()) rt::audio_stop_sound(s);
-}
-
-void freeze_named(const char* object) {
-  if (!rt::object_find(object)) return;  // not in this game yet: nothing of it can be running
-  world::with_named(object, [](rt::Instance& i) { world::set_field(i, "state", std::string()); });
 }
 
 void destroy_named(const char* object) {
@@ -159,7 +155,7 @@ rt::Sprite oJumpscareGardener::Picture() const {
 }
 
 void oJumpscareGardener::Effects() {
-  freeze_named("oZizCrawl");
+  rt::with<oZizCrawl>([](oZizCrawl& z) { z.state.clear(); });
   rt::with<oHandCrawl>([](oHandCrawl& c) { c.state.clear(); });
 }
 

@@ -10,6 +10,7 @@
 #include "chases/basement/oHandCrawl.h"
 #include "chases/basement/oRidaPiano.h"
 #include "core/oSettings.h"
+#include "dialogue/actors/oZizCrawl.h"
 #include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
@@ -113,13 +114,11 @@ void oJumpscareEnd::PutBackInTheBasement() {
   destroy_named("oCTSRidaPiano");
   if (s && s->handBasement) {
     // Ziz's crawl: Ziz starts again; the Hand's crawler stays out of play.
-    destroy_named("oZizCrawl");
+    rt::instance_destroy_all<oZizCrawl>();
     rt::instance_destroy_all<oBorder>();
     oHandCrawl* crawl = rt::instance_first<oHandCrawl>();
-    if (const rt::ObjectType* ziz = rt::object_find("oZizCrawl")) {
-      camera_follows(rt::instance_create_depth(kZizStartX, kZizStartY, crawl ? crawl->depth : 0,
-                                               *ziz));
-    }
+    camera_follows(
+        rt::instance_create_depth<oZizCrawl>(kZizStartX, kZizStartY, crawl ? crawl->depth : 0));
     if (crawl) {
       crawl->state.clear();
       crawl->idle = true;

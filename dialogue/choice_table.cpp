@@ -12,6 +12,7 @@
 #include "dialogue/actors/boxers.h"
 #include "dialogue/actors/oCellDoorLock.h"
 #include "dialogue/actors/oGardenRida.h"
+#include "dialogue/actors/oZiz.h"
 #include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
 #include "dialogue/oText.h"
@@ -121,15 +122,6 @@ void destroy_every(const char* object) {
   if (const rt::ObjectType* t = rt::object_find(object)) rt::instance_destroy_all(*t);
 }
 
-// An actor's picture, by the sprite's name: the actors' art comes with the actors.
-void picture(const char* object, const char* sprite, double image = -2, double speed = -2) {
-  rt::Instance* o = world::first_named(object);
-  if (!o) return;
-  if (const rt::Sprite s = rt::sprite_find(sprite); s.valid()) o->sprite_index = s;
-  if (image > -2) o->image_index = image;
-  if (speed > -2) o->image_speed = speed;
-}
-
 // The question marker that belongs to a prop: the one nearest to it (the first when the prop is
 // not there).
 rt::Instance* marker_of(const char* prop) {
@@ -201,8 +193,12 @@ void boxers_bored() {
 void ziz_beat(const char* sprite, int timer, int frames) {
   const rt::Instance* view2 = rt::instance_find<oPoint>(1);
   camera_on(view2 ? view2 : rt::instance_first<oPoint>());
-  picture("oZiz", sprite, 0, 1);
-  set_timer("oZiz", timer, frames);
+  rt::with<oZiz>([&](oZiz& z) {
+    z.sprite_index = rt::sprite_find(sprite);
+    z.image_index = 0;
+    z.image_speed = 1;
+    z.alarm[timer] = frames;
+  });
 }
 
 // The host's question: every No asks again until the fifth, which the glitch scare answers.

@@ -5,6 +5,7 @@
 
 #include "assets/names.h"
 #include "chases/basement/oHandCrawl.h"
+#include "dialogue/actors/oZizCrawl.h"
 #include "core/rumble.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
@@ -27,18 +28,6 @@ constexpr rt::Colour kFlashTint = rt::make_colour_rgb(230, 0, 255);
 // The stop's rumble: peak, sustain level, pan, attack, decay, sustain, release.
 constexpr double kRumblePeak = 0.8, kRumbleSustainLevel = 0.2, kRumblePan = 0;
 constexpr int kRumbleAttack = 0, kRumbleDecay = 30, kRumbleSustain = 60, kRumbleRelease = 100;
-
-void scare_named(const char* object, const char* scared) {
-  world::with_named(object, [scared](rt::Instance& c) {
-    world::set_field(c, "state", std::string("SCARE"));
-    c.sprite_index = rt::sprite_find(scared);
-    c.image_index = 0;
-    c.image_speed = 1;
-    const std::optional<ActorFieldValue> h = world::get_field(c, "hidden");
-    const bool* hidden = h ? std::get_if<bool>(&*h) : nullptr;
-    if (!hidden || !*hidden) c.alarm[oHandCrawl::kCatchTimer] = 20;
-  });
-}
 
 }  // namespace
 
@@ -91,7 +80,7 @@ void oRidaPiano::on_alarm(int n) {
       sprite_index = sRidaPianoUp;
       image_index = 0;
       rt::with<oHandCrawl>([](oHandCrawl& c) { c.Scare(); });
-      if (rt::object_find("oZizCrawl")) scare_named("oZizCrawl", "sZizCrawlScared");
+      rt::with<oZizCrawl>([](oZizCrawl& z) { z.Scare(); });
       rt::layer_set_visible("Shake", true);
       alarm[kShakeTimer] = kShakeFrames;
       a = kFlashAtStop;

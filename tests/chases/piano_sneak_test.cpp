@@ -1,5 +1,6 @@
 // The piano sneak in the game's basement: the stop scares every crawler and catches, 20 frames
-// on, the one in the open; a hide spot at the moment of the stop saves it for that stop; the
+// on, the one in the open (the Hand's crawler, and Ziz beside it, who crawls in step with the
+// player's hand); a hide spot at the moment of the stop saves it for that stop; the
 // gardener's scare puts the crawl back in the room; a player who crawls while Rida plays and hides
 // when the warning builds reaches the finish line. The warning, the flash and the turn back.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "chases/basement/oRidaPiano.h"
 #include "chases/jumpscares.h"
 #include "chases/oJumpscareEnd.h"
+#include "dialogue/actors/oZizCrawl.h"
 #include "core/oSettings.h"
 #include "runtime/collision.h"
 #include "runtime/room.h"
@@ -92,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, SneakStop,
     ::testing::Values(StopCase{"in the open", kOpenX, kSpotX, true},
                       StopCase{"on a hide spot", kSpotX, kOpenX, false},
-                      StopCase{"on the finish line", 120, kOpenX, false}),
+                      // The Hand is past the piano there, but Ziz, brought in behind it, crawls
+                      // in the open: the stop catches him.
+                      StopCase{"on the finish line", 120, kOpenX, true}),
     test::NameRows());
 
 // Caught in the open: the gardener, the black, the fade into the same room, and 200 frames into
@@ -185,6 +189,80 @@ TEST_P(SneakThrough, CrawlingWhileThePianoLooksAwayReachesTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SneakThrough, ::testing::Values(1, 2, 3, 4));
+
+// --- Ziz beside the Hand ---------------------------------------------------------------------
+
+// Ziz crawls in step with the player's hand: forwards going left, backwards going right, on his
+// first frame with neither, in place and backwards with both; faster at a run.
+struct ZizCrawlCase {
+  std::string name;
+  bool left, right, run;
+  double dx;     // px over 10 frames
+  double speed;  // his animation speed then
+};
+std::string RowName(const ZizCrawlCase& c) { return c.name; }
+void PrintTo(const ZizCrawlCase& c, std::ostream* os) { *os << c.name; }
+
+class ZizCrawls : public Sneak, public ::testing::WithParamInterface<ZizCrawlCase> {};
+
+TEST_P(ZizCrawls, InStepWithThePlayersHand) {
+  const ZizCrawlCase& c = GetParam();
+  piano_->alarm[oRidaPiano::kStopTimer] = 100000;
+  auto* ziz = rt::instance_create_depth<oZizCrawl>(kOpenX, crawl_->y, crawl_->depth);
+  ziz->image_index = 2;
+  if (c.left) press(rt::Key::Left);
+  if (c.right) press(rt::Key::Right);
+  if (c.run) press(rt::Key::LShift);
+  step(1);
+  const double x0 = ziz->x;
+  step(10);
+  EXPECT_NEAR(ziz->x - x0, c.dx, 1e-9);
+  EXPECT_DOUBLE_EQ(ziz->image_speed, c.speed);
+  if (!c.left && !c.right) {
+    EXPECT_DOUBLE_EQ(ziz->image_index, 0);
+  }
+  EXPECT_EQ(ziz->sprite_index, rt::sprite_find("sZizCrawl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, ZizCrawls,
+    ::testing::Values(ZizCrawlCase{"neither", false, false, false, 0, 0},
+                      ZizCrawlCase{"left", true, false, false, -2.5, 1},
+                      ZizCrawlCase{"right", false, true, false, 2.5, -1},
+                      ZizCrawlCase{"both", true, true, false, 0, -1},
+                      ZizCrawlCase{"left at a run", true, false, true, -10, 1.4}),
+    test::NameRows());
+
+// The stop scares Ziz too: caught in the open 20 frames on; on a hide spot he only flinches.
+class ZizStop : public Sneak, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(ZizStop, InTheOpenAtTheStopHeIsCaughtOnASpotHeOnlyFlinches) {
+  const StopCase& c = GetParam();
+  crawl_->x = kSpotX;  // the Hand's crawler hides: only Ziz can be caught
+  auto* ziz = rt::instance_create_depth<oZizCrawl>(c.x, crawl_->y, crawl_->depth);
+  step(2);
+  stop_now();
+  step(1);
+  EXPECT_EQ(ziz->state, "SCARE");
+  EXPECT_EQ(ziz->sprite_index, rt::sprite_find("sZizCrawlScared"));
+  ziz->x = c.xAfter;
+  step(18);
+  EXPECT_FALSE(rt::instance_exists<oJumpscare>());
+  step(2);
+  EXPECT_EQ(rt::instance_exists<oJumpscareGardener>(), c.caught);
+  if (c.caught) {
+    EXPECT_TRUE(ziz->state.empty()) << "the scare freezes him";
+  } else {
+    step(60);
+    EXPECT_EQ(ziz->state, "MOVE");
+    EXPECT_GT(ziz->a, 0) << "his shadow deepened on the spot";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, ZizStop,
+                         ::testing::Values(StopCase{"in the open", kOpenX, kSpotX, true},
+                                           StopCase{"on a hide spot", kSpotX, kOpenX, false}),
+                         test::NameRows());
 
 }  // namespace
 }  // namespace chasetest

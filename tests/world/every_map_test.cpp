@@ -48,8 +48,6 @@ bool IsAvatar(const std::string& object) {
 // Rooms whose entry freezes the Hand for a scene a later part of the game builds, and that part.
 const std::map<std::string, std::string>& HeldForALaterPart() {
   static const std::map<std::string, std::string> rooms{
-      {"ctsWoodsEnd", "dialogue scenes: Ziz at the woods' end"},
-      {"ctsWoodsEndStart", "dialogue: the woods' end walk"},
       {"lvElevatorStart", "dialogue scenes: the Boxers' elevator talk"},
       {"lvGardenLabyrinth1", "cutscenes: the labyrinth's entrance lets the Hand go"},
       {"lvGardenLakeCabinInside", "dialogue scenes: Dazoro's cabin"},
@@ -58,7 +56,8 @@ const std::map<std::string, std::string>& HeldForALaterPart() {
 }
 
 // What may hold the Hand still and will let it go: a scene or box, a director, a fade, a pop-up,
-// the Hand's own release timer, or a placed object of a later part.
+// the Hand's own release timer, Ziz with a scene of his on its way, or a placed object of a later
+// part.
 bool SomethingHoldsTheHand(const oMousePlayer& hand) {
   if (DialogueOpen() || rt::instance_exists<oItemCollected>() || hand.alarm[1] >= 0) return true;
   if (HeldForALaterPart().count(rt::room_get_name(rt::room()))) return true;
@@ -70,6 +69,8 @@ bool SomethingHoldsTheHand(const oMousePlayer& hand) {
     // A game's START banner holds the Hand until it launches the game.
     held = held || name.rfind("oCTS", 0) == 0 || name == "oFadeIn" || name == "oFadeOut" ||
            name == "oTransitionCreate" || name == "oGardenStart";
+    if (name == "oZiz")
+      for (const int a : i.alarm) held = held || a > 0;
   });
   return held;
 }

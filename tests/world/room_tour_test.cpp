@@ -43,9 +43,7 @@ const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
       {"oCTSRidaCabinRoomOpen", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
       {"oFishRidaWoods", "dialogue: the lake's canoes"},
-      {"oZiz", "dialogue: Ziz's actors"},
   };
   return classes;
 }

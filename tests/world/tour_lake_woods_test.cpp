@@ -17,6 +17,7 @@
 
 #include "app/startup.h"
 #include "chases/basement/oHandCrawl.h"
+#include "dialogue/actors/oZizCrawl.h"
 #include "chases/basement/oRidaPiano.h"
 #include "core/oRoomRestart.h"
 #include "dialogue/actors/gardeners.h"
@@ -372,37 +373,7 @@ TEST_F(LakeLaidOut, TheCabinDoorResetsTheInsideOnlyWithoutTheLantern) {
 // --- The crawl race
 // --------------------------------------------------------------------------------
 
-// Ziz's crawler: a plain instance with the two fields the finish line reads and writes.
-class CrawlerStandIn : public rt::Instance {
- public:
-  std::string state = "MOVE";
-  double spd = 1;
-};
-class ZizCrawlStandIn : public CrawlerStandIn {
-  WORLD_STAND_IN(ZizCrawlStandIn, "oZizCrawl")
-};
-
-template <class T>
-void crawler_fields() {
-  const std::string name = actor_type<T>().name();
-  ActorFieldSetters()[name] = [](rt::Instance& i, std::string_view f, const ActorFieldValue& v) {
-    auto* c = dynamic_cast<CrawlerStandIn*>(&i);
-    if (!c) return false;
-    if (f == "state") c->state = std::get<std::string>(v);
-    if (f == "spd") c->spd = std::get<double>(v);
-    return f == "state" || f == "spd";
-  };
-  ActorFieldGetters()[name] = [](const rt::Instance& i,
-                                 std::string_view f) -> std::optional<ActorFieldValue> {
-    auto* c = dynamic_cast<const CrawlerStandIn*>(&i);
-    if (!c || f != "state") return std::nullopt;
-    return c->state;
-  };
-}
-
 TEST_F(LakeLaidOut, CrawlRaceEndsWhenZizReachesTheFinishLineAfterTheHand) {
-  if (!stand_in_in_use<ZizCrawlStandIn>()) GTEST_SKIP() << "Ziz's crawler is built: its own tests race it";
-  crawler_fields<ZizCrawlStandIn>();
   const rt::Sound piano = rt::sound_find("aSadPiano");
   rt::audio_play_sound(piano, 0, true);
   enter("lvRidaBasementSneak");
@@ -418,15 +389,15 @@ TEST_F(LakeLaidOut, CrawlRaceEndsWhenZizReachesTheFinishLineAfterTheHand) {
   crawl->state = "";
   step(3);
   EXPECT_FALSE(Controller()->handBasement);
-  EXPECT_FALSE(world::exists_named("oZizCrawl"));
+  EXPECT_FALSE(rt::instance_exists<oZizCrawl>());
 
   crawl->state = "MOVE";
   step(1);
   EXPECT_EQ(crawl->state, "CUTSCENE");
   EXPECT_DOUBLE_EQ(crawl->spd, 0.5);
   EXPECT_TRUE(Controller()->handBasement);
-  ASSERT_EQ(rt::instance_number(actor_type<ZizCrawlStandIn>()), 1);
-  auto* ziz = static_cast<ZizCrawlStandIn*>(world::first_named("oZizCrawl"));
+  ASSERT_EQ(rt::instance_number<oZizCrawl>(), 1);
+  auto* ziz = rt::instance_first<oZizCrawl>();
   EXPECT_DOUBLE_EQ(ziz->x, 1273);
   EXPECT_DOUBLE_EQ(ziz->y, 105);
   EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), ziz);
@@ -439,7 +410,7 @@ TEST_F(LakeLaidOut, CrawlRaceEndsWhenZizReachesTheFinishLineAfterTheHand) {
   step(1);
   EXPECT_EQ(ziz->state, "CUTSCENE");
   EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), nullptr);
-  EXPECT_EQ(rt::instance_number(actor_type<ZizCrawlStandIn>()), 1) << "no second Ziz";
+  EXPECT_EQ(rt::instance_number<oZizCrawl>(), 1) << "no second Ziz";
   int frames = 1;
   while (here() == "lvRidaBasementSneak" && frames < 100) {
     step(1);

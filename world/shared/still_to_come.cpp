@@ -35,14 +35,11 @@ constexpr Entry kClassesToCome[] = {
     {"oTextCabin4", "its scene, opened by name"},
     {"oTextGardenerCallWoods", "its scene, opened by name"},
     {"oTextGardenerSad", "its scene, opened by name"},
-    {"oZizCrawl", "the actor or prop, made, moved or removed by name"},
     {"oTextGardenerMad1", "its scene, opened by name"},
     {"oTextGardenerMad2", "its scene, opened by name"},
     {"oTextGardenerMad3", "its scene, opened by name"},
     {"oTextGardenerMad4", "its scene, opened by name"},
     {"oTextGardenerWoods", "its scene, opened by name"},
-    {"oZizRun", "Ziz at his house walks on down and times the fade to the woods' end"},
-    {"oCTSZizCries", "the crying film takes its state, pictures and last timers from its scenes"},
     // The punch at the labyrinth's gate raises a cloud of dust where Ruvidu lands.
     {"oDustPunch", "the dust of the punch at the labyrinth's gate"},
     // Dazoro's cabin: the arrival talk its director opens.

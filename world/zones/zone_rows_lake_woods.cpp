@@ -5,6 +5,8 @@
 #include "core/oSettings.h"
 #include "dialogue/actors/gardeners.h"
 #include "dialogue/actors/oHandFall.h"
+#include "dialogue/actors/oZiz.h"
+#include "dialogue/actors/oZizCrawl.h"
 #include "dialogue/directors/oCTSHandChase.h"
 #include "dialogue/directors/oCTSHandFallWoods.h"
 #include "dialogue/directors/oCTSHandThing.h"
@@ -467,8 +469,7 @@ std::vector<ZoneRow> BasementRows() {
            [](oColButton&) {
              rt::instance_create_depth<oFadeIn>(0, 0, kDoorFadeDepth);
              freeze();
-             world::with_named("oZiz",
-                               [](rt::Instance& z) { z.alarm[kZizFadeTimer] = kZizFadeFrames; });
+             rt::with<oZiz>([](oZiz& z) { z.alarm[kZizFadeTimer] = kZizFadeFrames; });
            },
        .once = ZoneOnce::Yes},
       // The crawl race's finish line: the Hand gets there first, Ziz is brought in behind it,
@@ -481,9 +482,9 @@ std::vector<ZoneRow> BasementRows() {
              rt::Instance* crawl = crawler_moving(z, "oHandCrawl");
              crawls_on(*crawl);
              if (oSettings* s = Controller()) s->handBasement = true;
-             rt::Instance* ziz = world::first_named("oZizCrawl");
-             if (!ziz) ziz = make("oZizCrawl", kZizCrawlX, kZizCrawlY, crawl->depth);
-             if (ziz) camera_follows(ziz);
+             rt::Instance* ziz = rt::instance_first<oZizCrawl>();
+             if (!ziz) ziz = rt::instance_create_depth<oZizCrawl>(kZizCrawlX, kZizCrawlY, crawl->depth);
+             camera_follows(ziz);
            }},
       {.room = "lvRidaBasementSneak",
        .button = 1,

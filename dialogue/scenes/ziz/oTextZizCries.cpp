@@ -1,13 +1,11 @@
 // Ziz cries, told the truth at the woods' end: two subtitled lines under the crying film, then
 // his face comes over it for the rest.
+#include "assets/names.h"
 #include "dialogue/DialogueScene.h"
-#include <string>
-
-#include "dialogue/DialogueScene.h"
+#include "dialogue/directors/oCTSZizCries.h"
 #include "dialogue/scenes/scene_kit.h"
 
 namespace {
-constexpr const char* kFilm = "oCTSZizCries";
 constexpr double kFaceDepth = -100000;
 constexpr double kSubtitleWidth = 290;
 }  // namespace
@@ -27,10 +25,12 @@ class oTextZizCries : public DialogueScene {
     return f;
   }
   void OnEnd() override {
-    scenes::SetField(kFilm, "state", std::string("3"));  // the film holds its picture now
-    scenes::MakeAtDepth("oTextZizCries1", 0, 0, kFaceDepth);
-    scenes::Play("aFabricWhip1");
-    scenes::Picture(kFilm, "sZizCries_BG", 0);
+    rt::with<oCTSZizCries>([](oCTSZizCries& film) {
+      film.state = "3";  // the film holds its picture now
+      scenes::MakeAtDepth("oTextZizCries1", 0, 0, kFaceDepth);
+      scenes::Play("aFabricWhip1");
+      film.Show(sZizCries_BG, 0);
+    });
   }
 };
 RT_DEFINE_OBJECT(oTextZizCries)

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "core/Text.h"
+#include "assets/names.h"
 #include "dialogue/DialogueScene.h"
+#include "dialogue/directors/oCTSZizCries.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
 #include "runtime/view.h"
 
 namespace {
-constexpr const char* kFilm = "oCTSZizCries";
 constexpr double kOverFilmDepth = -1000;
 constexpr double kFaceX = 160, kFaceY = -5;
 constexpr double kSubtitleWidth = 290;
@@ -55,31 +56,37 @@ class oTextZizCries1 : public DialogueScene {
     f.endSound = "";
     return f;
   }
-  void OnCreate() override { scenes::Picture(kFilm, "sZizCries_BG"); }
+  void OnCreate() override { Film(sZizCries_BG); }
   void OnPage(int n) override {
     face_ = rt::sprite_find(kFaces[static_cast<size_t>(n)]);
     sprite_index = face_;
     image_index = 0;
     image_speed = 1;
-    if (n == kFaceBackPage) scenes::Picture(kFilm, "sZizCries_BG");
+    if (n == kFaceBackPage) Film(sZizCries_BG);
     if (n == kQuietPage) scenes::Gain("aZiz", 0, kCryOutMs);
   }
   void OnStep() override {
     depth = kOverFilmDepth;
     x = rt::view_x();
     y = rt::view_y();
-    if (page == kMemoryPage) scenes::Picture(kFilm, "sZizCries2");
+    if (page == kMemoryPage) Film(sZizCries2);
   }
   void OnEnd() override {
-    scenes::SetField(kFilm, "state", std::string("END"));
-    scenes::Play("aZizJingleEnd");
-    scenes::SetAlarm(kFilm, 3, kBlackFrames);
-    scenes::Play("aWhistle");
-    scenes::SetAlarm(kFilm, 5, kFootstepFrames);
-    scenes::Picture(kFilm, "sZizCries3", 0, 1);
+    rt::with<oCTSZizCries>([](oCTSZizCries& film) {
+      film.state = "END";
+      scenes::Play("aZizJingleEnd");
+      film.alarm[oCTSZizCries::kBlackTimer] = kBlackFrames;
+      scenes::Play("aWhistle");
+      film.alarm[oCTSZizCries::kFootstepTimer] = kFootstepFrames;
+      film.Show(sZizCries3, 0, 1);
+    });
   }
 
  private:
+  static void Film(rt::Sprite picture) {
+    rt::with<oCTSZizCries>([picture](oCTSZizCries& film) { film.Show(picture); });
+  }
+
   rt::Sprite face_;
 };
 RT_DEFINE_OBJECT(oTextZizCries1)

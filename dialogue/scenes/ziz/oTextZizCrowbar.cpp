@@ -49,7 +49,7 @@ class oTextZizCrowbar : public DialogueScene {
   void OnEnd() override {
     scenes::ShowLayer("Shake", false);
     ziz_scenes::HandAnswers("sHandNo");
-    scenes::SetAlarm(ziz_scenes::kZiz, 0, kNextFrames);
+    ziz_scenes::ZizTimer(0, kNextFrames);
   }
 };
 RT_DEFINE_OBJECT(oTextZizCrowbar)

@@ -25,7 +25,7 @@ class oTextZizCrowbar1 : public DialogueScene {
   void OnStep() override { ziz_scenes::ZizTalks(*this, {"sZizTalk5"}); }
   void OnEnd() override {
     ziz_scenes::HandAnswers("sHandUpPoint");
-    scenes::SetAlarm(ziz_scenes::kZiz, 1, kNextFrames);
+    ziz_scenes::ZizTimer(1, kNextFrames);
   }
 };
 RT_DEFINE_OBJECT(oTextZizCrowbar1)

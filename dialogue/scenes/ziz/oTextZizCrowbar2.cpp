@@ -22,7 +22,7 @@ class oTextZizCrowbar2 : public DialogueScene {
   }
   void OnEnd() override {
     scenes::FadeTo("ctsRidaBasement", kFadeDepth);
-    scenes::Picture(ziz_scenes::kZiz, "", 0, 0);
+    ziz_scenes::ZizStill();
     ziz_scenes::HandWatches();
   }
 };

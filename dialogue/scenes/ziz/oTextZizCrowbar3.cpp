@@ -26,7 +26,7 @@ class oTextZizCrowbar3 : public DialogueScene {
   }
   void OnEnd() override {
     scenes::FadeTo("lvZizVent", kFadeDepth, kFadeTimer);
-    scenes::Picture(ziz_scenes::kZiz, "", 0, 0);
+    ziz_scenes::ZizStill();
     ziz_scenes::HandWatches();
   }
 };

@@ -42,7 +42,7 @@ class oTextZizWoodsEnd : public DialogueScene {
       scenes::Picture(&h, "sHandUpPoint", 0);
     });
     scenes::Play("aWhistle");
-    scenes::SetAlarm(ziz_scenes::kZiz, 5, kTurnFrames);
+    ziz_scenes::ZizTimer(5, kTurnFrames);
     dialogue::FreezeHand();
   }
 };

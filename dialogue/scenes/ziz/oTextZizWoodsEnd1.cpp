@@ -26,7 +26,7 @@ class oTextZizWoodsEnd1 : public DialogueScene {
   }
   void OnEnd() override {
     ziz_scenes::ZizRuns(false);
-    scenes::SetAlarm(ziz_scenes::kZiz, 6, kRunFrames);
+    ziz_scenes::ZizTimer(6, kRunFrames);
     ziz_scenes::CameraOnViewPoint2();
     rt::with<oMousePlayer>([](oMousePlayer& h) {
       h.state = "MAKE_WAY";

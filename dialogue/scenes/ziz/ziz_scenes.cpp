@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/actors/oZiz.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/scenes/scene_kit.h"
 
@@ -47,9 +48,18 @@ void CameraOnViewPoint2() {
 }
 
 void ZizRuns(bool fading) {
-  scenes::SetField(kZiz, "run", true);
-  if (fading) scenes::SetField(kZiz, "timerStart", true);
-  scenes::Picture(kZiz, "sZizRun", -2, 1);
+  rt::with<oZiz>([fading](oZiz& z) { z.Runs(fading); });
+}
+
+void ZizTimer(int n, int frames) {
+  rt::with<oZiz>([n, frames](oZiz& z) { z.alarm[n] = frames; });
+}
+
+void ZizStill() {
+  rt::with<oZiz>([](oZiz& z) {
+    z.image_speed = 0;
+    z.image_index = 0;
+  });
 }
 
 }  // namespace ziz_scenes

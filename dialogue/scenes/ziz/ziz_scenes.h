@@ -28,5 +28,9 @@ void ZizTalks(DialogueScene& scene, const std::vector<const char*>& talk);
 void CameraOnViewPoint2();
 /// Ziz runs on down, fading as he goes (a lie's end), or only runs (the first talk's end).
 void ZizRuns(bool fading);
+/// Ziz's timer n fires `frames` later (his next beat).
+void ZizTimer(int n, int frames);
+/// Ziz stands still on his first frame.
+void ZizStill();
 
 }  // namespace ziz_scenes

@@ -43,10 +43,6 @@ std::deque<Registered>& standins() {
 // Fields of actors not built yet that the scenes write by name; each lands in the stand-in's map.
 const char* const kWritten[][2] = {
     {"oCabinDoor", "state"},
-    {"oZiz", "run"},
-    {"oZiz", "timerStart"},
-    {"oZizRun", "walk"},
-    {"oCTSZizCries", "state"},
 };
 
 const std::vector<test::LayerSpec>& scene_layers() {
@@ -100,7 +96,7 @@ const char* const kActors[] = {
     "oWatcherTalk1", "oBunnyIcon", "oGardenDoor", "oMouseSmall", "oParticlesSetup",
     "oParticleSnow", "oCTSHandPal", "oQuest", "oCTSDead8", "oBorder", "oShine", "oMouse",
     "oCabinDoor", "oWellHandSight", "oCTSHandpalWoods2",
-    "oCTSRidaCabin", "oZiz", "oZizRun", "oCTSZizCries"};
+    "oCTSRidaCabin"};
 
 void SceneTest::SetUp() {
   DialogueTest::SetUp();

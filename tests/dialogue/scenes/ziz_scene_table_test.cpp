@@ -1,11 +1,14 @@
-// Ziz's scenes whose actors come with another part of the game (Ziz himself, his crying film, the
-// vent puzzle, his run at the house): each opened headless beside a stand-in, every page turned,
-// then its end checked.
+// Ziz's scenes beside the actors they drive (Ziz himself, his crying film, the vent puzzle, his
+// walk at the house): each opened headless beside the real actor, every page turned, then its end
+// checked. The chains through the game's own rooms are ziz_road_test.cpp.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "dialogue/actors/oZiz.h"
+#include "dialogue/actors/oZizRun.h"
+#include "dialogue/directors/oCTSZizCries.h"
 #include "minigames/vent/oZizVent.h"
 #include "core/Text.h"
 #include "dialogue/DialogueScene.h"
@@ -54,6 +57,10 @@ TEST_P(ZizScenes, TurnsEveryPageAndEndsAsItsTableSays) {
 
 void ziz(SceneTest& t) { t.actor("oZiz"); }
 oMousePlayer* hand() { return rt::instance_first<oMousePlayer>(); }
+oZiz* him() { return rt::instance_first<oZiz>(); }
+oCTSZizCries* film() { return rt::instance_first<oCTSZizCries>(); }
+// The crying film without its own first scene, which the row opens itself.
+void quiet_film(SceneTest& t) { t.actor("oCTSZizCries")->alarm[0] = -1; }
 int question() {
   const oYesNo* box = rt::instance_first<oYesNo>();
   return box ? box->choice : -1;
@@ -61,15 +68,16 @@ int question() {
 
 const Row kRows[] = {
     {"oTextZizWoodsEnd", "ctsWoodsEnd", 1, ziz,
-     [](SceneTest& t) {
-       EXPECT_EQ(t.first("oZiz")->alarm[5], 120);
+     [](SceneTest&) {
+       EXPECT_EQ(him()->alarm[5], 120);
        EXPECT_EQ(rt::sprite_get_name(hand()->sprite_index), "sHandUpPoint");
        EXPECT_TRUE(hand()->idle);
      }},
     {"oTextZizWoodsEnd1", "ctsWoodsEnd", 8, ziz,
-     [](SceneTest& t) {
-       EXPECT_EQ(t.first("oZiz")->alarm[6], 130);
-       EXPECT_DOUBLE_EQ(FieldNumber(t.first("oZiz"), "run"), 1);
+     [](SceneTest&) {
+       EXPECT_EQ(him()->alarm[6], 130);
+       EXPECT_TRUE(him()->run);
+       EXPECT_FALSE(him()->timerStart);
        EXPECT_EQ(hand()->state, "MAKE_WAY");
        EXPECT_EQ(hand()->alarm[0], 10);
      }},
@@ -80,21 +88,22 @@ const Row kRows[] = {
      }},
     {"oTextZizWoodsYes", "ctsWoodsEnd", 2, ziz, [](SceneTest&) { EXPECT_EQ(question(), 1); }},
     {"oTextZizWoodsNo", "ctsWoodsEnd", 8, ziz,
-     [](SceneTest& t) {
-       EXPECT_DOUBLE_EQ(FieldNumber(t.first("oZiz"), "timerStart"), 1);
+     [](SceneTest&) {
+       EXPECT_TRUE(him()->run);
+       EXPECT_TRUE(him()->timerStart);
        EXPECT_FALSE(hand()->idle) << "the Hand is free after a lie";
        EXPECT_EQ(hand()->state, "MOVE");
      }},
     {"oTextZizWoodsNo1", "ctsWoodsEnd", 9, ziz,
      [](SceneTest&) { EXPECT_FALSE(hand()->idle); }},
     {"oTextZizCrowbar", "lvRidaBasement1", 4, ziz,
-     [](SceneTest& t) {
-       EXPECT_EQ(t.first("oZiz")->alarm[0], 120);
+     [](SceneTest&) {
+       EXPECT_EQ(him()->alarm[0], 120);
        EXPECT_EQ(hand()->state, "IDLE");
        EXPECT_TRUE(hand()->idle);
      }},
     {"oTextZizCrowbar1", "lvRidaBasement1", 1, ziz,
-     [](SceneTest& t) { EXPECT_EQ(t.first("oZiz")->alarm[1], 120); }},
+     [](SceneTest&) { EXPECT_EQ(him()->alarm[1], 120); }},
     {"oTextZizCrowbar2", "lvRidaBasement1", 5, ziz,
      [](SceneTest& t) { EXPECT_EQ(t.fade_target(), "ctsRidaBasement"); }},
     {"oTextZizCrowbar3", "ctsRidaBasement", 3, ziz,
@@ -103,8 +112,11 @@ const Row kRows[] = {
        EXPECT_EQ(rt::instance_first<oFadeIn>()->timer, 60);
      }},
     {"oTextZizHouse", "ctsWoodsEndStart", 2, [](SceneTest& t) { t.actor("oZizRun"); },
-     [](SceneTest& t) {
-       EXPECT_EQ(t.first("oZizRun")->alarm[0], 100);
+     [](SceneTest&) {
+       const oZizRun* run = rt::instance_first<oZizRun>();
+       ASSERT_NE(run, nullptr);
+       EXPECT_TRUE(run->walk);
+       EXPECT_EQ(run->alarm[oZizRun::kFadeTimer], 100);
        EXPECT_EQ(hand()->state, "DOWN");
      }},
     {"oTextZizVent", "lvZizVent", 4, nullptr,
@@ -125,15 +137,18 @@ const Row kRows[] = {
        EXPECT_EQ(t.fade_target(), "lvRidaBasementSneak");
        EXPECT_EQ(rt::instance_first<oFadeIn>()->timer, 50);
      }},
-    {"oTextZizCries", "ctsWoodsEnd", 2, [](SceneTest& t) { t.actor("oCTSZizCries"); },
+    {"oTextZizCries", "ctsWoodsEnd", 2, quiet_film,
      [](SceneTest& t) {
-       EXPECT_EQ(FieldText(t.first("oCTSZizCries"), "state"), "3");
+       EXPECT_EQ(film()->state, "3");
+       EXPECT_EQ(film()->sprite_index, rt::sprite_find("sZizCries_BG"));
        EXPECT_TRUE(t.first("oTextZizCries1"));
      }},
-    {"oTextZizCries1", "ctsWoodsEnd", 10, [](SceneTest& t) { t.actor("oCTSZizCries"); },
-     [](SceneTest& t) {
-       EXPECT_EQ(FieldText(t.first("oCTSZizCries"), "state"), "END");
-       EXPECT_EQ(t.first("oCTSZizCries")->alarm[3], 230);
+    {"oTextZizCries1", "ctsWoodsEnd", 10, quiet_film,
+     [](SceneTest&) {
+       EXPECT_EQ(film()->state, "END");
+       EXPECT_EQ(film()->alarm[3], 230);
+       EXPECT_EQ(film()->alarm[5], 1);
+       EXPECT_EQ(film()->sprite_index, rt::sprite_find("sZizCries3"));
      }},
 };
 
