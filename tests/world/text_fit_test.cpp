@@ -32,10 +32,6 @@ constexpr double kSlackPx = 1;
 // an outline's fill is) is a covered text; the cursor over a letter is not.
 constexpr double kCoveredShare = 0.05;
 
-// Rooms where a picture is drawn over the text and the drawer is not found yet: the internet
-// page's loading line ends the tour's frame under a gradient.
-const std::vector<std::string> kCoverNotFoundYet = {"PCINTERNET"};
-
 // Rooms whose text moves across the edge by design, so a frame of it cut is no fault.
 const std::vector<std::string> kMovingText = {
     "CREDITS", "CREDITSCH1", "CREDITSEND", "CREDITSEND1",  // the credits roll up the screen
@@ -94,9 +90,7 @@ TEST_P(TextFit, EveryTextOverTheScreenLiesInsideIt) {
       const rt::gfx::TextBox& b = boxes[i];
       ++texts;
       if (std::getenv("TEXTFIT_DUMP")) std::printf("%s: %s\n", at.c_str(), b.text.c_str());
-      const bool judge_cover = std::find(kCoverNotFoundYet.begin(), kCoverNotFoundYet.end(),
-                                         room) == kCoverNotFoundYet.end();
-      const double covered = judge_cover ? rt::gfx::text_box_covered_share(i) : 0;
+      const double covered = rt::gfx::text_box_covered_share(i);
       if (Cut(b) || covered > kCoveredShare)
         report << "  " << at << " (entered as " << room << "): \"" << b.text << "\" at (" << b.x0
                << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")"
