@@ -150,7 +150,8 @@ void oChapterSelect::on_draw_gui() {
     if (left) rt::draw_sprite(sArrowLeft, 0, kArrowLeftX, kArrowY);
     if (right) rt::draw_sprite(sArrowRight, 0, kArrowRightX, kArrowY);
   }
-  if (drawText) {
+  // The card covers the screen with its own act line where the title would run into it.
+  if (drawText && !rt::instance_exists<oMenuCH1>()) {
     title_.set_text(text);
     title_.set_font(global.fontMain);
     title_.set_colour(rt::c_white);

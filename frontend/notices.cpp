@@ -32,6 +32,7 @@ constexpr int kStepUpFrames = 2;
 constexpr double kRisePerFrame = 0.02, kFallPerFrame = 0.02;
 constexpr double kStepUpAlpha = 0.6;
 constexpr double kLineSep = 12, kWrap = 270;
+constexpr double kScreenH = 180, kFootMarginPx = 2;
 
 using Course = ToastRow::Course;
 
@@ -120,7 +121,10 @@ void oNoticeToast::on_draw_gui() {
   rt::draw_set_valign(rt::VAlign::Top);
   rt::draw_set_colour(rt::c_white);
   rt::draw_set_alpha(std::clamp(a, 0.0, 1.0));
-  rt::draw_text_ext(r.x, r.y, Line(), kLineSep, kWrap);
+  // A line that wraps past the screen's foot lifts the whole block, so its last line shows.
+  const std::string line = Line();
+  const double foot = kScreenH - kFootMarginPx - rt::string_height_ext(line, kLineSep, kWrap);
+  rt::draw_text_ext(r.x, std::min(r.y, foot), line, kLineSep, kWrap);
   rt::draw_set_alpha(1);
   rt::draw_set_halign(rt::HAlign::Left);
 }

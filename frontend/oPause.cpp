@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/oGamma.h"
+#include "core/oSaveGame.h"
 #include "core/oSettings.h"
 #include "core/save_settings.h"
 #include "frontend/frontend_common.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int kTimerMove = 0, kTimerAccept = 1, kTimerResume = 2, kTimerCollections = 3;
 constexpr int kMoveRepeatFrames = 10;
 constexpr int kAcceptFrames = 30;
+constexpr double kSaveIconPx = 26;  // the save icon's height and a gap
 constexpr int kResumeFrames = 2;
 constexpr int kCollectionsWipeFrames = 30;
 constexpr double kFadeInPerFrame = 0.07;
@@ -214,10 +216,13 @@ void oPause::on_draw() {
   rt::draw_set_halign(rt::HAlign::Right);
   rt::draw_set_colour(kGold);
   rt::draw_text(right - 20, vy + 4, std::to_string(s ? s->coins : 0));
-  rt::draw_sprite(sClock, 0, right - 2, vy + rt::view_h() - 12);
+  // A save made from the menu (the settings' return) shows its icon in the clock's corner: the
+  // clock stands above it while it shows.
+  const double foot = vy + rt::view_h() - (rt::instance_exists<oSaveGame>() ? kSaveIconPx : 0);
+  rt::draw_sprite(sClock, 0, right - 2, foot - 12);
   rt::draw_set_font(fntMain);
   rt::draw_set_colour(rt::c_white);
-  rt::draw_text(right - 14, vy + rt::view_h() - 14, playtime);
+  rt::draw_text(right - 14, foot - 14, playtime);
   rt::draw_set_halign(rt::HAlign::Left);
 }
 

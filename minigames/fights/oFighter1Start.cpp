@@ -13,6 +13,7 @@
 #include "minigames/fights/fight_common.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
+#include "runtime/view.h"
 #include "world/shared/draw_helpers.h"
 #include "world/transitions/oFadeIn.h"
 
@@ -38,6 +39,8 @@ constexpr std::array<Entrance, 3> kEntrances{{
 constexpr double kWalkFromPx = 45, kWalkStep = 0.5;
 constexpr int kMusicFrames = 10, kVersusFrames = 260, kFadeFrames = 180;
 constexpr int kEndPictureLoopFrame = 3;
+constexpr double kNameRightX = 330;  // room x the Hand's name ends at
+constexpr double kNameEdgePx = 5;    // its yellow edge
 constexpr double kBGX = 229.5, kBGY = 0;
 constexpr double kEnemyX = 302, kEnemyY = 174;
 constexpr double kTitleX = 156, kTitleY = 88;
@@ -140,14 +143,17 @@ void oHandFightTitle::on_draw() {
   rt::draw_set_font(global.fontMenu);
   rt::draw_set_halign(rt::HAlign::Right);
   rt::draw_set_alpha(a);
+  // The name ends at x 330, unless the view ends sooner: then at the view's edge, yellow edge
+  // and all, so a long name is never cut.
+  const double right = std::min(kNameRightX, rt::view_x() + rt::view_w() - kNameEdgePx - 1);
   const rt::Colour yellow = rt::make_colour_rgb(255, 255, 0);
   for (double y : {83.0, 80.0}) {
     rt::draw_set_colour(yellow);
-    draw_text_outline(330, y, name, 5, yellow, 22);
+    draw_text_outline(right, y, name, kNameEdgePx, yellow, 22);
   }
   for (double y : {83.0, 80.0}) {
     rt::draw_set_colour(rt::c_white);
-    draw_text_outline(330, y, name, 3, rt::c_black, 22);
+    draw_text_outline(right, y, name, 3, rt::c_black, 22);
   }
   rt::draw_set_alpha(1);
   rt::draw_set_halign(rt::HAlign::Left);

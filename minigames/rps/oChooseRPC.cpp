@@ -22,6 +22,7 @@ constexpr int kPickRumbleFrames = 8;
 constexpr double kTypeSpeed = 0.5;     // characters per frame
 constexpr double kTypeFromAbovePx = 3;
 constexpr double kTitleX = 160, kTitleY = 0, kTitleYAsian = 2;
+constexpr double kPanelDepth = -9999;
 constexpr int kFirstHintFrames = 90;
 constexpr int kPaperEveryMin = 80, kPaperEveryMax = 240;
 constexpr int kRockEveryFrames = 900;
@@ -34,6 +35,9 @@ enum Timer { kTimerPaper = 0, kTimerRock = 1 };
 void oChooseRPC::on_create() {
   if (oHandpalRPC* rival = rt::instance_first<oHandpalRPC>())
     rival->attack = static_cast<int>(rt::irandom_range(1, 3));
+  // The placed first panel stands where the later ones are made, in front of the HUD border, so
+  // its title is not drawn under the border's bar.
+  depth = kPanelDepth;
   sprite_index = sChooseRPC;
   image_index = 0;
   image_speed = 0;

@@ -20,6 +20,7 @@
 #include "runtime/input.h"
 #include "runtime/room.h"
 #include "runtime/vibration.h"
+#include "support/golden.h"
 #include "support/param_name.h"
 #include "world/shared/world_util.h"
 
@@ -351,6 +352,29 @@ TEST_F(PcTest, ScreenshotOfTheDesktop) {
   for (int y = 0; y < img.height; y += 4)
     for (int x = 0; x < img.width; x += 4) colours.insert(test::colour_at(img, x, y));
   EXPECT_GT(colours.size(), 3u) << "a flat picture";
+}
+
+// The evil desktop is a red tint over the desktop, not a solid sheet: its picture is the golden
+// one, and the evil icon stands out from the tint at its own place.
+TEST_F(Desktop, ScreenshotOfTheEvilDesktopShowsTheIcon) {
+  enter("PCINTRO");
+  step(5);
+  for (int n = 0; n < 10; ++n) {
+    const oBunnyIcon* icon = rt::instance_first<oBunnyIcon>();
+    ASSERT_NE(icon, nullptr);
+    click_at(icon->x, icon->y);
+    settle();
+  }
+  const oBunnyIcon* icon = rt::instance_first<oBunnyIcon>();
+  ASSERT_EQ(icon->state, "EVIL");
+  mouse_move(300, 170);  // the cursor away from the icon
+  step(30);
+  const rt::Image& img = screen();
+  const rt::Colour at_icon =
+      test::colour_at(img, static_cast<int>(icon->x), static_cast<int>(icon->y));
+  const rt::Colour tint = test::colour_at(img, 60, 150);
+  EXPECT_NE(at_icon, tint) << "the icon is lost in the tint";
+  EXPECT_TRUE(test::MatchesGolden(img, "pc_evil_desktop", 2, 0.002));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "cursor/oMouse.h"
 #include "cursor/rift.h"
 #include "pc_fixture.h"
+#include "support/golden.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/physics.h"
@@ -189,6 +190,20 @@ TEST_F(PcTest, ScreenshotOfAMazeScreen) {
   for (int y = 0; y < img.height; y += 2)
     for (int x = 0; x < img.width; x += 2) colours.insert(test::colour_at(img, x, y));
   EXPECT_GT(colours.size(), 2u) << "a flat picture";
+}
+
+// The rift shows at (163, 82) through the see-through red of its screen: the golden picture, and
+// the rift's own pixel unlike the screen around it.
+TEST_F(PcTest, ScreenshotOfTheRiftShowsItWhereItIsClicked) {
+  enter("PCINTRO1");
+  ASSERT_GE(until([] { return rt::instance_exists<oPCRift>(); }, 205), 0);
+  mouse_move(300, 170);
+  step(40);
+  ASSERT_TRUE(rt::instance_exists<oPCRift>());
+  const rt::Image& img = screen();
+  EXPECT_NE(test::colour_at(img, 163, 82), test::colour_at(img, 40, 150))
+      << "no rift at (163, 82)";
+  EXPECT_TRUE(test::MatchesGolden(img, "pc_rift", 2, 0.002));
 }
 
 }  // namespace

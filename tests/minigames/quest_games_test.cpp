@@ -436,5 +436,46 @@ INSTANTIATE_TEST_SUITE_P(Board, HideAndSeek,
                                            SeekCase{"FiveWhenTimeRunsOut", 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- In a window ---------------------------------------------------------------------------------
+
+// The two games won again in a real SDL window (the offscreen driver: no display needed), its
+// events polled and its frames presented, with a virtual pad whose presses read what each game
+// shows that frame: the rival's sign, the aim's height, the meter's frame.
+class QuestGamesInAWindow : public QuestGames {
+ protected:
+  bool windowed() const override { return true; }
+};
+
+TEST_F(QuestGamesInAWindow, APadWinsRockPaperScissorsAndHoops) {
+  ASSERT_FALSE(runtime().backend().headless());
+  device = Device::Pad;
+  oSettings* s = Controller();
+  s->coins = 0;
+  board(1, "qmrRockPaperScissors");
+  for (int r = 0; r < 3 && !rt::instance_exists<oGoodJob>(); ++r)
+    ASSERT_TRUE(win_a_round()) << "round " << r;
+  for (int n = 0; n < 10 && !rt::instance_exists<oGoodJob>(); ++n) step(1);
+  EXPECT_TRUE(rt::instance_exists<oGoodJob>());
+  back_in_the_garden();
+  EXPECT_EQ(s->coins, 90);
+  EXPECT_EQ(s->q[1], 1);
+  for (int n = 0; n < 300 && rt::instance_exists<oItemCollected>(); ++n) {
+    press_verb(Verb::Interact);  // the paper's pop-up, away
+  }
+  step(30);
+
+  board(2, "qmrHoopin");
+  int baskets = 0;
+  for (int shot = 0; shot < 25 && baskets < 15; ++shot)
+    if (score_a_basket()) ++baskets;
+  ASSERT_EQ(baskets, 15);
+  step(2);
+  EXPECT_TRUE(rt::instance_exists<oGoodJob>());
+  EXPECT_TRUE(s->ach[3]) << "CH1HOOPS";
+  back_in_the_garden();
+  EXPECT_EQ(s->coins, 90 + 300);
+  EXPECT_EQ(s->q[2], 1);
+}
+
 }  // namespace
 }  // namespace gardentest

@@ -383,4 +383,32 @@ TEST_F(FontText, TextDrawnIntoAWatchedImageIsNotedWithItsBoxInPixels) {
   (void)img;
 }
 
+// What covers a noted text: a box drawn over it does, a text drawn over it (an outline's fill)
+// does not, and a text beside the box is left alone; its ink's contrast with what was under it
+// tells a light line on a dark field from a dark one.
+TEST_F(FontText, ANotedTextKnowsWhatCoversItAndHowItStandsOut) {
+  rt::draw_set_font(rt::Font{});
+  rt::Image& img = canvas(320, 180, 0xff202020u);
+  rt::gfx::text_boxes_watch(&img);
+  rt::draw_set_colour(rt::c_white);
+  rt::draw_text(10, 10, "Boxed");       // 0: a box goes over it
+  rt::draw_text(10, 40, "Outlined");    // 1: the same line again over it
+  rt::draw_text(10, 40, "Outlined");    // 2
+  rt::draw_text(10, 70, "Beside");      // 3: the box ends before it
+  rt::draw_set_colour(rt::make_colour_rgb(40, 40, 40));
+  rt::draw_text(10, 100, "Dark");       // 4: dark grey on near black
+  rt::draw_set_colour(rt::make_colour_rgb(90, 60, 30));
+  rt::draw_rectangle(0, 0, 200, 30, false);
+  rt::draw_rectangle(200, 60, 300, 90, false);
+  ASSERT_EQ(rt::gfx::text_boxes().size(), 5u);
+  EXPECT_DOUBLE_EQ(rt::gfx::text_box_covered_share(0), 1);
+  EXPECT_DOUBLE_EQ(rt::gfx::text_box_covered_share(1), 0);
+  EXPECT_DOUBLE_EQ(rt::gfx::text_box_covered_share(2), 0);
+  EXPECT_DOUBLE_EQ(rt::gfx::text_box_covered_share(3), 0);
+  EXPECT_GT(rt::gfx::text_box_contrast(rt::gfx::text_boxes()[3]), 200);
+  EXPECT_LT(rt::gfx::text_box_contrast(rt::gfx::text_boxes()[4]), 20);
+  rt::gfx::text_boxes_watch(nullptr);
+  rt::gfx::pop_target();
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "runtime/log.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 
 #include <unistd.h>
@@ -37,7 +38,15 @@ void RuntimeTest::SetUp() {
   cfg.save_dir = save_dir_->path();
   cfg.seed = 1;
   cfg.asset_roots = {GAME_ASSET_DIR, GAME_GENERATED_ASSET_DIR};
-  runtime_ = std::make_unique<rt::Runtime>(cfg, rt::make_headless_backend());
+  if (!windowed()) {
+    runtime_ = std::make_unique<rt::Runtime>(cfg, rt::make_headless_backend());
+    return;
+  }
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  runtime_ = std::make_unique<rt::Runtime>(cfg, rt::make_sdl_backend());
+  std::string error;
+  ASSERT_TRUE(runtime_->open(error)) << "no window: " << error;
 }
 
 void RuntimeTest::TearDown() {
@@ -109,6 +118,7 @@ void RuntimeTest::start_in_game_room(const std::string& room) {
 void RuntimeTest::step(int n) {
   for (int i = 0; i < n; ++i) {
     runtime_->frame();
+    if (windowed()) runtime_->backend().present(runtime_->screen());
     for (rt::Key k : release_next_) release(k);
     release_next_.clear();
   }

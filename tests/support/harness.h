@@ -57,6 +57,10 @@ class RuntimeTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  /// A fixture that answers true runs the game in a real SDL window (SDL's offscreen driver, so no
+  /// display is needed), polled and presented every frame but never paced.
+  virtual bool windowed() const { return false; }
+
   rt::Runtime& runtime() { return *runtime_; }
   const std::filesystem::path& save_dir() const { return save_dir_->path(); }
 

@@ -1,8 +1,8 @@
 // Text on the screen stays on the screen: every room of the room order, entered as a player
 // reaches it, in each of the ten languages, and every text drawn over the screen in the frame a
-// second after the entry lies inside the 320x180 screen. A text wholly off the screen (sliding in,
-// or scrolled past) is not seen and not judged; one cut by an edge is reported with its string,
-// its room and its language.
+// second after the entry lies inside the 320x180 screen, and no box or picture drawn after it
+// covers it. A text wholly off the screen (sliding in, or scrolled past) is not seen and not
+// judged; one cut by an edge or covered is reported with its string, its room and its language.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +28,9 @@ constexpr int kScreenW = 320, kScreenH = 180;
 constexpr int kSettleFrames = 60;
 // Glyph boxes include a pixel of bearing on either side.
 constexpr double kSlackPx = 1;
+// More than this share of a text's ink drawn over by a box or a picture (not by another text, as
+// an outline's fill is) is a covered text; the cursor over a letter is not.
+constexpr double kCoveredShare = 0.05;
 
 // Rooms whose text moves across the edge by design, so a frame of it cut is no fault.
 const std::vector<std::string> kMovingText = {
@@ -82,12 +85,16 @@ TEST_P(TextFit, EveryTextOverTheScreenLiesInsideIt) {
     rt::gfx::text_boxes_watch(&screen(), &rt::gfx::application_image());
     step(1);
     const std::string at = here();
-    for (const rt::gfx::TextBox& b : rt::gfx::text_boxes()) {
+    const std::vector<rt::gfx::TextBox>& boxes = rt::gfx::text_boxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const rt::gfx::TextBox& b = boxes[i];
       ++texts;
       if (std::getenv("TEXTFIT_DUMP")) std::printf("%s: %s\n", at.c_str(), b.text.c_str());
-      if (Cut(b))
+      const double covered = rt::gfx::text_box_covered_share(i);
+      if (Cut(b) || covered > kCoveredShare)
         report << "  " << at << " (entered as " << room << "): \"" << b.text << "\" at (" << b.x0
-               << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")\n";
+               << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")"
+               << (covered > kCoveredShare ? " covered by a later draw" : "") << "\n";
     }
     rt::gfx::text_boxes_watch(nullptr);
     ++rooms;

@@ -49,7 +49,10 @@ void oFadeOut::on_alarm(int n) {
     image_speed = 1;
   } else if (n == 0) {
     image_speed = spd;
-    if (const rt::ObjectType* over = rt::object_find("oGameOver"))
+    // The picture belongs to the game-over screen: a fade carried on past it (the fade is
+    // persistent) makes none in the room it is carried into.
+    const rt::ObjectType* over = rt::object_find("oGameOver");
+    if (over && rt::room_get_name(rt::room()) == "GAMEOVER")
       rt::instance_create_layer(kGameOverX, kGameOverY, "Instances", *over);
   }
 }

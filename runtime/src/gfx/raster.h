@@ -156,11 +156,24 @@ unsigned font_generation();
 struct TextBox {
   std::string text;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const Image* image = nullptr;     // the image the text went into
+  std::vector<std::uint32_t> ink;   // pixels the text changed (index into the image) ...
+  std::vector<Pixel> inked;         // ... what it left there ...
+  std::vector<Pixel> under;         // ... and what was there before it
 };
 /// Starts noting every text drawn into `img` or `also` (null: stop), forgetting what was noted.
 void text_boxes_watch(const Image* img, const Image* also = nullptr);
 /// What was noted since the watch began (at most a few thousand boxes are kept).
 const std::vector<TextBox>& text_boxes();
+/// Called before a text's glyphs go into the current target: keeps what the target holds, so the
+/// note after the draw knows which pixels the text inked.
+void text_ink_begin();
+/// The share (0 to 1) of box `i`'s inked pixels that something other than a later text has since
+/// drawn over in its image: a box or a picture covering the text.
+double text_box_covered_share(size_t i);
+/// How far the text's ink stands out from what was under it: the mean difference in brightness
+/// (0 to 255) over its inked pixels.
+double text_box_contrast(const TextBox& b);
 /// Notes a text whose glyphs cover the box (x0, y0)-(x1, y1) under transform `m`, when the current
 /// target is the watched image.
 void text_box_note(std::string_view text, double x0, double y0, double x1, double y1,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/raster.h"
@@ -39,6 +40,18 @@ const Image* g_watched = nullptr;
 const Image* g_watched_also = nullptr;
 std::vector<TextBox> g_boxes;
 constexpr size_t kBoxesKept = 4096;
+// What the watched target held before the text being drawn now.
+std::vector<Pixel> g_before;
+const Image* g_before_of = nullptr;
+
+bool watching(const Target* t) {
+  return g_watched && t && t->image && (t->image == g_watched || t->image == g_watched_also);
+}
+
+double brightness(Pixel p) {
+  return 0.299 * static_cast<double>(p & 255u) + 0.587 * static_cast<double>((p >> 8) & 255u) +
+         0.114 * static_cast<double>((p >> 16) & 255u);
+}
 
 // Drops the glyphs of a line past kWidestLinePx; true when some were dropped.
 bool cut_to_widest(Line& l) {
@@ -243,8 +256,8 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
   pipe.tint = true;
   const SpanFn span = span_function(pipe, false);
   Image& dst = *target->image;
-  const bool watched =
-      g_watched && (target->image == g_watched || target->image == g_watched_also);
+  const bool watched = watching(target);
+  if (watched) text_ink_begin();
   double ink_x0 = 1e18, ink_y0 = 1e18, ink_x1 = -1e18, ink_y1 = -1e18;
 
   for (size_t li = 0; li < lines.size(); ++li) {
@@ -305,6 +318,66 @@ void text_boxes_watch(const Image* img, const Image* also) {
   g_watched = img;
   g_watched_also = img ? also : nullptr;
   g_boxes.clear();
+  g_before.clear();
+  g_before_of = nullptr;
+}
+
+void text_ink_begin() {
+  const Target* t = current_target();
+  if (!watching(t) || g_boxes.size() >= kBoxesKept) return;
+  g_before = t->image->pixels;
+  g_before_of = t->image;
+}
+
+double text_box_covered_share(size_t i) {
+  if (i >= g_boxes.size()) return 0;
+  const TextBox& b = g_boxes[i];
+  if (!b.image || b.ink.empty()) return 0;
+  // Which later text last inked each pixel, and with what: a text drawn over a text (an outline
+  // and its fill, a shadow) is no cover.
+  std::unordered_map<std::uint32_t, Pixel> later, later_over;
+  // Text drawn into the watched second image (the world's picture) is copied pixel for pixel into
+  // the first (the screen) when the two are one size, so what the screen pass drew over it
+  // covers it too.
+  const Image* over = b.image == g_watched_also && g_watched &&
+                              g_watched->width == b.image->width &&
+                              g_watched->height == b.image->height
+                          ? g_watched
+                          : nullptr;
+  for (size_t j = i + 1; j < g_boxes.size(); ++j) {
+    const TextBox& o = g_boxes[j];
+    auto& into = o.image == b.image ? later : later_over;
+    if (o.image != b.image && (!over || o.image != over)) continue;
+    for (size_t k = 0; k < o.ink.size(); ++k) into[o.ink[k]] = o.inked[k];
+  }
+  auto by_text = [](const std::unordered_map<std::uint32_t, Pixel>& m, std::uint32_t at,
+                    Pixel now) {
+    const auto l = m.find(at);
+    return l != m.end() && l->second == now;
+  };
+  constexpr Pixel kColour = 0xffffffu;
+  size_t covered = 0;
+  for (size_t k = 0; k < b.ink.size(); ++k) {
+    const std::uint32_t at = b.ink[k];
+    if (at >= b.image->pixels.size()) continue;
+    const Pixel now = b.image->pixels[at];
+    if (now != b.inked[k]) {
+      if (!by_text(later, at, now)) ++covered;
+      continue;
+    }
+    if (!over) continue;
+    const Pixel shown = over->pixels[at];
+    if ((shown & kColour) != (now & kColour) && !by_text(later_over, at, shown)) ++covered;
+  }
+  return static_cast<double>(covered) / static_cast<double>(b.ink.size());
+}
+
+double text_box_contrast(const TextBox& b) {
+  if (b.ink.empty()) return 0;
+  double sum = 0;
+  for (size_t k = 0; k < b.ink.size(); ++k)
+    sum += std::fabs(brightness(b.inked[k]) - brightness(b.under[k]));
+  return sum / static_cast<double>(b.ink.size());
 }
 
 const std::vector<TextBox>& text_boxes() {
@@ -329,6 +402,24 @@ void text_box_note(std::string_view text, double x0, double y0, double x1, doubl
     b.x1 = std::max(b.x1, ox);
     b.y1 = std::max(b.y1, oy);
   }
+  // The pixels the text changed, read against what the target held before it.
+  const Image& img = *t->image;
+  b.image = &img;
+  if (g_before_of == &img && g_before.size() == img.pixels.size()) {
+    const int px0 = std::max(0, static_cast<int>(std::floor(b.x0)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(b.y0)));
+    const int px1 = std::min(img.width, static_cast<int>(std::ceil(b.x1)) + 1);
+    const int py1 = std::min(img.height, static_cast<int>(std::ceil(b.y1)) + 1);
+    for (int py = py0; py < py1; ++py)
+      for (int px = px0; px < px1; ++px) {
+        const size_t at = static_cast<size_t>(py) * img.width + px;
+        if (img.pixels[at] == g_before[at]) continue;
+        b.ink.push_back(static_cast<std::uint32_t>(at));
+        b.inked.push_back(img.pixels[at]);
+        b.under.push_back(g_before[at]);
+      }
+  }
+  g_before_of = nullptr;
   g_boxes.push_back(std::move(b));
 }
 

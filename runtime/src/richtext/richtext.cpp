@@ -175,6 +175,7 @@ void RichText::draw(double x, double y, double alpha) const {
   if (valign_ == VAlign::Bottom) top = -total_h;
   const FontData& bf = font_or_builtin(laid_font_);
   const int visible = characters_shown();
+  gfx::text_ink_begin();
   double ink_x0 = 1e18, ink_y0 = 1e18, ink_x1 = -1e18, ink_y1 = -1e18;
   auto ink = [&](double x0, double y0, double x1, double y1) {
     ink_x0 = std::min(ink_x0, x0);
