@@ -23,6 +23,7 @@
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
+#include "world/scenery/oHandLantern.h"
 #include "world/camera/oCamera.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/avatar/oMousePlayer.h"
@@ -115,10 +116,6 @@ void scene_at_depth(const char* object, double depth) {
 
 void set_timer(const char* object, int n, int frames) {
   if (rt::Instance* o = world::first_named(object)) o->alarm[n] = frames;
-}
-
-void destroy_every(const char* object) {
-  if (const rt::ObjectType* t = rt::object_find(object)) rt::instance_destroy_all(*t);
 }
 
 // An actor's picture, by the sprite's name: the actors' art comes with the actors.
@@ -343,7 +340,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
          released_after(10);
          // The marker is found by the prop, so move it before the prop goes.
          if (rt::Instance* m = marker_of("oHandLantern")) m->x = 0;
-         destroy_every("oHandLantern");
+         rt::instance_destroy_all<oHandLantern>();
          LanternToHand();
          if (oSettings* s = Controller()) s->handLantern = true;
          play("aJingleFast");
