@@ -318,7 +318,7 @@ TEST_F(WoodsCutscenes, TheDeathFilmsInOrderAndTheWakeAtTheHouse) {
       type_out(*s);
       interact();
     }
-    step(1);
+    // The cut comes in the frame of the last turn.
     ASSERT_EQ(here(), room);
   };
   next_by_scene("oTextGardenerMad1", "ctsWoodsDeath1");

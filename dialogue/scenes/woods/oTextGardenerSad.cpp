@@ -1,5 +1,6 @@
 // The gardener finds Number 8. She mourns him over the Hand's shoulder, falls silent, and
 // stammers the Handpals back to their seeds; her end lets the Hand go at last.
+#include "assets/names.h"
 #include "dialogue/DialogueScene.h"
 #include "dialogue/actors/gardeners.h"
 #include "dialogue/scenes/scene_kit.h"

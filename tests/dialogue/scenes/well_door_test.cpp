@@ -104,7 +104,7 @@ TEST_F(WellDoor, TheKnockHoldsTheHandAtTheWindowUntilTheVoiceAsks) {
   EXPECT_DOUBLE_EQ(hand()->y, kWaitY);
   press(rt::Key::Down);  // walking off, and knocking again, do nothing while it waits
   interact();
-  step(kSecondKnockFrames - 3);
+  step(kSecondKnockFrames - 2);
   release(rt::Key::Down);
   EXPECT_EQ(rumbles.requests.size(), 2u) << "two knocks, each felt";
   EXPECT_DOUBLE_EQ(hand()->y, kWaitY);
