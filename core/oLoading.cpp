@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/oLoadingAnim.h"
 #include "core/oRoomRestart.h"
 #include "core/transitions.h"
 #include "runtime/audio.h"
@@ -63,7 +64,7 @@ class oLoading : public rt::Instance {
     if (n != 0) return;
     const LoadingRoom* r = this_room();
     if (!r) return;
-    if (const rt::ObjectType* anim = rt::object_find("oLoadingAnim")) rt::instance_destroy_all(*anim);
+    rt::instance_destroy_all<oLoadingAnim>();
     stop_sound("aLoading");
     stop_sound("aLoading1");
     const rt::Room next = rt::room_get_index(r->next);

@@ -24,6 +24,7 @@
 #include "runtime/audio.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
+#include "world/scenery/oHandLantern.h"
 #include "world/camera/oCamera.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/avatar/oMousePlayer.h"
@@ -120,6 +121,15 @@ void set_timer(const char* object, int n, int frames) {
 
 void destroy_every(const char* object) {
   if (const rt::ObjectType* t = rt::object_find(object)) rt::instance_destroy_all(*t);
+}
+
+// An actor's picture, by the sprite's name: the actors' art comes with the actors.
+void picture(const char* object, const char* sprite, double image = -2, double speed = -2) {
+  rt::Instance* o = world::first_named(object);
+  if (!o) return;
+  if (const rt::Sprite s = rt::sprite_find(sprite); s.valid()) o->sprite_index = s;
+  if (image > -2) o->image_index = image;
+  if (speed > -2) o->image_speed = speed;
 }
 
 // The question marker that belongs to a prop: the one nearest to it (the first when the prop is
@@ -339,7 +349,7 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
          released_after(10);
          // The marker is found by the prop, so move it before the prop goes.
          if (rt::Instance* m = marker_of("oHandLantern")) m->x = 0;
-         destroy_every("oHandLantern");
+         rt::instance_destroy_all<oHandLantern>();
          LanternToHand();
          if (oSettings* s = Controller()) s->handLantern = true;
          play("aJingleFast");

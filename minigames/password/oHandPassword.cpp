@@ -5,6 +5,7 @@
 
 #include "assets/names.h"
 #include "core/globals.h"
+#include "dialogue/scenes/well/garden_door_scenes.h"
 #include "minigames/minigame_util.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
@@ -90,7 +91,10 @@ void oHandPassword::on_step() {
     const bool right = std::all_of(c.begin(), c.end(), [](int f) { return f == 1; });
     answer = right ? "oTextGardenDoorRight" : "oTextGardenDoorWrong";
     rt::log(right ? "RIGHT" : "WRONG");
-    minigames::CreateNamedAtDepth(answer, 0, 0, world::kTopDepth);
+    if (right)
+      rt::instance_create_depth<oTextGardenDoorRight>(0, 0, world::kTopDepth);
+    else
+      rt::instance_create_depth<oTextGardenDoorWrong>(0, 0, world::kTopDepth);
     state = "DESTROY";
     t = kPasswordSigns + 1;
   }

@@ -23,7 +23,6 @@ namespace dialoguetest {
 namespace {
 
 SCENE_STAND_IN(oTextHandpal4)
-SCENE_STAND_IN(oTextGardenerSad)
 SCENE_STAND_IN(oTextCabin2)
 SCENE_STAND_IN(oTextCabin3)
 SCENE_STAND_IN(oTextCabin4)
@@ -33,7 +32,6 @@ class GardenDay2 : public CutsceneTest {
   void SetUp() override {
     CutsceneTest::SetUp();
     scene_stand_in<oTextHandpal4StandIn>();
-    scene_stand_in<oTextGardenerSadStandIn>();
     scene_stand_in<oTextCabin2StandIn>();
     scene_stand_in<oTextCabin3StandIn>();
     scene_stand_in<oTextCabin4StandIn>();
@@ -117,13 +115,26 @@ TEST_F(GardenDay2, NumberEightsRingLeadsToTheSadGardenerWithoutASoftLock) {
   EXPECT_DOUBLE_EQ(sad->y, 1088);
   EXPECT_DOUBLE_EQ(sad->depth, 0);
   // The sad gardener's scene ends it all: the director goes and the Hand is free.
-  end_scene("oTextGardenerSad", [h] {
-    cts::DestroyAll("oCTSDead8");
-    h->idle = false;
-    h->state = "MOVE";
-  });
+  step(1);
+  EXPECT_EQ(h->sprite_index, sHandUpLeft) << "the Hand looks up at her";
+  int pages = 0;
+  for (; pages < 10 && open("oTextGardenerSad"); ++pages) {
+    auto* s = dynamic_cast<oText*>(world::first_named("oTextGardenerSad"));
+    type_out(*s);
+    if (s->page == 3) {
+      EXPECT_EQ(sad->sprite_index, sGardenerUp);
+    }
+    interact();
+  }
+  EXPECT_EQ(pages, 7);
+  EXPECT_FALSE(open("oCTSDead8"));
   step(2);
   EXPECT_FALSE(h->idle);
+  EXPECT_EQ(h->state, "MOVE");
+  EXPECT_EQ(camera_target(), h) << "the camera is back on the Hand";
+  EXPECT_NE(rt::instance_first<oGardenerSad>(), nullptr);
+  step(15);
+  EXPECT_EQ(rt::instance_first<oGardenerSad>(), nullptr) << "she goes a moment later";
 }
 
 TEST_F(GardenDay2, TheGardenersFrightWipesIntoTheShow) {

@@ -1,7 +1,8 @@
 // The woods' cutscenes on the game's own rooms: the two Handpals by the lake and the count of
 // their ends, the creature's arrival and the downhill run, the trunk and the fall, the slash of
-// light, the creature at night, and the death films back to the gardener's house. Scenes of
-// other parts stand in by name until they are built; a test ends one as its last page does.
+// light, the creature at night, and the death films back to the gardener's house, with the
+// gardener's voice over them. Scenes of other parts stand in by name until they are built; a test
+// ends one as its last page does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,10 +29,6 @@ namespace {
 
 SCENE_STAND_IN(oTextGardenerWoods)
 SCENE_STAND_IN(oTextWoodsNight)
-SCENE_STAND_IN(oTextGardenerMad1)
-SCENE_STAND_IN(oTextGardenerMad2)
-SCENE_STAND_IN(oTextGardenerMad3)
-SCENE_STAND_IN(oTextGardenerMad4)
 
 class WoodsCutscenes : public CutsceneTest {
  protected:
@@ -39,10 +36,6 @@ class WoodsCutscenes : public CutsceneTest {
     CutsceneTest::SetUp();
     scene_stand_in<oTextGardenerWoodsStandIn>();
     scene_stand_in<oTextWoodsNightStandIn>();
-    scene_stand_in<oTextGardenerMad1StandIn>();
-    scene_stand_in<oTextGardenerMad2StandIn>();
-    scene_stand_in<oTextGardenerMad3StandIn>();
-    scene_stand_in<oTextGardenerMad4StandIn>();
   }
   void enter(const char* room) {
     start_in_game_room(room);
@@ -316,11 +309,16 @@ INSTANTIATE_TEST_SUITE_P(Heights, FallFrom, ::testing::Values(2700.0, 3700.0, 38
 // close-up fades back to the woods, where the camera rests on the house 200 frames.
 TEST_F(WoodsCutscenes, TheDeathFilmsInOrderAndTheWakeAtTheHouse) {
   enter("ctsWoodsDeath");
+  // Each scene's pages read as they can be turned; its end cuts to the next shot.
   auto next_by_scene = [&](const char* scene, const char* room) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(open(scene));
-    ASSERT_TRUE(end_scene(scene, [&] { rt::room_goto(rt::room_get_index(room)); }));
-    step(1);
+    for (int pages = 0; pages < 5 && open(scene); ++pages) {
+      auto* s = dynamic_cast<oText*>(world::first_named(scene));
+      type_out(*s);
+      interact();
+    }
+    // The cut comes in the frame of the last turn.
     ASSERT_EQ(here(), room);
   };
   next_by_scene("oTextGardenerMad1", "ctsWoodsDeath1");
@@ -350,8 +348,13 @@ TEST_F(WoodsCutscenes, TheDeathFilmsInOrderAndTheWakeAtTheHouse) {
   rt::Instance* gardener = director("oCTSWoodsDeathRida2");
   ASSERT_NE(gardener, nullptr);
   ASSERT_TRUE(open("oTextGardenerMad4"));
-  ASSERT_TRUE(end_scene("oTextGardenerMad4",
-                        [] { cts::CreateOnLayer("oCTSWoodsDeathRidaShocked", 32, 11, "Shock"); }));
+  // Her last scene ends by itself once its last line has been heard.
+  for (int pages = 0; pages < 2; ++pages) {
+    type_out(*dynamic_cast<oText*>(world::first_named("oTextGardenerMad4")));
+    interact();
+  }
+  ASSERT_LE(step_until([] { return !open("oTextGardenerMad4"); }, 1200), 1200);
+  ASSERT_TRUE(open("oCTSWoodsDeathRidaShocked"));
   step(1);
   EXPECT_TRUE(rt::layer_get_visible("Shake"));
   EXPECT_TRUE(rt::layer_get_visible("Edge"));

@@ -118,6 +118,7 @@ TEST_P(PasswordSequence, FiveSignsGiveTheirAnswer) {
   EXPECT_EQ(pw->turn, "");
   EXPECT_EQ(pw->answer, c.answer);
   EXPECT_TRUE(logged(std::string(c.answer) == "oTextGardenDoorRight" ? "RIGHT" : "WRONG"));
+  EXPECT_EQ(rt::instance_number(*rt::object_find(c.answer)), 1) << "the voice's answer is open";
   // The answer scene, at its end, sets timer 1: the Hand comes back where the stand-in stands.
   const double x = pw->x, y = pw->y;
   pw->alarm[1] = kBackFrames;

@@ -73,6 +73,7 @@ const rt::RoomCodeRegistrar upper_hub("lvBoxersWell1",
                                        {{"camera", CameraOnHand()},
                                         {"camZone", CameraZone(0, 90)},
                                         {"hand", hand_arrives_still},
+                                        {"elevator", Anchor({"elevator"})},
                                         {"glow1", alpha(0.5)},
                                         {"glow2", alpha(0.5)},
                                         {"wall", kWallLight},
@@ -91,6 +92,7 @@ const rt::RoomCodeRegistrar main_hub("lvBoxersWell2", {[] {
                                                         {"camZone", CameraZone(0, 382, 0, 0)},
                                                         {"wall1", kWallLight},
                                                         {"wall2", kWallLight},
+                                                        {"elevator", Anchor({"elevator"})},
                                                         {"boxers", bored_boxers}}});
 
 const rt::RoomCodeRegistrar sleeping("lvBoxersWell3", {[] {

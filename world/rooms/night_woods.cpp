@@ -86,7 +86,12 @@ const rt::RoomCodeRegistrar cabin_attic(
       {"photos", Examine({"textGardenLakeCabinAttic_1", "textGardenLakeCabinAttic_2"})},
       {"diary",
        Examine({"textGardenLakeCabinAttic_3", "textGardenLakeCabinAttic_4"}, false, kAtticClue)},
-      {"rug", ExamineLiteral("Looks like somebody pulled this rug out.")}}});
+      {"rug", ExamineLiteral("Looks like somebody pulled this rug out.")},
+      // The lantern lies where it was left, until the Hand has taken it.
+      {"lanternProp",
+       [](rt::Instance& i) {
+         if (const oSettings* s = Controller(); s && s->handLantern) rt::instance_destroy(&i);
+       }}}});
 
 // The night woods -------------------------------------------------------------------------------
 
@@ -179,15 +184,8 @@ std::unordered_map<std::string, Preset> woods2_scene_presets() {
 const rt::RoomCodeRegistrar woods2_scene("lvWoodsLake2CTS",
                                          {[] { RoomLight(kDayLight); }, woods2_scene_presets()});
 
-// The death films: the scenes that play their rooms open as each room starts (the films in
-// between are placed directors).
-void opens(const char* scene) {
-  cts::OpenScene(scene);
-}
-const rt::RoomCodeRegistrar woods_death("ctsWoodsDeath", {[] { opens("oTextGardenerMad1"); }, {}});
-const rt::RoomCodeRegistrar woods_death1("ctsWoodsDeath1", {[] { opens("oTextGardenerMad2"); }, {}});
-const rt::RoomCodeRegistrar woods_death4("ctsWoodsDeath4", {[] { opens("oTextGardenerMad3"); }, {}});
-const rt::RoomCodeRegistrar woods_death5("ctsWoodsDeath5", {[] { opens("oTextGardenerMad4"); }, {}});
+// The last death film: the view its scene turns the camera to.
+const rt::RoomCodeRegistrar woods_death5("ctsWoodsDeath5", {nullptr, {{"view", Anchor({"deathView"})}}});
 
 std::unordered_map<std::string, Preset> woods3_presets() {
   std::unordered_map<std::string, Preset> p{{"camera", CameraOnHand()},

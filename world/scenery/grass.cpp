@@ -11,6 +11,7 @@
 
 RT_DEFINE_OBJECT(oTallGrass)
 RT_DEFINE_OBJECT(oTallGrass1)
+RT_DEFINE_OBJECT(oTallGrass2)
 RT_DEFINE_OBJECT(oGrassArea)
 
 namespace {
@@ -45,6 +46,11 @@ void oTallGrass::on_create() {
 void oTallGrass1::on_create() {
   oTallGrass::on_create();
   Scatter(*this);
+}
+
+void oTallGrass2::on_create() {
+  if (!sprite_index.valid()) sprite_index = rt::sprite_find("sTallGrass2");
+  oTallGrass::on_create();
 }
 
 void oTallGrass::on_alarm(int n) {

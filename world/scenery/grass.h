@@ -20,6 +20,13 @@ class oTallGrass1 : public oTallGrass {
   void on_create() override;
 };
 
+/// The playground's third kind of tuft: tall grass of its own picture.
+class oTallGrass2 : public oTallGrass {
+  RT_OBJECT(oTallGrass2, oTallGrass)
+ public:
+  void on_create() override;
+};
+
 class oGrassArea : public rt::Instance {
   RT_OBJECT(oGrassArea, rt::Instance)
  public:

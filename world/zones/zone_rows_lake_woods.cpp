@@ -17,6 +17,7 @@
 #include "runtime/collision.h"
 #include "runtime/paths.h"
 #include "runtime/room.h"
+#include "world/scenery/oHandLantern.h"
 #include "world/avatar/oHandEffects.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
@@ -335,7 +336,7 @@ std::vector<ZoneRow> NightWoodsRows() {
              stop("aChase1");
              screenshake(kChaseShake, kChaseShakeFrames);
              rt::instance_create_depth<oHandDownDust>(h->x, h->y, h->depth);
-             make("oHandLantern", h->x, h->y, h->depth);
+             rt::instance_create_depth<oHandLantern>(h->x, h->y, h->depth);
              rt::with<oCTSHandThing>([](oCTSHandThing& t) {
                t.follow = false;
                t.walk = false;

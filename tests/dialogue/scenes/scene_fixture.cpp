@@ -93,7 +93,7 @@ const char* const kActors[] = {
     "oGardenRida", "oGardenRidaFar", "oCTSGardening", "oHandsBG", "oShovel", "oWateringCan",
     "oHands", "oButton", "oMeterHUD", "oConfetti", "oGardenJumpscare", "oWatcherTalk", "oqmrDoor",
     "oMouseQmr", "oWarningHeadphones", "oMouseWalk", "oRingTransition", "oCTSNightmareHand",
-    "oWatcherTalk1", "oBunnyIcon", "oGardenDoor", "oMouseSmall", "oParticlesSetup",
+    "oWatcherTalk1", "oBunnyIcon", "oMouseSmall", "oParticlesSetup",
     "oParticleSnow", "oCTSHandPal", "oQuest", "oCTSDead8", "oBorder", "oShine", "oMouse",
     "oCabinDoor", "oWellHandSight", "oCTSHandpalWoods2",
     "oCTSRidaCabin"};
