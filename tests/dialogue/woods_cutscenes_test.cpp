@@ -26,7 +26,6 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextGardenerWoods)
 SCENE_STAND_IN(oTextWoodsNight)
 SCENE_STAND_IN(oTextGardenerMad1)
 SCENE_STAND_IN(oTextGardenerMad2)
@@ -37,7 +36,6 @@ class WoodsCutscenes : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextGardenerWoodsStandIn>();
     scene_stand_in<oTextWoodsNightStandIn>();
     scene_stand_in<oTextGardenerMad1StandIn>();
     scene_stand_in<oTextGardenerMad2StandIn>();
@@ -139,6 +137,9 @@ TEST_F(WoodsCutscenes, TheSecondEndOpensTheLongLineWithTheWavingHandpals) {
 // and the Hand goes free again 220 frames after the last stretch began.
 TEST_F(WoodsCutscenes, TheLeadingHandpalWaitsForTheHandAtEachStretch) {
   enter("lvWoodsLake");
+  // Rida's talk by the lake comes first; the Hand walks on once it is over.
+  ASSERT_LE(step_until([] { return open("oTextGardenerWoods"); }, 90), 90);
+  end_scene("oTextGardenerWoods");
   auto* d = director("oCTSHandpalWoods1");
   ASSERT_NE(d, nullptr);
   oMousePlayer* h = into(*zone(1));

@@ -52,7 +52,7 @@ const std::map<std::string, std::string>& HeldForALaterPart() {
       {"ctsWoodsEndStart", "dialogue: the woods' end walk"},
       {"lvElevatorStart", "dialogue scenes: the Boxers' elevator talk"},
       {"lvGardenLabyrinth1", "cutscenes: the labyrinth's entrance lets the Hand go"},
-      {"lvGardenLakeCabinInside", "dialogue scenes: Dazoro's cabin"},
+      {"lvGardenLakeCabin1", "cutscenes: Dazoro at his cabin lets the Hand go"},
   };
   return rooms;
 }

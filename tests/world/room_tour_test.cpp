@@ -42,13 +42,10 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
       {"oCTSGardenLakeStart", "dialogue: the lake's cutscenes"},
-      {"oCTSRidaCabinRoomOpen", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
       {"oCTSZizStory", "dialogue: the cabin's and basement's cutscenes"},
       {"oCanoeDazoro", "dialogue: the lake's canoes"},
       {"oCanoeRida", "dialogue: the lake's canoes"},
       {"oCanoeRidaTop", "dialogue: the lake's canoes"},
-      {"oFishRidaWoods", "dialogue: the lake's canoes"},
       {"oZiz", "dialogue: Ziz's actors"},
   };
   return classes;

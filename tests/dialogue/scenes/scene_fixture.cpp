@@ -42,7 +42,6 @@ std::deque<Registered>& standins() {
 
 // Fields of actors not built yet that the scenes write by name; each lands in the stand-in's map.
 const char* const kWritten[][2] = {
-    {"oCabinDoor", "state"},
     {"oZiz", "run"},
     {"oZiz", "timerStart"},
     {"oZizRun", "walk"},
@@ -99,8 +98,7 @@ const char* const kActors[] = {
     "oMouseQmr", "oWarningHeadphones", "oMouseWalk", "oRingTransition", "oCTSNightmareHand",
     "oWatcherTalk1", "oBunnyIcon", "oGardenDoor", "oMouseSmall", "oParticlesSetup",
     "oParticleSnow", "oCTSHandPal", "oQuest", "oCTSDead8", "oBorder", "oShine", "oMouse",
-    "oCabinDoor", "oWellHandSight", "oCTSHandpalWoods2",
-    "oCTSRidaCabin", "oZiz", "oZizRun", "oCTSZizCries"};
+    "oWellHandSight", "oCTSHandpalWoods2", "oZiz", "oZizRun", "oCTSZizCries"};
 
 void SceneTest::SetUp() {
   DialogueTest::SetUp();
