@@ -167,6 +167,33 @@ TEST_F(CabinBasement, TheBasementWallCloseUpTakesItsExitPressOnlyAfterFiveFrames
   EXPECT_FALSE(h->idle);
 }
 
+// --- The garden's cabin door -------------------------------------------------------------------
+
+// Interact at the door knocks twice, 40 frames apart, holds the Hand at the door's step, and 300
+// frames after the knock the narrator says nobody answers; the door can't be knocked again until
+// that box has ended.
+TEST_F(CabinBasement, TheCabinDoorIsKnockedTwiceAndNobodyAnswers) {
+  enter("lvGarden");
+  rt::Instance* door = world::first_named("oCabinDoor");
+  ASSERT_NE(door, nullptr);
+  // The garden's Hand comes in by its fall; here it stands up at once.
+  if (!cts::Hand()) rt::instance_create_layer<oMousePlayer>(door->x, door->y + 20, "Instances");
+  oMousePlayer* h = onto(*door);
+  step(1);
+  interact();
+  EXPECT_EQ(field_str(*door, "state"), "LOOK");
+  EXPECT_EQ(h->state, "KNOCK");
+  EXPECT_TRUE(h->idle);
+  EXPECT_TRUE(playing("aHit"));
+  ASSERT_LE(step_until([] { return open("oTextHandpalDoor"); }, 301), 301);
+  EXPECT_NEAR(h->x, door->x, 0.5) << "held on the step in front of the door";
+  EXPECT_NEAR(h->y, door->y + 12, 0.5);
+  EXPECT_EQ(field_str(*door, "state"), "LOOK") << "no second knock while the box is up";
+  read_through("oTextHandpalDoor", 2);
+  EXPECT_EQ(field_str(*door, "state"), "IDLE");
+  EXPECT_FALSE(h->idle);
+}
+
 // --- The piano sneak ---------------------------------------------------------------------------
 
 // The opening of the crawl: the crawler comes in by itself under the bars while the piano's own
