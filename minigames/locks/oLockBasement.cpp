@@ -2,6 +2,7 @@
 
 #include "assets/names.h"
 #include "dialogue/actors/oCellDoorLock.h"
+#include "dialogue/directors/oCTSBasementPoint.h"
 #include "minigames/minigame_util.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
@@ -22,7 +23,7 @@ void oLockBasement::on_create() {
 }
 
 bool oLockBasement::Open() {
-  minigames::CreateNamedAtDepth("oCTSBasementPoint", 0, 0, depth);
+  rt::instance_create_depth<oCTSBasementPoint>(0, 0, depth);
   rt::instance_destroy_all<oCellDoorLock>();
   minigames::Play(aOpenChest);
   minigames::Play(aJingleFast);

@@ -18,13 +18,14 @@
 #include "runtime/room.h"
 #include "support/param_name.h"
 #include "world/camera/oCamera.h"
+#include "world/effects/overlays.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/oColButton.h"
 
 namespace chasetest {
 namespace {
 
-constexpr double kOpenX = 1500;  // where the room lays the crawler: no hide spot near
+constexpr double kOpenX = 1500;  // in the open, far from every hide spot
 constexpr double kSpotX = 1130;  // inside the hide spot at 1100..1160
 
 class Sneak : public ChaseTest {
@@ -36,6 +37,14 @@ class Sneak : public ChaseTest {
     piano_ = rt::instance_first<oRidaPiano>();
     ASSERT_NE(crawl_, nullptr);
     ASSERT_NE(piano_, nullptr);
+    // The crawl's opening scene is played by the cabin and basement tests; here the room is as a
+    // respawn leaves it: the opening gone, the player on the crawl, Rida's stops at random.
+    rt::instance_destroy_all(*rt::object_find("oCTSRidaPiano"));
+    rt::instance_destroy_all<oBorder>();
+    crawl_->state = "MOVE";
+    crawl_->spd = 0.25;
+    crawl_->x = kOpenX;
+    piano_->StopLater();
   }
   // The piano stops on the next frame.
   void stop_now() { piano_->alarm[oRidaPiano::kStopTimer] = 1; }

@@ -27,14 +27,12 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextGardenerWoods)
 SCENE_STAND_IN(oTextWoodsNight)
 
 class WoodsCutscenes : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextGardenerWoodsStandIn>();
     scene_stand_in<oTextWoodsNightStandIn>();
   }
   void enter(const char* room) {
@@ -132,6 +130,9 @@ TEST_F(WoodsCutscenes, TheSecondEndOpensTheLongLineWithTheWavingHandpals) {
 // and the Hand goes free again 220 frames after the last stretch began.
 TEST_F(WoodsCutscenes, TheLeadingHandpalWaitsForTheHandAtEachStretch) {
   enter("lvWoodsLake");
+  // Rida's talk by the lake comes first; the Hand walks on once it is over.
+  ASSERT_LE(step_until([] { return open("oTextGardenerWoods"); }, 90), 90);
+  end_scene("oTextGardenerWoods");
   auto* d = director("oCTSHandpalWoods1");
   ASSERT_NE(d, nullptr);
   oMousePlayer* h = into(*zone(1));

@@ -8,7 +8,9 @@
 #include "chases/oHandThingTrap.h"
 #include "dialogue/oItemCollected.h"
 #include "lock_driver.h"
+#include "dialogue/directors/oCTSBasementPoint.h"
 #include "minigames/locks/oLockBasement.h"
+#include "world/camera/oCamera.h"
 #include "minigames/locks/oLockWoods.h"
 #include "minigames/locks/oOldChest.h"
 #include "support/param_name.h"
@@ -162,6 +164,15 @@ TEST_P(Basement, TheCellLockOpensOnItsCodeAndLetsTheHandOut) {
   EXPECT_FALSE(rt::instance_exists<oLockBasement>());
   EXPECT_FALSE(playing(aStop)) << "the wipe's stop is cut";
   EXPECT_NEAR(hand->x, x0 + 5, 0.5);
+  // The open lock's director rests the camera on the cell, then gives the Hand back.
+  ASSERT_TRUE(rt::instance_exists<oCTSBasementPoint>());
+  step(oCTSBasementPoint::kHoldFrames - 10);
+  EXPECT_TRUE(hand->idle);
+  EXPECT_TRUE(rt::instance_exists<oCTSBasementPoint>());
+  for (int n = 0; n < 12 && rt::instance_exists<oCTSBasementPoint>(); ++n) step(1);
+  EXPECT_FALSE(rt::instance_exists<oCTSBasementPoint>());
+  EXPECT_FALSE(hand->idle);
+  EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), hand);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cell, Basement,

@@ -50,7 +50,7 @@ const std::map<std::string, std::string>& HeldForALaterPart() {
   static const std::map<std::string, std::string> rooms{
       {"lvElevatorStart", "dialogue scenes: the Boxers' elevator talk"},
       {"lvGardenLabyrinth1", "cutscenes: the labyrinth's entrance lets the Hand go"},
-      {"lvGardenLakeCabinInside", "dialogue scenes: Dazoro's cabin"},
+      {"lvGardenLakeCabin1", "cutscenes: Dazoro at his cabin lets the Hand go"},
   };
   return rooms;
 }

@@ -41,9 +41,6 @@ namespace fs = std::filesystem;
 // An entry goes once its class exists; a placed class missing from here is a slip of a map.
 const std::map<std::string, std::string>& StillToCome() {
   static const std::map<std::string, std::string> classes{
-      {"oCTSRidaCabinRoomOpen", "dialogue: the cabin's and basement's cutscenes"},
-      {"oCTSRidaPiano", "dialogue: the cabin's and basement's cutscenes"},
-      {"oFishRidaWoods", "dialogue: the lake's canoes"},
   };
   return classes;
 }

@@ -104,6 +104,7 @@ const rt::RoomCodeRegistrar day1(
 
 const rt::RoomCodeRegistrar cabin("lvCabin", {nullptr,
                                               {{"camera", CameraOnHand()},
+                                               {"walkOff", Anchor({"cabinWalkOff"})},
                                                {"lamp1", Fields({{"c", double(kLampWarm)}})},
                                                {"lamp2", Fields({{"c", double(kLampOrange)}})},
                                                {"lamp3", Fields({{"c", double(kLampOrange)}})}}});

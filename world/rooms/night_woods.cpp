@@ -159,7 +159,9 @@ std::unordered_map<std::string, Preset> woods2_presets() {
                      })},
       {"orangeDim", Both(kOrangeLight, Fields({{"a", 0.75}}))},
       {"thingLight", LightFollows("oHandThing")},
-      {"gate", Examine({"colTextWoodsGate_0", "colTextWoodsGate_1"})},
+      // The chained gate reads its examine spot and its marker by these roles.
+      {"gate", Both(Examine({"colTextWoodsGate_0", "colTextWoodsGate_1"}), Anchor({"chainTalk"}))},
+      {"gateMarker", Anchor({"chainMarker"})},
       {"bearTrap",
        Examine({"colTextWoodsBearTrap_0", "colTextWoodsBearTrap_1", "colTextWoodsBearTrap_2"})},
       {"back", Examine({"colTextGardenLakeBack"})},

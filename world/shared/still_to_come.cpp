@@ -16,17 +16,6 @@ namespace {
 // destroyed by name) and that a later issue builds. One line each; the line goes when the class
 // is built, and the string then reaches the real class without any other change.
 constexpr Entry kClassesToCome[] = {
-    {"oBasementWall", "the actor or prop, made, moved or removed by name"},
-    {"oCTSBasementPoint", "the basement's lock, once open, gives the camera back after a while"},
-    {"oCTSRidaCabin", "its cutscene, started or timed by name"},
-    {"oCabinDoor", "the actor or prop, made, moved or removed by name"},
-    {"oChainWoods", "the woods' respawn by the chest reads whether the chain gate is open"},
-    {"oTextCabin1", "its scene, opened by name"},
-    {"oTextCabin2", "its scene, opened by name"},
-    {"oTextCabin3", "its scene, opened by name"},
-    {"oTextCabin4", "its scene, opened by name"},
-    {"oTextGardenerCallWoods", "its scene, opened by name"},
-    {"oTextGardenerWoods", "its scene, opened by name"},
     // The punch at the labyrinth's gate raises a cloud of dust where Ruvidu lands.
     {"oDustPunch", "the dust of the punch at the labyrinth's gate"},
     // Dazoro's cabin: the arrival talk its director opens.

@@ -4,6 +4,7 @@
 #include "core/oRoomRestart.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/gardeners.h"
+#include "dialogue/actors/oBasementWall.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/actors/oZiz.h"
 #include "dialogue/actors/oZizCrawl.h"
@@ -456,12 +457,8 @@ std::vector<ZoneRow> BasementRows() {
        .button = 0,
        .when = {.walkIn = WalkIn::Hand,
                 .interact = true,
-                .when = [](const oColButton&) { return !world::exists_named("oBasementWall"); }},
-       .act =
-           [](oColButton&) {
-             if (const rt::ObjectType* t = later_class("oBasementWall"))
-               rt::instance_create_layer(0, 0, "Wall", *t);
-           }},
+                .when = [](const oColButton&) { return !rt::instance_exists<oBasementWall>(); }},
+       .act = [](oColButton&) { rt::instance_create_layer<oBasementWall>(0, 0, "Wall"); }},
       // The screen goes dark without leaving the room: Ziz's timer takes the fade away again.
       {.room = "lvRidaBasement1",
        .button = 1,

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "runtime/audio.h"
 
@@ -41,9 +42,7 @@ std::deque<Registered>& standins() {
 }
 
 // Fields of actors not built yet that the scenes write by name; each lands in the stand-in's map.
-const char* const kWritten[][2] = {
-    {"oCabinDoor", "state"},
-};
+const std::vector<std::pair<const char*, const char*>> kWritten{};
 
 const std::vector<test::LayerSpec>& scene_layers() {
   static const std::vector<test::LayerSpec> layers{
@@ -95,8 +94,7 @@ const char* const kActors[] = {
     "oMouseQmr", "oWarningHeadphones", "oMouseWalk", "oRingTransition", "oCTSNightmareHand",
     "oWatcherTalk1", "oBunnyIcon", "oMouseSmall", "oParticlesSetup",
     "oParticleSnow", "oCTSHandPal", "oQuest", "oCTSDead8", "oBorder", "oShine", "oMouse",
-    "oCabinDoor", "oWellHandSight", "oCTSHandpalWoods2",
-    "oCTSRidaCabin"};
+    "oWellHandSight", "oCTSHandpalWoods2"};
 
 void SceneTest::SetUp() {
   DialogueTest::SetUp();
@@ -104,9 +102,9 @@ void SceneTest::SetUp() {
   start_in({"lvTest"});
   // The stand-ins keep what is written to them; the world fixture puts the game's setters back.
   for (const auto& w : kWritten) {
-    const std::string field = w[1];
-    const ActorFieldSetter before = ActorFieldSetters()[w[0]];
-    ActorFieldSetters()[w[0]] = [field, before](rt::Instance& i, std::string_view f,
+    const std::string field = w.second;
+    const ActorFieldSetter before = ActorFieldSetters()[w.first];
+    ActorFieldSetters()[w.first] = [field, before](rt::Instance& i, std::string_view f,
                                                 const ActorFieldValue& v) {
       auto* s = dynamic_cast<StandIn*>(&i);
       if (!s || f != field) return before && before(i, f, v);

@@ -21,6 +21,7 @@
 #include "runtime/audio.h"
 #include "runtime/room.h"
 #include "scene_fixture.h"
+#include "world/shared/still_to_come.h"
 #include "world/effects/overlays.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/avatar/oMousePlayer.h"
@@ -341,8 +342,13 @@ const Row kNarrator[] = {
      }},
     {"oTextHandpalDay2", "lvGardenDay2", 5, nullptr, [](SceneTest&) { EXPECT_TRUE(hand_free()); }},
     {"oTextHandpalDay2Stop", "lvGardenDay2", 2, nullptr, [](SceneTest&) { EXPECT_TRUE(hand_free()); }},
-    {"oTextHandpalDoor", "lvGarden", 2, [](SceneTest& t) { t.actor("oCabinDoor"); },
-     [](SceneTest& t) { EXPECT_EQ(FieldText(t.first("oCabinDoor"), "state"), "IDLE"); }},
+    {"oTextHandpalDoor", "lvGarden", 2,
+     [](SceneTest& t) { world::set_field(*t.actor("oCabinDoor"), "state", std::string("LOOK")); },
+     [](SceneTest& t) {
+       const auto state = world::get_field(*t.first("oCabinDoor"), "state");
+       ASSERT_TRUE(state.has_value());
+       EXPECT_EQ(std::get<std::string>(*state), "IDLE") << "the door can be knocked again";
+     }},
     {"oTextHandpalFlowerCode", "lvGardenDay1", 2, [](SceneTest& t) { t.actor("oFlowerCode"); },
      [](SceneTest&) { EXPECT_EQ(rt::instance_first<oFlowerCode>()->alarm[7], 10); }},
     {"oTextHandpalHandSight", "lvBoxersWellStorage", 1, [](SceneTest& t) { t.actor("oWellHandSight"); },
