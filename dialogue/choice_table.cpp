@@ -119,19 +119,6 @@ void set_timer(const char* object, int n, int frames) {
   if (rt::Instance* o = world::first_named(object)) o->alarm[n] = frames;
 }
 
-void destroy_every(const char* object) {
-  if (const rt::ObjectType* t = rt::object_find(object)) rt::instance_destroy_all(*t);
-}
-
-// An actor's picture, by the sprite's name: the actors' art comes with the actors.
-void picture(const char* object, const char* sprite, double image = -2, double speed = -2) {
-  rt::Instance* o = world::first_named(object);
-  if (!o) return;
-  if (const rt::Sprite s = rt::sprite_find(sprite); s.valid()) o->sprite_index = s;
-  if (image > -2) o->image_index = image;
-  if (speed > -2) o->image_speed = speed;
-}
-
 // The question marker that belongs to a prop: the one nearest to it (the first when the prop is
 // not there).
 rt::Instance* marker_of(const char* prop) {
