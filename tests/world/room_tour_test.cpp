@@ -60,11 +60,11 @@ std::vector<std::string> unexpected_classes(
   return faults;
 }
 
-// The list of classes still to come only shrinks: a class that exists now must leave it.
-TEST(RoomClasses, NoBuiltClassIsStillOnTheListToCome) {
-  ASSERT_FALSE(StillToCome().empty());
+// The list of classes still to come only shrinks, and every class the maps place is now built:
+// the list stays empty.
+TEST(RoomClasses, NoPlacedClassIsStillToCome) {
   for (const auto& [cls, part] : StillToCome())
-    EXPECT_EQ(rt::object_find(cls), nullptr) << cls << " is built: take it off the list";
+    ADD_FAILURE() << cls << " is back on the list of classes to come (" << part << ")";
 }
 
 TEST(RoomClasses, EveryPlacedClassIsTheGamesOrOneOfALaterPart) {
