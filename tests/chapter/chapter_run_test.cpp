@@ -28,6 +28,8 @@
 #include "minigames/hideseek/hideseek.h"
 #include "minigames/hoops/hoops.h"
 #include "minigames/oButton.h"
+#include "minigames/password/oHandPassword.h"
+#include "dialogue/scenes/well/oWellDoor.h"
 #include "minigames/oQuest.h"
 #include "minigames/rps/oChooseRPC.h"
 #include "minigames/rps/oHandpalRPC.h"
@@ -38,6 +40,7 @@
 #include "runtime/view.h"
 #include "support/harness.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 
 namespace chapter {
@@ -530,6 +533,25 @@ std::vector<Step> TheBoardsQuests() {
 
 // --- The well under the garden -------------------------------------------------------------------
 
+/// The password at the well's door: the sign the door wants at the position the hand is at, made
+/// once the hand stands ready for it (a direction held two frames, or "interact").
+std::function<void(Autoplayer&)> PlayThePassword() {
+  auto made = std::make_shared<int>(-1);
+  return [made](Autoplayer& p) {
+    const oHandPassword* h = rt::instance_first<oHandPassword>();
+    if (!h || h->state != "IDLE" || h->t >= kPasswordSigns || h->t == *made) return;
+    *made = h->t;
+    switch (kDoorPassword[static_cast<size_t>(h->t)]) {
+      case HandSign::Up: p.tap("up"); break;
+      case HandSign::Down: p.tap("down"); break;
+      case HandSign::Left: p.tap("left"); break;
+      case HandSign::Right: p.tap("right"); break;
+      case HandSign::Button: p.tap("z"); break;
+      case HandSign::None: break;
+    }
+  };
+}
+
 std::vector<Step> TheWell() {
   std::vector<Step> s = ContinueFromTheMenu("lvGardenDay1");
   s.push_back(FreeAgain("on the garden day"));
@@ -539,14 +561,58 @@ std::vector<Step> TheWell() {
                },
                4000, {}, {}});
   s.push_back(FreeAgain("at the top of the well"));
-  // The door in the well top: knocked on, the password's five signs, the narrator's prompt at
-  // its marker answered Yes into the hallway.
-  s.push_back({"the well top's door and its password",
-               [](Autoplayer& p) { return In(p, "lvGardenWellHallway"); },
-               [](Autoplayer& p) {
-                 if (p.frames() % 30 == 0) p.tap("z");
+  // The door in the well top: knocked on, the voice heard out, the password's five signs made as
+  // a player who read it off the pages makes them, and the narrator's prompt at the open door's
+  // marker answered Yes into the hallway.
+  s.push_back({"the knock on the well top's door",
+               [](Autoplayer&) {
+                 const oWellDoor* d = rt::instance_first<oWellDoor>();
+                 return d && d->state != "IDLE";
                },
-               6000, {"oGardenDoor", "oTextGardenDoorRight"}, {}});
+               [](Autoplayer& p) {
+                 const oWellDoor* d = rt::instance_first<oWellDoor>();
+                 const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+                 if (!d || !h) return;
+                 if (rt::instance_overlaps(*h, *d)) {
+                   p.release_all();
+                   if (p.frames() % 20 == 0) p.tap("z");
+                 } else {
+                   p.walk_to(d->x, (d->bbox_top() + d->bbox_bottom()) / 2 + 4, 2);
+                 }
+               },
+               3000, {}, {}});
+  s.push_back({"the door's voice asks for the password",
+               [](Autoplayer&) {
+                 const oHandPassword* h = rt::instance_first<oHandPassword>();
+                 return h && h->state == "IDLE";
+               },
+               {}, 3000, {}, {}});
+  s.push_back({"the password's five signs", [](Autoplayer&) { return Autoplayer::exists("oTextGardenDoorRight"); },
+               PlayThePassword(), 1200, {}, [](Autoplayer&) {
+                 const oHandPassword* h = rt::instance_first<oHandPassword>();
+                 ASSERT_NE(h, nullptr);
+                 EXPECT_EQ(h->answer, "oTextGardenDoorRight");
+                 EXPECT_EQ(h->signs, kDoorPassword);
+               }});
+  s.push_back({"the door swings open",
+               [](Autoplayer& p) {
+                 const oWellDoor* d = rt::instance_first<oWellDoor>();
+                 return d && d->state == "OPEN" && Free(p);
+               },
+               {}, 3000, {}, {}});
+  s.push_back({"through the open door", [](Autoplayer& p) { return In(p, "lvGardenWellHallway"); },
+               [](Autoplayer& p) {
+                 const oColQuestion* q = rt::instance_first<oColQuestion>();
+                 const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+                 if (!q || !h || !Autoplayer::holder().empty()) return;
+                 if (q->meet) {
+                   p.release_all();
+                   if (p.frames() % 20 == 0) p.tap("z");
+                 } else {
+                   p.walk_to((q->bbox_left() + q->bbox_right()) / 2, (q->bbox_top() + q->bbox_bottom()) / 2, 2);
+                 }
+               },
+               3000, {}, {}});
   return s;
 }
 
@@ -565,9 +631,15 @@ std::vector<Step> TheStormDay() {
                          [](Autoplayer&) { return Autoplayer::exists("oCTSBushRida2"); }));
   s.push_back(WaitFor("the show of the second day", "qmrRida3", 6000));
   s.push_back(WaitFor("the host's scene of the second day", "lvCabinDay2", 6000));
-  // The gardener at his cabin by day, the Handpals asleep: his scenes lead on into the task.
-  s.push_back({"the gardener's cabin by day", [](Autoplayer& p) { return In(p, "qmrTask2"); }, {},
-               6000, {"oTextCabin2", "oTextCabin3", "oTextCabin4"}, {}});
+  // The gardener at his cabin by day, the Handpals asleep: his whistle wakes them, and his three
+  // scenes, read through, send the Hand out on the walk through the rain.
+  s.push_back({"the gardener's first word", [](Autoplayer&) { return Autoplayer::exists("oTextCabin2"); },
+               {}, 600, {}, {}});
+  s.push_back({"the gardener's talk", [](Autoplayer&) { return Autoplayer::exists("oTextCabin3"); }, {},
+               1200, {}, {}});
+  s.push_back({"out into the rain", [](Autoplayer&) { return Autoplayer::exists("oTextCabin4"); }, {},
+               1200, {}, {}});
+  s.push_back(WaitFor("the walk through the rain", "ctsGardenWalkDay2", 1200));
   return s;
 }
 
@@ -600,7 +672,8 @@ const Stretch kStretches[] = {
     {"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell",
      "qmrRockPaperScissors qmrHoopin qmrHideSeek lvGardenWell"},
     {"TheWell", "lvGardenWell", TheWell, {}, "lvGardenWellHallway", "lvGardenWell"},
-    {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "qmrTask2", "lvGardenDay2 qmrRida3 lvCabinDay2"},
+    {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "ctsGardenWalkDay2",
+     "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -701,13 +774,13 @@ const Unentered kUnentered[] = {
     {"qmrTask3", "qmrRida5",
      "the garden's later show rooms, on the road after the well, which stops at the well top's door"},
     {"lvGardenWellHallway", "lvBoxersWell5",
-     "the well, its hallways and the Boxers' rooms and fights: the well stretch stops at the well "
-     "top's door (oGardenDoor, not built yet)"},
+     "the well's hallways and the Boxers' rooms and fights: the well stretch stops in the first "
+     "hallway behind the well top's door, and no stretch goes on from there yet"},
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTask2", "ctsZuzurCredits1",
-     "the second task and everything after it to the secret scene: the storm day's stretch stops at "
-     "the gardener's cabin by day (oTextCabin2, not built yet), and the woods, the lake, the cabins, "
+     "the second task and everything after it to the secret scene: the storm day's stretch stops on "
+     "the walk through the rain after the gardener's cabin, and the woods, the lake, the cabins, "
      "Ziz, the labyrinth, the portal and the town have no stretch yet"},
     {"lvHouseIntro", "CREDITSEND1",
      "the flashlight strand: its opening and its playground to the credits are played by "
