@@ -613,6 +613,25 @@ std::vector<Step> TheWell() {
                  }
                },
                3000, {}, {}});
+  // The two hallways down to the Boxers' dark room, its light switch, and their show.
+  s.push_back(FreeAgain("in the first hallway"));
+  s.push_back(WalkToZone("along the first hallway", 0,
+                         [](Autoplayer& p) { return In(p, "lvGardenWellHallway1"); }));
+  s.push_back(FreeAgain("in the second hallway"));
+  s.push_back(WalkToZone("along the second hallway", 0,
+                         [](Autoplayer& p) { return In(p, "lvGardenWell1"); }));
+  s.push_back(FreeAgain("in the dark room"));
+  s.push_back({"the light switch and the Boxers' show", [](Autoplayer& p) { return In(p, "qmrBoxers"); },
+               [](Autoplayer& p) {
+                 if (p.walk_to_zone(0) && p.frames() % 20 == 0) p.tap("z");
+               },
+               3000, {}, {}});
+  // The show's films: outside the gardener's cabin, inside it, its night, and the garden by night.
+  s.push_back(WaitFor("outside the gardener's cabin", "qmrCabinOutside", 3000));
+  s.push_back(WaitFor("the gardener's cabin", "lvCabin", 1500));
+  s.push_back(WaitFor("the cabin's night", "lvCabinNight", 1500));
+  s.push_back(WaitFor("the garden by night", "lvGardenDay1Night", 1500));
+  s.push_back(FreeAgain("in the garden by night"));
   return s;
 }
 
@@ -671,7 +690,9 @@ const Stretch kStretches[] = {
      "lvGardenDay1"},
     {"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell",
      "qmrRockPaperScissors qmrHoopin qmrHideSeek lvGardenWell"},
-    {"TheWell", "lvGardenWell", TheWell, {}, "lvGardenWellHallway", "lvGardenWell"},
+    {"TheWell", "lvGardenWell", TheWell, {}, "lvGardenDay1Night",
+     "lvGardenWellHallway lvGardenWellHallway1 lvGardenWell1 qmrBoxers qmrCabinOutside lvCabin "
+     "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "ctsGardenWalkDay2",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2"},
 };
@@ -772,10 +793,10 @@ const Unentered kUnentered[] = {
     {"qmrRidaFootsteps", "", "no change of room names the footprints film's room on today's road"},
     {"qmrRidaGameOver", "", "the planting task's loss: the losing road is not written yet"},
     {"qmrTask3", "qmrRida5",
-     "the garden's later show rooms, on the road after the well, which stops at the well top's door"},
+     "the garden's later show rooms, on the road after the Boxers' well, which no stretch reaches yet"},
     {"lvGardenWellHallway", "lvBoxersWell5",
-     "the well's hallways and the Boxers' rooms and fights: the well stretch stops in the first "
-     "hallway behind the well top's door, and no stretch goes on from there yet"},
+     "the Boxers' well after their show: the well stretch goes down the hallways to the show and its "
+     "films and stops in the garden by night (lvGardenDay1Night), whose map holds no way on yet"},
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTask2", "ctsZuzurCredits1",
