@@ -659,6 +659,8 @@ std::vector<Step> TheStormDay() {
   s.push_back({"out into the rain", [](Autoplayer&) { return Autoplayer::exists("oTextCabin4"); }, {},
                1200, {}, {}});
   s.push_back(WaitFor("the walk through the rain", "ctsGardenWalkDay2", 1200));
+  s.push_back(WaitFor("the walk into the woods", "ctsWoodsDay2", 3000));
+  s.push_back(WaitFor("the woods by the lake", "lvWoodsLake", 3000));
   return s;
 }
 
@@ -693,8 +695,8 @@ const Stretch kStretches[] = {
     {"TheWell", "lvGardenWell", TheWell, {}, "lvGardenDay1Night",
      "lvGardenWellHallway lvGardenWellHallway1 lvGardenWell1 qmrBoxers qmrCabinOutside lvCabin "
      "lvCabinNight lvGardenDay1Night"},
-    {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "ctsGardenWalkDay2",
-     "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2"},
+    {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
+     "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -800,9 +802,10 @@ const Unentered kUnentered[] = {
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTask2", "ctsZuzurCredits1",
-     "the second task and everything after it to the secret scene: the storm day's stretch stops on "
-     "the walk through the rain after the gardener's cabin, and the woods, the lake, the cabins, "
-     "Ziz, the labyrinth, the portal and the town have no stretch yet"},
+     "the second task and everything after it to the secret scene: the storm day's stretch walks "
+     "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
+     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins, Ziz, the "
+     "labyrinth, the portal and the town have no stretch yet"},
     {"lvHouseIntro", "CREDITSEND1",
      "the flashlight strand: its opening and its playground to the credits are played by "
      "tests/app/strand_run_test.cpp; the house, yard and streets between them have no run yet"},
