@@ -52,8 +52,10 @@ using Answers = std::map<std::string, std::vector<bool>>;
 class Autoplayer {
  public:
   /// A runtime set up as `game --headless --seed kSeed --save-dir DIR` sets it up, starting in
-  /// the first room of the room order. Files in `fixture` are copied into the save folder first.
-  explicit Autoplayer(const fs::path& save_dir, const fs::path& fixture = {});
+  /// the first room of the room order (or `start`, as `--room` starts there). Files in `fixture`
+  /// are copied into the save folder first.
+  explicit Autoplayer(const fs::path& save_dir, const fs::path& fixture = {},
+                      const std::string& start = {});
   ~Autoplayer();
 
   // --- The run --------------------------------------------------------------------------------
@@ -163,7 +165,7 @@ struct Replay {
   std::string error;
 };
 Replay ReplayScript(const std::string& script, long frames, const fs::path& work,
-                    const fs::path& fixture = {});
+                    const fs::path& fixture = {}, const std::string& start = {});
 
 std::string ReadFile(const fs::path& p);
 
