@@ -154,6 +154,17 @@ void Autoplayer::click(double sx, double sy) {
   release_button_next_ = true;
 }
 
+void Autoplayer::button(bool down) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::MouseButton;
+  e.code = 1;
+  e.down = down;
+  e.x = mx_;
+  e.y = my_;
+  pending_.push_back(e);
+  pending_lines_.push_back(down ? "button 1 down" : "button 1 up");
+}
+
 void Autoplayer::click_room(double x, double y) {
   double sx = 0, sy = 0;
   rt::room_to_screen(x, y, sx, sy);

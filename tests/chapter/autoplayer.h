@@ -79,6 +79,8 @@ class Autoplayer {
   void mouse(double sx, double sy);
   /// A click of the left button at a screen point (down next frame, up the frame after).
   void click(double sx, double sy);
+  /// The left button pressed or let go where the pointer stands (held across frames: a drag).
+  void button(bool down);
   /// A click on a point of the room, through the view.
   void click_room(double x, double y);
 

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "core/oSettings.h"
+#include "flashlight/bed_closeup.h"
+#include "flashlight/oHUDButton.h"
+#include "flashlight/oPlayer.h"
+#include "runtime/collision.h"
 #include "runtime/assets.h"
 #include "runtime/view.h"
 #include "support/harness.h"
@@ -29,6 +34,58 @@ double field_x(const std::string& cls) {
 double field_y(const std::string& cls) {
   const rt::Instance* i = Autoplayer::find(cls);
   return i ? i->y : 0;
+}
+
+constexpr double kSteerDeadPx = 1.5;
+// The close-up's view pans while the pointer rests near an edge: it hovers this long first.
+constexpr long kHoverFrames = 120;
+constexpr long kDragFrames = 400;
+constexpr double kDragAwayPx = 200;
+
+// Rida steered by the arrow keys straight at a room point; true once she stands there.
+bool rida_to(Autoplayer& p, double x, double y, double near = 2) {
+  const oPlayer* r = rt::instance_first<oPlayer>();
+  if (!r) return false;
+  const double dx = x - r->x, dy = y - r->y;
+  const bool there = std::hypot(dx, dy) <= near;
+  p.key("right", !there && dx > kSteerDeadPx);
+  p.key("left", !there && dx < -kSteerDeadPx);
+  p.key("down", !there && dy > kSteerDeadPx);
+  p.key("up", !there && dy < -kSteerDeadPx);
+  return there;
+}
+
+void point_room(Autoplayer& p, double x, double y) {
+  double sx = 0, sy = 0;
+  rt::room_to_screen(x, y, sx, sy);
+  p.mouse(sx, sy);
+}
+
+int keys() {
+  const oSettings* s = Controller();
+  return s ? s->key : -1;
+}
+
+// Into a close-up: Rida walked to its zone, "interact" once she stands there.
+Step into(const std::string& name, const std::string& closeup, double x, double y) {
+  return {name, [closeup](Autoplayer& p) { return p.room() == closeup; },
+          [x, y](Autoplayer& p) {
+            if (rida_to(p, x, y) && !p.held("z")) p.tap("z");
+          },
+          1500, {}, nullptr};
+}
+
+// Out of a close-up by its exit button, back into the room it opened from.
+Step out_of(const std::string& name, const std::string& back) {
+  return {name, [back](Autoplayer& p) { return p.room() == back; },
+          [](Autoplayer& p) {
+            const oHUDButton* exit = rt::instance_first<oHUDButton>();
+            if (!exit || Autoplayer::exists("oItemCollected")) return;
+            point_room(p, exit->x + 4, exit->y + 4);
+            if (in_room(p) > kHoverFrames && in_room(p) % kControlsPressFrames == 0)
+              p.click_room(exit->x + 4, exit->y + 4);
+          },
+          1500, {}, nullptr};
 }
 
 std::vector<Step> StrandRoad() {
@@ -63,6 +120,42 @@ std::vector<Step> StrandRoad() {
          EXPECT_EQ(p.room(), "lvHouse");
          EXPECT_TRUE(Autoplayer::exists("oFlashlight"));
        }},
+      into("to her bed", "lvBed", 160, 100),
+      {"the lunch box dragged off the key",
+       [](Autoplayer& p) {
+         const oBedKey* key = rt::instance_first<oBedKey>();
+         const oLunchBox* box = rt::instance_first<oLunchBox>();
+         return key && box && in_room(p) > kDragFrames && !rt::instance_overlaps(*key, *box);
+       },
+       [](Autoplayer& p) {
+         const oLunchBox* box = rt::instance_first<oLunchBox>();
+         if (!box) return;
+         const long c = in_room(p);
+         if (c < 8) {
+           point_room(p, box->x, box->y);
+         } else if (c == 8) {
+           p.button(true);
+         } else if (c < kDragFrames) {
+           point_room(p, box->x - kDragAwayPx, box->y);
+         } else if (c == kDragFrames) {
+           p.button(false);
+         }
+       },
+       kDragFrames + 100, {}, nullptr},
+      {"the bed key taken", [](Autoplayer&) { return !Autoplayer::exists("oBedKey"); },
+       [](Autoplayer& p) {
+         const oBedKey* key = rt::instance_first<oBedKey>();
+         if (key && in_room(p) % kControlsPressFrames == 0) p.click_room(key->x, key->y);
+       },
+       300, {}, [](Autoplayer&) { EXPECT_EQ(keys(), 1); }},
+      out_of("out of the bed's close-up", "lvHouse"),
+      {"her door opened", [](Autoplayer&) { return !Autoplayer::exists("oDoor"); },
+       [](Autoplayer& p) {
+         if (rida_to(p, 378, 220) && in_room(p) % kControlsPressFrames == 0) p.tap("z");
+       },
+       1500, {}, nullptr},
+      {"into the living room", [](Autoplayer& p) { return p.room() == "lvHouse1"; },
+       [](Autoplayer& p) { p.key("right", true); }, 600, {}, nullptr},
   };
 }
 
@@ -75,7 +168,7 @@ TEST(StrandRun, FromThePhotoAlbumNarrationOnItsRoad) {
   EXPECT_EQ(why, "");
   EXPECT_FALSE(blocked);
   // The rooms came in the road's order.
-  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse"};
+  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse", "lvBed", "lvHouse1"};
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";
