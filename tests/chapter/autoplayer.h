@@ -99,6 +99,8 @@ class Autoplayer {
   /// answered from the table, pop-ups closed. On unless a step turns it off.
   bool reading = true;
   Answers answers;
+  /// The avatar `walk_to` walks (a class by name): the Hand, or another road's own.
+  std::string avatar = "oMousePlayer";
   /// Walks the Hand toward a room point along a route around the walls; true once there.
   bool walk_to(double x, double y, double near = 4);
   /// Walks onto the middle of the first trigger zone with this button number; true once there.

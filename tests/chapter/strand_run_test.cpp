@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "flashlight/bed_closeup.h"
 #include "flashlight/oHUDButton.h"
 #include "flashlight/oPlayer.h"
+#include "flashlight/sink_closeup.h"
 #include "runtime/collision.h"
 #include "runtime/assets.h"
 #include "runtime/view.h"
@@ -88,7 +90,13 @@ Step out_of(const std::string& name, const std::string& back) {
           1500, {}, nullptr};
 }
 
+// A step's own frame count, kept across its frames.
+using Count = std::shared_ptr<long>;
+Count counter() { return std::make_shared<long>(0); }
+
 std::vector<Step> StrandRoad() {
+  const Count lift = counter(), mash = counter();
+  const auto held_at = std::make_shared<std::pair<double, double>>();
   return {
       {"the photo album's narration read",
        [](Autoplayer& p) { return p.room() == "CONTROLS"; }, nullptr, 8000, {}, nullptr},
@@ -156,6 +164,84 @@ std::vector<Step> StrandRoad() {
        1500, {}, nullptr},
       {"into the living room", [](Autoplayer& p) { return p.room() == "lvHouse1"; },
        [](Autoplayer& p) { p.key("right", true); }, 600, {}, nullptr},
+      into("to the sink", "lvSink", 460, 130),
+      {"the faucet turned on",
+       [](Autoplayer&) {
+         const oFaucet* f = rt::instance_first<oFaucet>();
+         return f && f->state == "END";
+       },
+       [](Autoplayer& p) {
+         const oFaucet* f = rt::instance_first<oFaucet>();
+         if (f && f->state == "IDLE" && in_room(p) % kControlsPressFrames == 10)
+           p.click_room(f->x, f->y);
+       },
+       300, {}, nullptr},
+      {"the holder lifted off its slot",
+       [lift](Autoplayer&) {
+         const oSinkHolder* h = rt::instance_first<oSinkHolder>();
+         return h && !h->put && *lift > 30;
+       },
+       [lift, held_at](Autoplayer& p) {
+         const oSinkHolder* h = rt::instance_first<oSinkHolder>();
+         if (!h) return;
+         const long c = (*lift)++;
+         if (c < 3) {
+           point_room(p, h->x, h->y);
+           *held_at = {h->x, h->y};
+         } else if (c == 3) {
+           p.button(true);
+         } else if (c < 26) {
+           point_room(p, held_at->first, held_at->second - 2 * (c - 4));  // slowly
+         } else if (c == 26) {
+           p.button(false);
+         }
+       },
+       120, {}, nullptr},
+      {"the water full and the glint on it", [](Autoplayer&) { return Autoplayer::exists("oShine"); },
+       nullptr, 900, {}, nullptr},
+      {"the meter emptied by quick presses",
+       [](Autoplayer&) {
+         return !Autoplayer::exists("oRunBar") && Autoplayer::exists("oSinkKey");
+       },
+       [mash](Autoplayer& p) {
+         const long c = (*mash)++;
+         const rt::Instance* glint = Autoplayer::find("oShine");
+         if (!Autoplayer::exists("oRunBar")) {
+           if (glint && c % kControlsPressFrames == 0) p.click_room(glint->x, glint->y);
+           return;
+         }
+         // "interact" and the button take turns: a press on every frame.
+         if (c % 2 == 0) {
+           p.tap("z");
+           p.button(false);
+         } else {
+           p.button(true);
+         }
+       },
+       300, {}, nullptr},
+      {"the sink key taken", [](Autoplayer&) { return keys() == 2; },
+       [](Autoplayer& p) {
+         const oSinkKey* key = rt::instance_first<oSinkKey>();
+         if (key && key->obtain && in_room(p) % kControlsPressFrames == 0)
+           p.click_room(key->x, key->y);
+       },
+       400, {}, nullptr},
+      out_of("out of the sink's close-up", "lvHouse1"),
+      {"the front door opened", [](Autoplayer&) { return !Autoplayer::exists("oDoor"); },
+       [](Autoplayer& p) {
+         const rt::Instance* door = Autoplayer::find("oDoor");
+         if (door && rida_to(p, door->x + 20, door->y - 1) && in_room(p) % kControlsPressFrames == 0)
+           p.tap("z");
+       },
+       1500, {}, nullptr},
+      {"out into the yard", [](Autoplayer& p) { return p.room() == "lvHouseOutside"; },
+       [](Autoplayer& p) {
+         if (p.held("down") || rida_to(p, 642, 384, 3)) {
+           for (const char* k : {"left", "right", "up"}) p.key(k, false);
+           p.key("down", true);
+         }
+       },
+       900, {}, [](Autoplayer& p) { EXPECT_NE(p.saved_progress().dump().find("\"key\":2"), std::string::npos); }},
   };
 }
 
@@ -168,7 +254,7 @@ TEST(StrandRun, FromThePhotoAlbumNarrationOnItsRoad) {
   EXPECT_EQ(why, "");
   EXPECT_FALSE(blocked);
   // The rooms came in the road's order.
-  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse", "lvBed", "lvHouse1"};
+  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse", "lvBed", "lvHouse1", "lvSink", "lvHouseOutside"};
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";
