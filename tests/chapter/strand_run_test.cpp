@@ -1,6 +1,9 @@
 // The flashlight strand's road played by the autoplayer from its first room, in one pass: each
 // frame it reads the game and presses what a player would, checks each room as it comes, and the
 // input it gave, replayed once by the real executable with the same seed, ends the same.
+// The road so far: the photo album's narration, the controls screen, the wake-up, the bed's and
+// the sink's close-ups, the doors, the yard, to the first street. The street's stalkers and the
+// rest of the way to the playground are not played yet (the ball pit's own run takes it from there).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +91,20 @@ Step out_of(const std::string& name, const std::string& back) {
               p.click_room(exit->x + 4, exit->y + 4);
           },
           1500, {}, nullptr};
+}
+
+// Walked (around the walls) to a room point, then on by one key until the room changes.
+Step through(const std::string& name, const std::string& to, double x, double y, const char* way,
+             long limit = 3000) {
+  return {name, [to](Autoplayer& p) { return p.room() == to; },
+          [x, y, way](Autoplayer& p) {
+            if (p.held(way) || p.walk_to(x, y, 3)) {
+              for (const char* k : {"left", "right", "up", "down"})
+                if (std::string(k) != way) p.key(k, false);
+              p.key(way, true);
+            }
+          },
+          limit, {}, nullptr};
 }
 
 // A step's own frame count, kept across its frames.
@@ -242,19 +259,22 @@ std::vector<Step> StrandRoad() {
          }
        },
        900, {}, [](Autoplayer& p) { EXPECT_NE(p.saved_progress().dump().find("\"key\":2"), std::string::npos); }},
+      {"across the yard", [](Autoplayer& p) { return p.walk_to(1700, 1300, 6); }, nullptr, 5000, {}, nullptr},
+      through("out of the yard to the street", "lvStreet", 1760, 1300, "right", 2000),
   };
 }
 
-TEST(StrandRun, FromThePhotoAlbumNarrationOnItsRoad) {
+TEST(StrandRun, FromThePhotoAlbumNarrationToTheStreet) {
   test::TempDir tmp;
   Autoplayer p(tmp.path() / "save", {}, kFirstRoom);
   ASSERT_EQ(p.room(), kFirstRoom);
+  p.avatar = "oPlayer";
   bool blocked = false;
   const std::string why = p.play(StrandRoad(), blocked);
   EXPECT_EQ(why, "");
   EXPECT_FALSE(blocked);
   // The rooms came in the road's order.
-  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse", "lvBed", "lvHouse1", "lvSink", "lvHouseOutside"};
+  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse", "lvBed", "lvHouse1", "lvSink", "lvHouseOutside", "lvStreet"};
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";
