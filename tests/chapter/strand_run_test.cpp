@@ -2,8 +2,9 @@
 // frame it reads the game and presses what a player would, checks each room as it comes, and the
 // input it gave, replayed once by the real executable with the same seed, ends the same.
 // The road so far: the photo album's narration, the controls screen, the wake-up, the bed's and
-// the sink's close-ups, the doors, the yard, to the first street. The street's stalkers and the
-// rest of the way to the playground are not played yet (the ball pit's own run takes it from there).
+// the sink's close-ups, the doors, the yard, the first street with its stalker faced down, the bus
+// stop, into the lower street. The rest of the way to the playground is not played yet (the ball
+// pit's own run takes it from there).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "chapter/autoplayer.h"
 #include "core/oSettings.h"
 #include "flashlight/bed_closeup.h"
+#include "flashlight/oGhabitt.h"
 #include "flashlight/oHUDButton.h"
 #include "flashlight/oPlayer.h"
 #include "flashlight/sink_closeup.h"
@@ -93,11 +95,33 @@ Step out_of(const std::string& name, const std::string& back) {
           1500, {}, nullptr};
 }
 
+// A stalker creeping up on her: she turns to face it (it flees a look straight at it); true while
+// she looks back.
+bool look_back(Autoplayer& p) {
+  const oGhabitt* g = rt::instance_first<oGhabitt>();
+  const oPlayer* r = rt::instance_first<oPlayer>();
+  if (!g || !r || g->state != "CREEP") return false;
+  const double dx = g->x - r->x, dy = g->y - r->y;
+  const char* way = std::abs(dy) > std::abs(dx) ? (dy < 0 ? "up" : "down") : (dx < 0 ? "left" : "right");
+  for (const char* k : {"left", "right", "up", "down"})
+    if (std::string(k) != way) p.key(k, false);
+  p.key(way, true);
+  return true;
+}
+
 // Walked (around the walls) to a room point, then on by one key until the room changes.
 Step through(const std::string& name, const std::string& to, double x, double y, const char* way,
              long limit = 3000) {
   return {name, [to](Autoplayer& p) { return p.room() == to; },
-          [x, y, way](Autoplayer& p) {
+          [x, y, way, looked = std::make_shared<bool>(false)](Autoplayer& p) {
+            if (look_back(p)) {
+              *looked = true;
+              return;
+            }
+            if (*looked) {  // walking on after a look back: the route again
+              *looked = false;
+              p.release_all();
+            }
             if (p.held(way) || p.walk_to(x, y, 3)) {
               for (const char* k : {"left", "right", "up", "down"})
                 if (std::string(k) != way) p.key(k, false);
@@ -261,10 +285,12 @@ std::vector<Step> StrandRoad() {
        900, {}, [](Autoplayer& p) { EXPECT_NE(p.saved_progress().dump().find("\"key\":2"), std::string::npos); }},
       {"across the yard", [](Autoplayer& p) { return p.walk_to(1700, 1300, 6); }, nullptr, 5000, {}, nullptr},
       through("out of the yard to the street", "lvStreet", 1760, 1300, "right", 2000),
+      through("down the street to the bus stop", "lvStreetSave", 2190, 156, "right", 5000),
+      through("past the bus stop", "lvStreet1", 830, 310, "right", 3000),
   };
 }
 
-TEST(StrandRun, FromThePhotoAlbumNarrationToTheStreet) {
+TEST(StrandRun, FromThePhotoAlbumNarrationToTheLowerStreet) {
   test::TempDir tmp;
   Autoplayer p(tmp.path() / "save", {}, kFirstRoom);
   ASSERT_EQ(p.room(), kFirstRoom);
@@ -274,7 +300,7 @@ TEST(StrandRun, FromThePhotoAlbumNarrationToTheStreet) {
   EXPECT_EQ(why, "");
   EXPECT_FALSE(blocked);
   // The rooms came in the road's order.
-  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse", "lvBed", "lvHouse1", "lvSink", "lvHouseOutside", "lvStreet"};
+  const std::vector<std::string> order{kFirstRoom, "CONTROLS", "lvHouse", "lvBed", "lvHouse1", "lvSink", "lvHouseOutside", "lvStreet", "lvStreetSave", "lvStreet1"};
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";
