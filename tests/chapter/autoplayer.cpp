@@ -352,7 +352,7 @@ std::string Autoplayer::play(const std::vector<Step>& steps, bool& blocked) {
 // --- Walking ----------------------------------------------------------------------------------------
 
 bool Autoplayer::walk_to(double x, double y, double near) {
-  rt::Instance* h = find(avatar);
+  rt::Instance* h = avatar == "oMousePlayer" ? rt::instance_first<oMousePlayer>() : find(avatar);
   if (!h) return false;
   if (std::hypot(h->x - x, h->y - y) <= near) {
     for (const char* k : {"left", "right", "up", "down"}) key(k, false);
