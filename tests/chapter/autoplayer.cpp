@@ -58,7 +58,8 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-Autoplayer::Autoplayer(const fs::path& save_dir, const fs::path& fixture) : save_dir_(save_dir) {
+Autoplayer::Autoplayer(const fs::path& save_dir, const fs::path& fixture, const std::string& start)
+    : save_dir_(save_dir) {
   fs::create_directories(save_dir_);
   if (!fixture.empty())
     for (const auto& e : fs::directory_iterator(fixture))
@@ -73,7 +74,7 @@ Autoplayer::Autoplayer(const fs::path& save_dir, const fs::path& fixture) : save
   runtime_->open(error);
   app::load_game_assets();
   rt::vibration_set_sink(&rumbles_);
-  runtime_->start(rt::Room{0});
+  runtime_->start(start.empty() ? rt::Room{0} : rt::room_get_index(start));
   verbose_ = std::getenv("CHAPTER_VERBOSE") != nullptr;
   last_room_ = room();
   rooms_.insert(last_room_);
@@ -151,6 +152,17 @@ void Autoplayer::click(double sx, double sy) {
   pending_.push_back(e);
   pending_lines_.push_back("button 1 down");
   release_button_next_ = true;
+}
+
+void Autoplayer::button(bool down) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::MouseButton;
+  e.code = 1;
+  e.down = down;
+  e.x = mx_;
+  e.y = my_;
+  pending_.push_back(e);
+  pending_lines_.push_back(down ? "button 1 down" : "button 1 up");
 }
 
 void Autoplayer::click_room(double x, double y) {
@@ -340,7 +352,7 @@ std::string Autoplayer::play(const std::vector<Step>& steps, bool& blocked) {
 // --- Walking ----------------------------------------------------------------------------------------
 
 bool Autoplayer::walk_to(double x, double y, double near) {
-  oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  rt::Instance* h = avatar == "oMousePlayer" ? rt::instance_first<oMousePlayer>() : find(avatar);
   if (!h) return false;
   if (std::hypot(h->x - x, h->y - y) <= near) {
     for (const char* k : {"left", "right", "up", "down"}) key(k, false);
@@ -447,7 +459,7 @@ nlohmann::json Autoplayer::saved_settings() const {
 }
 
 Replay ReplayScript(const std::string& script, long frames, const fs::path& work,
-                    const fs::path& fixture) {
+                    const fs::path& fixture, const std::string& start) {
   Replay r;
   fs::create_directories(work);
   const fs::path save = work / "replay-save";
@@ -461,7 +473,8 @@ Replay ReplayScript(const std::string& script, long frames, const fs::path& work
   const fs::path state = work / "state.json";
   const fs::path err = work / "err.txt";
   const std::string cmd = "'" + std::string(GAME_EXECUTABLE) + "' --headless --seed " +
-                          std::to_string(kSeed) + " --frames " + std::to_string(frames) +
+                          std::to_string(kSeed) + (start.empty() ? "" : " --room " + start) +
+                          " --frames " + std::to_string(frames) +
                           " --script '" + file.string() + "' --dump-state '" + state.string() +
                           "' --save-dir '" + save.string() + "' >/dev/null 2>'" + err.string() + "'";
   const int rc = std::system(cmd.c_str());

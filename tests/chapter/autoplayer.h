@@ -52,8 +52,10 @@ using Answers = std::map<std::string, std::vector<bool>>;
 class Autoplayer {
  public:
   /// A runtime set up as `game --headless --seed kSeed --save-dir DIR` sets it up, starting in
-  /// the first room of the room order. Files in `fixture` are copied into the save folder first.
-  explicit Autoplayer(const fs::path& save_dir, const fs::path& fixture = {});
+  /// the first room of the room order (or `start`, as `--room` starts there). Files in `fixture`
+  /// are copied into the save folder first.
+  explicit Autoplayer(const fs::path& save_dir, const fs::path& fixture = {},
+                      const std::string& start = {});
   ~Autoplayer();
 
   // --- The run --------------------------------------------------------------------------------
@@ -77,6 +79,8 @@ class Autoplayer {
   void mouse(double sx, double sy);
   /// A click of the left button at a screen point (down next frame, up the frame after).
   void click(double sx, double sy);
+  /// The left button pressed or let go where the pointer stands (held across frames: a drag).
+  void button(bool down);
   /// A click on a point of the room, through the view.
   void click_room(double x, double y);
 
@@ -95,6 +99,8 @@ class Autoplayer {
   /// answered from the table, pop-ups closed. On unless a step turns it off.
   bool reading = true;
   Answers answers;
+  /// The avatar `walk_to` walks (a class by name): the Hand, or another road's own.
+  std::string avatar = "oMousePlayer";
   /// Walks the Hand toward a room point along a route around the walls; true once there.
   bool walk_to(double x, double y, double near = 4);
   /// Walks onto the middle of the first trigger zone with this button number; true once there.
@@ -163,7 +169,7 @@ struct Replay {
   std::string error;
 };
 Replay ReplayScript(const std::string& script, long frames, const fs::path& work,
-                    const fs::path& fixture = {});
+                    const fs::path& fixture = {}, const std::string& start = {});
 
 std::string ReadFile(const fs::path& p);
 
