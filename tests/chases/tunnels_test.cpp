@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "chase_fixture.h"
 #include "chases/jumpscares.h"
 #include "chases/tunnels/oLabyrinthTunnel.h"
 #include "cursor/oMouse.h"
+#include "runtime/assets.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
@@ -126,6 +128,30 @@ TEST_P(WrongTurn, GivesTheTunnelScareAndTheRestartInTheFirstChoice) {
 INSTANTIATE_TEST_SUITE_P(Forks, WrongTurn, ::testing::Values(1, 2, 3, 4, 5),
                          [](const ::testing::TestParamInfo<int>& i) {
                            return "Fork" + std::to_string(i.param);
+                         });
+
+// Both openings of a choice room are drawn where their zones are, so the player sees two tunnels.
+class ChoiceRoom : public Tunnels, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChoiceRoom, DrawsATunnelOverEachOpening) {
+  enter(GetParam());
+  for (const auto& [button, name] : {std::pair{0, "tunnelRight"}, std::pair{1, "tunnelLeft"}}) {
+    const oColButton* z = zone(button);
+    const rt::LayerSprite* t = rt::layer_sprite_get("Tunnels", name);
+    ASSERT_NE(z, nullptr) << name;
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_EQ(rt::sprite_get_name(t->sprite), "sTunnel");
+    const double w = rt::sprite_get_width(t->sprite) * t->xscale;
+    const double h = rt::sprite_get_height(t->sprite) * t->yscale;
+    EXPECT_NEAR(t->x + w / 2, mid_x(*z), 2) << name;
+    EXPECT_NEAR(t->y + h / 2, mid_y(*z), 2) << name;
+  }
+  EXPECT_TRUE(rt::layer_get_visible("Tunnels"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Labyrinth, ChoiceRoom, ::testing::Values("qmrLabyrinth1", "qmrLabyrinth2"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param);
                          });
 
 // The listening cursor over each opening: rings every 15 frames, growing 0.6 a frame over the way

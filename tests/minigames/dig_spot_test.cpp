@@ -2,16 +2,23 @@
 // digs three times; the page, the achievement, the clue, and the dug hole kept in save.txt.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "collectibles/documents.h"
 #include "collectibles/oCluesIcon.h"
+#include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
 #include "garden_fixture.h"
 #include "minigames/dig/oDirtHole.h"
+#include "minigames/oQuest.h"
+#include "runtime/assets.h"
 #include "runtime/files.h"
+#include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/zones/markers.h"
+#include "world/zones/oColButton.h"
 
 namespace gardentest {
 namespace {
@@ -72,6 +79,33 @@ TEST_F(DigSpot, WithoutTheShovelTheZoneStaysOutOfReach) {
   EXPECT_NE(hand->sprite_index, sHandDigShovel);
 }
 
+// The lower garden holds the spot, and the Handpal's walk down to it after the pages; what the
+// well door's, the sign's and the board's zones stand for is drawn by them.
+TEST_F(DigSpot, TheLowerGardenHoldsTheSpotAndShowsWhatItsZonesStandFor) {
+  EXPECT_EQ(spot->x, 888);
+  EXPECT_EQ(spot->y, 1769);
+  EXPECT_EQ(spot->bx, 845);
+  EXPECT_EQ(spot->by, 1764);
+  // The hint is made at (1020, 1414), 50 px higher, and walks 240 px down before it turns.
+  for (const double y : {1414.0 - 50, 1414.0 - 50 + 240, 1787.0 + 16})
+    EXPECT_LT(y, rt::room_height() - 20) << "inside the south wall";
+  EXPECT_LT(1020, rt::room_width() - 20);
+  EXPECT_TRUE(rt::layer_exists("Shovel"));
+  EXPECT_FALSE(rt::layer_get_visible("Shovel")) << "no shovel in the ground before the dig";
+  auto near = [](const rt::LayerSprite* s, rt::Instance* zone) {
+    return s && zone && std::hypot(s->x - zone->x, s->y - zone->y) < 60;
+  };
+  const rt::LayerSprite* door = rt::layer_sprite_get("Props", "wellDoor");
+  const rt::LayerSprite* sign = rt::layer_sprite_get("Props", "gardenSign");
+  const rt::LayerSprite* board = rt::layer_sprite_get("Props", "questBoard");
+  ASSERT_TRUE(door && sign && board);
+  EXPECT_TRUE(near(door, rt::instance_nearest<oColButton>(door->x, door->y)));
+  EXPECT_TRUE(near(sign, rt::instance_nearest<oColText>(sign->x, sign->y)));
+  EXPECT_TRUE(near(board, rt::instance_nearest<oQuest>(board->x, board->y)));
+  EXPECT_EQ(rt::sprite_get_name(door->sprite), "sWellDoor");
+  EXPECT_EQ(rt::sprite_get_name(sign->sprite), "sGardenSign");
+}
+
 struct DigCase {
   const char* name;
   int misses;       // misses before each good press
@@ -93,6 +127,8 @@ TEST_P(DigRoad, ThreeGoodDigsGiveThePageTheClueAndKeepTheHoleDug) {
   press_now(rt::Key::Z);
   EXPECT_TRUE(hand->idle);
   EXPECT_EQ(hand->sprite_index, sHandDigShovel);
+  EXPECT_EQ(hand->x, 917);
+  EXPECT_EQ(hand->y, 1787);
   for (int d = 0; d < 3; ++d) {
     ASSERT_TRUE(dig(c.misses)) << "dig " << d;
     EXPECT_EQ(static_cast<int>(spot->image_index), d + 1);
@@ -113,6 +149,9 @@ TEST_P(DigRoad, ThreeGoodDigsGiveThePageTheClueAndKeepTheHoleDug) {
   EXPECT_FALSE(hand->idle);
   EXPECT_FALSE(hand->shovel);
   EXPECT_EQ(rt::instance_first<oCPage>()->page, 15);
+  EXPECT_EQ(rt::instance_first<oCPage>()->x, 909);
+  EXPECT_EQ(rt::instance_first<oCPage>()->y, 1779);
+  EXPECT_TRUE(rt::layer_get_visible("Shovel")) << "the shovel left stuck in the ground";
   EXPECT_EQ(s->c[0], 1);
   EXPECT_EQ(rt::instance_exists<oCluesIcon>(), !c.clue_found);
   const auto save = rt::file_text_read_all("save.txt");
