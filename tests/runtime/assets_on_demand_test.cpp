@@ -125,6 +125,45 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpriteEviction,
                                            EvictCase{"Placeholder", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A film's strip larger than the whole budget, drawn every frame beside a small sprite: it is
+// made once and stays while it is on screen (remade every frame it would stall every frame),
+// the cache says once that it is over its budget, and it gives the excess up once the strip is
+// off the screen.
+TEST_P(SpriteEviction, AStripLargerThanTheBudgetDrawnEveryFrameIsMadeOnce) {
+  constexpr int kSide = 64, kFrames = 80;  // 1.25 MB of pixels
+  ASSERT_TRUE(rt::image_save_png(coloured_strip(kSide, kSide, kFrames), dir.path() / "film.png"));
+  rt::asset_roots_set({dir.path()});
+  const rt::Sprite film = add("sFilmTooBig", kSide, kSide, kFrames,
+                              GetParam().strip ? "film.png" : "");
+  const rt::Sprite small = add("sFilmSide", 20, 20, 1);
+  rt::sprite_cache_set_budget(std::size_t{1} << 20);
+  start(make_room("rmFilm"));
+  auto* reel = rt::instance_create_layer<oSpriteProbe>(0, 0, "Instances");
+  reel->sprite_index = film;
+  reel->image_speed = 1;
+  auto* side = rt::instance_create_layer<oSpriteProbe>(100, 100, "Instances");
+  side->sprite_index = small;
+  step();
+  ASSERT_TRUE(rt::sprite_is_loaded(film));
+  const rt::Pixel* first = rt::sprite_data(film)->frames.front().pixels.data();
+  const std::string over = "sprite cache: sFilmTooBig";
+  for (int f = 0; f < 30; ++f) {
+    step();
+    ASSERT_TRUE(rt::sprite_is_loaded(film)) << "dropped at the end of frame " << f;
+    ASSERT_TRUE(rt::sprite_is_loaded(small)) << "frame " << f;
+  }
+  EXPECT_EQ(rt::sprite_data(film)->frames.front().pixels.data(), first) << "made again";
+  EXPECT_EQ(rt::sprite_data(film)->placeholder, !GetParam().strip);
+  EXPECT_GT(rt::sprite_cache_bytes(), rt::sprite_cache_budget());
+  EXPECT_EQ(count_lines(over), 1);
+  EXPECT_EQ(count_lines("placeholder sprite sFilmTooBig"), GetParam().strip ? 0 : 1);
+
+  reel->sprite_index = small;
+  step(2);
+  EXPECT_FALSE(rt::sprite_is_loaded(film)) << "off the screen, it gives its pixels up";
+  EXPECT_LE(rt::sprite_cache_bytes(), rt::sprite_cache_budget());
+}
+
 TEST_F(OnDemand, DefinitionsNeedNoPixelsAndTheFrameInUseIsNeverDropped) {
   std::vector<rt::Sprite> s;
   for (int i = 0; i < 6; ++i) s.push_back(add("sBudget" + std::to_string(i), 50, 50, 2));
@@ -146,8 +185,9 @@ TEST_F(OnDemand, DefinitionsNeedNoPixelsAndTheFrameInUseIsNeverDropped) {
     EXPECT_EQ(held[i]->frames.size(), 2u);
   }
   EXPECT_EQ(rt::sprite_cache_count(), 6);
-  step();
-  // The next frame's first use brings the cache back within its budget, oldest out first.
+  // They were all on screen a frame ago, so the next frame keeps them; the one after, when they
+  // are not drawn again, brings the cache back within its budget, oldest out first.
+  step(2);
   rt::sprite_data(s[0]);
   EXPECT_LE(rt::sprite_cache_bytes(), 2 * one);
   EXPECT_TRUE(rt::sprite_is_loaded(s[0]));

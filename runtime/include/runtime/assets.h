@@ -68,8 +68,9 @@ const SpriteDef* sprite_get_def(Sprite s);
 
 /// Pixel memory the sprite cache keeps by default.
 inline constexpr std::size_t kSpriteCacheDefaultBytes = std::size_t{32} << 20;
-/// The cache's budget in bytes of pixels. Past it, sprites not used in the current frame give
-/// their pixels up, least recently used first; they are made again when next used.
+/// The cache's budget in bytes of pixels. Past it, sprites used in neither the current frame nor
+/// the one before give their pixels up, least recently used first; they are made again when next
+/// used. What is on screen stays even past the budget (logged once).
 void sprite_cache_set_budget(std::size_t bytes);
 std::size_t sprite_cache_budget();
 /// Bytes of pixels held now, and how many sprites hold them.

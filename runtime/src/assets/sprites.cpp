@@ -73,7 +73,11 @@ void make_placeholder(SpriteData& sd) {
 //
 // Pixels are made when a sprite is first drawn (or asked for them) and kept while they fit the
 // budget; past it the sprite used longest ago gives its pixels up. A sprite used in the current
-// frame is never dropped, so a pointer handed out by sprite_data holds to the end of the frame.
+// frame is never dropped, so a pointer handed out by sprite_data holds to the end of the frame;
+// nor one used in the frame before, so what is on screen stays made from frame to frame. When
+// the screen alone needs more than the budget (a film's long full-screen strip beside the rest),
+// the cache holds it over the budget, says so once in the log, and gives the excess up as soon
+// as those sprites leave the screen: remaking a strip every frame would stall every frame.
 
 // Blocks of dropped sprites kept for reuse (see take_buffer), beside the budget: at most this,
 // or half the budget, and only blocks large enough that the allocator would map them afresh.
@@ -121,16 +125,16 @@ void drop_pixels(int id) {
   std::erase(c.loaded, id);
 }
 
-// Least recently used first, never `keep` nor a sprite used in this frame.
+// Least recently used first, never `keep` nor a sprite used in this frame or the one before.
 void evict_over_budget(int keep) {
   Cache& c = cache();
-  const std::int64_t frame = c.frame;
+  const std::int64_t on_screen_since = c.frame - 1;
   while (c.bytes > c.budget) {
     int victim = -1;
     std::uint64_t oldest = UINT64_MAX;
     for (int id : c.loaded) {
       const Slot& s = c.slots[static_cast<size_t>(id)];
-      if (id == keep || s.last_frame == frame) continue;
+      if (id == keep || s.last_frame >= on_screen_since) continue;
       if (s.last_use < oldest) {
         oldest = s.last_use;
         victim = id;
@@ -295,6 +299,15 @@ void make_pixels(int id) {
   c.bytes += slot.bytes;
   c.loaded.push_back(id);
   evict_over_budget(id);
+  if (c.bytes > c.budget) {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "sprite cache: %s (%.1f MB) and the rest on screen need more than the budget "
+                  "of %.1f MB; kept while they are drawn",
+                  sd.def.name.c_str(), static_cast<double>(slot.bytes) / 1048576.0,
+                  static_cast<double>(c.budget) / 1048576.0);
+    log_once(line);
+  }
 }
 
 // The sprite's pixels, made now if they are not in the cache; marks it used.
