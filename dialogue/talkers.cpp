@@ -96,6 +96,10 @@ constexpr std::array kGardenerMad{
     TalkLine{"sGardenRidaTalk_TextGardenerMad_", 5, 5, kHold},
 };
 
+constexpr std::array kDazoroTalk{
+    TalkLine{"sDazoroTalk_TextCabinDazoro_", 0, 8, kHold},
+};
+
 struct TalkerTable {
   const char* talker;
   std::span<const TalkLine> lines;
@@ -107,6 +111,7 @@ constexpr std::array kTalkers{
     TalkerTable{"oGardenRida", kGardenRida},
     TalkerTable{"oGardenRidaFar", kGardenRidaFar},
     TalkerTable{"oGardenerMad", kGardenerMad},
+    TalkerTable{"oDazoroTalk", kDazoroTalk},
 };
 
 using RuleMap = std::map<std::string, TalkRule, std::less<>>;
@@ -295,6 +300,17 @@ void oBoxersTalkRing::on_animation_end() {
   TalkerAnimationEnd(*this);
 }
 
+// --- Dazoro ----------------------------------------------------------------------------------------
+
+void oDazoroTalk::on_create() {
+  if (!sprite_index.valid()) sprite_index = sDazoroTalk_TextCabinDazoro_0;
+}
+
+void oDazoroTalk::on_animation_end() {
+  TalkerAnimationEnd(*this);
+}
+
 RT_DEFINE_OBJECT(oZizTalk)
 RT_DEFINE_OBJECT(oBoxersTalk)
 RT_DEFINE_OBJECT(oBoxersTalkRing)
+RT_DEFINE_OBJECT(oDazoroTalk)

@@ -83,3 +83,13 @@ class oBoxersTalkRing : public rt::Instance {
  public:
   void on_animation_end() override;
 };
+
+// oDazoroTalk: Dazoro as his arrival talk shows him; each page's talk plays once, then holds.
+// Until a talk gives him a page he stands on his greeting's first frame.
+class oDazoroTalk : public rt::Instance {
+  RT_OBJECT(oDazoroTalk, rt::Instance)
+
+ public:
+  void on_create() override;
+  void on_animation_end() override;
+};

@@ -1,5 +1,6 @@
 // oCTSDazoro: the Hand has come in out of the rain; after a moment Dazoro speaks.
 #include "dialogue/directors/CutsceneDirector.h"
+#include "dialogue/scenes/cabins/oTextCabinDazoro.h"
 
 namespace {
 constexpr int kGreetFrames = 60;
@@ -12,7 +13,7 @@ class oCTSDazoro : public CutsceneDirector {
  public:
   void on_create() override { alarm[0] = kGreetFrames; }
   void on_alarm(int n) override {
-    if (n == 0) cts::OpenSceneAt("oTextCabinDazoro", kSceneDepth);
+    if (n == 0) rt::instance_create_depth<oTextCabinDazoro>(0, 0, kSceneDepth);
   }
 };
 

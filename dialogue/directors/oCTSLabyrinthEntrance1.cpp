@@ -15,6 +15,7 @@
 #include "runtime/draw.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/effects/oDustPunch.h"
 
 namespace {
 constexpr double kDirectorDepth = -9000;
@@ -118,7 +119,7 @@ class oCTSLabyrinthEntrance1 : public CutsceneDirector {
     rt::with<oHandPalLabyrinth>([](oHandPalLabyrinth& p) { p.depth = kPalDepth; });
     labyrinth_scenes::CameraOnView(labyrinth_scenes::kWideView);
     cts::Shake(kPunchShake, kPunchShakeFrames);
-    cts::CreateAtDepth("oDustPunch", kDustX, kDustY, kDustDepth);
+    rt::instance_create_depth<oDustPunch>(kDustX, kDustY, kDustDepth);
     punch_rumble(0.7);
   }
   static void Echo(oCTSLabyrinthEntrance1&) {

@@ -22,11 +22,16 @@
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
+#include "world/effects/oDustPunch.h"
 #include "world/effects/rings.h"
 #include "world/transitions/oFadeIn.h"
 
 namespace dialoguetest {
 namespace {
+
+// The dust of the punch: eight pictures at a quarter picture a frame, 32 frames from the one it is
+// made in, so gone 31 frames after the frame that first sees it.
+constexpr int kDustFrames = 31;
 
 using Kind = rt::VibrationRequest::Kind;
 
@@ -138,6 +143,10 @@ TEST_P(LabyrinthCutscenes, TheGateFromItsZoneThroughTheTransformationIntoTheHedg
       r->dump_fields(j);
       mark("punched", j["state"] == "PUNCHED");
     }
+    // The punch's dust where Ruvidu lands: in front of him, once, and gone when it has billowed.
+    if (const oDustPunch* d = rt::instance_first<oDustPunch>())
+      mark("dust", d->x == 557 && d->y == 445 && d->depth == -10);
+    mark("dustGone", seen.count("dust") && !rt::instance_exists<oDustPunch>());
     mark("handPlaced", h && here() == "lvGardenLabyrinth" && std::abs(h->x - 512) < 0.5 &&
                              std::abs(h->y - 383) < 0.5);
     if (const rt::Instance* g = world::first_named("oLabyrinthEntrance"))
@@ -192,6 +201,8 @@ TEST_P(LabyrinthCutscenes, TheGateFromItsZoneThroughTheTransformationIntoTheHedg
   EXPECT_EQ(seen["punched"] - e51, 250);
   EXPECT_EQ(seen["punchedBoxers"] - e51, 250);
   EXPECT_EQ(seen["handPlaced"] - e51, 250);
+  EXPECT_EQ(seen["dust"] - e51, 250);
+  EXPECT_EQ(seen["dustGone"] - seen["dust"], kDustFrames) << "its eight pictures once, then gone";
   EXPECT_EQ(gap("oTextLabyrinthEntrance5_1", "oTextLabyrinthEntrance6"), 450);
   EXPECT_EQ(seen["gate"] - ended["oTextLabyrinthEntrance6"], 250);
   EXPECT_EQ(gap("oTextLabyrinthEntrance6", "oTextLabyrinthEntrance7"), 370);

@@ -13,16 +13,29 @@
 namespace worldtest {
 namespace {
 
+// The entries of a list whose class the game has built.
+std::vector<std::string> BuiltEntries(const std::vector<later::Entry>& entries) {
+  std::vector<std::string> built;
+  for (const later::Entry& e : entries)
+    if (e.cls.empty() || rt::object_find(e.cls)) built.emplace_back(e.cls);
+  return built;
+}
+
 TEST(StepsToCome, NoEntryWaitsOnAClassThatIsBuilt) {
-  ASSERT_FALSE(later::Entries().empty());
   std::string list;
-  for (const later::Entry& e : later::Entries()) {
-    ASSERT_FALSE(e.cls.empty());
-    EXPECT_EQ(rt::object_find(e.cls), nullptr)
-        << e.cls << " is built: call it at its step and take its entry out of the registry";
+  for (const later::Entry& e : later::Entries())
     list += "\n  " + std::string(e.cls) + ": " + std::string(e.what);
-  }
+  for (const std::string& cls : BuiltEntries(later::Entries()))
+    ADD_FAILURE() << cls << " is built: call it at its step and take its entry out of the registry";
   std::cout << "steps still to come (" << later::Entries().size() << "):" << list << "\n";
+  // The classes last taken off are the game's, reached by their type, and nothing waits on them.
+  for (const char* cls : {"oTextCabinDazoro", "oDazoroTalk", "oDustPunch"}) {
+    EXPECT_NE(rt::object_find(cls), nullptr) << cls;
+    EXPECT_FALSE(later::Awaited(cls)) << cls;
+  }
+  // The check catches an entry whose class exists, and passes one that is still to come.
+  const std::vector<later::Entry> stale{{"oCamera", "a step"}, {"oNotBuiltAnywhere", "another"}};
+  EXPECT_EQ(BuiltEntries(stale), std::vector<std::string>{"oCamera"});
 }
 
 TEST(StepsToCome, EverySlotNamesAClassTheRegistryLists) {

@@ -14,13 +14,14 @@ namespace {
 
 // Classes that code reaches by their name in a string (scenes opened by name, props made or
 // destroyed by name) and that a later issue builds. One line each; the line goes when the class
-// is built, and the string then reaches the real class without any other change.
-constexpr Entry kClassesToCome[] = {
-    // The punch at the labyrinth's gate raises a cloud of dust where Ruvidu lands.
-    {"oDustPunch", "the dust of the punch at the labyrinth's gate"},
-    // Dazoro's cabin: the arrival talk its director opens.
-    {"oTextCabinDazoro", "its scene, opened by name (Dazoro greets the Hand in his cabin)"},
-};
+// is built, and the string then reaches the real class without any other change. Every class the
+// code names is built today: the list is empty until a step waits on a class again.
+const std::vector<Entry>& ClassesToCome() {
+  static const std::vector<Entry> list{
+      // one line a class: its name, then what waits on it
+  };
+  return list;
+}
 
 }  // namespace
 
@@ -35,7 +36,7 @@ const std::vector<Entry>& Entries() {
         STEPS_TO_COME(STEP_TO_COME_ENTRY)
 #undef STEP_TO_COME_ENTRY
     };
-    out.insert(out.end(), std::begin(kClassesToCome), std::end(kClassesToCome));
+    out.insert(out.end(), ClassesToCome().begin(), ClassesToCome().end());
     return out;
   }();
   return entries;

@@ -235,6 +235,8 @@ TEST_P(GunScene, FromTheConfrontationThroughTheGunToTheFishingGame) {
   step(150);
   EXPECT_TRUE(rt::instance_exists<oTransitionCreate>());
   ASSERT_LE(step_until([&] { return here() == "qmrDazoro"; }, 60), 60);
+  // Where the wipe lands, Dazoro greets the Hand a moment later.
+  EXPECT_LE(step_until([] { return open("oTextCabinDazoro"); }, 61), 61);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vibration, GunScene, ::testing::Bool(),

@@ -57,8 +57,8 @@ const char* const kScenes[] = {
     "oTextLake1", "oTextLake2", "oTextLake3", "oTextLake4", "oTextLake5", "oTextLake6",
     "oTextLake6End", "oTextLake7", "oTextLake8",
     // Dazoro's cabin
-    "oTextCabinDazoro1", "oTextCabinDazoro2", "oTextCabinDazoro3", "oTextCabinDazoro4",
-    "oTextCabinDazoro5", "oTextCabinDazoro6"};
+    "oTextCabinDazoro", "oTextCabinDazoro1", "oTextCabinDazoro2", "oTextCabinDazoro3",
+    "oTextCabinDazoro4", "oTextCabinDazoro5", "oTextCabinDazoro6"};
 
 constexpr int kJapanese = 5;
 constexpr double kScreenBottom = 180;
