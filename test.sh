@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 bash tools/setup-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
-ctest --preset default "$@"
+ctest --preset default -j "$(nproc)" "$@"
