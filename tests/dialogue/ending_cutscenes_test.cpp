@@ -123,7 +123,8 @@ TEST_F(EndingCutscenes, TheSecretSceneUnlocksItsAchievementAndEndsAtTheMenu) {
   ASSERT_NE(vadar, nullptr);
   int pages = 0, last = -1;
   bool tapped = false, was_typed = false;
-  for (int n = 0; n < 6000 && rt::instance_exists(scene->handle()); ++n) {
+  const auto scene_handle = scene->handle();  // the scene is freed the frame it ends
+  for (int n = 0; n < 6000 && rt::instance_exists(scene_handle); ++n) {
     if (scene->page != last) {
       last = scene->page;
       ++pages;

@@ -1,4 +1,7 @@
 #include "support/harness.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/startup.h"
 #include "core/build_platform.h"
@@ -31,6 +34,12 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+bool lsan_paused = false;  // a windowed test pauses leak checks from its window's opening on
+#endif
+}  // namespace
+
 void RuntimeTest::SetUp() {
   PlatformSetForTests(kBuildPlatform);  // a test that takes another platform's branches says so
   save_dir_ = std::make_unique<TempDir>();
@@ -44,6 +53,12 @@ void RuntimeTest::SetUp() {
   }
   ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+#if defined(__SANITIZE_ADDRESS__)
+  // The window's drivers keep allocations of their own until the process ends; they are not
+  // ours to free, and the same game code is checked for leaks by the headless tests.
+  __lsan_disable();
+  lsan_paused = true;
+#endif
   runtime_ = std::make_unique<rt::Runtime>(cfg, rt::make_sdl_backend());
   std::string error;
   ASSERT_TRUE(runtime_->open(error)) << "no window: " << error;
@@ -52,6 +67,10 @@ void RuntimeTest::SetUp() {
 void RuntimeTest::TearDown() {
   runtime_.reset();
   save_dir_.reset();
+#if defined(__SANITIZE_ADDRESS__)
+  if (lsan_paused) __lsan_enable();
+  lsan_paused = false;
+#endif
 }
 
 void load_game_manifests() {
