@@ -19,6 +19,12 @@ SceneForm CabinTalk::OneLine(const std::string& key, double width) {
   return f;
 }
 
+SceneForm Day2CabinTalk::FinishedLine(const std::string& key, double width) {
+  SceneForm f = OneLine(key, width);
+  f.endSound = "aTextFinished";
+  return f;
+}
+
 void CabinTalk::Day2Start(std::string_view sprite) {
   if (oMousePlayer* h = cts::Hand()) h->state = "IDLE";
   scenes::Picture(Talker(), sprite, 0);

@@ -31,3 +31,19 @@ class CabinTalk : public ClipTalkScene {
   /// Second day: the talk is over and the Hand looks up.
   static void LookUp();
 };
+
+/// A talk of the second day: the gardener in one picture throughout, the Hand looking left at him
+/// on every page and up once it is over.
+class Day2CabinTalk : public CabinTalk {
+ protected:
+  explicit Day2CabinTalk(const char* sprite) : sprite_(sprite) {}
+  /// A one-page line that closes with the typing's end sound.
+  static SceneForm FinishedLine(const std::string& key, double width);
+  std::string TalkSprite(int) const override { return sprite_; }
+  void OnCreate() override { Day2Start(sprite_); }
+  void PageRule(int) override { LookLeft(); }
+  void OnEnd() override { LookUp(); }
+
+ private:
+  const char* sprite_;
+};

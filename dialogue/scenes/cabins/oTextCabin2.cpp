@@ -7,23 +7,20 @@ namespace {
 constexpr int kDirectorTimer = 0, kDirectorFrames = 50;
 }  // namespace
 
-class oTextCabin2 : public CabinTalk {
-  RT_OBJECT(oTextCabin2, CabinTalk)
+class oTextCabin2 : public Day2CabinTalk {
+  RT_OBJECT(oTextCabin2, Day2CabinTalk)
+
+ public:
+  oTextCabin2() : Day2CabinTalk("sGardenerWhistleTalk") {}
 
  protected:
-  SceneForm Form() const override {
-    SceneForm f = OneLine("textCabin2", 270);
-    f.endSound = "aTextFinished";
-    return f;
-  }
-  std::string TalkSprite(int) const override { return "sGardenerWhistleTalk"; }
+  SceneForm Form() const override { return FinishedLine("textCabin2", 270); }
   void OnCreate() override {
     LookLeft();
-    Day2Start("sGardenerWhistleTalk");
+    Day2CabinTalk::OnCreate();
   }
-  void PageRule(int) override { LookLeft(); }
   void OnEnd() override {
-    LookUp();
+    Day2CabinTalk::OnEnd();
     cts::HandBack(cabin_talk::kDirector, kDirectorTimer, kDirectorFrames);
   }
 };

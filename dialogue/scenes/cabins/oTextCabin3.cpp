@@ -7,16 +7,16 @@ namespace {
 constexpr int kDirectorTimer = 4, kDirectorFrames = 180;
 }  // namespace
 
-class oTextCabin3 : public CabinTalk {
-  RT_OBJECT(oTextCabin3, CabinTalk)
+class oTextCabin3 : public Day2CabinTalk {
+  RT_OBJECT(oTextCabin3, Day2CabinTalk)
+
+ public:
+  oTextCabin3() : Day2CabinTalk("sGardenerUp") {}
 
  protected:
   SceneForm Form() const override { return Talk("textCabin3", 3, 270); }
-  std::string TalkSprite(int) const override { return "sGardenerUp"; }
-  void OnCreate() override { Day2Start("sGardenerUp"); }
-  void PageRule(int) override { LookLeft(); }
   void OnEnd() override {
-    LookUp();
+    Day2CabinTalk::OnEnd();
     if (rt::Instance* v = cts::NamedRole(cabin_talk::kWhistleView)) cts::CameraOn(v);
     cts::HandBack(cabin_talk::kDirector, kDirectorTimer, kDirectorFrames);
   }

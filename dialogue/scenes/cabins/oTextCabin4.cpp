@@ -3,23 +3,20 @@
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/scenes/cabins/cabin_talk.h"
 
-class oTextCabin4 : public CabinTalk {
-  RT_OBJECT(oTextCabin4, CabinTalk)
+class oTextCabin4 : public Day2CabinTalk {
+  RT_OBJECT(oTextCabin4, Day2CabinTalk)
+
+ public:
+  oTextCabin4() : Day2CabinTalk("sGardenerTalk4") {}
 
  protected:
-  SceneForm Form() const override {
-    SceneForm f = OneLine("textCabin4", 270);
-    f.endSound = "aTextFinished";
-    return f;
-  }
-  std::string TalkSprite(int) const override { return "sGardenerTalk4"; }
+  SceneForm Form() const override { return FinishedLine("textCabin4", 270); }
   void OnCreate() override {
     cts::CameraOn(Talker());
-    Day2Start("sGardenerTalk4");
+    Day2CabinTalk::OnCreate();
   }
-  void PageRule(int) override { LookLeft(); }
   void OnEnd() override {
-    LookUp();
+    Day2CabinTalk::OnEnd();
     cts::WipeTo(cts::RoomNamed("ctsGardenWalkDay2"));
   }
 };

@@ -86,4 +86,17 @@ void RestartGardenMusic() {
   scenes::Restart("aGarden1", 1);
 }
 
+void StormScene::on_create() {
+  RestartHostPicture(Host());
+  DialogueScene::on_create();
+}
+
+SceneForm StormScene::Form() const {
+  const int last_clip = first_clip_ + last_;
+  return Storm(
+      Voiced(scenes::Numbered(prefix_, 0, last_),
+             scenes::Numbered("aVO_TextGardenRida3_", first_clip_, last_clip),
+             scenes::Numbered("sGardenRidaTalk_TextGardenRida3_", first_clip_, last_clip)));
+}
+
 }  // namespace garden_show

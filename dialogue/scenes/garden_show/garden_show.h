@@ -46,4 +46,21 @@ void RestartHostPicture(rt::Instance* host);
 /// The task scenes restart the garden music from its beginning at full gain.
 void RestartGardenMusic();
 
+/// A voiced storm scene of the host's: her picture run again as it opens, then the pages
+/// prefix0 .. prefix`last`, voiced by her clips and talk sprites of the storm's numbering from
+/// `first_clip` on. Each scene says how it ends.
+class StormScene : public DialogueScene {
+ public:
+  void on_create() override;
+
+ protected:
+  StormScene(const char* prefix, int last, int first_clip)
+      : prefix_(prefix), last_(last), first_clip_(first_clip) {}
+  SceneForm Form() const override;
+
+ private:
+  const char* prefix_;
+  int last_, first_clip_;
+};
+
 }  // namespace garden_show

@@ -6,22 +6,13 @@ namespace {
 constexpr int kSadFrames = 380;  // host timer 3: the last storm scene
 }  // namespace
 
-class oTextGardenRidaRain : public DialogueScene {
-  RT_OBJECT(oTextGardenRidaRain, DialogueScene)
+class oTextGardenRidaRain : public garden_show::StormScene {
+  RT_OBJECT(oTextGardenRidaRain, garden_show::StormScene)
 
  public:
-  void on_create() override {
-    garden_show::RestartHostPicture(garden_show::Host());
-    super::on_create();
-  }
+  oTextGardenRidaRain() : StormScene("textGardenRidaRain_", 4, 6) {}
 
  protected:
-  SceneForm Form() const override {
-    return garden_show::Storm(
-        garden_show::Voiced(scenes::Numbered("textGardenRidaRain_", 0, 4),
-                            scenes::Numbered("aVO_TextGardenRida3_", 6, 10),
-                            scenes::Numbered("sGardenRidaTalk_TextGardenRida3_", 6, 10)));
-  }
   void OnEnd() override {
     rt::Instance* h = garden_show::Host();
     if (!h) return;

@@ -1,26 +1,11 @@
 // Every later loss of task 2: the host only laughs.
-#include "dialogue/scenes/garden_show/garden_show.h"
 #include "dialogue/scenes/garden_task/task_scenes.h"
-#include "dialogue/scenes/scene_kit.h"
 
-class oTextGardenRidaDay2GameOver2 : public DialogueScene {
-  RT_OBJECT(oTextGardenRidaDay2GameOver2, DialogueScene)
+class oTextGardenRidaDay2GameOver2 : public garden_task::Day2GameOverScene {
+  RT_OBJECT(oTextGardenRidaDay2GameOver2, garden_task::Day2GameOverScene)
 
  public:
-  void on_create() override {
-    scenes::Stop("aGardenBG");
-    garden_show::MakeHost();
-    super::on_create();
-  }
-
- protected:
-  SceneForm Form() const override {
-    return garden_show::Legacy({"Hee hee hee. Hee hee hee hee."}, {"sGardenRida5"});
-  }
-  void OnStep() override { garden_show::LegacyStep(*this); }
-  void OnEnd() override {
-    garden_show::HostStill();
-    garden_task::BackToTask("qmrTask2", depth);
-  }
+  oTextGardenRidaDay2GameOver2()
+      : Day2GameOverScene({"Hee hee hee. Hee hee hee hee."}, {"sGardenRida5"}) {}
 };
 RT_DEFINE_OBJECT(oTextGardenRidaDay2GameOver2)

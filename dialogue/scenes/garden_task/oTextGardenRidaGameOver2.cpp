@@ -1,22 +1,10 @@
 // The host after the third loss of task 1: two pages, and the patience is wearing thin.
-#include "dialogue/scenes/garden_show/garden_show.h"
 #include "dialogue/scenes/garden_task/task_scenes.h"
-#include "dialogue/scenes/scene_kit.h"
 
-class oTextGardenRidaGameOver2 : public DialogueScene {
-  RT_OBJECT(oTextGardenRidaGameOver2, DialogueScene)
+class oTextGardenRidaGameOver2 : public garden_task::Task1GameOverScene {
+  RT_OBJECT(oTextGardenRidaGameOver2, garden_task::Task1GameOverScene)
 
  public:
-  void on_create() override {
-    scenes::DestroyAll("oHandsBG");
-    garden_task::HostBackForGameOver();
-    super::on_create();
-  }
-
- protected:
-  SceneForm Form() const override {
-    return garden_task::GameOverForm("GameOver2", 1);
-  }
-  void OnEnd() override { garden_task::BackToTask("qmrTask1", depth); }
+  oTextGardenRidaGameOver2() : Task1GameOverScene("GameOver2", 1) {}
 };
 RT_DEFINE_OBJECT(oTextGardenRidaGameOver2)

@@ -55,4 +55,37 @@ void Darken(bool on) {
   rt::with<oMeterHUD>([&](oMeterHUD& hud) { hud.darken = on; });
 }
 
+void Task1GameOverScene::on_create() {
+  scenes::DestroyAll("oHandsBG");
+  HostBackForGameOver();
+  DialogueScene::on_create();
+}
+
+SceneForm Task1GameOverScene::Form() const {
+  return GameOverForm(name_, last_);
+}
+
+void Task1GameOverScene::OnEnd() {
+  BackToTask("qmrTask1", depth);
+}
+
+void Day2GameOverScene::on_create() {
+  scenes::Stop("aGardenBG");
+  garden_show::MakeHost();
+  DialogueScene::on_create();
+}
+
+SceneForm Day2GameOverScene::Form() const {
+  return garden_show::Legacy(lines_, poses_);
+}
+
+void Day2GameOverScene::OnStep() {
+  garden_show::LegacyStep(*this);
+}
+
+void Day2GameOverScene::OnEnd() {
+  garden_show::HostStill();
+  BackToTask("qmrTask2", depth);
+}
+
 }  // namespace garden_task

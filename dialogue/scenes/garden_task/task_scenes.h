@@ -2,7 +2,9 @@
 // the host's interruptions put on the task's tools.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/DialogueScene.h"
 #include "dialogue/scenes/garden_show/garden_show.h"
@@ -24,5 +26,38 @@ void PauseTask(bool every_tool);
 void ResumeTask();
 /// The meter's veil over the task room, on or off.
 void Darken(bool on);
+
+/// A game-over of task 1 that clears the hands' backdrop and brings the host back on stage, then
+/// its pages 0 .. last (see GameOverForm) and back into the task.
+class Task1GameOverScene : public DialogueScene {
+ public:
+  void on_create() override;
+
+ protected:
+  Task1GameOverScene(const char* name, int last) : name_(name), last_(last) {}
+  SceneForm Form() const override;
+  void OnEnd() override;
+
+ private:
+  const char* name_;
+  int last_;
+};
+
+/// One of the host's older game-over boxes of the second task: her puppet made afresh, the
+/// room's loop out, English lines with a pose each, and back into the task.
+class Day2GameOverScene : public DialogueScene {
+ public:
+  void on_create() override;
+
+ protected:
+  Day2GameOverScene(std::vector<std::string> lines, std::vector<std::string> poses)
+      : lines_(std::move(lines)), poses_(std::move(poses)) {}
+  SceneForm Form() const override;
+  void OnStep() override;
+  void OnEnd() override;
+
+ private:
+  std::vector<std::string> lines_, poses_;
+};
 
 }  // namespace garden_task
