@@ -106,6 +106,7 @@ void RuntimeCore::draw_world() {
   const gfx::Affine vt = gfx::view_transform(view, app.width, app.height);
   gfx::push_target(&app, vt);
   gfx::depth_reset();
+  gfx::labels_clear();
   const RoomEntry* e = entry(current);
   draw_clear(e ? e->def.background : c_black);
 
@@ -218,6 +219,8 @@ void RuntimeCore::draw_screen() {
     }
   }
   gfx::pop_target();
+  // Last, so no picture of the game covers a developer's names.
+  if (sprite_placeholder_labels()) gfx::labels_draw(screen, app);
 }
 
 }  // namespace rt

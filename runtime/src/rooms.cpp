@@ -42,6 +42,15 @@ void room_add_entry_hook(std::function<void(bool fresh)> fn) {
   room_entry_hooks().push_back(std::move(fn));
 }
 
+static std::vector<std::function<void(Room)>>& room_start_hooks() {
+  static std::vector<std::function<void(Room)>> hooks;
+  return hooks;
+}
+
+void room_add_start_hook(std::function<void(Room first)> fn) {
+  room_start_hooks().push_back(std::move(fn));
+}
+
 const RoomCode* room_code_for(const std::string& name) {
   auto it = room_code_registry().find(name);
   return it == room_code_registry().end() ? nullptr : &it->second;
@@ -273,6 +282,8 @@ void RuntimeCore::enter_room(Room r, bool game_start) {
     // A copy: presets may add rooms or otherwise touch the table.
     const std::vector<PlacedInstance> placed = e->def.instances;
     const std::string room_name = e->def.name;
+    if (game_start)
+      for (const auto& hook : room_start_hooks()) hook(r);
     for (const PlacedInstance& p : placed) {
       const ObjectType* type = object_find(p.object);
       if (!type) {

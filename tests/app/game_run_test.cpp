@@ -283,6 +283,36 @@ TEST_F(GameRun, LabelsWriteTheNamesOnThePlaceholders) {
   EXPECT_EQ(shot("", "plain_again.png").pixels, plain.pixels) << "a run repeats exactly";
 }
 
+// Started with --room on the PC's desktop, the run has its controller first in the instance list,
+// where a run from the start has it, so the cursor it moves is where the mouse is before the
+// desktop's icons look at it: a click on the photo icon on the frame the mouse gets there opens
+// its dialog. With the controller made after the icons, the photo saw the cursor at its old place
+// on that frame and the click was lost.
+TEST_F(GameRun, StartedOnThePcDesktopTheCursorMovesBeforeTheIconsLook) {
+  constexpr int kClickFrame = 20;
+  write_file(dir() / "click.txt", std::to_string(kClickFrame) + " mouse 280 40\n" +
+                                      std::to_string(kClickFrame) + " button 1 down\n" +
+                                      std::to_string(kClickFrame + 1) + " button 1 up\n");
+  const RunResult r = run("--headless --room PCINTRO --seed 3 --frames " +
+                              std::to_string(kClickFrame + 3) + " --script " +
+                              quote(dir() / "click.txt") + " --dump-state " +
+                              quote(dir() / "state.json") + " --save-dir " + quote(dir() / "save"),
+                          "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json state =
+      nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  ASSERT_FALSE(state["instances"].empty());
+  EXPECT_EQ(state["instances"][0]["class"], "oSettings");
+  int controllers = 0;
+  bool photo_open = false;
+  for (const nlohmann::json& i : state["instances"]) {
+    controllers += i["class"] == "oSettings";
+    photo_open = photo_open || i["class"] == "oPCWarningPhoto";
+  }
+  EXPECT_EQ(controllers, 1);
+  EXPECT_TRUE(photo_open) << "the click on the photo icon was lost";
+}
+
 // A window size no display holds (40000 wide used to end in an X error): in a real window it is
 // kept to the display's size, with its shape. SDL's offscreen driver has a display of its own.
 TEST_F(GameRun, AStoredWindowTooBigForTheDisplayIsKeptToIt) {

@@ -71,11 +71,13 @@ TEST_F(SpriteTest, PlaceholderHasTheDeclaredSizeFramesAndABorder) {
   // The frames tell apart.
   EXPECT_NE(d->frames[0].pixels, d->frames[1].pixels);
   EXPECT_NE(d->frames[1].pixels, d->frames[2].pixels);
-  // With labels, the name is written in white, and the frame numbers too.
+  // Labels are written beside the sprite on the screen, never into its own pixels.
+  std::vector<std::vector<rt::Pixel>> plain;
+  for (const rt::Image& f : d->frames) plain.push_back(f.pixels);
   rt::sprite_placeholder_labels_set(true);
   const rt::SpriteData* labelled = rt::sprite_data(s);
-  for (const rt::Image& f : labelled->frames)
-    EXPECT_TRUE(has_pixel(f, rt::make_pixel(rt::c_white, 255)));
+  for (size_t i = 0; i < labelled->frames.size(); ++i)
+    EXPECT_EQ(labelled->frames[i].pixels, plain[i]) << "frame " << i;
   rt::sprite_placeholder_labels_set(false);
 }
 

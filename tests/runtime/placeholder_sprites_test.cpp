@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -136,8 +137,8 @@ TEST_P(PlaceholderSprite, HasTheManifestsSizeAndFramesAndLooksLikeItsKind) {
 TEST_P(PlaceholderSprite, IsTheSameEveryTime) {
   const rt::SpriteDef def = *rt::sprite_get_def(sprite);
   const int last = def.frames - 1;
-  EXPECT_EQ(rt::placeholder::make_sprite_frame(def, last, false).pixels,
-            rt::placeholder::make_sprite_frame(def, last, false).pixels);
+  EXPECT_EQ(rt::placeholder::make_sprite_frame(def, last).pixels,
+            rt::placeholder::make_sprite_frame(def, last).pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifest, PlaceholderSprite, ::testing::ValuesIn(names()),
@@ -207,7 +208,9 @@ TEST(PlaceholderHand, FacesTheWayItsNameSays) {
             extent("sHandDownRight").min_x + extent("sHandDownRight").min_y);
 }
 
-TEST(PlaceholderLabels, NamesAreWrittenOnlyWithTheDeveloperOption) {
+// The names go on the screen beside the sprites (see placeholder_labels_test.cpp): the sprite's
+// own pixels are the same with the developer option as without it.
+TEST(PlaceholderLabels, NeverChangeTheSpritesOwnPixels) {
   load_manifest_once();
   const rt::Sprite s = rt::sprite_find("sGardenerSmile");
   auto white_pixels = [&] {
@@ -218,9 +221,60 @@ TEST(PlaceholderLabels, NamesAreWrittenOnlyWithTheDeveloperOption) {
   const std::vector<rt::Pixel> plain = rt::sprite_data(s)->frames[0].pixels;
   EXPECT_EQ(white_pixels(), 0);
   rt::sprite_placeholder_labels_set(true);
-  EXPECT_GT(white_pixels(), 10) << "the name in white letters";
-  rt::sprite_placeholder_labels_set(false);
   EXPECT_EQ(rt::sprite_data(s)->frames[0].pixels, plain);
+  rt::sprite_placeholder_labels_set(false);
+}
+
+// A box whose frames are states the game picks reads apart frame by frame: each frame of the
+// volume bar, the brightness box and the Yes and No hands differs from its neighbours in a
+// strip of cells, and a later frame lights one further along; a sheet of small icons too many
+// for a cell each still tells every frame from the next.
+TEST(PlaceholderFrames, StateFramesOfABoxDifferVisiblyOneByOne) {
+  load_manifest_once();
+  // Where the lit marks stand, left to right: bright yellow reads as lit on the box's dark inside.
+  auto lit_x = [](const rt::Image& f) {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x) {
+        const rt::Pixel p = f.at(x, y);
+        const int r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
+        if (rt::pixel_alpha(p) == 255 && r > 200 && g > 160 && b < 140) {
+          sum += x;
+          ++n;
+        }
+      }
+    return n ? sum / n : -1.0;
+  };
+  struct Row {
+    const char* name;
+    bool in_order;  // its frames are steps of one thing (else a sheet of different icons)
+  };
+  for (const auto& [name, in_order] :
+       {Row{"sSettingsVolume_Icons", true}, Row{"sBrightnessMenu", true}, Row{"sYesHand", true},
+        Row{"sNoHand", true}, Row{"sArrowLeft", true}, Row{"sHUDButton", true},
+        Row{"sPCApps", true}, Row{"sSettingsIcons", false}}) {
+    SCOPED_TRACE(name);
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
+    ASSERT_NE(d, nullptr);
+    ASSERT_GT(d->frames.size(), 1u);
+    ASSERT_EQ(rt::placeholder::sprite_look(d->def), SpriteLook::Panel);
+    for (size_t f = 1; f < d->frames.size(); ++f) {
+      const rt::Image& a = d->frames[f - 1];
+      const rt::Image& b = d->frames[f];
+      int differ = 0;
+      for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const rt::Pixel p = a.pixels[i], q = b.pixels[i];
+        // A step a player sees, not a shade of the border.
+        const int dr = std::abs(static_cast<int>(p & 255) - static_cast<int>(q & 255));
+        const int dg = std::abs(static_cast<int>((p >> 8) & 255) - static_cast<int>((q >> 8) & 255));
+        differ += std::max(dr, dg) > 60;
+      }
+      EXPECT_GE(differ, 2) << "frames " << f - 1 << " and " << f;
+      if (in_order)
+        EXPECT_GT(lit_x(b), lit_x(a)) << "frame " << f << " reads further along than " << f - 1;
+    }
+  }
 }
 
 // A field the art will have (a name box) is a light box in the placeholder, so the dark text the

@@ -1,5 +1,9 @@
 #include "world/rooms/room_common.h"
 
+#include <algorithm>
+
+#include "assets/names.h"
+
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/oSettings.h"
@@ -23,6 +27,33 @@ void EnsureController() {
   s->on_game_start();
   rt::log("no controller in this room: made one (the run started past the first room)");
 }
+
+namespace {
+
+bool in_room_order(std::string_view name) {
+  return std::find(asset_names::kRooms.begin(), asset_names::kRooms.end(), name) !=
+         asset_names::kRooms.end();
+}
+
+// A run started past the first room (--room, a test, a continued checkpoint) gets its controller
+// before the room's own instances, where a run from the start has it: persistent since rmStart,
+// first in every room's list. Made later, by a room's start code, it stepped after the room's
+// objects, so the PC's icons read the cursor before the controller had moved it and a click
+// landed where the cursor had been. Rooms built by tests for one object are left as they are.
+const bool controller_first = [] {
+  rt::room_add_start_hook([](rt::Room first) {
+    const rt::RoomDef* def = rt::room_def(first);
+    if (!def || !in_room_order(def->name) || Controller()) return;
+    for (const rt::PlacedInstance& p : def->instances)
+      if (p.object == oSettings::object_type().name()) return;
+    // Its game-start handler comes with the room's, the first room's entry calls them all.
+    rt::instance_create_depth<oSettings>(0, 0, 0);
+    rt::log("the run starts in " + def->name + ": the controller is made before its instances");
+  });
+  return true;
+}();
+
+}  // namespace
 
 bool RoomPlaces(std::string_view object_name) {
   const rt::RoomDef* def = rt::room_def(rt::room());

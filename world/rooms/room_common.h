@@ -11,8 +11,9 @@
 #include "runtime/types.h"
 #include "world/shared/still_to_come.h"
 
-/// Makes the controller when a room is entered without it (a run started in a later room with
-/// --room); placed first in its room's order, so that it steps before the Hand as in the game.
+/// Makes the controller when a room is entered without it. A run started in a later room of the
+/// game (--room) has it already, made before that room's instances (room_common.cpp), so it steps
+/// first as in a run from the start; this is the fallback for anything else.
 void EnsureController();
 
 /// True when the current room's layout places an instance of the named class (presets run before

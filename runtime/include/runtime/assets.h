@@ -80,9 +80,9 @@ int sprite_cache_count();
 bool sprite_is_loaded(Sprite s);
 /// Drops every sprite's pixels (the soft restart's release of loaded texture pages).
 void sprite_cache_release();
-/// Whether placeholder sprites carry their name and frame number (the developer option
-/// --labels; off by default). Placeholders made already are made again when next drawn, so set
-/// it between frames (at start-up, or in a test before drawing).
+/// Whether the screen names each placeholder sprite drawn on it (with its frame number), beside
+/// the sprite's box and readable however small the sprite (the developer option --labels; off by
+/// default). The sprites' own pixels never change with it.
 void sprite_placeholder_labels_set(bool on);
 bool sprite_placeholder_labels();
 const std::string& sprite_get_name(Sprite s);

@@ -125,6 +125,10 @@ struct RoomCodeRegistrar {
 /// or once a persistent room's kept state is back (fresh false), and before the room-start
 /// handlers. Shared start code of every room registers here (from static initialisers).
 void room_add_entry_hook(std::function<void(bool fresh)> fn);
+/// Code that runs once, as the run enters its first room, before that room's placed instances
+/// are made: what a run that started earlier would have brought along (the persistent objects of
+/// the rooms before) comes first in the instance list there too. Registered like entry hooks.
+void room_add_start_hook(std::function<void(Room first)> fn);
 
 // --- Loading room data ------------------------------------------------------------------------
 

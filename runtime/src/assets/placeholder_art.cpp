@@ -532,9 +532,47 @@ void draw_over(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
   }
 }
 
-// The name (and frame number) in small letters with a dark shadow, inside the frame.
+// Which of its frames an interface box shows, for boxes whose frames are states the game picks (a
+// volume bar's level, the highlighted side of a choice, a pressed arrow): a strip of cells along
+// the bottom, one per frame, the frames before this one half lit and this one bright, so each
+// frame reads apart from its neighbours and a later frame reads as "further along". With too many
+// frames for cells of two pixels (a sheet of small icons) the cells spell the frame's number in
+// binary instead, which still tells every frame from the next.
+void draw_frame_strip(const SpriteDef& d, int frame, Image& img) {
+  const int w = d.width, h = d.height, n = d.frames;
+  if (n < 2 || w < 6 || h < 4) return;
+  constexpr int kMaxCellPx = 8;
+  constexpr Rgb kLit{255, 214, 72}, kPassed{150, 128, 70}, kUnlit{30, 28, 34};
+  const int margin = w >= 12 && h >= 8 ? 2 : 1;
+  const int strip_h = std::clamp(h / 4, 1, 3);
+  const int y0 = h - margin - strip_h;
+  const int avail = w - 2 * margin;
+  const int cell = std::min(kMaxCellPx, avail / n);
+  if (cell >= 2) {
+    const int x0 = margin + (avail - cell * n) / 2;
+    const int gap = cell >= 4 ? 1 : 0;
+    for (int k = 0; k < n; ++k) {
+      const Rgb col = k == frame ? kLit : k < frame ? kPassed : kUnlit;
+      for (int y = y0; y < y0 + strip_h; ++y)
+        for (int x = x0 + k * cell; x < x0 + (k + 1) * cell - gap; ++x) img.at(x, y) = px(col);
+    }
+    return;
+  }
+  int bits = 1;
+  while ((1 << bits) < n) ++bits;
+  const int bit_cell = std::min(kMaxCellPx, avail / bits);
+  if (bit_cell < 1) return;
+  const int x0 = margin + (avail - bit_cell * bits) / 2;
+  for (int k = 0; k < bits; ++k) {
+    // The highest bit on the left, as a number is read.
+    const Rgb col = (frame >> (bits - 1 - k)) & 1 ? kLit : kUnlit;
+    for (int y = y0; y < y0 + strip_h; ++y)
+      for (int x = x0 + k * bit_cell; x < x0 + (k + 1) * bit_cell; ++x) img.at(x, y) = px(col);
+  }
+}
+
+// A caption in small letters with a dark shadow, inside the frame.
 constexpr int kGlyphHeight = 7;
-constexpr int kTextPad = 2;
 
 void draw_clipped_text(Image& img, int x, int y, const std::string& text, int x0, int y0, int x1,
                        int y1) {
@@ -565,23 +603,6 @@ void draw_caption(const SpriteDef& def, int frame, Image& img) {
   const int tw = gfx::builtin_text_width(text.c_str());
   const int x = std::max(0, (def.width - tw) / 2), y = std::max(0, (def.height - kGlyphHeight) / 2);
   draw_clipped_text(img, x, y, text, 0, 0, def.width, def.height);
-}
-
-void draw_label(const SpriteDef& def, int frame, Image& img) {
-  const int w = def.width, h = def.height;
-  const int x0 = kTextPad, y0 = kTextPad, x1 = w - kTextPad, y1 = h - kTextPad;
-  if (x1 - x0 < 3 || y1 - y0 < kGlyphHeight) return;
-  const bool two_rows = y1 - y0 >= 2 * kGlyphHeight + 1;
-  int name_x1 = x1;
-  if (def.frames > 1) {
-    const std::string number = std::to_string(frame);
-    const int nw = gfx::builtin_text_width(number.c_str());
-    const int ny = two_rows ? y1 - kGlyphHeight : y0;
-    const int nx = std::max(x0, x1 - nw);
-    draw_clipped_text(img, nx, ny, number, x0, y0, x1, y1);
-    if (!two_rows) name_x1 = nx - 1;
-  }
-  draw_clipped_text(img, x0, y0, def.name, x0, y0, name_x1, y1);
 }
 
 }  // namespace
@@ -653,14 +674,13 @@ void draw_fields(const SpriteDef& d, Image& img) {
       }
 }
 
-Image make_sprite_frame(const SpriteDef& def, int frame, bool labels) {
+Image make_sprite_frame(const SpriteDef& def, int frame) {
   Image img(def.width, def.height, 0);
   const std::uint32_t h = name_hash(def.name);
   // The shapes' own randomness is the name's, the same for every frame.
   Rng rng = rng_for(def.name, 5);
   if (def.frame_is_over(frame)) {
     draw_over(def, frame, img, h);
-    if (labels) draw_label(def, frame, img);
     return img;
   }
   switch (sprite_look(def)) {
@@ -676,13 +696,15 @@ Image make_sprite_frame(const SpriteDef& def, int frame, bool labels) {
     case SpriteLook::Drop: draw_drop(def, frame, img); break;
     case SpriteLook::Shadow: draw_shadow(def, img); break;
     case SpriteLook::Prop: draw_prop(def, frame, img, h); break;
-    case SpriteLook::Panel: draw_panel(def, frame, img, h); break;
+    case SpriteLook::Panel:
+      draw_panel(def, frame, img, h);
+      draw_frame_strip(def, frame, img);
+      break;
     case SpriteLook::Backdrop: draw_backdrop(def, frame, img, h); break;
     case SpriteLook::Overlay: draw_overlay(def, frame, img); break;
   }
   draw_fields(def, img);
   draw_caption(def, frame, img);
-  if (labels) draw_label(def, frame, img);
   return img;
 }
 

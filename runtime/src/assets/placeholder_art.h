@@ -28,8 +28,8 @@ enum class SpriteLook {
 SpriteLook sprite_look(const SpriteDef& def);
 const char* sprite_look_name(SpriteLook look);
 
-/// One frame of a sprite's placeholder at the definition's size; with labels, the sprite's name
-/// and the frame number are written on it (the developer option --labels).
-Image make_sprite_frame(const SpriteDef& def, int frame, bool labels);
+/// One frame of a sprite's placeholder at the definition's size. (The developer option --labels
+/// writes names beside the sprites on the screen, never into these pixels.)
+Image make_sprite_frame(const SpriteDef& def, int frame);
 
 }  // namespace rt::placeholder

@@ -1,8 +1,8 @@
 // The sprite table and the asset roots.
 //
 // Art arrives late and piecemeal, so any sprite without a usable PNG strip still gets pixels: a
-// placeholder drawn as what its name says it is (assets/placeholder_art.cpp), its name written on
-// it with --labels. A screenshot of an unfinished room then reads as a scene, and the game never
+// placeholder drawn as what its name says it is (assets/placeholder_art.cpp), its name written
+// beside it on the screen with --labels. A screenshot of an unfinished room then reads as a scene, and the game never
 // has to check whether a sprite has art.
 //
 // The table holds what the manifest says (sizes, origins, masks, frame counts) from the start;
@@ -56,7 +56,7 @@ const SpriteData* get(Sprite s) {
   return &sprites()[static_cast<size_t>(s.index)];
 }
 
-// Placeholders carry their name only when a developer asks for it (--labels).
+// Placeholders are named on the screen only when a developer asks for it (--labels).
 bool& labels_shown() {
   static bool on = false;
   return on;
@@ -65,7 +65,7 @@ bool& labels_shown() {
 void make_placeholder(SpriteData& sd) {
   sd.frames.clear();
   for (int f = 0; f < sd.def.frames; ++f)
-    sd.frames.push_back(placeholder::make_sprite_frame(sd.def, f, labels_shown()));
+    sd.frames.push_back(placeholder::make_sprite_frame(sd.def, f));
   sd.placeholder = true;
 }
 
@@ -443,14 +443,9 @@ void sprite_cache_end_frame() {
 }
 
 void sprite_placeholder_labels_set(bool on) {
-  if (labels_shown() == on) return;
+  // The names go on the screen beside the sprites (gfx/placeholder_labels.cpp), so the pixels
+  // made already stay as they are.
   labels_shown() = on;
-  // Placeholders already made show the old choice: they are made again when next drawn.
-  Cache& c = cache();
-  for (int i = static_cast<int>(c.loaded.size()) - 1; i >= 0; --i) {
-    const int id = c.loaded[static_cast<size_t>(i)];
-    if (sprites()[static_cast<size_t>(id)].placeholder) drop_pixels(id);
-  }
 }
 
 bool sprite_placeholder_labels() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "context.h"  // same folder, so tests can include this header too
@@ -139,6 +140,18 @@ void surfaces_target_stack_emptied();
 void depth_reset();
 /// Drops every vertex format, buffer and texture page and resets the tests (init, shutdown).
 void vertex_reset();
+
+// --- Placeholder labels (--labels) -------------------------------------------------------------
+
+/// Notes where a frame of a placeholder sprite lands on the current target, named "name" or
+/// "name frame" for a sprite of several frames.
+void label_note(const std::string& name, int frame, int frames, const ImageDraw& d);
+/// Forgets the frames noted (the start of each frame's drawing).
+void labels_clear();
+size_t labels_noted();
+/// Writes the names of the frames noted on the screen or the application surface onto the
+/// screen, each beside its sprite's box and clear of the others.
+void labels_draw(Image& screen, const Image& app);
 
 // --- Fonts ------------------------------------------------------------------------------------
 
