@@ -78,7 +78,15 @@ bool Free(Autoplayer&) {
 }
 
 Step FreeIn(const std::string& room, long limit = 3000) {
-  return {"the Hand free in " + room, [room](Autoplayer& p) { return In(p, room) && Free(p); }, {},
+  return {"the Hand free in " + room, [room](Autoplayer& p) { return In(p, room) && Free(p); },
+          [](Autoplayer& p) {
+            const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+            if (std::getenv("BOXERS_DEBUG") && h) {
+              std::string z;
+              rt::with<oColButton>([&](oColButton& b) { z += " z" + std::to_string(b.button) + ":" + std::to_string(b.alarm[0]); });
+              std::printf("%ld %s hand %.1f %.1f idle %d a1 %d state %s%s\n", p.frames(), p.room().c_str(), h->x, h->y, h->idle, h->alarm[1], h->state.c_str(), z.c_str());
+            }
+          },
           limit, {}, {}};
 }
 
@@ -184,9 +192,15 @@ std::function<void(Autoplayer&)> PlayTheBout() {
   };
 }
 
-/// The clash of hands: "interact" mashed while the hands are locked.
+/// The clash of hands: "interact" mashed while the hands are locked (about 34 presses win it).
 void MashTheClash(Autoplayer& p) {
-  if (rt::instance_exists<oClashHands>() && !p.held("z")) p.tap("z");
+  if (std::getenv("BOXERS_DEBUG") && p.frames() % 100 == 0) {
+    std::string all;
+    rt::with<rt::Instance>([&](rt::Instance& i) { all += std::string(" ") + i.type().name() + "@" + std::to_string(int(i.x)); });
+    std::printf("%ld %s\n", p.frames(), all.c_str());
+  }
+  // A key let go and pressed again in one frame is no press: every third frame.
+  if (rt::instance_exists<oClashHands>() && p.frames() % 3 == 0) p.tap("z");
 }
 
 Step Bout(const std::string& name, const std::string& next, long limit = 20000) {
