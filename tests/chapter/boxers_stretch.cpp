@@ -5,8 +5,6 @@
 #include "chapter/boxers_stretch.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -45,6 +43,8 @@ constexpr double kDodgeWindUpFrame = 6;
 constexpr int kEntrance = 2;
 // The storage room's talk zone that holds a clue.
 constexpr int kStorageClue = 5;
+// The gap beside the storage room's iron door, below which its marker lies.
+constexpr double kIronDoorGapX = 366, kIronDoorGapY = 305;
 
 bool In(Autoplayer& p, const std::string& r) { return p.room() == r; }
 
@@ -78,15 +78,7 @@ bool Free(Autoplayer&) {
 }
 
 Step FreeIn(const std::string& room, long limit = 3000) {
-  return {"the Hand free in " + room, [room](Autoplayer& p) { return In(p, room) && Free(p); },
-          [](Autoplayer& p) {
-            const oMousePlayer* h = rt::instance_first<oMousePlayer>();
-            if (std::getenv("BOXERS_DEBUG") && h) {
-              std::string z;
-              rt::with<oColButton>([&](oColButton& b) { z += " z" + std::to_string(b.button) + ":" + std::to_string(b.alarm[0]); });
-              std::printf("%ld %s hand %.1f %.1f idle %d a1 %d state %s%s\n", p.frames(), p.room().c_str(), h->x, h->y, h->idle, h->alarm[1], h->state.c_str(), z.c_str());
-            }
-          },
+  return {"the Hand free in " + room, [room](Autoplayer& p) { return In(p, room) && Free(p); }, {},
           limit, {}, {}};
 }
 
@@ -168,11 +160,6 @@ std::function<void(Autoplayer&)> PlayTheBout() {
       return;
     }
     p.key("x", false);
-    if (std::getenv("BOXERS_DEBUG") && hand->state == "HIT" && hand->image_index < 0.4) {
-      const oBoxer* d = rt::instance_first<oBoxer>();
-      std::printf("hit at %ld: boxer %s %s %.2f\n", p.frames(), d ? d->state.c_str() : "-",
-                  d ? rt::sprite_get_name(d->sprite_index).c_str() : "-", d ? d->image_index : -1.0);
-    }
     if (hand->state != "IDLE") return;
     // The knocked-out boxer waits for the last punch.
     const oFighterEnd* out = rt::instance_first<oFighterEnd>();
@@ -194,11 +181,6 @@ std::function<void(Autoplayer&)> PlayTheBout() {
 
 /// The clash of hands: "interact" mashed while the hands are locked (about 34 presses win it).
 void MashTheClash(Autoplayer& p) {
-  if (std::getenv("BOXERS_DEBUG") && p.frames() % 100 == 0) {
-    std::string all;
-    rt::with<rt::Instance>([&](rt::Instance& i) { all += std::string(" ") + i.type().name() + "@" + std::to_string(int(i.x)); });
-    std::printf("%ld %s\n", p.frames(), all.c_str());
-  }
   // A key let go and pressed again in one frame is no press: every third frame.
   if (rt::instance_exists<oClashHands>() && p.frames() % 3 == 0) p.tap("z");
 }
@@ -240,12 +222,6 @@ std::vector<Step> TheBoxersClub() {
   s.push_back({"the Hand's name typed", [](Autoplayer& p) { return In(p, "ctsWellWaitingRoom2"); },
                [typed](Autoplayer& p) {
                  const obj_input_box* box = rt::instance_first<obj_input_box>();
-                 if (std::getenv("BOXERS_DEBUG") && p.frames() % 100 == 0) {
-                   std::string all;
-                   rt::with<rt::Instance>([&](rt::Instance& i) { all += std::string(" ") + i.type().name(); });
-                   std::printf("%ld box %d active %d start %d state %s typed %d:%s\n", p.frames(), box != nullptr,
-                               box && box->active, box && box->start, box ? box->state.c_str() : "", *typed, all.c_str());
-                 }
                  if (box && box->active && box->start && box->state == "IDLE" && !*typed) {
                    p.text(std::string(kHandName) + "\n");
                    *typed = true;
@@ -324,8 +300,18 @@ std::vector<Step> TheBoxersClub() {
                },
                4000, {}, {}});
   s.push_back(FreeIn("lvBoxersWell4"));
-  s.push_back(Marker("the iron door punched open", 0,
-                     [](Autoplayer&) { return Controller()->ironPunchDoor; }, 3000));
+  // The door's marker lies below the door, which the Hand can't walk through: down the gap at its
+  // right first.
+  auto below = std::make_shared<bool>(false);
+  s.push_back({"the iron door punched open", [](Autoplayer&) { return Controller()->ironPunchDoor; },
+               [below](Autoplayer& p) {
+                 if (!*below) {
+                   if (Free(p) && p.walk_to(kIronDoorGapX, kIronDoorGapY, 3)) *below = true;
+                   return;
+                 }
+                 AtMarker(0)(p);
+               },
+               3000, {}, {}});
   s.push_back(FreeIn("lvBoxersWell4"));
   s.push_back(ZoneTo("out of the storage room", 0, "lvBoxersWell2", false));
   s.push_back(FreeIn("lvBoxersWell2"));
@@ -366,12 +352,26 @@ std::vector<Step> TheBoxersClub() {
                3000, {}, {}});
   s.push_back({"up to the sleeping Boxers", [](Autoplayer& p) { return In(p, "lvBoxersElevatorSleep"); },
                [](Autoplayer& p) {
-                 if (Free(p)) p.walk_to_zone(0);
+                 // The sleep director waits in the room from the start: the Hand walks regardless.
+                 const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+                 if (h && !h->idle && h->state == "MOVE") p.walk_to_zone(0);
                },
                6000, {}, {}});
   s.push_back(Reach("lvBoxersWell5", 1500));
   s.push_back(Reach("DAY2", 3000));
   s.push_back(Reach("lvGardenDay2", 3000));
+  s.back().then = [](Autoplayer& p) {
+    // What the club leaves for the rest of the chapter, as the files hold it.
+    p.frame();
+    const nlohmann::json save = p.saved_progress();
+    EXPECT_EQ(save.value("handName", ""), kHandName);
+    EXPECT_EQ(save.value("handEntrance", 0), kEntrance);
+    EXPECT_TRUE(save.value("afterFight", false));
+    EXPECT_TRUE(save.value("ironPunchDoor", false));
+    EXPECT_TRUE(save.value("foundHandSight", false));
+    const nlohmann::json settings = p.saved_settings();
+    for (const char* clue : {"c04", "c05"}) EXPECT_EQ(settings.value(clue, 0), 1) << clue;
+  };
   return s;
 }
 
