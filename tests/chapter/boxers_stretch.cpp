@@ -4,7 +4,6 @@
 // chooser) before the night and the second morning.
 #include "chapter/boxers_stretch.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -24,7 +23,6 @@
 #include "minigames/fights/oHandFight.h"
 #include "minigames/fights/oHandFightCrush.h"
 #include "minigames/fights/oHandFightDown.h"
-#include "runtime/assets.h"
 #include "runtime/collision.h"
 #include "runtime/object.h"
 #include "world/avatar/oMousePlayer.h"
@@ -144,7 +142,7 @@ std::function<void(Autoplayer&)> PlayTheBout() {
     if (!hand) return;
     // A fall or a grab: "interact" as fast as it takes.
     if (rt::instance_exists<oHandFightDown>() || rt::instance_exists<oHandFightCrush>()) {
-      p.tap("z");
+      if (p.frames() % 3 == 0) p.tap("z");
       return;
     }
     if (const oCTSTrainingRoom* t = rt::instance_first<oCTSTrainingRoom>()) {
