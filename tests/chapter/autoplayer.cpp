@@ -486,4 +486,21 @@ Replay ReplayScript(const std::string& script, long frames, const fs::path& work
   return r;
 }
 
+void Autoplayer::text(const std::string& typed) {
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::Text;
+  e.text = typed;
+  pending_.push_back(e);
+  std::string line = "text \"";
+  for (const char c : typed) {
+    if (c == '\n')
+      line += "\\n";
+    else if (c == '"' || c == '\\')
+      line += std::string("\\") + c;
+    else
+      line += c;
+  }
+  pending_lines_.push_back(line + "\"");
+}
+
 }  // namespace chapter

@@ -129,6 +129,10 @@ class Autoplayer {
   nlohmann::json saved_progress() const;
   nlohmann::json saved_settings() const;
 
+  // --- Added for later stretches ----------------------------------------------------------------
+  /// Typed text, as a keyboard gives it to a text field ("\n" is the done key).
+  void text(const std::string& typed);
+
  private:
   void read_frame();
   void check_frame();

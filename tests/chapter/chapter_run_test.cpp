@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "chapter/boxers_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -697,6 +698,15 @@ const Stretch kStretches[] = {
      "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
+    {"TheBoxersClub", "lvElevatorStart", TheBoxersClub, {6, 7, 8, 9, 10, 11}, "lvGardenDay2",
+     "lvElevatorStart ctsGardenWell2 ctsWellTrainingRoom BOARD ctsWellTrainingRoom1 lvTrainingFight "
+     "ctsWellTrainingRoom2 lvWellTrainingRoom lvGardenWell2 ctsWellWaitingRoom BOARDCHOOSE "
+     "ctsWellWaitingRoom1 NAMECHOOSE ctsWellWaitingRoom2 ctsGardenWell2Intro lvFightStart1 lvFight1 "
+     "lvFightBoxers1 lvFightStart2 lvFight2 lvFightBoxers2 lvFightStart3 lvFight3 lvFight3ClashStart "
+     "lvFight3Clash lvFight3End lvFightBoxers lvFightChoose qmrBoxers1 lvBoxersWell1 "
+     "lvBoxersElevatorDown lvBoxersWell2 lvBoxersElevatorUp lvWellTrainingRoom1 lvWellWaitingRoom "
+     "lvBoxersWell3 lvBoxersWell4 lvBoxersWellHallway1 lvBoxersWellHallway ctsBoxersWell3 "
+     "ctsBoxersWell2 lvBoxersElevatorSleep lvBoxersWell5 DAY2 lvGardenDay2"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -795,11 +805,12 @@ const Unentered kUnentered[] = {
     {"qmrRidaFootsteps", "", "no change of room names the footprints film's room on today's road"},
     {"qmrRidaGameOver", "", "the planting task's loss: the losing road is not written yet"},
     {"qmrTask3", "qmrRida5",
-     "the garden's later show rooms, on the road after the Boxers' well, which no stretch reaches yet"},
-    {"lvGardenWellHallway", "lvBoxersWell5",
-     "the Boxers' well after their show: the well stretch goes down the hallways to the show and its "
-     "films and stops in the garden by night (lvGardenDay1Night), whose map holds no way on yet"},
-    {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
+     "the garden show's third task, its spray game and two of the host's rooms: the order puts them "
+     "after the board's quests, but no door, scene, fade or room change of the game leads into them"},
+    {"lvGardenWellHallway", "qmrIntro",
+     "the well stretch goes down the hallways to the Boxers' show and its films and stops in the "
+     "garden by night (lvGardenDay1Night), whose map holds no way on yet to the film before act 4"},
+    {"ctsWellTrainingRoomLose", "", "the training bout's loss: the losing road is not written yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTask2", "ctsZuzurCredits1",
      "the second task and everything after it to the secret scene: the storm day's stretch walks "

@@ -101,6 +101,11 @@ ZoneRow maze_row(const char* room, const char* next, bool jingle) {
           }};
 }
 
+// The room between the upper hub and the far hallway keeps its state while the player is away, so
+// a Hand that left by a door is found in that doorway on return, and freed by the fade before the
+// door's push has moved it out: a door whose push is still to come doesn't take the Hand again.
+bool pushed_out(const oColButton& zone) { return zone.alarm[0] < 0; }
+
 // The well's marker rooms: the markers by their place among the room's markers in its layout.
 namespace marker {
 constexpr ZoneMarker kWell1Elevator{"elevator", 0};
@@ -433,7 +438,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
            }},
       {.room = "lvBoxersWellHallway1",
        .button = 1,
-       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .when = {.walkIn = WalkIn::Hand, .free = true, .when = pushed_out},
        .act =
            [](oColButton& z) {
              door("lvBoxersWellHallway", "Text");
@@ -442,7 +447,7 @@ std::vector<ZoneRow> DesktopGardenAndWellZoneRows() {
            }},
       {.room = "lvBoxersWellHallway1",
        .except = 1,
-       .when = {.walkIn = WalkIn::Hand, .free = true},
+       .when = {.walkIn = WalkIn::Hand, .free = true, .when = pushed_out},
        .act =
            [](oColButton& z) {
              door("lvBoxersWell1", "Text");
