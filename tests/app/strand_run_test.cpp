@@ -88,16 +88,19 @@ class StrandRun : public ::testing::TestWithParam<bool> {
       app::load_game_assets();
       runtime_->start(rt::room_get_index(room));
     }
+    // The whole script is read as the executable reads it (a click lands where the pointer last
+    // went), and the events of the frames still to run are given.
+    std::string error;
+    const auto events = app::script_parse(script_text(frames), "strand", error);
+    EXPECT_TRUE(events.has_value()) << error;
+    size_t next = 0;
+    while (events && next < events->size() &&
+           (*events)[next].frame < static_cast<std::int64_t>(runtime_->frame_number()))
+      ++next;
     while (static_cast<long>(runtime_->frame_number()) < frames) {
-      const long f = static_cast<long>(runtime_->frame_number());
-      const auto [from, to] = lines_.equal_range(f);
-      for (auto it = from; it != to; ++it) {
-        std::string error;
-        const auto events = app::script_parse(std::to_string(f) + " " + it->second, "strand", error);
-        EXPECT_TRUE(events.has_value()) << error;
-        if (events)
-          for (const app::ScriptEvent& e : *events) rt::input_post(e.event);
-      }
+      const std::int64_t f = runtime_->frame_number();
+      for (; events && next < events->size() && (*events)[next].frame == f; ++next)
+        rt::input_post((*events)[next].event);
       runtime_->frame();
     }
     frames_ = std::max(frames_, frames);
@@ -107,11 +110,8 @@ class StrandRun : public ::testing::TestWithParam<bool> {
   // many frames as the run has played: the room it ends in, and whether its save files are the
   // run's own.
   void expect_replay_ends_the_same(const std::string& room_now) {
-    std::string text;
-    for (const auto& [f, l] : lines_)
-      if (f < frames_) text += std::to_string(f) + " " + l + "\n";
     const fs::path script = tmp_.path() / "strand.txt";
-    std::ofstream(script, std::ios::binary) << text;
+    std::ofstream(script, std::ios::binary) << script_text(frames_);
     const fs::path replay = tmp_.path() / "replay";
     std::filesystem::create_directories(replay);
     const fs::path state = tmp_.path() / "state.json";
@@ -130,6 +130,12 @@ class StrandRun : public ::testing::TestWithParam<bool> {
       EXPECT_EQ(read_file(replay / file), read_file(save_ / file)) << file << " differs in the replay";
   }
   void TearDown() override { runtime_.reset(); }
+  std::string script_text(long frames) const {
+    std::string text;
+    for (const auto& [f, l] : lines_)
+      if (f < frames) text += std::to_string(f) + " " + l + "\n";
+    return text;
+  }
   static const nlohmann::json* first(const nlohmann::json& st, const std::string& cls) {
     for (const auto& i : st["instances"])
       if (i["class"] == cls) return &i;
