@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -626,6 +627,14 @@ TEST_P(StrandRun, FromThePhotoAlbumNarrationToTheCredits) {
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";
+  }
+  // By the screen alone, the run gave fingers and nothing else.
+  if (p.by_touch) {
+    std::istringstream script(p.script());
+    for (std::string line; std::getline(script, line);)
+      EXPECT_TRUE(line.empty() || line[0] == '#' || line.find(" touch ") != std::string::npos)
+          << "not a touch: " << line;
+    EXPECT_NE(p.script().find(" touch "), std::string::npos);
   }
   // The input it gave, replayed once by the executable with the same seed, ends the same.
   const Replay r = ReplayScript(p.script(), p.frames(), tmp.path() / "replay", {}, kFirstRoom);
