@@ -14,12 +14,14 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "chapter/autoplayer.h"
 #include "core/oSettings.h"
+#include "dialogue/oColText.h"
 #include "flashlight/bed_closeup.h"
 #include "flashlight/directors/oCTSBallPit.h"
 #include "flashlight/directors/oCTSTunnel.h"
@@ -171,6 +173,9 @@ bool at_door_side(const rt::Instance& door, const rt::Instance& r) {
 
 // Where Rida stands to speak to Mom, in the zone by her bed.
 constexpr double kMomsBedX = 290, kMomsBedY = 205;
+// The newspaper on the bench at the bus stop, and its articles.
+constexpr double kNewspaperX = 220, kNewspaperY = 225;
+constexpr size_t kArticles = 3;
 // The shoe shop's entrance on the lower street, where its zone stands.
 constexpr double kShoeEntranceX = 1150, kShoeEntranceY = 1350;
 // The cursor takes hold of her in the pit at her middle, this far above her feet.
@@ -295,6 +300,7 @@ Count counter() { return std::make_shared<long>(0); }
 std::vector<Step> StrandRoad() {
   const Count lift = counter(), mash = counter();
   const auto told = std::make_shared<bool>(false);
+  const auto read = std::make_shared<std::set<const rt::Instance*>>();
   const auto held_at = std::make_shared<std::pair<double, double>>();
   return {
       {"the photo album's narration read",
@@ -465,6 +471,25 @@ std::vector<Step> StrandRoad() {
          EXPECT_EQ(save.value("deathRoom", ""), "lvStreetSave");
          EXPECT_EQ(save.value("cutscene", -1), 2);
        }},
+      into("to the newspaper", "lvNewspaper", kNewspaperX, kNewspaperY),
+      {"its three articles read",
+       [read](Autoplayer&) { return read->size() == kArticles && !scene_open(); },
+       [read, opened = std::make_shared<const rt::Instance*>(nullptr)](Autoplayer& p) {
+         if (scene_open()) {
+           if (*opened) read->insert(*opened);
+           return;
+         }
+         // The next article not read yet: the cursor on it, a click.
+         *opened = nullptr;
+         rt::with<oColText>([&](oColText& t) {
+           if (!*opened && !read->count(&t)) *opened = &t;
+         });
+         if (*opened && in_room(p) % kControlsPressFrames == 0)
+           p.click_room(((*opened)->bbox_left() + (*opened)->bbox_right()) / 2,
+                        ((*opened)->bbox_top() + (*opened)->bbox_bottom()) / 2);
+       },
+       3000, {}, nullptr},
+      out_of("out of the newspaper", "lvStreetSave"),
       through("up the side street", "lvStreet2", 430, 145, "", 3000),
       through("along the lower street, its stalker faced down", "lvStreet1", 1600, 170, "right",
               6000),
@@ -620,7 +645,7 @@ TEST_P(StrandRun, FromThePhotoAlbumNarrationToTheCredits) {
   const std::vector<std::string> order{kFirstRoom,     "CONTROLS",     "lvHouse",   "lvBed",
                                        "lvHouse1",     "lvSink",       "lvHouse2",
                                        "lvHouseOutside",
-                                       "lvStreet",     "lvStreetSave", "lvStreet2", "lvStreet1",
+                                       "lvStreet",     "lvStreetSave", "lvNewspaper", "lvStreet2", "lvStreet1",
                                        "lvShoes",      "ctsSlide",     "lvPlayground",
                                        "lvFlashback",  "lvFlashbackEnd", "lvPlaygroundTunnel",
                                        "lvVictims",    "CREDITS"};
