@@ -57,8 +57,9 @@ void oTouchControls::on_step() {
   // Any on-screen cursor (the cursor family descends from oMouse) takes the screen's touches.
   // The item pop-up closes on "interact" alone, and opens over the close-ups' cursor too: the
   // buttons stay while it shows, or a player on a touch screen could never close it.
-  disable_touch = !rt::instance_exists<oItemCollected>() &&
-                  (rt::instance_exists<oMouse>() || (DialogueOpen() && !rt::instance_exists<oYesNo>()));
+  disable_touch =
+      !rt::instance_exists<oItemCollected>() &&
+      (rt::instance_exists<oMouse>() || (DialogueOpen() && !rt::instance_exists<oYesNo>()));
   if (disable_touch) {
     touch_visible = false;
     touch_delay = touch_delay_max;

@@ -51,7 +51,8 @@ class StrandRun : public ::testing::TestWithParam<bool> {
   // A way held from `from` to `to`: the arrow key, or a second finger on the screen's stick, lifted
   // and put back now and then (the stick lets go of a finger while a scene hides it).
   void hold_way(double sx, double sy, long from, long to) {
-    const std::string pos = std::to_string(static_cast<int>(sx)) + " " + std::to_string(static_cast<int>(sy));
+    const std::string pos =
+        std::to_string(static_cast<int>(sx)) + " " + std::to_string(static_cast<int>(sy));
     for (long f = from; f < to; f += kFingerAgain) {
       at(f, "touch " + pos + " down 1");
       at(std::min(to, f + kFingerAgain - 1), "touch " + pos + " up 1");
@@ -115,19 +116,19 @@ class StrandRun : public ::testing::TestWithParam<bool> {
     const fs::path replay = tmp_.path() / "replay";
     std::filesystem::create_directories(replay);
     const fs::path state = tmp_.path() / "state.json";
-    const std::string cmd = "'" + std::string(GAME_EXECUTABLE) + "' --headless --room " + room_ +
-                            " --seed " + std::to_string(kSeed) + " --frames " +
-                            std::to_string(frames_) + " --script '" + script.string() +
-                            "' --dump-state '" + state.string() + "' --save-dir '" +
-                            replay.string() + "' >/dev/null 2>'" +
-                            (tmp_.path() / "err.txt").string() + "'";
+    const std::string cmd =
+        "'" + std::string(GAME_EXECUTABLE) + "' --headless --room " + room_ + " --seed " +
+        std::to_string(kSeed) + " --frames " + std::to_string(frames_) + " --script '" +
+        script.string() + "' --dump-state '" + state.string() + "' --save-dir '" + replay.string() +
+        "' >/dev/null 2>'" + (tmp_.path() / "err.txt").string() + "'";
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(tmp_.path() / "err.txt");
     const nlohmann::json j = nlohmann::json::parse(read_file(state), nullptr, false);
     ASSERT_TRUE(j.is_object()) << "no state dump after " << frames_ << " frames";
     EXPECT_EQ(j["room"], room_now);
     for (const char* file : {"save.txt", "settings.txt"})
-      EXPECT_EQ(read_file(replay / file), read_file(save_ / file)) << file << " differs in the replay";
+      EXPECT_EQ(read_file(replay / file), read_file(save_ / file))
+          << file << " differs in the replay";
   }
   void TearDown() override { runtime_.reset(); }
   std::string script_text(long frames) const {
@@ -237,8 +238,9 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
     f += 100;
     // The probe: the pointer (or a finger, which the cursor takes) rests on a known point. A
     // finger's probe is a tap, so it lands away from the bed: a tap on Rida wakes her at once.
-    const std::string probe = by_touch() ? std::to_string(kTouchProbeX) + " " + std::to_string(kTouchProbeY)
-                                         : std::to_string(kProbeX) + " " + std::to_string(kProbeY);
+    const std::string probe =
+        by_touch() ? std::to_string(kTouchProbeX) + " " + std::to_string(kTouchProbeY)
+                   : std::to_string(kProbeX) + " " + std::to_string(kProbeY);
     if (by_touch()) {
       at(f - 5, "touch " + probe + " down");
       at(f - 4, "touch " + probe + " up");

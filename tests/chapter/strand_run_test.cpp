@@ -25,14 +25,14 @@
 #include "flashlight/bed_closeup.h"
 #include "flashlight/directors/oCTSBallPit.h"
 #include "flashlight/directors/oCTSTunnel.h"
-#include "flashlight/shoes_closeup.h"
 #include "flashlight/oGhabitt.h"
 #include "flashlight/oHUDButton.h"
 #include "flashlight/oPlayer.h"
-#include "flashlight/sink_closeup.h"
 #include "flashlight/scenes/LegacyBoxScene.h"
-#include "runtime/collision.h"
+#include "flashlight/shoes_closeup.h"
+#include "flashlight/sink_closeup.h"
 #include "runtime/assets.h"
+#include "runtime/collision.h"
 #include "runtime/view.h"
 #include "support/harness.h"
 
@@ -44,7 +44,9 @@ constexpr const char* kFirstRoom = "lvHouseIntro";
 constexpr long kControlsPressFrames = 30;
 
 // Frames spent in the room now (the frame it was entered on counts as 0).
-long in_room(const Autoplayer& p) { return p.frames() - p.entered(p.room()); }
+long in_room(const Autoplayer& p) {
+  return p.frames() - p.entered(p.room());
+}
 
 double field_x(const std::string& cls) {
   const rt::Instance* i = Autoplayer::find(cls);
@@ -95,16 +97,20 @@ int keys() {
 
 // Into a close-up: Rida walked to its zone, "interact" once she stands there.
 Step into(const std::string& name, const std::string& closeup, double x, double y) {
-  return {name, [closeup](Autoplayer& p) { return p.room() == closeup; },
+  return {name,
+          [closeup](Autoplayer& p) { return p.room() == closeup; },
           [x, y](Autoplayer& p) {
             if (rida_to(p, x, y) && !p.held("z")) p.tap("z");
           },
-          1500, {}, nullptr};
+          1500,
+          {},
+          nullptr};
 }
 
 // Out of a close-up by its exit button, back into the room it opened from.
 Step out_of(const std::string& name, const std::string& back) {
-  return {name, [back](Autoplayer& p) { return p.room() == back; },
+  return {name,
+          [back](Autoplayer& p) { return p.room() == back; },
           [](Autoplayer& p) {
             const oHUDButton* exit = rt::instance_first<oHUDButton>();
             if (!exit || Autoplayer::exists("oItemCollected")) return;
@@ -112,7 +118,9 @@ Step out_of(const std::string& name, const std::string& back) {
             if (in_room(p) > kHoverFrames && in_room(p) % kControlsPressFrames == 0)
               p.click_room(exit->x + 4, exit->y + 4);
           },
-          1500, {}, nullptr};
+          1500,
+          {},
+          nullptr};
 }
 
 // A stalker creeping up on her (from the left on the street, from above on the lower street): she
@@ -124,7 +132,8 @@ bool look_back(Autoplayer& p) {
   // Still looking while it dies away: the catch is decided the frame after the creep ends.
   if (!g || !r || (g->state != "CREEP" && g->state != "DIE")) return false;
   const double dx = g->x - r->x, dy = g->y - r->y;
-  const char* way = std::abs(dy) > std::abs(dx) ? (dy < 0 ? "up" : "down") : (dx < 0 ? "left" : "right");
+  const char* way =
+      std::abs(dy) > std::abs(dx) ? (dy < 0 ? "up" : "down") : (dx < 0 ? "left" : "right");
   for (const char* k : {"left", "right", "up", "down"})
     if (std::string(k) != way) p.key(k, false);
   p.key(way, true);
@@ -134,7 +143,8 @@ bool look_back(Autoplayer& p) {
 // Walked (around the walls) to a room point, then on by one key until the room changes.
 Step through(const std::string& name, const std::string& to, double x, double y, const char* way,
              long limit = 3000) {
-  return {name, [to](Autoplayer& p) { return p.room() == to; },
+  return {name,
+          [to](Autoplayer& p) { return p.room() == to; },
           [x, y, way, looked = std::make_shared<bool>(false)](Autoplayer& p) {
             if (look_back(p)) {
               *looked = true;
@@ -154,11 +164,15 @@ Step through(const std::string& name, const std::string& to, double x, double y,
               p.key(way, true);
             }
           },
-          limit, {}, nullptr};
+          limit,
+          {},
+          nullptr};
 }
 
 // True while a scene of the strand (or any box) is open.
-bool scene_open() { return Autoplayer::exists("oText"); }
+bool scene_open() {
+  return Autoplayer::exists("oText");
+}
 
 Step WaitRoom(const std::string& name, const std::string& room, long limit) {
   return {name, [room](Autoplayer& p) { return p.room() == room; }, nullptr, limit, {}, nullptr};
@@ -295,7 +309,9 @@ struct ShoeHands {
 
 // A step's own frame count, kept across its frames.
 using Count = std::shared_ptr<long>;
-Count counter() { return std::make_shared<long>(0); }
+Count counter() {
+  return std::make_shared<long>(0);
+}
 
 std::vector<Step> StrandRoad() {
   const Count lift = counter(), mash = counter();
@@ -304,15 +320,24 @@ std::vector<Step> StrandRoad() {
   const auto held_at = std::make_shared<std::pair<double, double>>();
   return {
       {"the photo album's narration read",
-       [](Autoplayer& p) { return p.room() == "CONTROLS"; }, nullptr, 8000, {}, nullptr},
+       [](Autoplayer& p) { return p.room() == "CONTROLS"; },
+       nullptr,
+       8000,
+       {},
+       nullptr},
       {"the controls screen left",
        [](Autoplayer& p) { return p.room() == "lvHouse"; },
        [](Autoplayer& p) {
          if (in_room(p) % kControlsPressFrames == kControlsPressFrames - 1) p.tap("z");
        },
-       1500, {}, [](Autoplayer&) { EXPECT_FALSE(Autoplayer::exists("oTextIntro")); }},
-      {"the cursor over Rida asleep", [](Autoplayer&) { return Autoplayer::exists("oMouse"); },
-       nullptr, 1000, {},
+       1500,
+       {},
+       [](Autoplayer&) { EXPECT_FALSE(Autoplayer::exists("oTextIntro")); }},
+      {"the cursor over Rida asleep",
+       [](Autoplayer&) { return Autoplayer::exists("oMouse"); },
+       nullptr,
+       1000,
+       {},
        [](Autoplayer&) {
          const rt::Instance* bed = Autoplayer::find("oHouseCTS");
          ASSERT_NE(bed, nullptr);
@@ -328,7 +353,8 @@ std::vector<Step> StrandRoad() {
              in_room(p) % kControlsPressFrames == 0)
            p.click_room(field_x("oHouseCTS"), field_y("oHouseCTS"));
        },
-       2500, {},
+       2500,
+       {},
        [](Autoplayer& p) {
          EXPECT_EQ(p.room(), "lvHouse");
          EXPECT_TRUE(Autoplayer::exists("oFlashlight"));
@@ -354,21 +380,33 @@ std::vector<Step> StrandRoad() {
            p.button(false);
          }
        },
-       kDragFrames + 100, {}, nullptr},
-      {"the bed key taken", [](Autoplayer&) { return !Autoplayer::exists("oBedKey"); },
+       kDragFrames + 100,
+       {},
+       nullptr},
+      {"the bed key taken",
+       [](Autoplayer&) { return !Autoplayer::exists("oBedKey"); },
        [](Autoplayer& p) {
          const oBedKey* key = rt::instance_first<oBedKey>();
          if (key && in_room(p) % kControlsPressFrames == 0) p.click_room(key->x, key->y);
        },
-       300, {}, [](Autoplayer&) { EXPECT_EQ(keys(), 1); }},
+       300,
+       {},
+       [](Autoplayer&) { EXPECT_EQ(keys(), 1); }},
       out_of("out of the bed's close-up", "lvHouse"),
-      {"her door opened", [](Autoplayer&) { return !Autoplayer::exists("oDoor"); },
+      {"her door opened",
+       [](Autoplayer&) { return !Autoplayer::exists("oDoor"); },
        [](Autoplayer& p) {
          if (rida_to(p, 378, 220) && in_room(p) % kControlsPressFrames == 0) p.tap("z");
        },
-       1500, {}, nullptr},
-      {"into the living room", [](Autoplayer& p) { return p.room() == "lvHouse1"; },
-       [](Autoplayer& p) { p.key("right", true); }, 600, {}, nullptr},
+       1500,
+       {},
+       nullptr},
+      {"into the living room",
+       [](Autoplayer& p) { return p.room() == "lvHouse1"; },
+       [](Autoplayer& p) { p.key("right", true); },
+       600,
+       {},
+       nullptr},
       into("to the sink", "lvSink", 460, 130),
       {"the faucet turned on",
        [](Autoplayer&) {
@@ -380,7 +418,9 @@ std::vector<Step> StrandRoad() {
          if (f && f->state == "IDLE" && in_room(p) % kControlsPressFrames == 10)
            p.click_room(f->x, f->y);
        },
-       300, {}, nullptr},
+       300,
+       {},
+       nullptr},
       {"the holder lifted off its slot",
        [lift](Autoplayer&) {
          const oSinkHolder* h = rt::instance_first<oSinkHolder>();
@@ -401,13 +441,17 @@ std::vector<Step> StrandRoad() {
            p.button(false);
          }
        },
-       120, {}, nullptr},
-      {"the water full and the glint on it", [](Autoplayer&) { return Autoplayer::exists("oShine"); },
-       nullptr, 900, {}, nullptr},
+       120,
+       {},
+       nullptr},
+      {"the water full and the glint on it",
+       [](Autoplayer&) { return Autoplayer::exists("oShine"); },
+       nullptr,
+       900,
+       {},
+       nullptr},
       {"the meter emptied by quick presses",
-       [](Autoplayer&) {
-         return !Autoplayer::exists("oRunBar") && Autoplayer::exists("oSinkKey");
-       },
+       [](Autoplayer&) { return !Autoplayer::exists("oRunBar") && Autoplayer::exists("oSinkKey"); },
        [mash](Autoplayer& p) {
          const long c = (*mash)++;
          const rt::Instance* glint = Autoplayer::find("oShine");
@@ -423,14 +467,19 @@ std::vector<Step> StrandRoad() {
            p.button(true);
          }
        },
-       300, {}, nullptr},
-      {"the sink key taken", [](Autoplayer&) { return keys() == 2; },
+       300,
+       {},
+       nullptr},
+      {"the sink key taken",
+       [](Autoplayer&) { return keys() == 2; },
        [](Autoplayer& p) {
          const oSinkKey* key = rt::instance_first<oSinkKey>();
          if (key && key->obtain && in_room(p) % kControlsPressFrames == 0)
            p.click_room(key->x, key->y);
        },
-       400, {}, nullptr},
+       400,
+       {},
+       nullptr},
       out_of("out of the sink's close-up", "lvHouse1"),
       through("to Mom's room", "lvHouse2", 1000, 220, "", 3000),
       {"Mom told by her bed",
@@ -441,30 +490,56 @@ std::vector<Step> StrandRoad() {
        },
        [told](Autoplayer& p) {
          if (*told || scene_open()) return;
-         if (p.walk_to(kMomsBedX, kMomsBedY, 2) && in_room(p) % kControlsPressFrames == 0) p.tap("z");
-       },
-       4000, {}, [](Autoplayer&) { EXPECT_TRUE(Autoplayer::exists("oFlashlight")); }},
-      through("back to the living room", "lvHouse1", 40, 160, "", 3000),
-      {"back by the sink", [](Autoplayer& p) { return p.walk_to(460, 140, 3); }, nullptr, 2000, {}, nullptr},
-      {"the front door opened", [](Autoplayer&) { return !Autoplayer::exists("oDoor"); },
-       [](Autoplayer& p) {
-         const rt::Instance* door = Autoplayer::find("oDoor");
-         if (door && rida_to(p, door->x + 20, door->y - 1) && in_room(p) % kControlsPressFrames == 0)
+         if (p.walk_to(kMomsBedX, kMomsBedY, 2) && in_room(p) % kControlsPressFrames == 0)
            p.tap("z");
        },
-       1500, {}, nullptr},
-      {"out into the yard", [](Autoplayer& p) { return p.room() == "lvHouseOutside"; },
+       4000,
+       {},
+       [](Autoplayer&) { EXPECT_TRUE(Autoplayer::exists("oFlashlight")); }},
+      through("back to the living room", "lvHouse1", 40, 160, "", 3000),
+      {"back by the sink",
+       [](Autoplayer& p) { return p.walk_to(460, 140, 3); },
+       nullptr,
+       2000,
+       {},
+       nullptr},
+      {"the front door opened",
+       [](Autoplayer&) { return !Autoplayer::exists("oDoor"); },
+       [](Autoplayer& p) {
+         const rt::Instance* door = Autoplayer::find("oDoor");
+         if (door && rida_to(p, door->x + 20, door->y - 1) &&
+             in_room(p) % kControlsPressFrames == 0)
+           p.tap("z");
+       },
+       1500,
+       {},
+       nullptr},
+      {"out into the yard",
+       [](Autoplayer& p) { return p.room() == "lvHouseOutside"; },
        [](Autoplayer& p) {
          if (p.held("down") || rida_to(p, 642, 384, 3)) {
            for (const char* k : {"left", "right", "up"}) p.key(k, false);
            p.key("down", true);
          }
        },
-       900, {}, [](Autoplayer& p) { EXPECT_NE(p.saved_progress().dump().find("\"key\":2"), std::string::npos); }},
-      {"across the yard", [](Autoplayer& p) { return p.walk_to(1700, 1300, 6); }, nullptr, 5000, {}, nullptr},
+       900,
+       {},
+       [](Autoplayer& p) {
+         EXPECT_NE(p.saved_progress().dump().find("\"key\":2"), std::string::npos);
+       }},
+      {"across the yard",
+       [](Autoplayer& p) { return p.walk_to(1700, 1300, 6); },
+       nullptr,
+       5000,
+       {},
+       nullptr},
       through("out of the yard to the street", "lvStreet", 1760, 1300, "right", 2000),
       through("down the street to the bus stop", "lvStreetSave", 2190, 156, "right", 5000),
-      {"the bus stop is the checkpoint", [](Autoplayer& p) { return in_room(p) > 2; }, nullptr, 10, {},
+      {"the bus stop is the checkpoint",
+       [](Autoplayer& p) { return in_room(p) > 2; },
+       nullptr,
+       10,
+       {},
        [](Autoplayer& p) {
          const nlohmann::json save = p.saved_progress();
          ASSERT_TRUE(save.is_object());
@@ -488,7 +563,9 @@ std::vector<Step> StrandRoad() {
            p.click_room(((*opened)->bbox_left() + (*opened)->bbox_right()) / 2,
                         ((*opened)->bbox_top() + (*opened)->bbox_bottom()) / 2);
        },
-       3000, {}, nullptr},
+       3000,
+       {},
+       nullptr},
       out_of("out of the newspaper", "lvStreetSave"),
       through("up the side street", "lvStreet2", 430, 145, "", 3000),
       through("along the lower street, its stalker faced down", "lvStreet1", 1600, 170, "right",
@@ -502,15 +579,21 @@ std::vector<Step> StrandRoad() {
 std::vector<Step> ShoesAndTrapDoor() {
   const auto shoes = std::make_shared<ShoeHands>();
   return {
-      {"the spirit by the shoes gone", [](Autoplayer&) { return !Autoplayer::exists("oSpirit"); },
+      {"the spirit by the shoes gone",
+       [](Autoplayer&) { return !Autoplayer::exists("oSpirit"); },
        [](Autoplayer& p) {
          const rt::Instance* s = Autoplayer::find("oSpirit");
          if (s) p.walk_to(s->x, s->y, 3);
        },
-       4000, {}, [](Autoplayer&) { EXPECT_EQ(keys(), 2); }},
+       4000,
+       {},
+       [](Autoplayer&) { EXPECT_EQ(keys(), 2); }},
       into("into the shoe shop", "lvShoes", kShoeEntranceX, kShoeEntranceY),
-      {"the shoes matched", [](Autoplayer& p) { return p.room() == "lvStreet1"; },
-       [shoes](Autoplayer& p) { shoes->act(p); }, 6000, {},
+      {"the shoes matched",
+       [](Autoplayer& p) { return p.room() == "lvStreet1"; },
+       [shoes](Autoplayer& p) { shoes->act(p); },
+       6000,
+       {},
        [](Autoplayer&) { EXPECT_EQ(keys(), 3); }},
       // She stands at the door's side, so the press that ends its line may drop her at once.
       {"the trap door open, its line read, and down it",
@@ -525,7 +608,9 @@ std::vector<Step> ShoesAndTrapDoor() {
            p.tap("z");
          }
        },
-       1500, {}, [](Autoplayer&) { EXPECT_FALSE(Autoplayer::exists("oPlayer")); }},
+       1500,
+       {},
+       [](Autoplayer&) { EXPECT_FALSE(Autoplayer::exists("oPlayer")); }},
       WaitRoom("the fall", "ctsSlide", 600),
       WaitRoom("the slide", "lvPlayground", 700),
   };
@@ -551,15 +636,23 @@ std::vector<Step> PlaygroundToTheCredits() {
          point_room(p, pit->x, pit->y - kPitMiddle);
          if (in_room(p) % kControlsPressFrames == 0) p.tap("z");
        },
-       1500, {}, [](Autoplayer&) { EXPECT_FALSE(Autoplayer::exists("oMouse")); }},
+       1500,
+       {},
+       [](Autoplayer&) { EXPECT_FALSE(Autoplayer::exists("oMouse")); }},
       {"out of the pit and her first lines read",
        [](Autoplayer&) {
          const oPlayer* r = rt::instance_first<oPlayer>();
          return r && !r->idle && !Autoplayer::exists("oCTSBallPit") && !scene_open();
        },
-       nullptr, 1500, {}, nullptr},
-      {"on to the stranger", [](Autoplayer&) { return Autoplayer::exists("oCTSAragor"); },
-       [](Autoplayer& p) { p.key("right", true); }, 5000, {},
+       nullptr,
+       1500,
+       {},
+       nullptr},
+      {"on to the stranger",
+       [](Autoplayer&) { return Autoplayer::exists("oCTSAragor"); },
+       [](Autoplayer& p) { p.key("right", true); },
+       5000,
+       {},
        [](Autoplayer&) {
          const oPlayer* r = rt::instance_first<oPlayer>();
          ASSERT_NE(r, nullptr);
@@ -577,7 +670,9 @@ std::vector<Step> PlaygroundToTheCredits() {
          const oCTSTunnel* t = rt::instance_first<oCTSTunnel>();
          p.key("down", t && t->state == "MOVE");
        },
-       12000, {}, nullptr},
+       12000,
+       {},
+       nullptr},
       WaitRoom("the creature's taunt and its name", "lvVictims", 4000),
       WaitRoom("the victims' film", "lvPlaygroundTunnel", 600),
       WaitRoom("her cry, its last words, the black", "CREDITS", 4000),
@@ -612,9 +707,10 @@ std::vector<Step> Watched(std::vector<Step> steps, const std::shared_ptr<Scenes>
 
 // The scenes of the strand's road, in the order they come.
 const char* const kRoadScenes[] = {
-    "oTextIntro",    "oTextHouse",       "oTextHouse1",      "oTextStreet",      "oTextStreet1",     "oTextStreet2",
-    "oTextBallPit",  "oTextAragorSteps", "oTextAragor",      "oTextAragor1",     "oTextFlashback",
-    "oTextTunnel",   "oTextAragorGrab",  "oTextAragorGrab1", "oTextAragorGrab2", "oTextAragorGrab3"};
+    "oTextIntro",      "oTextHouse",       "oTextHouse1",      "oTextStreet",
+    "oTextStreet1",    "oTextStreet2",     "oTextBallPit",     "oTextAragorSteps",
+    "oTextAragor",     "oTextAragor1",     "oTextFlashback",   "oTextTunnel",
+    "oTextAragorGrab", "oTextAragorGrab1", "oTextAragorGrab2", "oTextAragorGrab3"};
 
 // By the keys and the pointer, and by the screen alone (the stick, the touch buttons, taps).
 class StrandRun : public ::testing::TestWithParam<bool> {};
@@ -642,13 +738,27 @@ TEST_P(StrandRun, FromThePhotoAlbumNarrationToTheCredits) {
     EXPECT_FALSE(it->second.open) << name << " is still open";
   }
   // The rooms came in the road's order.
-  const std::vector<std::string> order{kFirstRoom,     "CONTROLS",     "lvHouse",   "lvBed",
-                                       "lvHouse1",     "lvSink",       "lvHouse2",
+  const std::vector<std::string> order{kFirstRoom,
+                                       "CONTROLS",
+                                       "lvHouse",
+                                       "lvBed",
+                                       "lvHouse1",
+                                       "lvSink",
+                                       "lvHouse2",
                                        "lvHouseOutside",
-                                       "lvStreet",     "lvStreetSave", "lvNewspaper", "lvStreet2", "lvStreet1",
-                                       "lvShoes",      "ctsSlide",     "lvPlayground",
-                                       "lvFlashback",  "lvFlashbackEnd", "lvPlaygroundTunnel",
-                                       "lvVictims",    "CREDITS"};
+                                       "lvStreet",
+                                       "lvStreetSave",
+                                       "lvNewspaper",
+                                       "lvStreet2",
+                                       "lvStreet1",
+                                       "lvShoes",
+                                       "ctsSlide",
+                                       "lvPlayground",
+                                       "lvFlashback",
+                                       "lvFlashbackEnd",
+                                       "lvPlaygroundTunnel",
+                                       "lvVictims",
+                                       "CREDITS"};
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";
