@@ -810,10 +810,9 @@ const Unentered kUnentered[] = {
     {"lvHouseIntro", "lvNewspaper",
      "the flashlight strand's house and close-ups, played from its photo album to its credits by "
      "its own run (StrandRun in tests/chapter/strand_run_test.cpp), not by a stretch of the chapter"},
-    {"lvHouseOutside", "lvStreet2",
-     "the flashlight strand's yard and streets, played by its own run (StrandRun)"},
-    {"lvStreetHidden", "lvStreetHidden1",
-     "the side streets off the strand's yard, which lead back to it: off the road"},
+    {"lvHouseOutside", "lvStreetHidden1",
+     "the flashlight strand's yard, its side streets and its streets, played by its own run "
+     "(StrandRun)"},
     {"lvShoes", "lvPlayground",
      "the flashlight strand's shoes, slide, tunnel and playground, played by its own run "
      "(StrandRun)"},

@@ -2,12 +2,13 @@
 // one pass: each frame it reads the game and presses what a player would, checks each room as it
 // comes and every scene read to its last page, and the input it gave, replayed once by the real
 // executable with the same seed, ends in the same room with the same save files.
-// The road: the photo album's narration, the controls screen, the wake-up, the bed's and the
-// sink's close-ups, the doors, the yard, the first street with its stalker faced down, the bus
-// stop, the lower street's stalker faced down from above, the spirit by the shoe shop, the rack's
-// shoes, the trap door and the fall, the slide, the ball pit, the stranger, the flashback, the
-// tunnel and the creature, the victims' film, the black, the credits. Played by the keys and the
-// pointer, and again by the screen alone.
+// The road, as a player who wants to see everything goes it: the photo album's narration, the
+// controls screen, the wake-up, the bed's and the sink's close-ups, Mom by her bed, the doors, the
+// yard and its two side streets with their remarks, the first street with its stalker faced down,
+// the bus stop and its newspaper, the lower street's stalker faced from above, the spirit by the
+// shoe shop, the rack's shoes, the trap door and the fall, the slide, the ball pit, the stranger,
+// the flashback, the tunnel and the creature, the victims' film, the black, the credits. Played by
+// the keys and the pointer, and again by the screen alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -307,6 +308,48 @@ struct ShoeHands {
   }
 };
 
+// Every remark of the room read: Rida walked onto each talk zone in turn, "interact" there, its
+// pages turned.
+Step Remarks(const std::string& name, size_t count) {
+  const auto read = std::make_shared<std::set<const rt::Instance*>>();
+  const auto current = std::make_shared<const rt::Instance*>(nullptr);
+  return {name,
+          [read, count](Autoplayer&) {
+            const oPlayer* r = rt::instance_first<oPlayer>();
+            return read->size() >= count && !scene_open() && r && !r->idle;
+          },
+          [read, current](Autoplayer& p) {
+            if (scene_open()) {
+              if (*current) read->insert(*current);
+              p.release_all();
+              return;
+            }
+            *current = nullptr;
+            rt::with<oColText>([&](oColText& t) {
+              if (!*current && !read->count(&t)) *current = &t;
+            });
+            const oPlayer* r = rt::instance_first<oPlayer>();
+            if (!*current || !r) return;
+            const rt::Instance& z = **current;
+            if (rt::instance_overlaps(*r, z)) {
+              for (const char* k : {"left", "right", "up", "down"}) p.key(k, false);
+              if (in_room(p) % kControlsPressFrames == 0) p.tap("z");
+            } else {
+              p.walk_to((z.bbox_left() + z.bbox_right()) / 2, (z.bbox_top() + z.bbox_bottom()) / 2,
+                        2);
+            }
+          },
+          6000,
+          {},
+          nullptr};
+}
+
+// The checkpoint the game over would lead back to.
+std::string death_room() {
+  const oSettings* s = Controller();
+  return s ? s->CheckpointName() : "";
+}
+
 // A step's own frame count, kept across its frames.
 using Count = std::shared_ptr<long>;
 Count counter() {
@@ -527,6 +570,20 @@ std::vector<Step> StrandRoad() {
        [](Autoplayer& p) {
          EXPECT_NE(p.saved_progress().dump().find("\"key\":2"), std::string::npos);
        }},
+      through("up the first side street", "lvStreetHidden", 830, 245, "", 4000),
+      Remarks("the first side street's remarks read", 2),
+      through("back to the yard", "lvHouseOutside", 330, 955, "", 4000),
+      through("up the second side street", "lvStreetHidden1", 1430, 245, "", 4000),
+      Remarks("the second side street's remarks read", 3),
+      {"back to the yard again",
+       [](Autoplayer& p) { return p.room() == "lvHouseOutside"; },
+       [](Autoplayer& p) { p.walk_to(430, 955, 3); },
+       4000,
+       {},
+       [](Autoplayer&) {
+         // The side streets are no checkpoint: a catch on the street leads back to the yard.
+         EXPECT_EQ(death_room(), "lvHouseOutside");
+       }},
       {"across the yard",
        [](Autoplayer& p) { return p.walk_to(1700, 1300, 6); },
        nullptr,
@@ -738,27 +795,13 @@ TEST_P(StrandRun, FromThePhotoAlbumNarrationToTheCredits) {
     EXPECT_FALSE(it->second.open) << name << " is still open";
   }
   // The rooms came in the road's order.
-  const std::vector<std::string> order{kFirstRoom,
-                                       "CONTROLS",
-                                       "lvHouse",
-                                       "lvBed",
-                                       "lvHouse1",
-                                       "lvSink",
-                                       "lvHouse2",
-                                       "lvHouseOutside",
-                                       "lvStreet",
-                                       "lvStreetSave",
-                                       "lvNewspaper",
-                                       "lvStreet2",
-                                       "lvStreet1",
-                                       "lvShoes",
-                                       "ctsSlide",
-                                       "lvPlayground",
-                                       "lvFlashback",
-                                       "lvFlashbackEnd",
-                                       "lvPlaygroundTunnel",
-                                       "lvVictims",
-                                       "CREDITS"};
+  const std::vector<std::string> order{
+      kFirstRoom,           "CONTROLS",        "lvHouse",     "lvBed",
+      "lvHouse1",           "lvSink",          "lvHouse2",    "lvHouseOutside",
+      "lvStreetHidden",     "lvStreetHidden1", "lvStreet",    "lvStreetSave",
+      "lvNewspaper",        "lvStreet2",       "lvStreet1",   "lvShoes",
+      "ctsSlide",           "lvPlayground",    "lvFlashback", "lvFlashbackEnd",
+      "lvPlaygroundTunnel", "lvVictims",       "CREDITS"};
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";
