@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "cursor/oMouse.h"
+#include "dialogue/oItemCollected.h"
 #include "dialogue/oText.h"
 #include "dialogue/oYesNo.h"
 #include "runtime/assets.h"
@@ -54,8 +55,11 @@ void oTouchControls::on_create() {
 void oTouchControls::on_step() {
   // The yes/no box is a dialogue too, but it needs left, right and interact to be touched.
   // Any on-screen cursor (the cursor family descends from oMouse) takes the screen's touches.
+  // The item pop-up closes on "interact" alone, and opens over the close-ups' cursor too: the
+  // buttons stay while it shows, or a player on a touch screen could never close it.
   disable_touch =
-      rt::instance_exists<oMouse>() || (DialogueOpen() && !rt::instance_exists<oYesNo>());
+      !rt::instance_exists<oItemCollected>() &&
+      (rt::instance_exists<oMouse>() || (DialogueOpen() && !rt::instance_exists<oYesNo>()));
   if (disable_touch) {
     touch_visible = false;
     touch_delay = touch_delay_max;

@@ -153,7 +153,11 @@ bool FastForwardHeld() {
 }
 
 bool PageTurnPressed(bool with_click) {
-  return rt::verb_check_pressed("interact") || (with_click && global.mouseClickPressed);
+  // On a touch screen the buttons hide while a dialogue is open: there a tap turns every page,
+  // even of a box a desktop click leaves alone, or a touch player could never close it.
+  const bool on_touch = rt::input_source() == rt::InputSource::Touch;
+  return rt::verb_check_pressed("interact") ||
+         ((with_click || on_touch) && global.mouseClickPressed);
 }
 
 void FreezeHand() {

@@ -45,16 +45,17 @@ void oCameraPosition::on_create() {
   sprite_index = sCameraPosition;
 }
 
+// The scroller stands at its place first and is touched there: tested where it stood the frame
+// before, a cursor resting on it would flip it back the frame after it scrolled.
 void oCameraPosition::on_step() {
-  const bool touched = cursor_over(*this) != nullptr;
   if (state == "UP") {
     point_y(kUpperPointY);
     y = kScrollerLowY;
-    if (touched) state = "DOWN";
+    if (cursor_over(*this)) state = "DOWN";
   } else {
     point_y(kLowerPointY);
     y = kScrollerHighY;
-    if (touched) state = "UP";
+    if (cursor_over(*this)) state = "UP";
   }
 }
 

@@ -1,8 +1,10 @@
-// The strand's playground played through by the real `game` executable, headless, from the ball
-// pit to the credits: one input script, written as the run goes. A page-turn press (the "interact"
-// key, or a tap of the screen) goes in every few frames all along; where the cursor stands and
-// when Rida is free to walk are read from the state dump of the same script stopped at that frame
-// (every run is the same run, seeded, cut off earlier), and the next inputs are placed there.
+// The strand's playground played through by the game, headless, from the ball pit to the
+// credits: one input script, written as the run goes. A page-turn press (the "interact" key, or a
+// tap of the screen) goes in every few frames all along; where the cursor stands and when Rida is
+// free to walk are read from the state of the run at that frame (the game runs in the test, fed
+// the script frame by frame), and the next inputs are placed there. At the end the real `game`
+// executable replays the whole script once with the same seed: it must end in the same room with
+// the same save files.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,10 +12,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "app/script.h"
+#include "app/startup.h"
+#include "core/globals.h"
+#include "runtime/runtime.h"
 #include "support/harness.h"
 
 namespace {
@@ -27,6 +34,7 @@ std::string read_file(const fs::path& p) {
   return s.str();
 }
 
+constexpr std::uint64_t kSeed = 7;
 constexpr long kPressEvery = 6;  // frames between page-turn presses
 constexpr long kLastFrame = 40000;
 // Where the pointer rests once the cursor is there, to read the view from the cursor's place.
@@ -43,7 +51,8 @@ class StrandRun : public ::testing::TestWithParam<bool> {
   // A way held from `from` to `to`: the arrow key, or a second finger on the screen's stick, lifted
   // and put back now and then (the stick lets go of a finger while a scene hides it).
   void hold_way(double sx, double sy, long from, long to) {
-    const std::string pos = std::to_string(static_cast<int>(sx)) + " " + std::to_string(static_cast<int>(sy));
+    const std::string pos =
+        std::to_string(static_cast<int>(sx)) + " " + std::to_string(static_cast<int>(sy));
     for (long f = from; f < to; f += kFingerAgain) {
       at(f, "touch " + pos + " down 1");
       at(std::min(to, f + kFingerAgain - 1), "touch " + pos + " up 1");
@@ -61,26 +70,72 @@ class StrandRun : public ::testing::TestWithParam<bool> {
       }
     }
   }
+  // The run's state once `frames` frames have run: the game is started on the first call and
+  // fed the script's lines frame by frame from where it stands (lines are only ever added for
+  // frames still to come).
   nlohmann::json run(long frames, const char* room = "lvPlayground") {
+    if (!runtime_) {
+      room_ = room;
+      save_ = tmp_.path() / "save";
+      std::filesystem::create_directories(save_);
+      global = Globals{};
+      rt::Config config;
+      config.save_dir = save_;
+      config.seed = kSeed;
+      config.asset_roots = app::game_asset_roots();
+      runtime_ = std::make_unique<rt::Runtime>(config, rt::make_headless_backend());
+      std::string error;
+      EXPECT_TRUE(runtime_->open(error)) << error;
+      app::load_game_assets();
+      runtime_->start(rt::room_get_index(room));
+    }
+    // The whole script is read as the executable reads it (a click lands where the pointer last
+    // went), and the events of the frames still to run are given.
+    std::string error;
+    const auto events = app::script_parse(script_text(frames), "strand", error);
+    EXPECT_TRUE(events.has_value()) << error;
+    size_t next = 0;
+    while (events && next < events->size() &&
+           (*events)[next].frame < static_cast<std::int64_t>(runtime_->frame_number()))
+      ++next;
+    while (static_cast<long>(runtime_->frame_number()) < frames) {
+      const std::int64_t f = runtime_->frame_number();
+      for (; events && next < events->size() && (*events)[next].frame == f; ++next)
+        rt::input_post((*events)[next].event);
+      runtime_->frame();
+    }
+    frames_ = std::max(frames_, frames);
+    return runtime_->dump_state();
+  }
+  // The script given so far, replayed once by the executable from an empty save folder for as
+  // many frames as the run has played: the room it ends in, and whether its save files are the
+  // run's own.
+  void expect_replay_ends_the_same(const std::string& room_now) {
+    const fs::path script = tmp_.path() / "strand.txt";
+    std::ofstream(script, std::ios::binary) << script_text(frames_);
+    const fs::path replay = tmp_.path() / "replay";
+    std::filesystem::create_directories(replay);
+    const fs::path state = tmp_.path() / "state.json";
+    const std::string cmd =
+        "'" + std::string(GAME_EXECUTABLE) + "' --headless --room " + room_ + " --seed " +
+        std::to_string(kSeed) + " --frames " + std::to_string(frames_) + " --script '" +
+        script.string() + "' --dump-state '" + state.string() + "' --save-dir '" + replay.string() +
+        "' >/dev/null 2>'" + (tmp_.path() / "err.txt").string() + "'";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(tmp_.path() / "err.txt");
+    const nlohmann::json j = nlohmann::json::parse(read_file(state), nullptr, false);
+    ASSERT_TRUE(j.is_object()) << "no state dump after " << frames_ << " frames";
+    EXPECT_EQ(j["room"], room_now);
+    for (const char* file : {"save.txt", "settings.txt"})
+      EXPECT_EQ(read_file(replay / file), read_file(save_ / file))
+          << file << " differs in the replay";
+  }
+  void TearDown() override { runtime_.reset(); }
+  std::string script_text(long frames) const {
     std::string text;
     for (const auto& [f, l] : lines_)
       if (f < frames) text += std::to_string(f) + " " + l + "\n";
-    const fs::path script = tmp_.path() / "strand.txt";
-    std::ofstream(script, std::ios::binary) << text;
-    save_ = tmp_.path() / ("save" + std::to_string(runs_++));
-    const fs::path state = tmp_.path() / "state.json";
-    fs::remove(state);
-    const std::string cmd = "'" + std::string(GAME_EXECUTABLE) +
-                            "' --headless --room " + room + " --seed 7 --frames " +
-                            std::to_string(frames) + " --script '" + script.string() +
-                            "' --dump-state '" + state.string() + "' --save-dir '" +
-                            save_.string() + "' >/dev/null 2>'" +
-                            (tmp_.path() / "err.txt").string() + "'";
-    const int rc = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(tmp_.path() / "err.txt");
-    nlohmann::json j = nlohmann::json::parse(read_file(state), nullptr, false);
-    EXPECT_FALSE(j.is_discarded()) << "no state dump after " << frames << " frames";
-    return j;
+    return text;
   }
   static const nlohmann::json* first(const nlohmann::json& st, const std::string& cls) {
     for (const auto& i : st["instances"])
@@ -91,8 +146,10 @@ class StrandRun : public ::testing::TestWithParam<bool> {
  private:
   test::TempDir tmp_;
   std::multimap<long, std::string> lines_;
+  std::unique_ptr<rt::Runtime> runtime_;
+  std::string room_;
   fs::path save_;
-  int runs_ = 0;
+  long frames_ = 0;
 };
 
 TEST_P(StrandRun, FromTheBallPitToTheCredits) {
@@ -156,6 +213,7 @@ TEST_P(StrandRun, FromTheBallPitToTheCredits) {
   // creature, the victims' film and back, the last words, the black, the credits.
   st = run(kLastFrame);
   EXPECT_EQ(st["room"], "CREDITS");
+  expect_replay_ends_the_same("CREDITS");
 }
 
 // The strand's opening the same way: the photo album's narration read, the controls screen, and
@@ -180,8 +238,9 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
     f += 100;
     // The probe: the pointer (or a finger, which the cursor takes) rests on a known point. A
     // finger's probe is a tap, so it lands away from the bed: a tap on Rida wakes her at once.
-    const std::string probe = by_touch() ? std::to_string(kTouchProbeX) + " " + std::to_string(kTouchProbeY)
-                                         : std::to_string(kProbeX) + " " + std::to_string(kProbeY);
+    const std::string probe =
+        by_touch() ? std::to_string(kTouchProbeX) + " " + std::to_string(kTouchProbeY)
+                   : std::to_string(kProbeX) + " " + std::to_string(kProbeY);
     if (by_touch()) {
       at(f - 5, "touch " + probe + " down");
       at(f - 4, "touch " + probe + " up");
@@ -219,6 +278,7 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
   EXPECT_EQ(st["room"], "lvHouse");
   EXPECT_NE(first(st, "oFlashlight"), nullptr);
   EXPECT_EQ((*first(st, "oHouseCTS"))["sprite"], "sPlayerWakeEnd");
+  expect_replay_ends_the_same("lvHouse");
 }
 
 INSTANTIATE_TEST_SUITE_P(Strand, StrandRun, ::testing::Values(false, true),

@@ -23,6 +23,7 @@
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
 #include "world/zones/oColButton.h"
+#include "core/oTouchControls.h"
 
 namespace chapter {
 
@@ -48,6 +49,13 @@ const char* const kHolderPrefixes[] = {"oCTS", "oFade", "oTransition", "oWarp", 
                                        "oQuestBorder", "oPause", "oDayCard", "oWaterTransition"};
 
 bool starts_with(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// The touch screen: the stick's centre and how far a finger leans from it, the "interact"
+// button, where a page-turning tap lands, and which finger does what.
+constexpr double kStickX = 40, kStickY = 135, kStickLean = 22;
+constexpr double kTouchInteractX = 248, kTouchInteractY = 144;
+constexpr double kTouchPageX = 160, kTouchPageY = 60;
+constexpr int kPointerFinger = 0, kStickFinger = 1, kInteractFinger = 2;
 
 }  // namespace
 
@@ -107,6 +115,10 @@ void Autoplayer::key(const std::string& name, bool down) {
     down_.insert(name);
   else
     down_.erase(name);
+  if (by_touch) {
+    touch_stick();
+    return;
+  }
   rt::InputEvent e;
   e.type = rt::InputEvent::Type::Key;
   e.code = static_cast<int>(*k);
@@ -116,6 +128,16 @@ void Autoplayer::key(const std::string& name, bool down) {
 }
 
 void Autoplayer::tap(const std::string& name) {
+  if (by_touch && name == "z") {
+    const oTouchControls* tc = rt::instance_first<oTouchControls>();
+    if (tc && tc->touch_visible)
+      touch_tap(kTouchInteractX, kTouchInteractY, kInteractFinger);
+    else if (exists("oMouse"))
+      touch_tap(mx_, my_, kPointerFinger);  // the cursor stays where it is
+    else
+      touch_tap(kTouchPageX, kTouchPageY, kPointerFinger);
+    return;
+  }
   if (held(name)) return;
   key(name, true);
   release_next_.push_back(name);
@@ -131,6 +153,10 @@ void Autoplayer::mouse(double sx, double sy) {
   sy = std::round(sy);
   mx_ = sx;
   my_ = sy;
+  if (by_touch) {  // a finger points only while it touches
+    if (pointer_down_) touch(sx, sy, true, kPointerFinger);
+    return;
+  }
   rt::InputEvent e;
   e.type = rt::InputEvent::Type::MouseMove;
   e.x = sx;
@@ -143,6 +169,10 @@ void Autoplayer::mouse(double sx, double sy) {
 
 void Autoplayer::click(double sx, double sy) {
   mouse(sx, sy);
+  if (by_touch) {
+    touch_tap(mx_, my_, kPointerFinger);
+    return;
+  }
   rt::InputEvent e;
   e.type = rt::InputEvent::Type::MouseButton;
   e.code = 1;
@@ -155,6 +185,11 @@ void Autoplayer::click(double sx, double sy) {
 }
 
 void Autoplayer::button(bool down) {
+  if (by_touch) {
+    pointer_down_ = down;
+    touch(mx_, my_, down, kPointerFinger);
+    return;
+  }
   rt::InputEvent e;
   e.type = rt::InputEvent::Type::MouseButton;
   e.code = 1;
@@ -229,6 +264,21 @@ void Autoplayer::frame() {
   runtime_->frame();
   for (const std::string& k : release_next_) key(k, false);
   release_next_.clear();
+  for (const auto& [finger, at] : lift_next_) touch(at.first, at.second, false, finger);
+  lift_next_.clear();
+  if (by_touch) {
+    // The stick lets go of a finger while a scene or a cursor hides it: put it down again.
+    const oTouchControls* tc = rt::instance_first<oTouchControls>();
+    const bool shown = tc && tc->touch_visible;
+    if (stick_again_) {
+      stick_again_ = false;
+      touch(stick_x_, stick_y_, true, kStickFinger);
+    } else if (stick_down_ && shown && !buttons_shown_) {
+      touch(stick_x_, stick_y_, false, kStickFinger);
+      stick_again_ = true;
+    }
+    buttons_shown_ = shown;
+  }
   if (release_button_next_) {
     rt::InputEvent e;
     e.type = rt::InputEvent::Type::MouseButton;
@@ -501,6 +551,44 @@ void Autoplayer::text(const std::string& typed) {
       line += c;
   }
   pending_lines_.push_back(line + "\"");
+}
+
+// --- By touch ------------------------------------------------------------------------------------
+
+void Autoplayer::touch(double sx, double sy, bool down, int finger) {
+  sx = std::round(sx);
+  sy = std::round(sy);
+  rt::InputEvent e;
+  e.type = rt::InputEvent::Type::Touch;
+  e.code = finger;
+  e.down = down;
+  e.x = sx;
+  e.y = sy;
+  pending_.push_back(e);
+  std::ostringstream line;
+  line << "touch " << sx << " " << sy << (down ? " down " : " up ") << finger;
+  pending_lines_.push_back(line.str());
+}
+
+void Autoplayer::touch_tap(double sx, double sy, int finger) {
+  for (const auto& [f, at] : lift_next_)
+    if (f == finger) return;  // that finger is already tapping
+  touch(sx, sy, true, finger);
+  lift_next_.push_back({finger, {std::round(sx), std::round(sy)}});
+}
+
+void Autoplayer::touch_stick() {
+  const double dx = (held("right") ? 1 : 0) - (held("left") ? 1 : 0);
+  const double dy = (held("down") ? 1 : 0) - (held("up") ? 1 : 0);
+  if (dx == 0 && dy == 0) {
+    if (stick_down_) touch(stick_x_, stick_y_, false, kStickFinger);
+    stick_down_ = stick_again_ = false;
+    return;
+  }
+  stick_x_ = kStickX + dx * kStickLean;
+  stick_y_ = kStickY + dy * kStickLean;
+  stick_down_ = true;
+  if (!stick_again_) touch(stick_x_, stick_y_, true, kStickFinger);
 }
 
 }  // namespace chapter

@@ -132,6 +132,14 @@ class Autoplayer {
   // --- Added for later stretches ----------------------------------------------------------------
   /// Typed text, as a keyboard gives it to a text field ("\n" is the done key).
   void text(const std::string& typed);
+  // --- By the screen alone -----------------------------------------------------------------------
+  /// Plays as a touch-screen player: the arrows are a finger leaning on the on-screen stick, a
+  /// tap of "z" is a tap of the touch "interact" button (or of the screen, while a scene or a
+  /// cursor hides the buttons), the pointer is a finger that touches only while the button is
+  /// held, and a click is a tap. Set before the first input.
+  bool by_touch = false;
+  /// A finger put on (or moved over, or lifted from) a screen point.
+  void touch(double sx, double sy, bool down, int finger);
 
  private:
   void read_frame();
@@ -163,6 +171,12 @@ class Autoplayer {
   std::vector<std::pair<double, double>> route_;
   double route_goal_x_ = -1e9, route_goal_y_ = -1e9;
   long route_age_ = 0;
+  // By touch: the stick's finger, where it leans, and whether it goes down again next frame.
+  void touch_stick();
+  void touch_tap(double sx, double sy, int finger);
+  bool stick_down_ = false, stick_again_ = false, buttons_shown_ = true, pointer_down_ = false;
+  double stick_x_ = 0, stick_y_ = 0;
+  std::vector<std::pair<int, std::pair<double, double>>> lift_next_;
 };
 
 /// Runs `game --headless --script` of a script from an empty (or fixture) save folder for a

@@ -786,7 +786,8 @@ struct Unentered {
   const char* why;
 };
 const Unentered kUnentered[] = {
-    {"CONTROLS", "", "the flashlight strand's controls screen, played by tests/app/strand_run_test.cpp"},
+    {"CONTROLS", "",
+     "the flashlight strand's controls screen, played by the strand's own run (StrandRun)"},
     {"CONTROLTEST", "", "a developer room nothing of the game leads to"},
     {"qmrIntro_TITLE", "", "the in-fiction title of the act select's replays, not the story's road"},
     {"SELECTCH1", "", "the act select, open once chapter 1 is finished (no run finishes it yet)"},
@@ -817,9 +818,22 @@ const Unentered kUnentered[] = {
      "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
      "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins, Ziz, the "
      "labyrinth, the portal and the town have no stretch yet"},
-    {"lvHouseIntro", "CREDITSEND1",
-     "the flashlight strand: its opening and its playground to the credits are played by "
-     "tests/app/strand_run_test.cpp; the house, yard and streets between them have no run yet"},
+    {"lvHouseIntro", "lvNewspaper",
+     "the flashlight strand's house and close-ups, played from its photo album to its credits by "
+     "its own run (StrandRun in tests/chapter/strand_run_test.cpp), not by a stretch of the chapter"},
+    {"lvHouseOutside", "lvStreetHidden1",
+     "the flashlight strand's yard, its side streets and its streets, played by its own run "
+     "(StrandRun)"},
+    {"lvShoes", "lvPlayground",
+     "the flashlight strand's shoes, slide, tunnel and playground, played by its own run "
+     "(StrandRun)"},
+    {"lvBattle", "", "the legacy battle room: no change of room of the game leads there"},
+    {"lvFlashback", "lvFlashbackEnd",
+     "the flashlight strand's flashback and the victims' film, played by its own run (StrandRun)"},
+    {"CREDITS", "", "the flashlight strand's end, reached by its own run (StrandRun)"},
+    {"DEMOEND", "CREDITSEND1",
+     "the demo's ending and its credits: no change of room of the game leads there (its scene "
+     "stands placed in its first room)"},
 };
 
 TEST(ChapterRooms, EveryRoomOfTheOrderIsEnteredByAStretchOrListedWithItsReason) {

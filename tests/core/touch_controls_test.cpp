@@ -5,6 +5,7 @@
 #include "core/oTouchControls.h"
 #include "core_fixture.h"
 #include "cursor/oMouse.h"
+#include "dialogue/oItemCollected.h"
 #include "runtime/draw.h"
 #include "runtime/verbs.h"
 
@@ -119,6 +120,27 @@ TEST_F(TouchControls, AnyCursorOfTheFamilyHidesTheStickAndButtons) {
     step(16);
     EXPECT_TRUE(controls()->touch_visible);
   }
+}
+
+// In a close-up the cursor hides the buttons; the item pop-up found there closes on "interact"
+// alone, so while it shows the buttons are back and a touch of "interact" closes it.
+TEST_F(TouchControls, AnItemPopUpOverACursorKeepsTheInteractButton) {
+  begin();
+  rt::instance_create_depth<oMouse>(0, 0, 0);
+  step(1);
+  ASSERT_FALSE(controls()->touch_visible);
+  rt::instance_create_depth<oItemCollected>(0, 0, -999);
+  step(16);
+  EXPECT_TRUE(controls()->touch_visible);
+  EXPECT_TRUE(rt::virtual_button_active(controls()->vb_interact));
+  step(140);
+  ASSERT_TRUE(rt::instance_exists<oItemCollected>());
+  touch(1, true, 248, 144);
+  step(2);
+  EXPECT_FALSE(rt::instance_exists<oItemCollected>());
+  touch(1, false, 248, 144);
+  step(16);
+  EXPECT_FALSE(controls()->touch_visible);  // the cursor's scene again
 }
 
 TEST_F(TouchControls, AMouseClickOnTheControlsPressesNothing) {

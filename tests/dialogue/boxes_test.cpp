@@ -67,6 +67,23 @@ TEST_F(Boxes, RidasBoxFreezesHerTypesWithABlipAndClosesIntoItsAnimation) {
   EXPECT_EQ(rt::instance_number<oTextBoxEnd>(), 0);
 }
 
+// On a touch screen the buttons hide while the box is open, so there a tap turns its typed page.
+TEST_F(Boxes, RidasBoxTurnsItsTypedPageOnATapOfATouchScreen) {
+  auto* box = open<oTextBox>({"One.", "Two."});
+  step(12);
+  touch(0, true, 160, 90);  // a tap while it types turns nothing
+  step(1);
+  touch(0, false, 160, 90);
+  step(1);
+  EXPECT_EQ(box->page, 0);
+  type_out(*box);
+  touch(0, true, 160, 90);
+  step(1);
+  touch(0, false, 160, 90);
+  step(1);
+  EXPECT_EQ(box->page, 1);
+}
+
 TEST_F(Boxes, AnInteractInTheFirstFourFramesTurnsNothingEvenForAnEmptyPage) {
   auto* box = open<oTextBox>({""});
   const rt::Handle box_handle = box->handle();

@@ -318,5 +318,24 @@ TEST_F(Shoes, ASlotStaysTakenAfterItsHalfIsLiftedOut) {
   EXPECT_EQ(first->y, first->ystart);
 }
 
+// The pointer brought to the scroller and left there, as a player leaves it (and as a finger
+// leaves the cursor where it lifted): the view scrolls to the loose halves below and stays, and
+// back up to the shelves the same way.
+TEST_F(Shoes, TheScrollerTakesTheViewDownAndItStaysWithThePointerLeftOnIt) {
+  const oCameraPosition* scroller = rt::instance_first<oCameraPosition>();
+  ASSERT_NE(scroller, nullptr);
+  ASSERT_EQ(scroller->state, "UP");
+  const double top = rt::view_y();
+  point_at(scroller->x, scroller->y);
+  step(90);
+  EXPECT_EQ(scroller->state, "DOWN");
+  const double down = rt::view_y();
+  EXPECT_GT(down, top + 60) << "the view went back up to the shelves";
+  point_at(scroller->x, scroller->y);
+  step(90);
+  EXPECT_EQ(scroller->state, "UP");
+  EXPECT_LT(rt::view_y(), down - 60) << "the view stayed by the loose halves";
+}
+
 }  // namespace
 }  // namespace strandtest
