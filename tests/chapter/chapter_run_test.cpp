@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "chapter/basement_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -697,6 +698,11 @@ const Stretch kStretches[] = {
      "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
+    {"TheBasementAndZiz", "lvRidaBasement", TheBasementAndZiz, {14}, "lvGardenLabyrinth",
+     "lvRidaBasement qmrZiz ctsZizStory ctsZizStory1 ctsZizStory2 ctsZizStory3 ctsZizStory4 "
+     "ctsZizStory5 ctsZizStory6 ctsZizStory7 ctsZizStory8 qmrZiz1 lvRidaBasement1 "
+     "ctsRidaBasement lvZizVent lvZizVentStart lvZizVentEnter lvZizVentEnd lvRidaBasementSneak "
+     "ctsWoodsEndStart ctsWoodsEnd DAY3 lvWoods lvGardenDay2Night lvGardenLabyrinth"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -801,11 +807,17 @@ const Unentered kUnentered[] = {
      "films and stops in the garden by night (lvGardenDay1Night), whose map holds no way on yet"},
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
-    {"qmrTask2", "ctsZuzurCredits1",
-     "the second task and everything after it to the secret scene: the storm day's stretch walks "
+    {"qmrTask2", "lvRidaCabinRoomOpen",
+     "the second task and everything after it to Rida's cabin: the storm day's stretch walks "
      "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
-     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins, Ziz, the "
-     "labyrinth, the portal and the town have no stretch yet"},
+     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins and the night "
+     "woods have no stretch yet"},
+    {"lvZizVentDeadEnd", "",
+     "the vents' dead end: the basement stretch hears the good vent at every pick, and the losing "
+     "road is not written yet"},
+    {"lvGardenLabyrinth1", "ctsZuzurCredits1",
+     "the labyrinth and everything after it to the secret scene: the labyrinth, the portal, the "
+     "town and the credits have no stretch yet"},
     {"lvHouseIntro", "CREDITSEND1",
      "the flashlight strand: its opening and its playground to the credits are played by "
      "tests/app/strand_run_test.cpp; the house, yard and streets between them have no run yet"},
