@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -102,6 +103,9 @@ Step InteractAt(const std::string& name, std::function<const rt::Instance*()> wh
           },
           limit, {}, {}};
 }
+
+// Ziz's two questions at the woods' end, answered with the truth: Yes, then No.
+const std::vector<bool> kTheTruth = {true, false};
 
 // A point of the basement's lower half, on the way from the crowbar to the wall.
 constexpr double kAcrossX = 480, kAcrossY = 300;
@@ -286,7 +290,9 @@ std::vector<Step> TheBasementAndZiz() {
                6000, {}, {}});
   // Ziz's house, his run, and the woods' end: he is told the truth (Yes, then No).
   s.push_back(WaitFor("the woods' end", "ctsWoodsEnd", 3000));
+  s.back().then = [](Autoplayer& p) { p.answers["ctsWoodsEnd"] = kTheTruth; };
   s.push_back(FreeAgain("at the woods' end", 6000));
+
   s.back().then = [](Autoplayer&) {
     EXPECT_EQ(Ach(14), 1) << "the truth";
     EXPECT_EQ(Ach(13), 0) << "no lie";
@@ -314,6 +320,24 @@ std::vector<Step> TheBasementAndZiz() {
                  if (Free(p)) p.walk_to(780, 10, 2);
                },
                3000, {}, {}});
+  s.push_back({"the labyrinth's gate, act 8's checkpoint",
+               [](Autoplayer& p) {
+                 const auto& read = p.checkpoints_read();
+                 return std::find(read.begin(), read.end(), "lvGardenLabyrinth") != read.end();
+               },
+               {}, 30, {}, [](Autoplayer& p) {
+                 // Every checkpoint of the road was passed and read as its room saved it; the
+                 // vents' choice saves on each of its four visits.
+                 EXPECT_EQ(p.checkpoints_read(),
+                           (std::vector<std::string>{"lvRidaBasement", "lvZizVentStart",
+                                                     "lvZizVentStart", "lvZizVentStart",
+                                                     "lvZizVentStart", "lvZizVentEnd",
+                                                     "ctsWoodsEndStart", "lvGardenLabyrinth"}));
+                 EXPECT_EQ(p.saved_progress().value("deathRoom", ""), "lvGardenLabyrinth");
+                 EXPECT_EQ(p.saved_settings().value("currentAct", 0), 8);
+                 EXPECT_EQ(p.saved_settings().value("c11", 0), 1);
+                 EXPECT_EQ(p.saved_settings().value("a13", -1), 0) << "no lie told";
+               }});
   return s;
 }
 
