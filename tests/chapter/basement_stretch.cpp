@@ -18,7 +18,7 @@
 #include "chases/basement/oRidaPiano.h"
 #include "collectibles/oBunBun.h"
 #include "core/oSettings.h"
-#include "cursor/oMouse.h"
+#include "dialogue/oColText.h"
 #include "dialogue/actors/oZizCrawl.h"
 #include "minigames/vent/oZizVent.h"
 #include "runtime/collision.h"
@@ -210,22 +210,19 @@ std::vector<Step> TheBasementAndZiz() {
   s.back().then = [](Autoplayer&) {
     EXPECT_EQ(Controller()->c[11], 1) << "Ziz's close-up grants his clue";
   };
-  // The basement: the wall looked at, the crowbar taken (the cell opens), and Ziz's reveal.
+  // The basement: the crowbar taken (the cell opens), the wall looked at, and Ziz's reveal.
   s.push_back(FreeAgain("in the basement"));
   s.push_back(InteractAt(
       "the crowbar",
       [] {
         const rt::Instance* at = nullptr;
-        rt::with<rt::Instance>([&](rt::Instance& i) {
-          if (!at && i.type().name() == std::string("oColText") &&
-              Autoplayer::fields(i).value("cts", false))
-            at = &i;
+        rt::with<oColText>([&](oColText& z) {
+          if (!at && z.cts) at = &z;
         });
         return at;
       },
       [](Autoplayer&) { return !Autoplayer::exists("oCellDoorLock"); }));
   s.push_back(FreeAgain("with the crowbar"));
-
   // Along the room's lower half to the wall, clear of Ziz's corner until the basement is searched.
   s.push_back({"across the basement",
                [](Autoplayer&) {
@@ -248,7 +245,7 @@ std::vector<Step> TheBasementAndZiz() {
   s.push_back(WaitFor("under the house", "ctsRidaBasement", 3000));
   s.push_back(WaitFor("into the vents", "lvZizVent", 3000));
   s.push_back(WaitFor("the vents' first choice", "lvZizVentStart", 3000));
-  s.back().then = [](Autoplayer& p) { EXPECT_TRUE(Autoplayer::exists("oMouse")); (void)p; };
+  s.back().then = [](Autoplayer&) { EXPECT_TRUE(Autoplayer::exists("oMouse")); };
   // The vents: four good picks in a row.
   for (int k = 0; k < 4; ++k) {
     const std::string n = std::to_string(k + 1);
