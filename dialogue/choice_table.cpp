@@ -374,6 +374,11 @@ const std::vector<ChoiceRow>& ChoiceRoomTable() {
          item_popup(kNearFront, sCrowbarItem, "itemCrowbar");
          dialogue::FreezeHand();
          rt::instance_destroy_all<oCellDoorLock>();
+         // The crowbar is taken: its spot offers it no more. A press while the pop-up is still
+         // coming in would otherwise ask again and hand over a second crowbar.
+         rt::with<oColText>([](oColText& z) {
+           if (z.cts && z.box == rt::object_find("oTextCrowbar")) rt::instance_destroy(&z);
+         });
        },
        [](oYesNo&) { answer_close_keep_state(5); }},
       // Ziz at the woods' end: the first No is a lie; only the second question's No is the truth.

@@ -22,6 +22,7 @@
 #include "runtime/view.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
+#include "world/transitions/oWarpRoom.h"
 #include "world/zones/oColButton.h"
 #include "core/oTouchControls.h"
 
@@ -239,6 +240,10 @@ std::string Autoplayer::holder() {
     if (!what.empty()) return;
     const std::string name = i.type().name();
     if (name == "oCTSHandPal1") return;  // the Handpal walking off for good holds nothing
+    // Ziz's crying film stays to the room's end once it has faded back in.
+    if (name == "oCTSZizCries" && fields(i).value("state", "") == "FADEOUT") return;
+    // A room's edge exit lies in wait all along: it holds the Hand only while walking it out.
+    if (i.is<oWarpRoom>() && !static_cast<oWarpRoom&>(i).fade) return;
     if (i.is<oText>()) {
       what = name;
       return;
@@ -305,8 +310,11 @@ void Autoplayer::read_frame() {
     }
     const bool yes = asked_["?" + r] == 1;
     const int selection = fields(*q).value("selection", 1);
-    if (question_frames_ >= kAnswerFrames / 2 && selection != (yes ? 1 : 0))
-      tap(yes ? "left" : "right");
+    // The side is pressed again now and then until it shows: a press in the box's deaf frames
+    // is lost, and taps on every frame would merge into one held key.
+    if (question_frames_ >= kAnswerFrames / 2 && selection != (yes ? 1 : 0)) {
+      if (question_frames_ % kTurnGapFrames == 0) tap(yes ? "left" : "right");
+    }
     else if (question_frames_ >= kAnswerFrames && question_frames_ % kPressAgainFrames == 0)
       tap("z");
     return;

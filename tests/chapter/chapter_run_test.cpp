@@ -23,6 +23,7 @@
 
 #include "chapter/autoplayer.h"
 #include "chapter/boxers_stretch.h"
+#include "chapter/basement_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -707,6 +708,11 @@ const Stretch kStretches[] = {
      "lvBoxersElevatorDown lvBoxersWell2 lvBoxersElevatorUp lvWellTrainingRoom1 lvWellWaitingRoom "
      "lvBoxersWell3 lvBoxersWell4 lvBoxersWellHallway1 lvBoxersWellHallway ctsBoxersWell3 "
      "ctsBoxersWell2 lvBoxersElevatorSleep lvBoxersWell5 DAY2 lvGardenDay2"},
+    {"TheBasementAndZiz", "lvRidaBasement", TheBasementAndZiz, {14}, "lvGardenLabyrinth",
+     "lvRidaBasement qmrZiz ctsZizStory ctsZizStory1 ctsZizStory2 ctsZizStory3 ctsZizStory4 "
+     "ctsZizStory5 ctsZizStory6 ctsZizStory7 ctsZizStory8 qmrZiz1 lvRidaBasement1 "
+     "ctsRidaBasement lvZizVent lvZizVentStart lvZizVentEnter lvZizVentEnd lvRidaBasementSneak "
+     "ctsWoodsEndStart ctsWoodsEnd DAY3 lvWoods lvGardenDay2Night lvGardenLabyrinth"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -813,11 +819,17 @@ const Unentered kUnentered[] = {
      "garden by night (lvGardenDay1Night), whose map holds no way on yet to the film before act 4"},
     {"ctsWellTrainingRoomLose", "", "the training bout's loss: the losing road is not written yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
-    {"qmrTask2", "ctsZuzurCredits1",
-     "the second task and everything after it to the secret scene: the storm day's stretch walks "
+    {"qmrTask2", "lvRidaCabinRoomOpen",
+     "the second task and everything after it to Rida's cabin: the storm day's stretch walks "
      "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
-     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins, Ziz, the "
-     "labyrinth, the portal and the town have no stretch yet"},
+     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins and the night "
+     "woods have no stretch yet"},
+    {"lvZizVentDeadEnd", "",
+     "the vents' dead end: the basement stretch hears the good vent at every pick, and the losing "
+     "road is not written yet"},
+    {"lvGardenLabyrinth1", "ctsZuzurCredits1",
+     "the labyrinth and everything after it to the secret scene: the labyrinth, the portal, the "
+     "town and the credits have no stretch yet"},
     {"lvHouseIntro", "lvNewspaper",
      "the flashlight strand's house and close-ups, played from its photo album to its credits by "
      "its own run (StrandRun in tests/chapter/strand_run_test.cpp), not by a stretch of the chapter"},

@@ -5,7 +5,10 @@
 // when the warning builds reaches the finish line. The warning, the flash and the turn back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "chase_fixture.h"
 #include "chases/basement/oHandCrawl.h"
@@ -200,6 +203,45 @@ TEST_P(SneakThrough, CrawlingWhileThePianoLooksAwayReachesTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Seeds, SneakThrough, ::testing::Values(1, 2, 3, 4));
 
 // --- Ziz beside the Hand ---------------------------------------------------------------------
+
+// The Hand at the finish line brings Ziz in where his crawl begins; he crawls the same lane as the
+// Hand did, so the room's hide spots hide him and its finish line takes him on to his house
+// (a lane of their own would leave him in the open at every stop and never let him finish).
+TEST_F(Sneak, ZizBroughtInAtTheFinishCrawlsTheLaneOfTheSpotsToHisHouse) {
+  piano_->alarm[oRidaPiano::kStopTimer] = 100000;  // she plays on: the lane alone is looked at
+  const oColButton* finish = nullptr;
+  std::vector<const oColButton*> spots;
+  rt::with<oColButton>([&](oColButton& z) {
+    if (z.button == 1)
+      finish = &z;
+    else
+      spots.push_back(&z);
+  });
+  ASSERT_NE(finish, nullptr);
+  ASSERT_FALSE(spots.empty());
+  crawl_->x = (finish->bbox_left() + finish->bbox_right()) / 2;
+  step(2);
+  oZizCrawl* ziz = rt::instance_first<oZizCrawl>();
+  ASSERT_NE(ziz, nullptr) << "the Hand at the finish line brings Ziz in";
+  EXPECT_EQ(crawl_->state, "CUTSCENE");
+  press(rt::Key::Left);
+  press(rt::Key::LShift);
+  std::set<const oColButton*> hid_on;
+  int frames = 0;
+  for (; frames < 2000 && ziz->state == "MOVE"; ++frames) {
+    step(1);
+    for (const oColButton* z : spots)
+      if (std::abs(ziz->x - (z->bbox_left() + z->bbox_right()) / 2) <= 1 && ziz->hidden)
+        hid_on.insert(z);
+  }
+  release(rt::Key::Left);
+  EXPECT_EQ(hid_on.size(), spots.size()) << "hidden on every spot he crawled over";
+  EXPECT_EQ(ziz->state, "CUTSCENE") << "the finish line takes him";
+  const oFadeIn* fade = rt::instance_first<oFadeIn>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(rt::room_get_name(fade->rm), "ctsWoodsEndStart");
+}
+
 
 // Ziz crawls in step with the player's hand: forwards going left, backwards going right, on his
 // first frame with neither, in place and backwards with both; faster at a run.

@@ -29,6 +29,7 @@
 #include "flashlight/oSpirit.h"
 #include "runtime/audio.h"
 #include "runtime/codec.h"
+#include "runtime/collision.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
 #include "runtime/rng.h"
@@ -377,6 +378,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "qmrLabyrinthWrong"},
         DoorCase{"OutOfTheLabyrinth", "lvGardenLabyrinth2", A, -1, -1, false, false, false, -1,
                  "lvLabyrinthEnd"}),
+    test::NameRows());
+
+// An edge exit walks the Hand out by itself once it steps in, up (and right) for a while; wherever
+// along its edges the Hand steps in, the walk stays inside the exit and leads on. (An exit that
+// the walk leaves again holds the Hand still for good.)
+struct EdgeEntry {
+  const char* name;
+  const char* room;
+  double x, y;  // where the Hand steps in
+  const char* to;
+};
+std::string RowName(const EdgeEntry& c) { return c.name; }
+void PrintTo(const EdgeEntry& c, std::ostream* os) { *os << c.name; }
+
+class Act8EdgeExit : public Act8, public ::testing::WithParamInterface<EdgeEntry> {};
+
+TEST_P(Act8EdgeExit, LeadsOnWhereverTheHandStepsIn) {
+  const EdgeEntry& c = GetParam();
+  enter(c.room);
+  step(12);
+  oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(h, nullptr);
+  const rt::Instance* exit = world::first_named("oWarpRoom");
+  ASSERT_NE(exit, nullptr);
+  h->idle = false;
+  h->Place(c.x, c.y);
+  step(1);
+  ASSERT_TRUE(rt::instance_overlaps(*h, *exit)) << "the Hand stands in the exit";
+  EXPECT_LT(until_room_changes(c.room), 400);
+  EXPECT_EQ(here(), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, Act8EdgeExit,
+    ::testing::Values(
+        EdgeEntry{"WoodsFromBelowOnTheLeft", "lvWoods", 408, 284, "lvGardenDay2Night"},
+        EdgeEntry{"WoodsFromBelowOnTheRight", "lvWoods", 552, 284, "lvGardenDay2Night"},
+        EdgeEntry{"GardenFromTheLeftHigh", "lvGardenDay2Night", 604, 40, "lvGardenLabyrinth"},
+        EdgeEntry{"GardenFromTheLeftLow", "lvGardenDay2Night", 604, 362, "lvGardenLabyrinth"},
+        EdgeEntry{"GardenFromBelowInTheMiddle", "lvGardenDay2Night", 780, 364, "lvGardenLabyrinth"},
+        EdgeEntry{"GardenFromBelowOnTheRight", "lvGardenDay2Night", 926, 364, "lvGardenLabyrinth"}),
     test::NameRows());
 
 // The whole way through the tunnels, each time by the side the cue names: out after the fifth

@@ -15,6 +15,8 @@
 #include "dialogue/actors/oZizRun.h"
 #include "dialogue/directors/oCTSZizCries.h"
 #include "dialogue/dialogue_fixture_yesno.h"
+#include "dialogue/oColText.h"
+#include "dialogue/oItemCollected.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/log.h"
@@ -334,6 +336,46 @@ TEST_F(ZizRoad, TheBasementTalkRunsFromTheBlackToTheVents) {
   ASSERT_NE(ziz(), nullptr) << "the room under the house places him";
   EXPECT_EQ(read_through("oTextZizCrowbar3"), 3);
   EXPECT_LT(wait_for_room("lvZizVent", 300), 300);
+}
+
+// The crowbar in the basement: its two pages, the question, and the Yes: the crowbar's pop-up,
+// the cell's lock gone, and the crowbar's spot empty, so that interact pressed while the pop-up
+// still comes in asks nothing again (once it asked again and gave a second crowbar).
+TEST_F(ZizRoad, TheCrowbarIsTakenOnce) {
+  start_in_game_room("lvRidaBasement1");
+  const oColText* spot = nullptr;
+  rt::with<oColText>([&](oColText& z) {
+    if (z.cts) spot = &z;
+  });
+  ASSERT_NE(spot, nullptr);
+  hand()->idle = false;
+  hand()->Place((spot->bbox_left() + spot->bbox_right()) / 2,
+                (spot->bbox_top() + spot->bbox_bottom()) / 2);
+  step(1);
+  tap(rt::Key::Z);
+  step(1);
+  ASSERT_TRUE(world::exists_named("oTextCrowbar"));
+  for (int page = 0; page < 2; ++page) {
+    DialogueScene* box = scene("oTextCrowbar");
+    ASSERT_NE(box, nullptr);
+    type_out(*box);
+    interact();
+  }
+  ASSERT_NE(rt::instance_first<oYesNo>(), nullptr) << "the question after the second page";
+  answer(true);
+  ASSERT_TRUE(rt::instance_exists<oItemCollected>());
+  EXPECT_FALSE(world::exists_named("oCellDoorLock"));
+  int presses = 0;
+  for (int n = 0; n < 60 && rt::instance_exists<oItemCollected>(); n += 10) {
+    tap(rt::Key::Z);
+    step(10);
+    ++presses;
+    EXPECT_FALSE(world::exists_named("oTextCrowbar")) << "asked again after " << n << " frames";
+  }
+  EXPECT_GT(presses, 0);
+  int crowbar_spots = 0;
+  rt::with<oColText>([&](oColText& z) { crowbar_spots += z.cts ? 1 : 0; });
+  EXPECT_EQ(crowbar_spots, 0) << "the crowbar's spot offers it no more";
 }
 
 // Outside his house: his voice, then he and the Hand walk on down, 1.5 px a frame each, and 100
