@@ -22,6 +22,7 @@
 #include "runtime/view.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/rooms/checkpoints.h"
+#include "world/transitions/oWarpRoom.h"
 #include "world/zones/oColButton.h"
 
 namespace chapter {
@@ -204,6 +205,8 @@ std::string Autoplayer::holder() {
     if (!what.empty()) return;
     const std::string name = i.type().name();
     if (name == "oCTSHandPal1") return;  // the Handpal walking off for good holds nothing
+    // A room's placed warp holds the Hand only while its fade runs.
+    if (i.is<oWarpRoom>() && !static_cast<const oWarpRoom&>(i).fade) return;
     if (i.is<oText>()) {
       what = name;
       return;

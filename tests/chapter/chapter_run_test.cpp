@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "chapter/woods_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -664,6 +665,14 @@ std::vector<Step> TheStormDay() {
   return s;
 }
 
+// --- The night woods ----------------------------------------------------------------------------
+
+std::vector<Step> TheNightWoods() {
+  std::vector<Step> s = ContinueFromTheMenu("lvGardenLakeCabin2");
+  for (Step& w : TheNightWoodsSteps()) s.push_back(std::move(w));
+  return s;
+}
+
 // --- The stretches ----------------------------------------------------------------------------------
 
 struct Stretch {
@@ -697,6 +706,8 @@ const Stretch kStretches[] = {
      "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
+    {"TheNightWoods", "lvGardenLakeCabin2", TheNightWoods, {}, "lvRidaBasement",
+     "lvGardenLakeCabin2 lvGardenLakeCabinInside2 lvGardenLakeCabinAttic lvWoodsLakeStart"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
