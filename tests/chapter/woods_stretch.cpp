@@ -18,6 +18,7 @@
 #include "runtime/assets.h"
 #include "runtime/collision.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/creatures/pages.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 
@@ -294,7 +295,7 @@ void TheTrapTheChestAndTheChain(std::vector<Step>& s) {
                [](Autoplayer& p) {
                  const rt::Instance* g = Autoplayer::find("oChainWoods");
                  if (!g || Autoplayer::fields(*g).value("state", "") != "LOCKED") return;
-                 if (const oColQuestion* q = MarkerNear(814, 717)) PressAt(p, *q, q->meet);
+                 if (const oColQuestion* q = MarkerNear(MidX(*g), MidY(*g))) PressAt(p, *q, q->meet);
                },
                3000, {}, {}});
   s.push_back({"the creature's paper", [](Autoplayer&) { return Autoplayer::exists("oPaperHandThing"); },
@@ -304,8 +305,8 @@ void TheTrapTheChestAndTheChain(std::vector<Step>& s) {
                3000, {}, {}});
   s.push_back({"the paper put down", [](Autoplayer& p) { return !Autoplayer::exists("oPaperHandThing") && Free(p); },
                [](Autoplayer& p) {
-                 const rt::Instance* paper = Autoplayer::find("oPaperHandThing");
-                 if (paper && Autoplayer::fields(*paper).value("accept", false) && p.frames() % 20 == 0) p.tap("z");
+                 const oPaperHandThing* paper = rt::instance_first<oPaperHandThing>();
+                 if (paper && paper->accept && p.frames() % 20 == 0) p.tap("z");
                },
                600, {}, {}});
   // Through the gate and down: the creature comes after the Hand, which runs down the slope until
@@ -349,10 +350,17 @@ void TheHouseAndRidasCabin(std::vector<Step>& s) {
                  if (p.walk_to_zone(0) && Free(p) && p.frames() % 20 == 0) p.tap("z");
                },
                3000, {}, {}});
-  s.push_back(FreeIn("lvRidaCabinRoomOpen"));
+  // The trap door's scene stands in the room from the start, waiting on the Hand's press.
+  auto walks = [](Autoplayer&) {
+    const oMousePlayer* h = Hand();
+    return h && !h->idle && h->state == "MOVE";
+  };
+  s.push_back({"the Hand free in the opened room",
+               [walks](Autoplayer& p) { return In(p, "lvRidaCabinRoomOpen") && walks(p); }, {}, 600,
+               {}, {}});
   s.push_back({"the trap door", [](Autoplayer& p) { return In(p, "ctsRidaCabinFind"); },
-               [](Autoplayer& p) {
-                 if (p.walk_to_zone(0) && Free(p) && p.frames() % 20 == 0) p.tap("z");
+               [walks](Autoplayer& p) {
+                 if (p.walk_to_zone(0) && walks(p) && p.frames() % 20 == 0) p.tap("z");
                },
                3000, {}, {}});
   s.push_back(WaitFor("the gardener finds the Hand", "lvRidaBasement", 3000));
