@@ -707,7 +707,10 @@ const Stretch kStretches[] = {
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
     {"TheNightWoods", "lvGardenLakeCabin2", TheNightWoods, {}, "lvRidaBasement",
-     "lvGardenLakeCabin2 lvGardenLakeCabinInside2 lvGardenLakeCabinAttic lvWoodsLakeStart"},
+     "lvGardenLakeCabin2 lvGardenLakeCabinInside2 lvGardenLakeCabinAttic lvWoodsLakeStart "
+     "lvWoodsLake1 lvWoodsLake2 lvWoodsLake2CTS ctsWoodsDeath ctsWoodsDeath1 ctsWoodsDeath2 "
+     "ctsWoodsDeath3 ctsWoodsDeath4 ctsWoodsDeath5 lvWoodsLake3 lvRidaCabin lvRidaCabinHallway "
+     "lvRidaCabinRoom ctsRidaCabinRug lvRidaCabinRoomOpen ctsRidaCabinFind lvRidaBasement"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -812,11 +815,21 @@ const Unentered kUnentered[] = {
      "films and stops in the garden by night (lvGardenDay1Night), whose map holds no way on yet"},
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
-    {"qmrTask2", "ctsZuzurCredits1",
-     "the second task and everything after it to the secret scene: the storm day's stretch walks "
-     "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
-     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins, Ziz, the "
-     "labyrinth, the portal and the town have no stretch yet"},
+    {"qmrTask2", "qmrDazoro",
+     "the second task and everything after it to the lake cabin by night: the storm day's stretch "
+     "walks through the rain into the woods by the lake and stops there, where the Handpal's scene "
+     "in the woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake and Dazoro's cabin "
+     "have no stretch yet (the night woods stretch starts from the cabin's checkpoint)"},
+    {"lvWoods", "", "the start of act 8 after the third day's card, past Ziz and the basement, which "
+     "no stretch reaches yet"},
+    {"lvWoods1", "", "an unreached room: no change of room leads to the rainy woods"},
+    {"lvNightmareHand", "", "an unreached room: no change of room leads to the Watcher's nightmare"},
+    {"lvNightmareHandDraw", "",
+     "an unreached room: no change of room leads to the Watcher's drawing nightmare"},
+    {"lvRidaBasement1", "ctsZuzurCredits1",
+     "the basement with Ziz and everything after it to the secret scene: the night woods stretch "
+     "stops in the cell (lvRidaBasement); Ziz, the labyrinth, the portal and the town have no "
+     "stretch yet"},
     {"lvHouseIntro", "CREDITSEND1",
      "the flashlight strand: its opening and its playground to the credits are played by "
      "tests/app/strand_run_test.cpp; the house, yard and streets between them have no run yet"},

@@ -167,6 +167,7 @@ void TheCabinAndTheLantern(std::vector<Step>& s) {
 
 void TheWoodsStartAndTheFirstCreature(std::vector<Step>& s) {
   s.push_back(FreeIn("lvWoodsLakeStart"));
+  s.back().then = [](Autoplayer&) { EXPECT_TRUE(Hand()->lantern) << "the Hand carries the lantern"; };
   s.push_back(Examine("path into the woods", 80, 800));
   s.push_back(ToZone("the creature crosses the path", 0,
                      [](Autoplayer&) {
@@ -178,7 +179,24 @@ void TheWoodsStartAndTheFirstCreature(std::vector<Step>& s) {
   s.push_back(FreeIn("lvWoodsLake1"));
   s.push_back(ToZone("the bear-trap warning", 1, [](Autoplayer&) { return Autoplayer::exists("oTextHandpalHandThing"); }));
   s.push_back(FreeIn("lvWoodsLake1"));
-  s.push_back(ToZone("out of the first woods", 0, [](Autoplayer& p) { return In(p, "lvWoodsLake2"); }, 5000));
+  // The way out stops the creature where it stands, whatever it was doing.
+  s.push_back(ToZone("the way out of the first woods", 0,
+                     [](Autoplayer& p) {
+                       const rt::Instance* t = Autoplayer::find("oHandThing");
+                       return In(p, "lvWoodsLake1") && t && Autoplayer::fields(*t).value("state", "?").empty();
+                     },
+                     5000));
+  s.back().then = [](Autoplayer& p) {
+    const rt::Instance* t = Autoplayer::find("oHandThing");
+    const double x = t->x, y = t->y;
+    for (int n = 0; n < 10 && In(p, "lvWoodsLake1"); ++n) p.frame();
+    t = Autoplayer::find("oHandThing");
+    if (t && In(p, "lvWoodsLake1")) {
+      EXPECT_EQ(t->x, x);
+      EXPECT_EQ(t->y, y);
+    }
+  };
+  s.push_back(WaitFor("out of the first woods", "lvWoodsLake2", 300));
 }
 
 // --- The second woods: the trap, the code, the chest and the chain ------------------------------
