@@ -148,12 +148,11 @@ void TheCabinAndTheLantern(std::vector<Step>& s) {
   s.push_back(UseMarker("the lantern, taken", kAtticLantern,
                         [](Autoplayer& p) { return LanternTaken() && Free(p); }));
   s.push_back(Door("down the ladder", kAtticLadder, "lvGardenLakeCabinInside2"));
+  s.push_back(FreeIn("lvGardenLakeCabinInside2"));
   s.back().then = [](Autoplayer&) {
-    const oMousePlayer* h = Hand();
-    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(Hand()->lantern) << "the Hand carries the lantern down";
     EXPECT_EQ(rt::instance_number<oMousePlayer>(), 1);
   };
-  s.push_back(FreeIn("lvGardenLakeCabinInside2"));
   s.push_back(Door("out of the cabin", kInsideDoorOut, "lvGardenLakeCabin2"));
   s.push_back(FreeIn("lvGardenLakeCabin2"));
   s.back().then = [](Autoplayer&) {
@@ -339,9 +338,17 @@ void TheTrapTheChestAndTheChain(std::vector<Step>& s) {
 
 void TheDeathFilms(std::vector<Step>& s) {
   s.push_back(WaitFor("the night voice", "ctsWoodsDeath", 3000));
+  s.back().then = [](Autoplayer&) {
+    EXPECT_TRUE(Autoplayer::playing("aAmbienceScary3")) << "the voice's ambience runs into the films";
+  };
   for (const char* r : {"ctsWoodsDeath1", "ctsWoodsDeath2", "ctsWoodsDeath3", "ctsWoodsDeath4",
-                        "ctsWoodsDeath5", "lvWoodsLake3"})
+                        "ctsWoodsDeath5", "lvWoodsLake3"}) {
     s.push_back(WaitFor(std::string("the death film to ") + r, r, 3000));
+    if (std::string(r) == "ctsWoodsDeath2")
+      s.back().then = [](Autoplayer&) {
+        EXPECT_FALSE(Autoplayer::playing("aAmbienceScary3")) << "the second film's end stops it";
+      };
+  }
 }
 
 constexpr int kHouseDoor = 0;
