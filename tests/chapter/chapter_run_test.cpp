@@ -24,6 +24,7 @@
 #include "chapter/autoplayer.h"
 #include "chapter/boxers_stretch.h"
 #include "chapter/basement_stretch.h"
+#include "chapter/woods_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -666,6 +667,14 @@ std::vector<Step> TheStormDay() {
   return s;
 }
 
+// --- The night woods ----------------------------------------------------------------------------
+
+std::vector<Step> TheNightWoods() {
+  std::vector<Step> s = ContinueFromTheMenu("lvGardenLakeCabin2");
+  for (Step& w : TheNightWoodsSteps()) s.push_back(std::move(w));
+  return s;
+}
+
 // --- The stretches ----------------------------------------------------------------------------------
 
 struct Stretch {
@@ -713,6 +722,11 @@ const Stretch kStretches[] = {
      "ctsZizStory5 ctsZizStory6 ctsZizStory7 ctsZizStory8 qmrZiz1 lvRidaBasement1 "
      "ctsRidaBasement lvZizVent lvZizVentStart lvZizVentEnter lvZizVentEnd lvRidaBasementSneak "
      "ctsWoodsEndStart ctsWoodsEnd DAY3 lvWoods lvGardenDay2Night lvGardenLabyrinth"},
+    {"TheNightWoods", "lvGardenLakeCabin2", TheNightWoods, {}, "lvRidaBasement",
+     "lvGardenLakeCabin2 lvGardenLakeCabinInside2 lvGardenLakeCabinAttic lvWoodsLakeStart "
+     "lvWoodsLake1 lvWoodsLake2 lvWoodsLake2CTS ctsWoodsDeath ctsWoodsDeath1 ctsWoodsDeath2 "
+     "ctsWoodsDeath3 ctsWoodsDeath4 ctsWoodsDeath5 lvWoodsLake3 lvRidaCabin lvRidaCabinHallway "
+     "lvRidaCabinRoom ctsRidaCabinRug lvRidaCabinRoomOpen ctsRidaCabinFind lvRidaBasement"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -819,11 +833,15 @@ const Unentered kUnentered[] = {
      "garden by night (lvGardenDay1Night), whose map holds no way on yet to the film before act 4"},
     {"ctsWellTrainingRoomLose", "", "the training bout's loss: the losing road is not written yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
-    {"qmrTask2", "lvRidaCabinRoomOpen",
-     "the second task and everything after it to Rida's cabin: the storm day's stretch walks "
-     "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
-     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins and the night "
-     "woods have no stretch yet"},
+    {"qmrTask2", "qmrDazoro",
+     "the second task and everything after it to the lake cabin by night: the storm day's stretch "
+     "walks through the rain into the woods by the lake and stops there, where the Handpal's scene "
+     "in the woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake and Dazoro's cabin "
+     "have no stretch yet (the night woods stretch starts from the cabin's checkpoint)"},
+    {"lvWoods1", "", "an unreached room: no change of room leads to the rainy woods"},
+    {"lvNightmareHand", "", "an unreached room: no change of room leads to the Watcher's nightmare"},
+    {"lvNightmareHandDraw", "",
+     "an unreached room: no change of room leads to the Watcher's drawing nightmare"},
     {"lvZizVentDeadEnd", "",
      "the vents' dead end: the basement stretch hears the good vent at every pick, and the losing "
      "road is not written yet"},

@@ -345,6 +345,47 @@ TEST_F(LakeLaidOut, TheLanternOnceTakenStaysOnTheHandAndOpensTheWoodsPath) {
   }
 }
 
+// The lantern is fetched from the attic, so the Hand brings it back out through the cabin's door:
+// the return is no new entry, and the checkpoint that puts the lantern back (a continue there)
+// must not take it from the Hand on its way to the woods.
+TEST_F(LakeLaidOut, TheLanternBroughtOutOfTheCabinStillOpensTheWoodsPath) {
+  enter("lvGardenLakeCabin2");
+  step(2);
+  auto use_marker = [&](int marker, const std::string& to) {
+    oMousePlayer* h = rt::instance_first<oMousePlayer>();
+    ASSERT_NE(h, nullptr);
+    h->idle = false;
+    stand_on(*h, *spot(-1, marker));
+    tap(rt::Key::Z);
+    // The inside is entered afresh without the lantern, through the restart room.
+    auto arrived = [&] {
+      const oMousePlayer* a = rt::instance_first<oMousePlayer>();
+      return here() == to && a && !a->idle;
+    };
+    int settled = 0;
+    for (int n = 0; n < kHandArrivalFrames && settled < 30; ++n) {
+      step(1);
+      settled = arrived() ? settled + 1 : 0;
+    }
+    ASSERT_TRUE(arrived()) << "in " << here();
+  };
+  use_marker(0, "lvGardenLakeCabinInside2");
+  if (HasFatalFailure()) return;
+  Controller()->handLantern = true;  // the attic's lantern question answered Yes
+  step(2);
+  use_marker(1, "lvGardenLakeCabin2");
+  if (HasFatalFailure()) return;
+  step(2);
+  EXPECT_TRUE(Controller()->handLantern) << "the lantern was taken from the Hand at the door";
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->lantern);
+  EXPECT_EQ(rt::instance_number<oMousePlayer>(), 1);
+  const auto* path = rt::instance_find<oColQuestion>(1);
+  ASSERT_NE(path, nullptr);
+  EXPECT_DOUBLE_EQ(path->x, 123) << "the woods path stays out of reach";
+}
+
 // A Hand carrying the lantern goes into the cabin without the inside room's reset; without it the
 // inside room starts afresh.
 TEST_F(LakeLaidOut, TheCabinDoorResetsTheInsideOnlyWithoutTheLantern) {
