@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "chapter/garden_night_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -631,7 +632,6 @@ std::vector<Step> TheWell() {
   s.push_back(WaitFor("the gardener's cabin", "lvCabin", 1500));
   s.push_back(WaitFor("the cabin's night", "lvCabinNight", 1500));
   s.push_back(WaitFor("the garden by night", "lvGardenDay1Night", 1500));
-  s.push_back(FreeAgain("in the garden by night"));
   return s;
 }
 
@@ -673,6 +673,7 @@ struct Stretch {
   std::vector<int> achievements;  // the flags aNN the stretch's road earns
   const char* ends_in;            // the room the stretch ends in when played through
   const char* rooms;              // the rooms of the order it enters first, space-separated
+  const char* start = "";         // a room started in as `--room` starts ("": continued from the menu)
 };
 
 std::vector<std::string> Words(const std::string& text) {
@@ -697,6 +698,10 @@ const Stretch kStretches[] = {
      "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
+    // The garden by night is no checkpoint (a continue from its save files resumes in the garden
+    // by day): the stretch starts in it with the files the cabin's night leaves.
+    {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, {}, "lvElevatorStart",
+     "lvGardenDay1Night qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -710,7 +715,7 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
   const Stretch& c = GetParam();
   const fs::path fixture =
       *c.fixture ? fs::path(TEST_DATA_DIR) / "chapter" / c.fixture : fs::path();
-  Autoplayer p(tmp_.path() / "save", fixture);
+  Autoplayer p(tmp_.path() / "save", fixture, c.start);
   bool blocked = false;
   const std::string stop = p.play(c.steps(), blocked);
   if (blocked) {
@@ -752,7 +757,7 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
     std::ofstream(fs::path(out) / (std::string(c.name) + ".txt"), std::ios::binary) << p.script();
   }
   // The input it gave, replayed by the executable with the same seed, ends the same.
-  const Replay r = ReplayScript(p.script(), p.frames(), tmp_.path() / "replay", fixture);
+  const Replay r = ReplayScript(p.script(), p.frames(), tmp_.path() / "replay", fixture, c.start);
   EXPECT_EQ(r.error, "");
   EXPECT_EQ(r.room, p.room());
   EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
@@ -796,9 +801,12 @@ const Unentered kUnentered[] = {
     {"qmrRidaGameOver", "", "the planting task's loss: the losing road is not written yet"},
     {"qmrTask3", "qmrRida5",
      "the garden's later show rooms, on the road after the Boxers' well, which no stretch reaches yet"},
-    {"lvGardenWellHallway", "lvBoxersWell5",
-     "the Boxers' well after their show: the well stretch goes down the hallways to the show and its "
-     "films and stops in the garden by night (lvGardenDay1Night), whose map holds no way on yet"},
+    {"lvGardenWellHallway", "lvCabinNight",
+     "the well's hallways, the Boxers' show and its films, played by the well stretch (the night sky "
+     "over the garden, lvGardenNightSky, is on no road of today's runs)"},
+    {"ctsGardenWell2", "lvBoxersWell5",
+     "the Boxers' well after the ride down: the garden-by-night stretch stops at the ride "
+     "(lvElevatorStart), where the Boxers' club begins"},
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTask2", "ctsZuzurCredits1",

@@ -58,7 +58,10 @@ const char* const kScenes[] = {
     "oTextLake6End", "oTextLake7", "oTextLake8",
     // Dazoro's cabin
     "oTextCabinDazoro", "oTextCabinDazoro1", "oTextCabinDazoro2", "oTextCabinDazoro3",
-    "oTextCabinDazoro4", "oTextCabinDazoro5", "oTextCabinDazoro6"};
+    "oTextCabinDazoro4", "oTextCabinDazoro5", "oTextCabinDazoro6",
+    // the mad gardener by night and her voice over the woods' death films
+    "oTextGardenerMad", "oTextGardenerMad1", "oTextGardenerMad2", "oTextGardenerMad3",
+    "oTextGardenerMad4"};
 
 constexpr int kJapanese = 5;
 constexpr double kScreenBottom = 180;
