@@ -13,6 +13,7 @@
 #include "support/param_name.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/light/lights.h"
+#include "world/scenery/well.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -68,13 +69,39 @@ struct HubCase {
 std::string RowName(const HubCase& c) { return c.room; }
 void PrintTo(const HubCase& c, std::ostream* os) { *os << c.room; }
 
-class HubPicture : public Pictures, public ::testing::WithParamInterface<HubCase> {};
+class HubPicture : public Pictures, public ::testing::WithParamInterface<HubCase> {
+ protected:
+  // Walks the Hand into the inner room, the backdrop's picture, as a player does.
+  bool walk_in(oMousePlayer& h, const oWellRoomWall& wall) {
+    const double cx = (wall.bbox_left() + wall.bbox_right()) / 2;
+    const double cy = (wall.bbox_top() + wall.bbox_bottom()) / 2;
+    auto inside = [&] {
+      return h.bbox_left() > wall.bbox_left() && h.bbox_right() < wall.bbox_right() &&
+             h.bbox_top() > wall.bbox_top() && h.bbox_bottom() < wall.bbox_bottom() &&
+             std::abs(h.x - cx) < 40 && std::abs(h.y - cy) < 40;
+    };
+    for (int n = 0; n < 600 && !inside(); ++n) {
+      const bool up = h.y > cy + 8, down = h.y < cy - 8, left = h.x > cx + 8, right = h.x < cx - 8;
+      up ? press(rt::Key::Up) : release(rt::Key::Up);
+      down ? press(rt::Key::Down) : release(rt::Key::Down);
+      left ? press(rt::Key::Left) : release(rt::Key::Left);
+      right ? press(rt::Key::Right) : release(rt::Key::Right);
+      step(1);
+    }
+    for (rt::Key k : {rt::Key::Up, rt::Key::Down, rt::Key::Left, rt::Key::Right}) release(k);
+    step(kSettleFrames);
+    return inside();
+  }
+};
 
 // The Hand's box on screen holds its own pixels: the same frame drawn with the Hand hidden differs
 // over much of the box. A backdrop drawn over it would leave the two the same.
 TEST_P(HubPicture, ShowsTheHandInTheInnerRoom) {
   oMousePlayer* h = settled_in(GetParam().room);
   ASSERT_NE(h, nullptr) << "no Hand";
+  const oWellRoomWall* wall = rt::instance_first<oWellRoomWall>();
+  ASSERT_NE(wall, nullptr) << "no inner room";
+  ASSERT_TRUE(walk_in(*h, *wall)) << "the Hand never reached the inner room";
   const rt::Image with = screen();
   const Box b = OnScreen(*h, with);
   const int area = (b.x1 - b.x0) * (b.y1 - b.y0);
