@@ -802,8 +802,8 @@ const Unentered kUnentered[] = {
     {"qmrTask3", "qmrRida5",
      "the garden's later show rooms, on the road after the Boxers' well, which no stretch reaches yet"},
     {"lvGardenWellHallway", "lvCabinNight",
-     "the well's hallways, the Boxers' show and its films, played by the well stretch (the night sky "
-     "over the garden, lvGardenNightSky, is on no road of today's runs)"},
+     "the well's hallways, the Boxers' show and its films, played by the well stretch; no change of "
+     "room leads into the night sky over the garden (lvGardenNightSky) on today's road"},
     {"ctsGardenWell2", "lvBoxersWell5",
      "the Boxers' well after the ride down: the garden-by-night stretch stops at the ride "
      "(lvElevatorStart), where the Boxers' club begins"},

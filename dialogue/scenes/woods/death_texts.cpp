@@ -4,11 +4,11 @@
 // gardener's own speech in the garden by night, which ends in the Hand's transformation.
 #include "dialogue/DialogueScene.h"
 #include "dialogue/actors/gardeners.h"
-#include "runtime/view.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "core/Text.h"
 #include "runtime/room.h"
+#include "runtime/view.h"
 
 namespace {
 
@@ -60,6 +60,8 @@ class oTextGardenerMad : public DialogueScene {
                             "sGardenRidaTalk_TextGardenerMad_2", "", "",
                             "sGardenRidaTalk_TextGardenerMad_5"});
     f.boxWidth = kMadWidth;
+    // The widest subtitle of the films: only from the screen's left margin does it end on it.
+    f.textX = kMadTextX;
     return f;
   }
   void OnCreate() override {
@@ -108,7 +110,7 @@ class oTextGardenerMad : public DialogueScene {
 
  private:
   static constexpr int kPages = 6;
-  static constexpr double kMadWidth = 310;
+  static constexpr double kMadWidth = 310, kMadTextX = 6;
   static constexpr double kAmbienceFadeMs = 1500;
   static constexpr double kHandDeathDepth = -900;
   static constexpr const char* kAmbience = "aAmbienceScary1";
