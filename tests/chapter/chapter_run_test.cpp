@@ -25,6 +25,7 @@
 #include "chapter/boxers_stretch.h"
 #include "chapter/basement_stretch.h"
 #include "chapter/woods_stretch.h"
+#include "chapter/garden_night_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -634,7 +635,6 @@ std::vector<Step> TheWell() {
   s.push_back(WaitFor("the gardener's cabin", "lvCabin", 1500));
   s.push_back(WaitFor("the cabin's night", "lvCabinNight", 1500));
   s.push_back(WaitFor("the garden by night", "lvGardenDay1Night", 1500));
-  s.push_back(FreeAgain("in the garden by night"));
   return s;
 }
 
@@ -684,6 +684,7 @@ struct Stretch {
   std::vector<int> achievements;  // the flags aNN the stretch's road earns
   const char* ends_in;            // the room the stretch ends in when played through
   const char* rooms;              // the rooms of the order it enters first, space-separated
+  const char* start = "";         // a room started in as `--room` starts ("": continued from the menu)
 };
 
 std::vector<std::string> Words(const std::string& text) {
@@ -727,6 +728,10 @@ const Stretch kStretches[] = {
      "lvWoodsLake1 lvWoodsLake2 lvWoodsLake2CTS ctsWoodsDeath ctsWoodsDeath1 ctsWoodsDeath2 "
      "ctsWoodsDeath3 ctsWoodsDeath4 ctsWoodsDeath5 lvWoodsLake3 lvRidaCabin lvRidaCabinHallway "
      "lvRidaCabinRoom ctsRidaCabinRug lvRidaCabinRoomOpen ctsRidaCabinFind lvRidaBasement"},
+    // The garden by night is no checkpoint (a continue from its save files resumes in the garden
+    // by day): the stretch starts in it with the files the cabin's night leaves.
+    {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, {}, "lvElevatorStart",
+     "lvGardenDay1Night qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -740,7 +745,7 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
   const Stretch& c = GetParam();
   const fs::path fixture =
       *c.fixture ? fs::path(TEST_DATA_DIR) / "chapter" / c.fixture : fs::path();
-  Autoplayer p(tmp_.path() / "save", fixture);
+  Autoplayer p(tmp_.path() / "save", fixture, c.start);
   bool blocked = false;
   const std::string stop = p.play(c.steps(), blocked);
   if (blocked) {
@@ -782,7 +787,7 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
     std::ofstream(fs::path(out) / (std::string(c.name) + ".txt"), std::ios::binary) << p.script();
   }
   // The input it gave, replayed by the executable with the same seed, ends the same.
-  const Replay r = ReplayScript(p.script(), p.frames(), tmp_.path() / "replay", fixture);
+  const Replay r = ReplayScript(p.script(), p.frames(), tmp_.path() / "replay", fixture, c.start);
   EXPECT_EQ(r.error, "");
   EXPECT_EQ(r.room, p.room());
   EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
@@ -828,9 +833,9 @@ const Unentered kUnentered[] = {
     {"qmrTask3", "qmrRida5",
      "the garden show's third task, its spray game and two of the host's rooms: the order puts them "
      "after the board's quests, but no door, scene, fade or room change of the game leads into them"},
-    {"lvGardenWellHallway", "qmrIntro",
-     "the well stretch goes down the hallways to the Boxers' show and its films and stops in the "
-     "garden by night (lvGardenDay1Night), whose map holds no way on yet to the film before act 4"},
+    {"lvGardenWellHallway", "lvCabinNight",
+     "the well's hallways, the Boxers' show and its films, played by the well stretch; no change of "
+     "room leads into the night sky over the garden (lvGardenNightSky) on today's road"},
     {"ctsWellTrainingRoomLose", "", "the training bout's loss: the losing road is not written yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTask2", "qmrDazoro",

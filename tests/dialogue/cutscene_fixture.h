@@ -64,6 +64,20 @@ class CutsceneTest : public DialogueTest {
     return true;
   }
 
+  /// Reads the open scene of that name to its end as a player does, each page typed out and then
+  /// turned, so that its own end hands back to whatever opened it (a scene of a kin class that
+  /// end opens is left alone). False when none is open or it is not over after `pages` turns.
+  bool read_out(std::string_view scene, int pages = 40) {
+    auto* box = dynamic_cast<oText*>(world::first_named(scene));
+    if (!box) return false;
+    const rt::Handle h = box->handle();
+    for (int n = 0; n < pages && rt::instance_exists(h); ++n) {
+      type_out(*box);
+      interact();
+    }
+    return !rt::instance_exists(h);
+  }
+
   /// Steps until `done` holds, at most `limit` frames; returns the frames stepped (limit + 1
   /// when it never held).
   int step_until(const std::function<bool()>& done, int limit = 5000) {

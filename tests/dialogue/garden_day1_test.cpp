@@ -25,21 +25,10 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextGardenRida)
-SCENE_STAND_IN(oTextHandpal)
-SCENE_STAND_IN(oTextHandpalBack)
-SCENE_STAND_IN(oTextHandpal2)
-SCENE_STAND_IN(oTextHandpal3)
-
 class GardenDay1 : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextGardenRidaStandIn>();
-    scene_stand_in<oTextHandpalStandIn>();
-    scene_stand_in<oTextHandpalBackStandIn>();
-    scene_stand_in<oTextHandpal2StandIn>();
-    scene_stand_in<oTextHandpal3StandIn>();
   }
   // The garden in code: its camera, the Hand, and the anchors the scenes point at.
   oMousePlayer* garden(std::vector<std::string> more = {}) {
@@ -141,10 +130,10 @@ TEST_F(GardenDay1, TheHandpalMeetsTheHandAndLeavesItFree) {
   EXPECT_DOUBLE_EQ(pal->y, stopped);
   ASSERT_TRUE(open("oTextHandpal"));
   EXPECT_TRUE(h->idle);
-  ASSERT_TRUE(end_scene("oTextHandpal", [] { cts::HandBack("oCTSHandPal", 3, 80); }));
+  ASSERT_TRUE(read_out("oTextHandpal"));
   step(80);
   EXPECT_EQ(camera_target(), anchors[1]);
-  ASSERT_TRUE(end_scene("oTextHandpalBack", [] { cts::HandBack("oCTSHandPal", 5, 100); }));
+  ASSERT_TRUE(read_out("oTextHandpalBack"));
   step(99);
   EXPECT_TRUE(h->idle);
   step(1);
@@ -289,6 +278,7 @@ TEST_F(GardenDay1, TheCabinAtNightAndTheNightSkyLeadOn) {
   EXPECT_EQ(camera_target(), anchors[0]);
   step(90);
   EXPECT_TRUE(open("oTextHandpal3"));
+  // The narrator's line fades to the cabin when read; here the night sky is what is looked at.
   rt::instance_destroy_all(*rt::object_find("oTextHandpal3"));
   rt::audio_play_sound(aNight, 0, true);
   create("oCTSNightSky");

@@ -22,19 +22,10 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextHandpal4)
-SCENE_STAND_IN(oTextCabin2)
-SCENE_STAND_IN(oTextCabin3)
-SCENE_STAND_IN(oTextCabin4)
-
 class GardenDay2 : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextHandpal4StandIn>();
-    scene_stand_in<oTextCabin2StandIn>();
-    scene_stand_in<oTextCabin3StandIn>();
-    scene_stand_in<oTextCabin4StandIn>();
   }
   void garden_day2(std::vector<std::string> more = {}) {
     std::vector<std::string> rooms{"lvGardenDay2"};
@@ -94,7 +85,7 @@ TEST_F(GardenDay2, NumberEightsRingLeadsToTheSadGardenerWithoutASoftLock) {
   step(60);
   EXPECT_DOUBLE_EQ(h->x, after_first);
   ASSERT_TRUE(open("oTextHandpal4"));
-  end_scene("oTextHandpal4", [] { cts::HandBack("oCTSDead8", 2, 100); });
+  ASSERT_TRUE(read_out("oTextHandpal4")) << "the narrator's line hands back to the director";
   step(100);
   EXPECT_EQ(h->face, 0);
   EXPECT_EQ(h->sprite_index, sHandRight);
@@ -107,7 +98,7 @@ TEST_F(GardenDay2, NumberEightsRingLeadsToTheSadGardenerWithoutASoftLock) {
   EXPECT_TRUE(h->idle);
   // Then the narrator's line about the ring, whose end hands back timer 5.
   ASSERT_TRUE(open("oTextHandpalNightmare"));
-  end_scene("oTextHandpalNightmare", [] { cts::HandBack("oCTSDead8", 5, 60); });
+  ASSERT_TRUE(read_out("oTextHandpalNightmare"));
   ASSERT_LE(step_until([] { return open("oTextGardenerSad"); }, 70), 70);
   const oGardenerSad* sad = rt::instance_first<oGardenerSad>();
   ASSERT_NE(sad, nullptr);
@@ -165,7 +156,7 @@ TEST_F(GardenDay2, TheWhistleWakesTheHandpalsAndTheGardenerTalksTheHandOut) {
   rt::layer_set_visible("Shake", false);
   create("oCTSCabinDay2");
   ASSERT_LE(step_until([] { return open("oTextCabin2"); }, 250), 250);
-  end_scene("oTextCabin2", [] { cts::HandBack("oCTSCabinDay2", 0, 50); });
+  ASSERT_TRUE(read_out("oTextCabin2"));
   step(50);
   EXPECT_EQ(camera_target(), a);
   ASSERT_LE(step_until([&] { return gardener->sprite_index == sGardenerWhistleBlow; }, 101), 101);
@@ -176,7 +167,7 @@ TEST_F(GardenDay2, TheWhistleWakesTheHandpalsAndTheGardenerTalksTheHandOut) {
   EXPECT_EQ(gardener->sprite_index, sGardenerUp);
   ASSERT_LE(step_until([] { return open("oTextCabin3"); }, 31), 31);
   EXPECT_EQ(camera_target(), gardener);
-  end_scene("oTextCabin3", [] { cts::HandBack("oCTSCabinDay2", 4, 180); });
+  ASSERT_TRUE(read_out("oTextCabin3"));
   ASSERT_LE(step_until([] { return open("oTextCabin4"); }, 181), 181);
   EXPECT_EQ(gardener->sprite_index, sGardenerTalk4);
 }

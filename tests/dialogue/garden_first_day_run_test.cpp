@@ -19,17 +19,10 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextHandpal)
-SCENE_STAND_IN(oTextHandpalBack)
-SCENE_STAND_IN(oTextGardenRida)
-
 class FirstDay : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextHandpalStandIn>();
-    scene_stand_in<oTextHandpalBackStandIn>();
-    scene_stand_in<oTextGardenRidaStandIn>();
   }
   // The garden's own map, where the Hand falls in, and the show's stage.
   rt::Room garden_with_the_fall() {
@@ -81,9 +74,9 @@ TEST_F(FirstDay, FromTheFallToTheHostsQuestion) {
   EXPECT_EQ(rt::instance_number<oMousePlayer>(), 1);
   EXPECT_EQ(camera_target(), world::first_named("oCTSHandPal"));
   ASSERT_LE(step_until([] { return open("oTextHandpal"); }, 300), 300);
-  end_scene("oTextHandpal", [] { cts::HandBack("oCTSHandPal", 3, 80); });
+  ASSERT_TRUE(read_out("oTextHandpal"));
   ASSERT_LE(step_until([] { return open("oTextHandpalBack"); }, 81), 81);
-  end_scene("oTextHandpalBack", [] { cts::HandBack("oCTSHandPal", 5, 100); });
+  ASSERT_TRUE(read_out("oTextHandpalBack"));
   ASSERT_LE(step_until([&] { return !h->idle; }, 101), 101);
   EXPECT_EQ(camera_target(), h);
   // It frees the Hand every frame while it walks off, so the walk to the bush comes after.

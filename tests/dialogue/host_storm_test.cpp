@@ -16,21 +16,10 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextGardenRida3_1)
-SCENE_STAND_IN(oTextGardenRidaRain)
-SCENE_STAND_IN(oTextGardenRidaRain1)
-SCENE_STAND_IN(oTextGardenRidaYes)
-SCENE_STAND_IN(oTextGardenRidaGameOver3)
-
 class Host : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextGardenRida3_1StandIn>();
-    scene_stand_in<oTextGardenRidaRainStandIn>();
-    scene_stand_in<oTextGardenRidaRain1StandIn>();
-    scene_stand_in<oTextGardenRidaYesStandIn>();
-    scene_stand_in<oTextGardenRidaGameOver3StandIn>();
   }
   void show_room(const char* name) {
     start_in({"lvQuiet"}, 320, 180);
@@ -75,7 +64,7 @@ TEST_F(Host, TheStormRunsItsTwelveStepsToTheCabin) {
   // The scene puts the host's talk picture on at once, over the resting one the host came back to.
   EXPECT_EQ(host->sprite_index, sGardenRidaTalk_TextGardenRida3_2);
   // 5. The drop; its sounds on frame 13, each once per pass.
-  end_scene("oTextGardenRida3_1", [host] { host->StormDrop(); });
+  ASSERT_TRUE(read_out("oTextGardenRida3_1"));
   ASSERT_LE(step_until([&] { return std::floor(host->image_index) == 13; }, 30), 30);
   step(1);
   EXPECT_TRUE(playing("aRainDrop"));
@@ -102,7 +91,7 @@ TEST_F(Host, TheStormRunsItsTwelveStepsToTheCabin) {
   EXPECT_GE(dark + rain, 128);
   EXPECT_LE(dark + rain, 130);
   // 9, 10. The sad host whistles on frame 30; at its end the shock, with 10 frames of shake.
-  end_scene("oTextGardenRidaRain", [host] { host->StormSad(); });
+  ASSERT_TRUE(read_out("oTextGardenRidaRain"));
   ASSERT_LE(step_until([&] { return playing("aWhistle"); }, 40), 40);
   ASSERT_LE(step_until([&] { return host->sprite_index == sGardenRidaShocked; }, 60), 60);
   EXPECT_TRUE(playing("aCowbell"));

@@ -12,6 +12,7 @@
 #include "dialogue/directors/oCTSHandpalWoodsCheck.h"
 #include "dialogue/directors/oCTSLabyrinthHole.h"
 #include "runtime/audio.h"
+#include "minigames/locks/DialLock.h"
 #include "runtime/collision.h"
 #include "runtime/room.h"
 #include "support/param_name.h"
@@ -21,8 +22,6 @@
 
 namespace dialoguetest {
 namespace {
-
-SCENE_STAND_IN(oLockBasement)
 
 class Obstacles : public CutsceneTest {
  protected:
@@ -44,7 +43,6 @@ class Obstacles : public CutsceneTest {
 // Interact at the door brings up the lock and holds the Hand; leaving the lock closes the door
 // with its sound and gives the Hand back, once.
 TEST_F(Obstacles, TheCellDoorHoldsTheHandWhileItsLockIsUp) {
-  scene_stand_in<oLockBasementStandIn>();
   enter("lvRidaBasement1");
   oCellDoorLock* door = rt::instance_first<oCellDoorLock>();
   ASSERT_NE(door, nullptr);
@@ -57,7 +55,15 @@ TEST_F(Obstacles, TheCellDoorHoldsTheHandWhileItsLockIsUp) {
   EXPECT_TRUE(playing("aOpen"));
   step(5);
   EXPECT_TRUE(h->idle);
-  rt::instance_destroy_all(*rt::object_find("oLockBasement"));
+  // The lock is left as a player leaves it: up to its leave choice once it takes choices, then
+  // interact.
+  const auto* lock = dynamic_cast<const DialLock*>(world::first_named("oLockBasement"));
+  ASSERT_NE(lock, nullptr);
+  ASSERT_LE(step_until([&] { return lock->choosing; }, 300), 300);
+  tap(rt::Key::Up);
+  step(1);
+  interact();
+  ASSERT_FALSE(world::exists_named("oLockBasement"));
   step(1);
   EXPECT_EQ(door->state, "IDLE");
   EXPECT_TRUE(playing("aClose"));

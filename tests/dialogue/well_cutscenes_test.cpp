@@ -26,27 +26,10 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextBoxersTrainingRoom)
-SCENE_STAND_IN(oTextBoxersTrainingRoom1)
-SCENE_STAND_IN(oTextBoxersRing1)
-SCENE_STAND_IN(oTextBoxersRing2)
-SCENE_STAND_IN(oTextBoxersSleep)
-SCENE_STAND_IN(oTextBoxersSleep1)
-SCENE_STAND_IN(oTextBoxersSleep2)
-SCENE_STAND_IN(oTextGardenerSad)
-
 class WellCutscenes : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextBoxersTrainingRoomStandIn>();
-    scene_stand_in<oTextBoxersTrainingRoom1StandIn>();
-    scene_stand_in<oTextBoxersRing1StandIn>();
-    scene_stand_in<oTextBoxersRing2StandIn>();
-    scene_stand_in<oTextBoxersSleepStandIn>();
-    scene_stand_in<oTextBoxersSleep1StandIn>();
-    scene_stand_in<oTextBoxersSleep2StandIn>();
-    scene_stand_in<oTextGardenerSadStandIn>();
     ASSERT_TRUE(app::load_game_assets());
   }
   void enter(const char* room) {
@@ -183,9 +166,8 @@ TEST_F(WellCutscenes, TheEntranceAndThePointingLeadToTheFirstFightsLine) {
 
   // The second talk's end: the Boxers point, over the end of the build-up.
   cts::Play(aFightPrepare, true);
-  rt::Instance* point = nullptr;
-  end_scene("oTextBoxersRing1",
-            [&] { point = cts::CreateOnLayer("oCTSBoxersPoint", 69, 0, "Text"); });
+  ASSERT_TRUE(read_out("oTextBoxersRing1"));
+  rt::Instance* point = director("oCTSBoxersPoint");
   ASSERT_NE(point, nullptr);
   step(1);
   EXPECT_TRUE(playing("aReverseCymbal2"));
@@ -236,11 +218,8 @@ TEST_F(WellCutscenes, TheNightEndsTheWellAtTheSecondDay) {
   EXPECT_EQ(director("oCTSWellSleep")->alarm[0], 160);
   ASSERT_LE(step_until([] { return open("oTextBoxersSleep"); }, 161), 161);
   // The good-night talk's end stands the Hand up and fades to the ride down.
-  end_scene("oTextBoxersSleep", [h] {
-    h->state = "UP";
-    cts::FadeTo(cts::RoomNamed("lvBoxersElevatorSleep"), 50);
-    cts::HandBack("oCTSWellSleep", 1, 160);
-  });
+  ASSERT_TRUE(read_out("oTextBoxersSleep"));
+  EXPECT_EQ(h->state, "UP") << "the good-night talk stands the Hand up";
   ASSERT_LE(step_until([] { return rt::room_get_name(rt::room()) == "lvBoxersElevatorSleep"; },
                        200),
             200);
@@ -262,10 +241,7 @@ TEST_F(WellCutscenes, TheNightEndsTheWellAtTheSecondDay) {
   EXPECT_FALSE(open("oTextBoxersSleep1"));
   step(1);
   ASSERT_TRUE(open("oTextBoxersSleep1"));
-  end_scene("oTextBoxersSleep1", [] {
-    cts::CameraOnHand();
-    cts::HandBack("oCTSWellSleep", 4, 100);
-  });
+  ASSERT_TRUE(read_out("oTextBoxersSleep1"));
   step(100);
   EXPECT_EQ(h->sprite_index, sHandThumbsUp);
   EXPECT_TRUE(playing("aWhistle"));
@@ -274,7 +250,7 @@ TEST_F(WellCutscenes, TheNightEndsTheWellAtTheSecondDay) {
   step(1);
   ASSERT_TRUE(open("oTextBoxersSleep2"));
   EXPECT_EQ(h->sprite_index, sHandUp);
-  end_scene("oTextBoxersSleep2", [] { cts::HandBack("oCTSWellSleep", 6, 10); });
+  ASSERT_TRUE(read_out("oTextBoxersSleep2"));
   step(10);
   const oBoxers* b = rt::instance_first<oBoxers>();
   ASSERT_NE(b, nullptr);

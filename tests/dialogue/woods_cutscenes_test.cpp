@@ -27,13 +27,10 @@
 namespace dialoguetest {
 namespace {
 
-SCENE_STAND_IN(oTextWoodsNight)
-
 class WoodsCutscenes : public CutsceneTest {
  protected:
   void SetUp() override {
     CutsceneTest::SetUp();
-    scene_stand_in<oTextWoodsNightStandIn>();
   }
   void enter(const char* room) {
     start_in_game_room(room);
@@ -132,7 +129,7 @@ TEST_F(WoodsCutscenes, TheLeadingHandpalWaitsForTheHandAtEachStretch) {
   enter("lvWoodsLake");
   // Rida's talk by the lake comes first; the Hand walks on once it is over.
   ASSERT_LE(step_until([] { return open("oTextGardenerWoods"); }, 90), 90);
-  end_scene("oTextGardenerWoods");
+  ASSERT_TRUE(read_out("oTextGardenerWoods"));
   auto* d = director("oCTSHandpalWoods1");
   ASSERT_NE(d, nullptr);
   oMousePlayer* h = into(*zone(1));

@@ -116,4 +116,10 @@ const rt::RoomCodeRegistrar cabin_night(
                      {{"camera", CameraOnHand()},
                       {"brokenLamp", Fields({{"c", double(kLampOrange)}, {"broken", true}})}}});
 
+// The garden by night is the mad gardener's film: the camera holds the view on her, and no Hand
+// walks there (the film ends in its transformation). A run started here has its controller made
+// before her scene, as the road from the cabin brings it along.
+const rt::RoomCodeRegistrar garden_night(
+    "lvGardenDay1Night", {nullptr, {{"camera", [](rt::Instance&) { EnsureController(); }}}});
+
 }  // namespace

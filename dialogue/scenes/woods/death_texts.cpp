@@ -1,11 +1,14 @@
 // The gardener's voice over the woods' death films: one subtitle per shot, each placed in the
 // room of its shot. The first three cut straight to the next shot; the last ends by itself once
-// her last line has been heard, with the shock that closes the films.
+// her last line has been heard, with the shock that closes the films. Before them, the mad
+// gardener's own speech in the garden by night, which ends in the Hand's transformation.
 #include "dialogue/DialogueScene.h"
+#include "dialogue/actors/gardeners.h"
 #include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "core/Text.h"
 #include "runtime/room.h"
+#include "runtime/view.h"
 
 namespace {
 
@@ -39,6 +42,80 @@ void cut_to(const char* room) {
 }
 
 }  // namespace
+
+// The mad gardener in the garden by night. Every line is voiced twice at once (two instances of
+// the clip sound together, and a turn or the end silences both); pages 3 and 4 throw the picture
+// of a shaking Handpal over the whole screen, and her laugh hands over to the Hand's death.
+class oTextGardenerMad : public DialogueScene {
+  RT_OBJECT(oTextGardenerMad, DialogueScene)
+
+ public:
+  // A room left before the scene's end takes its ambience along: nothing loops on unheard.
+  void on_room_end() override { scenes::Stop(kAmbience); }
+
+ protected:
+  SceneForm Form() const override {
+    SceneForm f = subtitle("textGardenerMad", kPages, "oGardenerMad",
+                           {"sGardenRidaTalk_TextGardenerMad_0", "sGardenRidaTalk_TextGardenerMad_1",
+                            "sGardenRidaTalk_TextGardenerMad_2", "", "",
+                            "sGardenRidaTalk_TextGardenerMad_5"});
+    f.boxWidth = kMadWidth;
+    // The widest subtitle of the films: only from the screen's left margin does it end on it.
+    f.textX = kMadTextX;
+    return f;
+  }
+  void OnCreate() override {
+    scenes::Gain(kAmbience, 0, 0);
+    // A second looping instance over one already playing would only sound twice as loud, and
+    // the end's stop takes every instance with it either way.
+    if (!scenes::Playing(kAmbience)) scenes::LoopAt(kAmbience, scenes::kVoicePriority);
+    scenes::Gain(kAmbience, 1, kAmbienceFadeMs);
+  }
+  void OnPage(int p) override {
+    // The page's first instance is already playing (the scene's own clip); the previous page's
+    // two are silenced together.
+    if (p > 0) scenes::Stop(Clip(p - 1));
+    scenes::Play(Clip(p));
+    if (p == 5) scenes::Play("aFabricWhip1");
+    auto* g = dynamic_cast<oGardenerMad*>(Talker());
+    if (!g) return;
+    switch (p) {
+      case 3:
+        g->bg = true;
+        g->x = 0;
+        g->y = 0;
+        scenes::Picture(g, "sHandpalShaking", 0, 1);
+        break;
+      case 4:
+        scenes::Picture(g, "sHandpalShaking", -2, 1);
+        break;
+      case 5:
+        g->bg = false;
+        g->x = g->xstart;
+        g->y = g->ystart;
+        g->image_speed = 1;
+        break;
+      default:
+        break;
+    }
+  }
+  void OnEnd() override {
+    rt::view().x = 0;
+    rt::view().y = 0;
+    scenes::Stop(Clip(kPages - 1));
+    scenes::Stop(kAmbience);
+    scenes::Play("aGardenerLaugh4");
+    scenes::MakeAtDepth("oHandDeath", 0, 0, kHandDeathDepth);
+  }
+
+ private:
+  static constexpr int kPages = 6;
+  static constexpr double kMadWidth = 310, kMadTextX = 6;
+  static constexpr double kAmbienceFadeMs = 1500;
+  static constexpr double kHandDeathDepth = -900;
+  static constexpr const char* kAmbience = "aAmbienceScary1";
+  static std::string Clip(int p) { return "aVO_TextGardenerMad_" + std::to_string(p); }
+};
 
 // The first shot: her voice alone, in the dark.
 class oTextGardenerMad1 : public DialogueScene {
@@ -129,6 +206,7 @@ class oTextGardenerMad4 : public DialogueScene {
   }
 };
 
+RT_DEFINE_OBJECT(oTextGardenerMad)
 RT_DEFINE_OBJECT(oTextGardenerMad1)
 RT_DEFINE_OBJECT(oTextGardenerMad2)
 RT_DEFINE_OBJECT(oTextGardenerMad3)

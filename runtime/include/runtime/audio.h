@@ -127,6 +127,8 @@ bool audio_is_paused(Sound s);
 bool audio_is_paused(Voice v);
 /// Number of voices that exist now (paused ones included).
 int audio_voice_count();
+/// Number of voices of the sound that exist now (a clip started twice at once has two).
+int audio_voice_count(Sound s);
 
 /// Pauses every voice of the sound where it is.
 void audio_pause_sound(Sound s);

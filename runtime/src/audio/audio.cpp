@@ -552,6 +552,11 @@ bool audio_is_paused(Voice v) {
 int audio_voice_count() {
   return static_cast<int>(sys().voices.size());
 }
+int audio_voice_count(Sound s) {
+  const auto& vs = sys().voices;
+  return static_cast<int>(
+      std::count_if(vs.begin(), vs.end(), [s](const VoiceState& v) { return v.sound == s; }));
+}
 
 void audio_pause_sound(Sound s) {
   for (VoiceState& v : sys().voices)

@@ -58,10 +58,14 @@ const char* const kScenes[] = {
     "oTextLake6End", "oTextLake7", "oTextLake8",
     // Dazoro's cabin
     "oTextCabinDazoro", "oTextCabinDazoro1", "oTextCabinDazoro2", "oTextCabinDazoro3",
-    "oTextCabinDazoro4", "oTextCabinDazoro5", "oTextCabinDazoro6"};
+    "oTextCabinDazoro4", "oTextCabinDazoro5", "oTextCabinDazoro6",
+    // the mad gardener by night and her voice over the woods' death films
+    "oTextGardenerMad", "oTextGardenerMad1", "oTextGardenerMad2", "oTextGardenerMad3",
+    "oTextGardenerMad4"};
 
-constexpr int kJapanese = 5;
+constexpr int kEnglish = 0, kJapanese = 5, kKorean = 6;
 constexpr double kScreenBottom = 180;
+constexpr double kScreenRight = 320;
 
 struct Box {
   double width, line_height, top;
@@ -116,6 +120,14 @@ TEST_F(SceneLines, EveryPageIsTranslatedAndFitsItsBoxInEveryLanguage) {
         EXPECT_LE(b.top + lines * b.line_height, kScreenBottom)
             << name << " page " << p << " in " << LanguageTable()[static_cast<size_t>(locale)].name
             << " runs to " << lines << " lines: " << line;
+        // A subtitle stands at its own text x in every language but English and Korean (there at
+        // 6): wrapped at its width, its widest line must still end on the screen.
+        if (s->form().variant == SceneVariant::Subtitle) {
+          const bool left = locale == kEnglish || locale == kKorean;
+          EXPECT_LE((left ? 6 : s->form().textX) + layout.width(), kScreenRight)
+              << name << " page " << p << " in "
+              << LanguageTable()[static_cast<size_t>(locale)].name << " runs off the screen: " << line;
+        }
         ++checked;
       }
       rt::instance_destroy_all(s->type());
