@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "chapter/lake_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -697,6 +698,7 @@ const Stretch kStretches[] = {
      "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
+    {"TheLake", "lvWoodsLake", TheLake, {}, "lvGardenLakeCabin2", ""},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
