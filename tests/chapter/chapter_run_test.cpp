@@ -698,7 +698,10 @@ const Stretch kStretches[] = {
      "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
-    {"TheLake", "lvWoodsLake", TheLake, {}, "lvGardenLakeCabin2", ""},
+    {"TheLake", "lvWoodsLake", TheLake, {}, "lvGardenLakeBelow1",
+     "lvGardenLakeCabin lvGardenLakeCabinInside qmrDazoro lvGardenLakeCabinInside1 "
+     "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
+     "lvGardenLake1 lvGardenLakeBelow1"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -803,11 +806,22 @@ const Unentered kUnentered[] = {
      "films and stops in the garden by night (lvGardenDay1Night), whose map holds no way on yet"},
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
-    {"qmrTask2", "ctsZuzurCredits1",
-     "the second task and everything after it to the secret scene: the storm day's stretch walks "
-     "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
-     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins, Ziz, the "
-     "labyrinth, the portal and the town have no stretch yet"},
+    {"qmrTask2", "qmrRidaGameOverDay2",
+     "the second day's planting task and its loss room: no change of room on the storm day's road "
+     "leads into the task (only its own loss room leads back to it)"},
+    {"qmrRidaMad", "", "the film of the Handpal outside caught by the gardener: no map places that Handpal"},
+    {"lvGardenLake2", "lvGardenLake3",
+     "the lake at dusk and the evil fish's lake, after the second fishing contest: the lake stretch "
+     "stops as that contest starts (the autoplayer does not yet outscore the gardener there)"},
+    {"lvLake", "", "a canoe room no change of room leads to"},
+    {"ctsLakeScene", "ctsLakeScene1", "the boat scenes after the second fishing contest"},
+    {"lvGardenLakeStart1", "", "the second canoe start, reached by winning the second fishing contest"},
+    {"lvGardenLakeBelow2", "lvGardenLakeEnd", "the last contest and its end, after the second contest"},
+    {"lvGardenLakeCabinInside2", "lvGardenLakeCabinAttic",
+     "the lake cabin by night and its attic, entered from lvGardenLakeCabin2"},
+    {"lvGardenLakeCabin2", "ctsZuzurCredits1",
+     "the night woods and everything after them to the secret scene: the cabins, Ziz, the labyrinth, "
+     "the portal and the town have no stretch yet"},
     {"lvHouseIntro", "CREDITSEND1",
      "the flashlight strand: its opening and its playground to the credits are played by "
      "tests/app/strand_run_test.cpp; the house, yard and streets between them have no run yet"},
