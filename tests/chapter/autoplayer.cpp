@@ -13,6 +13,7 @@
 
 #include "app/startup.h"
 #include "core/globals.h"
+#include "dialogue/directors/CutsceneDirector.h"
 #include "dialogue/oText.h"
 #include "runtime/audio.h"
 #include "runtime/codec.h"
@@ -242,8 +243,14 @@ std::string Autoplayer::holder() {
     if (name == "oCTSHandPal1") return;  // the Handpal walking off for good holds nothing
     // Ziz's crying film stays to the room's end once it has faded back in.
     if (name == "oCTSZizCries" && fields(i).value("state", "") == "FADEOUT") return;
-    // A room's edge exit lies in wait all along: it holds the Hand only while walking it out.
-    if (i.is<oWarpRoom>() && !static_cast<oWarpRoom&>(i).fade) return;
+    // A director holds while a beat of it is still to come. One placed in its room that waits
+    // for its zone, or one done with its beats, holds nothing (its scenes and fades hold for
+    // themselves).
+    if (i.is<CutsceneDirector>() &&
+        std::none_of(i.alarm.begin(), i.alarm.end(), [](int a) { return a >= 0; }))
+      return;
+    // An in-room warp holds while it walks the Hand out and sets it down, not while it waits.
+    if (const auto* w = dynamic_cast<const oWarpRoom*>(&i); w && !w->fade && w->aa <= 0) return;
     if (i.is<oText>()) {
       what = name;
       return;

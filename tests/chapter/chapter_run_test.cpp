@@ -26,6 +26,7 @@
 #include "chapter/basement_stretch.h"
 #include "chapter/woods_stretch.h"
 #include "chapter/garden_night_stretch.h"
+#include "chapter/lake_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -732,6 +733,10 @@ const Stretch kStretches[] = {
     // by day): the stretch starts in it with the files the cabin's night leaves.
     {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, {}, "lvElevatorStart",
      "lvGardenDay1Night qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
+    {"TheLake", "lvWoodsLake", TheLake, {}, "lvGardenLakeBelow1",
+     "lvGardenLakeCabin lvGardenLakeCabinInside qmrDazoro lvGardenLakeCabinInside1 "
+     "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
+     "lvGardenLake1 lvGardenLakeBelow1"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -838,11 +843,17 @@ const Unentered kUnentered[] = {
      "room leads into the night sky over the garden (lvGardenNightSky) on today's road"},
     {"ctsWellTrainingRoomLose", "", "the training bout's loss: the losing road is not written yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
-    {"qmrTask2", "qmrDazoro",
-     "the second task and everything after it to the lake cabin by night: the storm day's stretch "
-     "walks through the rain into the woods by the lake and stops there, where the Handpal's scene "
-     "in the woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake and Dazoro's cabin "
-     "have no stretch yet (the night woods stretch starts from the cabin's checkpoint)"},
+    {"qmrTask2", "qmrRidaGameOverDay2",
+     "the second day's planting task and its loss room: no change of room on the storm day's road "
+     "leads into the task (only its own loss room leads back to it)"},
+    {"qmrRidaMad", "", "the film of the Handpal outside caught by the gardener: no map places that Handpal"},
+    {"lvGardenLake2", "lvGardenLake3",
+     "the lake at dusk and the evil fish's lake, after the second fishing contest: the lake stretch "
+     "stops as that contest starts (the autoplayer does not yet outscore the gardener there)"},
+    {"lvLake", "", "a canoe room no change of room leads to"},
+    {"ctsLakeScene", "ctsLakeScene1", "the boat scenes after the second fishing contest"},
+    {"lvGardenLakeStart1", "", "the second canoe start, reached by winning the second fishing contest"},
+    {"lvGardenLakeBelow2", "lvGardenLakeEnd", "the last contest and its end, after the second contest"},
     {"lvWoods1", "", "an unreached room: no change of room leads to the rainy woods"},
     {"lvNightmareHand", "", "an unreached room: no change of room leads to the Watcher's nightmare"},
     {"lvNightmareHandDraw", "",
