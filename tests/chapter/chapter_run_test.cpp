@@ -636,6 +636,7 @@ std::vector<Step> TheWell() {
   s.push_back(WaitFor("the gardener's cabin", "lvCabin", 1500));
   s.push_back(WaitFor("the cabin's night", "lvCabinNight", 1500));
   s.push_back(WaitFor("the garden by night", "lvGardenDay1Night", 1500));
+  s.push_back(FreeAgain("in the garden by night"));
   return s;
 }
 
@@ -732,7 +733,7 @@ const Stretch kStretches[] = {
     // The garden by night is no checkpoint (a continue from its save files resumes in the garden
     // by day): the stretch starts in it with the files the cabin's night leaves.
     {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, {}, "lvElevatorStart",
-     "lvGardenDay1Night qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
+     "lvGardenDay1Night qmrRidaMad qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
     {"TheLake", "lvWoodsLake", TheLake, {}, "lvGardenLakeBelow1",
      "lvGardenLakeCabin lvGardenLakeCabinInside qmrDazoro lvGardenLakeCabinInside1 "
      "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
@@ -846,7 +847,6 @@ const Unentered kUnentered[] = {
     {"qmrTask2", "qmrRidaGameOverDay2",
      "the second day's planting task and its loss room: no change of room on the storm day's road "
      "leads into the task (only its own loss room leads back to it)"},
-    {"qmrRidaMad", "", "the film of the Handpal outside caught by the gardener: no map places that Handpal"},
     {"lvGardenLake2", "lvGardenLake3",
      "the lake at dusk and the evil fish's lake, after the second fishing contest: the lake stretch "
      "stops as that contest starts (the autoplayer does not yet outscore the gardener there)"},

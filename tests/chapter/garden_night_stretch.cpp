@@ -27,10 +27,22 @@ int Voices(const char* sound) {
 
 }  // namespace
 
-// The save files the cabin's night leaves, the garden by night entered as its film begins: no
-// Hand walks here, the pages are read as they come, and the films that follow are watched out.
+// The save files the cabin's night leaves, the garden by night entered from the cabin: the Hand
+// walks free until the gardener jumps down on the Handpal coming in over the fence, and her film
+// wipes to the speech, a film room with no Hand; its pages are read as they come, and the films
+// that follow are watched out.
 std::vector<Step> TheGardenByNight() {
   std::vector<Step> s;
+  s.push_back({"the Hand out in the garden by night",
+               [](Autoplayer&) {
+                 const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+                 return h && !h->idle && Autoplayer::holder().empty();
+               },
+               {}, 60, {}, {}});
+  s.push_back({"the gardener jumps down on the Handpal",
+               [](Autoplayer&) { return Autoplayer::exists("oGardenerJumpDown"); }, {}, 300, {},
+               {}});
+  s.push_back(Reach("her speech", "qmrRidaMad", 400));
   s.push_back({"the mad gardener speaks",
                [](Autoplayer&) { return Autoplayer::exists("oTextGardenerMad"); }, {}, 30,
                {"oTextGardenerMad"}, [](Autoplayer&) {

@@ -116,10 +116,15 @@ const rt::RoomCodeRegistrar cabin_night(
                      {{"camera", CameraOnHand()},
                       {"brokenLamp", Fields({{"c", double(kLampOrange)}, {"broken", true}})}}});
 
-// The garden by night is the mad gardener's film: the camera holds the view on her, and no Hand
-// walks there (the film ends in its transformation). A run started here has its controller made
-// before her scene, as the road from the cabin brings it along.
-const rt::RoomCodeRegistrar garden_night(
-    "lvGardenDay1Night", {nullptr, {{"camera", [](rt::Instance&) { EnsureController(); }}}});
+// The garden by night: the Hand steps out of the cabin by the east fence, and a Handpal comes in
+// from beyond it until the gardener jumps down on it; her film then wipes to the mad gardener's
+// speech (qmrRidaMad), a film room of its own with no Hand, whose end is the Hand's
+// transformation.
+const rt::RoomCodeRegistrar garden_night("lvGardenDay1Night",
+                                         {nullptr, {{"camera", CameraOnHand()}}});
+// A run started in the speech's room has its controller made before her scene, as the road from
+// the garden brings it along.
+const rt::RoomCodeRegistrar rida_mad(
+    "qmrRidaMad", {nullptr, {{"camera", [](rt::Instance&) { EnsureController(); }}}});
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The mad gardener in the garden by night, on the game's own room: every line voiced twice at
-// once and silenced together, the shaking Handpal thrown over the screen, the ambience brought
-// in once, and her laugh handing over to the Hand's death, the intro film and the well's ride.
+// The mad gardener's speech, on the game's own rooms: the garden by night, where she jumps down
+// on a Handpal, wipes to her film room; there every line is voiced twice at once and silenced
+// together, the shaking Handpal thrown over the screen, the ambience brought in once, and her
+// laugh hands over to the Hand's death, the intro film and the well's ride.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,7 @@
 namespace dialoguetest {
 namespace {
 
-constexpr const char* kRoom = "lvGardenDay1Night";
+constexpr const char* kRoom = "qmrRidaMad";
 constexpr const char* kAmbience = "aAmbienceScary1";
 
 int voices(const std::string& sound) {
@@ -116,11 +117,26 @@ TEST_F(GardenByNight, EachLineSoundsTwiceAndTheTurnSilencesBoth) {
   EXPECT_EQ(rt::instance_number<oHandDeath>(), 1);
 }
 
-// The room's road after the scene: the transformation stops the night, the intro film, the house
-// it passes through, and the ride down the well, the act-4 checkpoint.
+// The road through the scene: out in the garden by night the Hand walks free while a Handpal
+// comes in over the east fence, until the gardener jumps down on it and her film wipes to the
+// speech; the transformation stops the night, then the intro film, the house it passes through,
+// and the ride down the well, the act-4 checkpoint.
 TEST_F(GardenByNight, TheDeathLeadsThroughTheIntroFilmToTheWellsRide) {
-  start_in_game_room(kRoom);
+  start_in_game_room("lvGardenDay1Night");
   EXPECT_TRUE(playing("aNight"));
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(rt::instance_number<oMousePlayer>(), 1);
+  EXPECT_FALSE(h->idle) << "the Hand walks the garden by night";
+  ASSERT_LE(step_until([] { return rt::instance_exists<oGardenerJumpDown>(); }, 260), 260);
+  const rt::Instance* jump = rt::instance_first<oGardenerJumpDown>();
+  EXPECT_TRUE(jump->x >= rt::view_x() && jump->x < rt::view_x() + rt::view_w() &&
+              jump->y >= rt::view_y() && jump->y < rt::view_y() + rt::view_h())
+      << "the jump is seen";
+  ASSERT_LE(step_until([] { return rt::room_get_name(rt::room()) == kRoom; }, 400), 400);
+  step(1);
+  ASSERT_NE(scene(), nullptr);
+  EXPECT_TRUE(playing("aNight")) << "the night carries on into her speech";
   for (int n = 0; n < 6 && scene(); ++n) turn();
   ASSERT_EQ(scene(), nullptr);
   ASSERT_LE(step_until([] { return rt::room_get_name(rt::room()) == "qmrIntro"; }, 1500), 1500);
