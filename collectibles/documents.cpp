@@ -189,6 +189,8 @@ rt::Sprite oZizPhoto1::Picture() const { return sZizPhoto1; }
 rt::Sprite oZizPhoto1::PictureRU() const { return sZizPhoto1_RU; }
 
 void oBoxersPage::on_create() {
+  // Pinned up in the room as a small sheet; a room may hang another.
+  if (!sprite_index.valid()) sprite_index = sBoxersPageSmall;
   oClueDocument::on_create();
   text = Text("textBoxersPage");
 }

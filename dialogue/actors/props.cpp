@@ -56,6 +56,12 @@ void oFlowerBG::on_draw() {
                       std::clamp(aa, 0.0, 1.0));
 }
 
+void oFlowerPot::on_create() {
+  // A room may stand the other pot in its place.
+  if (!sprite_index.valid()) sprite_index = sFlowerPot;
+  image_speed = 0;
+}
+
 void oFlowerPot::on_step() {
   if (state != "IDLE") return;
   image_index = 0;

@@ -33,6 +33,7 @@ class oFlowerPot : public rt::Instance {
   RT_OBJECT(oFlowerPot, rt::Instance)
  public:
   std::string state = "IDLE";
+  void on_create() override;
   void on_step() override;
   void on_alarm(int n) override;
   void on_animation_end() override;

@@ -1,9 +1,9 @@
 // The stretch under Rida's cabin, as a player plays it: the Hand gets up in the cell and knocks on
-// its hatch; Ziz's close-ups and his story read through; the basement searched (the wall, the
-// crowbar) and Ziz's reveal; the vents picked by the light that pulses by the good one; the crawl
-// past the piano, hiding whenever her stop is about to come; Ziz's house and the woods' end, where
-// he is told the truth; the third day's card, the woods, the garden by night and the labyrinth's
-// gate.
+// its hatch; Ziz's close-ups and his story read through; the basement searched (Ziz's page and
+// photos, the wall, the crowbar) and Ziz's reveal; the vents picked by the light that pulses by
+// the good one; the crawl past the piano, hiding whenever her stop is about to come; Ziz's house
+// and the woods' end, where he is told the truth; the third day's card, the woods, the garden by
+// night and the labyrinth's gate.
 #include "chapter/basement_stretch.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,12 @@
 #include <memory>
 #include <string>
 
+#include "chapter/document_play.h"
 #include "chases/basement/oHandCrawl.h"
 #include "chases/basement/oRidaPiano.h"
 #include "collectibles/oBunBun.h"
 #include "core/oSettings.h"
+#include "dialogue/actors/props.h"
 #include "dialogue/oColText.h"
 #include "dialogue/actors/oZizCrawl.h"
 #include "minigames/vent/oZizVent.h"
@@ -106,6 +108,9 @@ Step InteractAt(const std::string& name, std::function<const rt::Instance*()> wh
 
 // Ziz's two questions at the woods' end, answered with the truth: Yes, then No.
 const std::vector<bool> kTheTruth = {true, false};
+
+// Ziz's page and his photo.
+constexpr int kZizPageClue = 12, kZizPhotoClue = 13;
 
 // A point of the basement's lower half, on the way from the crowbar to the wall.
 constexpr double kAcrossX = 480, kAcrossY = 300;
@@ -210,8 +215,24 @@ std::vector<Step> TheBasementAndZiz() {
   s.back().then = [](Autoplayer&) {
     EXPECT_EQ(Controller()->c[11], 1) << "Ziz's close-up grants his clue";
   };
-  // The basement: the crowbar taken (the cell opens), the wall looked at, and Ziz's reveal.
+  // The basement: Ziz's things by the wall read, the crowbar taken (the cell opens), the wall
+  // looked at, and Ziz's reveal.
   s.push_back(FreeAgain("in the basement"));
+  s.push_back(ReadDocument("Ziz's handwritten page", "oZizPage"));
+  s.back().then = [](Autoplayer&) { EXPECT_EQ(Controller()->c[kZizPageClue], 1) << "Ziz's page"; };
+  s.push_back(ReadDocument("Ziz's second photo", "oZizPhoto1"));
+  s.back().then = [](Autoplayer&) {
+    const oFlowerPot* pot = rt::instance_first<oFlowerPot>();
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(pot->state, "IDLE") << "the second photo leaves the pot be";
+  };
+  s.push_back(ReadDocument("Ziz's photo", "oZizPhoto"));
+  s.back().then = [](Autoplayer&) {
+    EXPECT_EQ(Controller()->c[kZizPhotoClue], 1) << "Ziz's photo";
+    const oFlowerPot* pot = rt::instance_first<oFlowerPot>();
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(pot->state, "LOOK") << "the pot in the photo looks up";
+  };
   s.push_back(InteractAt(
       "the crowbar",
       [] {
@@ -332,7 +353,8 @@ std::vector<Step> TheBasementAndZiz() {
                                                      "ctsWoodsEndStart", "lvGardenLabyrinth"}));
                  EXPECT_EQ(p.saved_progress().value("deathRoom", ""), "lvGardenLabyrinth");
                  EXPECT_EQ(p.saved_settings().value("currentAct", 0), 8);
-                 EXPECT_EQ(p.saved_settings().value("c11", 0), 1);
+                 for (const char* clue : {"c11", "c12", "c13"})
+                   EXPECT_EQ(p.saved_settings().value(clue, 0), 1) << clue;
                  EXPECT_EQ(p.saved_settings().value("a13", -1), 0) << "no lie told";
                }});
   return s;

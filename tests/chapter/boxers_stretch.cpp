@@ -1,7 +1,7 @@
 // The Boxers' club as a player plays it: the ride down, the training and its board, the name, the
 // three fights and the clash won by reading the boxer, then the Boxers' home explored for what it
-// holds (the hallway box's key, the storage room's clue, the iron door, the glimpse, the rematch
-// chooser) before the night and the second morning.
+// holds (the hallway box's key, the storage room's clue, the iron door, the glimpse, the page
+// pinned up in the waiting room, the rematch chooser) before the night and the second morning.
 #include "chapter/boxers_stretch.h"
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chapter/document_play.h"
 #include "core/oSettings.h"
 #include "dialogue/oBoardChoose.h"
 #include "dialogue/oColText.h"
@@ -41,6 +42,8 @@ constexpr double kDodgeWindUpFrame = 6;
 constexpr int kEntrance = 2;
 // The storage room's talk zone that holds a clue.
 constexpr int kStorageClue = 5;
+// The page pinned up in the waiting room.
+constexpr int kBoxersPageClue = 6;
 // The gap beside the storage room's iron door, below which its marker lies.
 constexpr double kIronDoorGapX = 366, kIronDoorGapY = 305;
 
@@ -320,6 +323,9 @@ std::vector<Step> TheBoxersClub() {
   s.push_back(FreeIn("lvBoxersWell2"));
   s.push_back(MarkerTo("the waiting room's door", 2, "lvWellWaitingRoom"));
   s.push_back(FreeIn("lvWellWaitingRoom"));
+  // The page the Boxers pinned up beside their board.
+  s.push_back(ReadDocument("the Boxers' page", "oBoxersPage"));
+  s.back().then = [](Autoplayer&) { EXPECT_EQ(Controller()->c[kBoxersPageClue], 1) << "the Boxers' page"; };
   s.push_back(ZoneTo("out of the waiting room", 0, "lvBoxersWell2", false));
   s.push_back(FreeIn("lvBoxersWell2"));
   // The Boxers' challenge taken, and the rematch chooser left at once.
@@ -368,7 +374,7 @@ std::vector<Step> TheBoxersClub() {
     EXPECT_TRUE(save.value("ironPunchDoor", false));
     EXPECT_TRUE(save.value("foundHandSight", false));
     const nlohmann::json settings = p.saved_settings();
-    for (const char* clue : {"c04", "c05"}) EXPECT_EQ(settings.value(clue, 0), 1) << clue;
+    for (const char* clue : {"c04", "c05", "c06"}) EXPECT_EQ(settings.value(clue, 0), 1) << clue;
   };
   return s;
 }

@@ -30,6 +30,8 @@ constexpr int kLandSoundTimer = 5, kLandSoundFrames = 10;
 constexpr double kZizTalkAlpha = 0.7;
 constexpr int kZizTalkTimer = 1, kZizTalkFrames = 140;
 constexpr int kGoodVentLeft = 1;
+// Ziz's handwritten page lies in the room as a small copy of itself.
+constexpr double kZizPageInRoomScale = 0.1;
 
 // The Hand lands in the cell.
 void hand_lands(rt::Instance& i) {
@@ -84,6 +86,11 @@ const rt::RoomCodeRegistrar basement(
                          "colTextRidaBasementTable_2"})},
       {"table1", Examine({"colTextRidaBasementTable1_0", "colTextRidaBasementTable1_1"})},
       {"crowbar", OpensScene("oTextCrowbar")},
+      {"zizPage",
+       [](rt::Instance& i) {
+         i.sprite_index = sZizPage;
+         i.image_xscale = i.image_yscale = kZizPageInRoomScale;
+       }},
       {"zizZone", ZoneNumber(1)}}});
 
 const rt::RoomCodeRegistrar basement_scene("ctsRidaBasement", {[] {
