@@ -10,6 +10,7 @@
 // menu the way a player does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -159,6 +160,13 @@ class Autoplayer {
   std::vector<std::pair<double, double>> route_;
   double route_goal_x_ = -1e9, route_goal_y_ = -1e9;
   long route_age_ = 0;
+
+ public:
+  /// Room rectangles (left, top, right, bottom) a route keeps out of while a way around exists:
+  /// gates that shut on whoever stands in them.
+  std::vector<std::array<double, 4>> avoid;
+  /// The points `walk_to` steers at next, the goal last.
+  const std::vector<std::pair<double, double>>& route() const { return route_; }
 };
 
 /// Runs `game --headless --script` of a script from an empty (or fixture) save folder for a

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "chapter/labyrinth_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -697,6 +698,8 @@ const Stretch kStretches[] = {
      "lvCabinNight lvGardenDay1Night"},
     {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
+    {"TheLabyrinthToTheCredits", "lvGardenLabyrinth", TheLabyrinthToTheCredits, {}, "lvLabyrinth",
+     "lvGardenLabyrinth lvGardenLabyrinth1 lvLabyrinth"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }

@@ -1,0 +1,522 @@
+// The last stretch of the chapter, played as a player who wants everything: the gate scenes at
+// the labyrinth's approach, the hedge labyrinth (every map post, the spray mark and the page, the
+// searchlights' beams and the gates' beat read and waited out), the listening tunnels, the
+// labyrinth's end and the portal, the town, the credits and the secret scene after them.
+#include "chapter/labyrinth_stretch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chases/labyrinth/oFlowerEyeLight.h"
+#include "core/oSettings.h"
+#include "runtime/collision.h"
+#include "runtime/view.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/zones/markers.h"
+#include "world/zones/oColButton.h"
+
+namespace chapter {
+namespace {
+
+bool In(Autoplayer& p, const std::string& r) { return p.room() == r; }
+
+Step WaitFor(const std::string& name, const std::string& room, long limit) {
+  return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};
+}
+
+Step TapUntilRoom(const std::string& name, const std::string& room, long limit, long every = 20) {
+  return {name, [room](Autoplayer& p) { return In(p, room); },
+          [every](Autoplayer& p) {
+            if (p.frames() % every == 0) p.tap("z");
+          },
+          limit, {}, {}};
+}
+
+bool Free(Autoplayer&) {
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  return h && !h->idle && h->state == "MOVE" && Autoplayer::holder().empty();
+}
+
+Step FreeAgain(const std::string& where, long limit = 3000) {
+  return {"the Hand free " + where, Free, {}, limit, {}, {}};
+}
+
+/// A later run: the logo, the warning, the title, the menu's play, chapter 1, continue, and the
+/// loading screen into the checkpoint room.
+void ContinueFromTheMenu(std::vector<Step>& s, const std::string& checkpoint) {
+  s.push_back(WaitFor("the logo", "WARNING", 2000));
+  s.push_back(TapUntilRoom("the warning", "TITLE", 900));
+  s.push_back(TapUntilRoom("the title", "MENU", 900));
+  s.push_back(TapUntilRoom("play, chapter 1, continue", "LOADCH1", 900, 30));
+  s.push_back(WaitFor("the loading screen", checkpoint, 600));
+}
+
+// --- The hedge labyrinth: reading the beams and the gates -----------------------------------------
+
+// The beam as its light draws it: from the light straight down at `dir` 0, turned towards the
+// right by a positive `dir`; 8 to 159 pixels long, 32 across.
+constexpr double kBeamNear = 8, kBeamFar = 159, kBeamLeft = -16, kBeamRight = 15;
+constexpr double kBeamMarginPx = 6;
+// A gate's body: 60 by 200 about its placed point.
+constexpr double kGateHalfW = 30, kGateHalfH = 100;
+constexpr int kGateBeat = 80, kGateCrushFrames = 2;
+// How far ahead the player looks, and the Hand's running pace along its route.
+constexpr int kLookAheadFrames = 100;
+constexpr double kRunPacePx = 1.8;
+
+double Rad(double deg) { return deg * M_PI / 180; }
+
+struct Beam {
+  double x, y, dir, spd;
+  int angle;
+  std::string state;
+};
+
+/// One frame of a light's sweep, as it sweeps.
+void SweepOnce(Beam& b) {
+  static const double lows[] = {-60, -125, 50}, highs[] = {60, -25, 120};
+  static const char* downs[] = {"RIGHT", "UP_L", "UP_R"};
+  static const char* ups[] = {"LEFT", "DOWN_L", "DOWN_R"};
+  const int a = std::clamp(b.angle, 0, 2);
+  if (b.state == downs[a]) {
+    b.dir -= b.spd;
+    if (b.dir < lows[a]) b.state = ups[a];
+  } else if (b.state == ups[a]) {
+    b.dir += b.spd;
+    if (b.dir > highs[a]) b.state = downs[a];
+  }
+}
+
+bool Sweeping(const std::string& s) {
+  return s == "RIGHT" || s == "LEFT" || s == "UP_L" || s == "DOWN_L" || s == "UP_R" || s == "DOWN_R";
+}
+
+bool InBeam(const Beam& b, double px, double py, double half) {
+  const double vx = px - b.x, vy = py - b.y;
+  const double ux = std::sin(Rad(b.dir)), uy = std::cos(Rad(b.dir));
+  const double along = vx * ux + vy * uy;
+  const double across = vx * uy - vy * ux;
+  const double m = half + kBeamMarginPx;
+  return along >= kBeamNear - m && along <= kBeamFar + m && across >= kBeamLeft - m &&
+         across <= kBeamRight + m;
+}
+
+struct Gate {
+  double x, y;
+  bool closed;
+  int next;  // frames until it shuts (open) or opens (shut)
+};
+
+/// Whether the gate stands shut `k` frames on, by its beat.
+bool GateShutAt(const Gate& g, int k) {
+  if (k < g.next) return g.closed;
+  const int phase = ((k - g.next) / kGateBeat) % 2;
+  return phase == 0 ? !g.closed : g.closed;
+}
+/// Whether the gate shuts (and crushes) exactly `k` frames on.
+bool GateCrushesAt(const Gate& g, int k) {
+  const int since = k - kGateCrushFrames;
+  if (since < 0) return false;
+  return GateShutAt(g, since) && (since == 0 ? false : !GateShutAt(g, since - 1));
+}
+
+struct Danger {
+  std::vector<Beam> beams;
+  std::vector<Gate> gates;
+  std::vector<std::array<double, 4>> grass;
+};
+
+Danger ReadTheLabyrinth() {
+  Danger d;
+  rt::with<oFlowerEyeLight>([&](oFlowerEyeLight& l) {
+    d.beams.push_back({l.x, l.y, l.dir, l.spd, l.angle, l.state});
+  });
+  const rt::ObjectType* gate = rt::object_find("oLabyrinthGate");
+  rt::with<rt::Instance>([&](rt::Instance& i) {
+    if (&i.type() != gate) return;
+    const std::string state = Autoplayer::fields(i).value("state", "");
+    if (state == "CLOSE") d.gates.push_back({i.xstart, i.ystart, true, i.alarm[1]});
+    if (state == "OPEN") d.gates.push_back({i.xstart, i.ystart, false, i.alarm[0]});
+  });
+  rt::with<oColGrass>([&](oColGrass& g) {
+    d.grass.push_back({g.bbox_left(), g.bbox_top(), g.bbox_right(), g.bbox_bottom()});
+  });
+  return d;
+}
+
+bool InGrass(const Danger& d, double x, double y) {
+  for (const auto& g : d.grass)
+    if (x >= g[0] && x <= g[2] && y >= g[1] && y <= g[3]) return true;
+  return false;
+}
+
+/// The first frame within the look-ahead at which the Hand, at these positions frame by frame,
+/// would be caught by a beam or stand in a shutting gate; past the look-ahead when never.
+int FirstHit(const Danger& d, const std::vector<std::pair<double, double>>& at, double half) {
+  std::vector<Beam> beams = d.beams;
+  for (int k = 1; k <= kLookAheadFrames; ++k) {
+    for (Beam& b : beams) SweepOnce(b);
+    const auto [x, y] = at[static_cast<size_t>(std::min<int>(k, static_cast<int>(at.size()) - 1))];
+    if (!InGrass(d, x, y))
+      for (const Beam& b : beams)
+        if (Sweeping(b.state) && std::hypot(x - b.x, y - b.y) < kBeamFar + 30 && InBeam(b, x, y, half))
+          return k;
+    for (const Gate& g : d.gates) {
+      if (std::abs(x - g.x) > kGateHalfW + half || std::abs(y - g.y) > kGateHalfH + half) continue;
+      if (GateCrushesAt(g, k) || (GateShutAt(g, k) && k > 1)) return k;
+    }
+  }
+  return kLookAheadFrames + 1;
+}
+
+/// Walks the Hand toward a point of the labyrinth, running, around the gates where there is room,
+/// and standing still while going on would take it into a beam or a shutting gate sooner than
+/// staying put would. True once there.
+bool WalkTheLabyrinth(Autoplayer& p, double x, double y, double near = 4) {
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  if (!h) return false;
+  const Danger d = ReadTheLabyrinth();
+  p.avoid.clear();
+  for (const Gate& g : d.gates) p.avoid.push_back({g.x - kGateHalfW, g.y - kGateHalfH, g.x + kGateHalfW, g.y + kGateHalfH});
+  const double half = std::max(h->bbox_right() - h->bbox_left(), h->bbox_bottom() - h->bbox_top()) / 2;
+  const bool there = p.walk_to(x, y, near);
+  if (there) {
+    p.key("shift", false);
+    return true;
+  }
+  // Where the Hand would be frame by frame if it ran on along its route, and if it stayed.
+  std::vector<std::pair<double, double>> go{{h->x, h->y}}, stay{{h->x, h->y}};
+  double px = h->x, py = h->y;
+  size_t next = 0;
+  const auto& route = p.route();
+  for (int k = 1; k <= kLookAheadFrames; ++k) {
+    double left = kRunPacePx;
+    while (left > 0 && next < route.size()) {
+      const double dx = route[next].first - px, dy = route[next].second - py;
+      const double len = std::hypot(dx, dy);
+      if (len <= left) {
+        px = route[next].first;
+        py = route[next].second;
+        left -= len;
+        ++next;
+      } else {
+        px += dx / len * left;
+        py += dy / len * left;
+        left = 0;
+      }
+    }
+    go.emplace_back(px, py);
+    stay.emplace_back(h->x, h->y);
+  }
+  if (FirstHit(d, go, half) < FirstHit(d, stay, half)) {
+    for (const char* k : {"left", "right", "up", "down", "shift"}) p.key(k, false);
+    return false;
+  }
+  p.key("shift", true);
+  return false;
+}
+
+// The map posts, the spray mark and the page, in the order a player takes them: the posts near
+// the way in, the spray mark, then the long way north to the page, and down the hole beside it
+// back to the way in, and on to the way out.
+struct Stop {
+  const char* what;
+  int post;  // 1 to 8, or 0
+};
+
+oSettings* S() { return Controller(); }
+
+Step MapPost(int n) {
+  auto pressed = std::make_shared<long>(-1);
+  return {"the map post " + std::to_string(n),
+          [n](Autoplayer&) { return S() && S()->handLMap[static_cast<size_t>(n)] == 1; },
+          [n, pressed](Autoplayer& p) {
+            rt::Instance* post = nullptr;
+            rt::with<rt::Instance>([&](rt::Instance& i) {
+              if (!post && i.type().name() == std::string("oLabyrinthMapPost") &&
+                  Autoplayer::fields(i).value("point", 0) == n)
+                post = &i;
+            });
+            const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+            if (!post || !h || !Free(p)) return;
+            if (rt::instance_overlaps(*h, *post) || WalkTheLabyrinth(p, post->x, post->y + 10, 3)) {
+              p.release_all();
+              if (p.frames() - *pressed >= 20) {
+                p.tap("z");
+                *pressed = p.frames();
+              }
+            }
+          },
+          30000, {}, {}};
+}
+
+/// The map the post shows, looked at and put away.
+Step PutTheMapAway(int n) {
+  return {"the map of post " + std::to_string(n) + " put away", Free,
+          [](Autoplayer& p) {
+            if (p.frames() % 20 == 0) p.tap("z");
+          },
+          300, {}, {}};
+}
+
+std::vector<Step> TheHedgeLabyrinth() {
+  std::vector<Step> s;
+  for (int n : {1, 4, 8, 5}) {
+    s.push_back(MapPost(n));
+    s.push_back(PutTheMapAway(n));
+  }
+  return s;
+}
+
+// --- The listening tunnels ---------------------------------------------------------------------------
+
+/// The cursor's double press at a point of the screen room: two clicks 6 frames apart, again
+/// every `every` frames while the room stays.
+std::function<void(Autoplayer&)> DoublePressAt(double x, double y, long every = 60) {
+  return [x, y, every](Autoplayer& p) {
+    const long phase = p.frames() % every;
+    if (phase == 0) {
+      double sx = 0, sy = 0;
+      rt::room_to_screen(x, y, sx, sy);
+      p.mouse(sx, sy);
+    }
+    if (phase == 4 || phase == 10) p.click_room(x, y);
+  };
+}
+
+const oColButton* ZoneWithButton(int button) {
+  const oColButton* z = nullptr;
+  rt::with<oColButton>([&](oColButton& b) {
+    if (!z && b.button == button) z = &b;
+  });
+  return z;
+}
+
+double MidX(const rt::Instance& i) { return (i.bbox_left() + i.bbox_right()) / 2; }
+double MidY(const rt::Instance& i) { return (i.bbox_top() + i.bbox_bottom()) / 2; }
+
+/// The tunnels as a player plays them, room by room until the way out: the entry's opening, the
+/// sign of the first fork read, at each fork the cursor held over each opening in turn while its
+/// rings are watched and the opening whose rings run fast taken (but the left one at the third
+/// fork while the page behind it is not yet read), the page there read, each passage's way on.
+/// `taken` records each fork's side (0 right, 1 left) and whether the rings told it.
+struct Tunnels {
+  std::string room;
+  long since = -1;
+  double speed[2] = {0, 0};
+  int pick = -1;
+  bool sign_read = false;
+  long page_open = -1;
+  std::vector<std::string> forks;  // "ROOM:SIDE", SIDE 0 right, 1 left
+};
+
+void PlayTheTunnels(Autoplayer& p, Tunnels& t) {
+  const std::string room = p.room();
+  if (room != t.room) {
+    t.room = room;
+    t.since = -1;
+    t.pick = -1;
+    t.page_open = -1;
+  }
+  if (Autoplayer::exists("oFadeIn") || !Autoplayer::holder().empty()) return;
+  if (t.since < 0) t.since = p.frames();
+  const long at = p.frames() - t.since;
+  const bool fork = room.size() == 13 && room.rfind("qmrLabyrinth", 0) == 0 && room.back() >= '1' &&
+                    room.back() <= '5';
+  if (room == "qmrLabyrinth") {
+    if (const oColButton* z = ZoneWithButton(0)) DoublePressAt(MidX(*z), MidY(*z))(p);
+    return;
+  }
+  if (fork) {
+    if (room == "qmrLabyrinth1" && !t.sign_read) {
+      if (Autoplayer::exists("oTextLabyrinth")) {
+        t.sign_read = true;
+        t.since = -1;
+        return;
+      }
+      if (const oColButton* z = ZoneWithButton(2)) DoublePressAt(MidX(*z), MidY(*z), 40)(p);
+      return;
+    }
+    const oColButton* zone[2] = {ZoneWithButton(0), ZoneWithButton(1)};
+    const rt::Instance* waves = Autoplayer::find("oHandAudioWaves");
+    if (!zone[0] || !zone[1] || !waves || !Autoplayer::exists("oMouseQmr")) return;
+    // 40 frames over each opening: the rings' speed is plain by then.
+    for (int side = 0; side < 2; ++side) {
+      const long from = 40L * side;
+      double sx = 0, sy = 0;
+      rt::room_to_screen(MidX(*zone[side]), MidY(*zone[side]), sx, sy);
+      if (at == from) p.mouse(sx, sy);
+      if (at == from + 39) t.speed[side] = waves->image_speed;
+    }
+    if (at == 80) {
+      t.pick = t.speed[1] > t.speed[0] ? 1 : 0;
+      if (room == "qmrLabyrinth3" && Controller()->c[17] == 0) t.pick = 1;
+      t.forks.push_back(room + ":" + std::to_string(t.pick));
+    }
+    if (t.pick >= 0 && at > 80) DoublePressAt(MidX(*zone[t.pick]), MidY(*zone[t.pick]))(p);
+    return;
+  }
+  if (room == "qmrLabyrinthL2" && Controller()->c[17] == 0) {
+    const rt::Instance* page = Autoplayer::find("oCPage");
+    if (page && Autoplayer::fields(*page).value("state", "") == "SHOW") {
+      if (t.page_open < 0) t.page_open = p.frames();
+      if (p.frames() - t.page_open >= 30 && p.frames() % 20 == 0) p.tap("z");
+      return;
+    }
+    if (const oColButton* z = ZoneWithButton(-1); z && Autoplayer::exists("oMouseQmr"))
+      DoublePressAt(MidX(*z), MidY(*z))(p);
+    return;
+  }
+  if (room.rfind("qmrLabyrinthL", 0) == 0 || room.rfind("qmrLabyrinthR", 0) == 0) {
+    if (const oColButton* z = ZoneWithButton(0); z && Autoplayer::exists("oMouseQmr"))
+      DoublePressAt(MidX(*z), MidY(*z))(p);
+  }
+}
+
+// --- The portal fall ------------------------------------------------------------------------------
+
+constexpr double kRockNearPx = 34;      // a rock this near the Hand's line is one to get out of
+constexpr double kPortalLeft = 40, kPortalRight = 280, kPortalTop = 30, kPortalBottom = 160;
+
+/// Each frame of the fall: the rocks on their way read, and the Hand steered off the line of the
+/// nearest one; with none coming, back towards the middle of its post.
+void DodgeTheRocks(Autoplayer& p) {
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  for (const char* k : {"left", "right", "up", "down"}) p.key(k, false);
+  if (!h || h->state != "MOVE_PORTAL") return;
+  const rt::Instance* portal = Autoplayer::find("oPortal");
+  const bool side = portal && Autoplayer::fields(*portal).value("side", false);
+  double push = 0, nearest = 1e9;
+  auto consider = [&](const char* cls, bool from_left) {
+    const rt::ObjectType* t = rt::object_find(cls);
+    rt::with<rt::Instance>([&](rt::Instance& r) {
+      if (&r.type() != t) return;
+      if (!side) {
+        // From above: it strikes on the Hand's column once low enough.
+        const double gap = r.x - h->x;
+        if (std::abs(gap) < kRockNearPx && r.y < 175 && std::abs(r.y - h->y) < nearest) {
+          nearest = std::abs(r.y - h->y);
+          push = gap > 0 ? -1 : 1;
+        }
+      } else {
+        const double ahead = from_left ? h->x - r.x : r.x - h->x;
+        const double gap = r.y - h->y;
+        if (ahead > -10 && std::abs(gap) < kRockNearPx && ahead < nearest) {
+          nearest = ahead;
+          push = gap > 0 ? -1 : 1;
+        }
+      }
+    });
+  };
+  if (!side) consider("oPortalProjectile", false);
+  else {
+    consider("oPortalProjectileSide", true);
+    consider("oPortalProjectileSide1", false);
+  }
+  if (!side) {
+    if (push < 0 && h->x < kPortalLeft + 10) push = 1;
+    if (push > 0 && h->x > kPortalRight - 10) push = -1;
+    if (push != 0) p.key(push > 0 ? "right" : "left", true);
+    else if (std::abs(h->x - 160) > 6) p.key(h->x < 160 ? "right" : "left", true);
+  } else {
+    if (push < 0 && h->y < kPortalTop + 10) push = 1;
+    if (push > 0 && h->y > kPortalBottom - 10) push = -1;
+    if (push != 0) p.key(push > 0 ? "down" : "up", true);
+    else if (std::abs(h->y - 93) > 6) p.key(h->y < 93 ? "down" : "up", true);
+  }
+}
+
+}  // namespace
+
+std::vector<Step> TheLabyrinthToTheCredits() {
+  std::vector<Step> s;
+  ContinueFromTheMenu(s, "lvGardenLabyrinth");
+  // The approach: the Boxers and the Handpals at the gate, the mad gardener's change, the punch.
+  s.push_back(FreeAgain("at the labyrinth's approach"));
+  s.push_back({"up to the gate", [](Autoplayer&) { return Autoplayer::exists("oCTSLabyrinthEntrance"); },
+               [](Autoplayer& p) { p.walk_to_zone(0); }, 1200, {}, {}});
+  s.push_back(WaitFor("the gate scenes", "lvGardenLabyrinth1", 12000));
+  s.push_back(WaitFor("the Boxers at the labyrinth's entrance", "lvLabyrinth", 6000));
+  s.push_back(FreeAgain("in the hedge labyrinth"));
+  for (Step& t : TheHedgeLabyrinth()) s.push_back(std::move(t));
+  s.push_back({"out of the hedge labyrinth", [](Autoplayer& p) { return In(p, "qmrLabyrinth"); },
+               [](Autoplayer& p) {
+                 const oColButton* exit = nullptr;
+                 rt::with<oColButton>([&](oColButton& b) {
+                   if (!exit && b.x > 5000) exit = &b;
+                 });
+                 if (exit && Free(p)) WalkTheLabyrinth(p, MidX(*exit), MidY(*exit), 4);
+               },
+               20000, {}, [](Autoplayer& p) { p.avoid.clear(); }});
+  // The tunnels, listened through.
+  auto tunnels = std::make_shared<Tunnels>();
+  s.push_back({"the tunnels", [](Autoplayer& p) { return In(p, "lvGardenLabyrinth2"); },
+               [tunnels](Autoplayer& p) { PlayTheTunnels(p, *tunnels); }, 12000, {},
+               [tunnels](Autoplayer&) {
+                 std::string forks;
+                 for (const std::string& f : tunnels->forks) forks += " " + f;
+                 std::printf("[ chapter  ] the tunnels' forks:%s\n", forks.c_str());
+                 EXPECT_EQ(Controller()->c[17], 1) << "the page behind the third fork's left tunnel";
+               }});
+  // Out of the labyrinth to its end, the void's question, the portal's grab.
+  s.push_back(FreeAgain("after the tunnels"));
+  s.push_back({"up to the labyrinth's end", [](Autoplayer& p) { return In(p, "lvLabyrinthEnd"); },
+               [](Autoplayer& p) {
+                 if (const oColButton* z = ZoneWithButton(0)) p.walk_to(MidX(*z), MidY(*z), 3);
+               },
+               3000, {}, {}});
+  s.push_back(FreeAgain("at the labyrinth's end"));
+  s.push_back({"the void's question", [](Autoplayer&) { return Autoplayer::exists("oTextHandpalVoid"); },
+               [](Autoplayer& p) {
+                 const oColQuestion* q = rt::instance_first<oColQuestion>();
+                 if (!q || !Free(p)) return;
+                 if (q->meet) {
+                   p.release_all();
+                   if (p.frames() % 20 == 0) p.tap("z");
+                 } else {
+                   p.walk_to(q->x, q->y + 6, 2);
+                 }
+               },
+               3000, {}, {}});
+  s.push_back(WaitFor("the portal opens", "lvLabyrinthEnd1", 9000));
+  s.push_back(WaitFor("the Boxers held", "ctsLabyrinthEnd", 3000));
+  s.push_back(WaitFor("the portal's grab", "ctsLabyrinthEnd1", 3000));
+  s.push_back(WaitFor("into the portal", "lvLabyrinthEnd2", 3000));
+  s.push_back(WaitFor("the fall begins", "lvPortal", 3000));
+  s.push_back({"the fall through the portal", [](Autoplayer& p) { return In(p, "lvDunmere"); },
+               DodgeTheRocks, 6000, {}, {}});
+  // The town: the landing, the house's knock, the ending films, the credits.
+  s.push_back(FreeAgain("in the town", 3000));
+  s.back().then = [](Autoplayer& p) {
+    EXPECT_TRUE(p.saved_settings().value("beatChapter1", false)) << "the town saves the chapter beaten";
+  };
+  s.push_back({"the knock at the house", [](Autoplayer&) { return Autoplayer::exists("oTextHandpalHouseKnock"); },
+               [](Autoplayer& p) {
+                 const oColQuestion* q = rt::instance_first<oColQuestion>();
+                 if (!q || !Free(p)) return;
+                 if (q->meet) {
+                   p.release_all();
+                   if (p.frames() % 20 == 0) p.tap("z");
+                 } else {
+                   p.walk_to(q->x, q->y + 10, 2);
+                 }
+               },
+               3000, {}, {}});
+  s.push_back(WaitFor("the ending film", "ctsDunmere", 1200));
+  s.push_back(WaitFor("the ending film's rain", "ctsDunmere1", 3000));
+  s.push_back(WaitFor("the credits", "CREDITSCH1", 6000));
+  s.push_back(WaitFor("every clue held: the secret scene", "ctsZuzurCredits", 12000));
+  s.push_back(WaitFor("the secret scene's figure", "ctsZuzurCredits1", 3000));
+  s.push_back(WaitFor("out through the soft restart", "EXIT", 9000));
+  s.push_back(WaitFor("the main menu", "MENU", 3000));
+  return s;
+}
+
+}  // namespace chapter
