@@ -44,6 +44,13 @@ bool Free(Autoplayer&) {
   return h && !h->idle && h->state == "MOVE" && Autoplayer::holder().empty();
 }
 
+/// The Hand may walk, in a room whose placed director stands by the whole time.
+bool HandFree(Autoplayer&) {
+  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  return h && !h->idle && h->state == "MOVE" && !Autoplayer::exists("oText") &&
+         !Autoplayer::exists("oYesNo") && !Autoplayer::exists("oFadeIn");
+}
+
 Step FreeAgain(const std::string& where, long limit = 3000) {
   return {"the Hand free " + where, Free, {}, limit, {}, {}};
 }
@@ -325,6 +332,13 @@ void PlayTheTunnels(Autoplayer& p, Tunnels& t) {
     t.pick = -1;
     t.page_open = -1;
   }
+  if (Autoplayer::exists("oTextLabyrinth")) {
+    // The sign's panel is read over the cursor's screen: each page once it is typed.
+    t.sign_read = true;
+    t.since = -1;
+    if (p.frames() % 20 == 0) p.tap("z");
+    return;
+  }
   if (Autoplayer::exists("oFadeIn") || !Autoplayer::holder().empty()) return;
   if (t.since < 0) t.since = p.frames();
   const long at = p.frames() - t.since;
@@ -336,17 +350,12 @@ void PlayTheTunnels(Autoplayer& p, Tunnels& t) {
   }
   if (fork) {
     if (room == "qmrLabyrinth1" && !t.sign_read) {
-      if (Autoplayer::exists("oTextLabyrinth")) {
-        t.sign_read = true;
-        t.since = -1;
-        return;
-      }
       if (const oColButton* z = ZoneWithButton(2)) DoublePressAt(MidX(*z), MidY(*z), 40)(p);
       return;
     }
     const oColButton* zone[2] = {ZoneWithButton(0), ZoneWithButton(1)};
     const rt::Instance* waves = Autoplayer::find("oHandAudioWaves");
-    if (!zone[0] || !zone[1] || !waves || !Autoplayer::exists("oMouseQmr")) return;
+    if (!zone[0] || !zone[1] || !waves || !Autoplayer::exists("oMouse")) return;
     // 40 frames over each opening: the rings' speed is plain by then.
     for (int side = 0; side < 2; ++side) {
       const long from = 40L * side;
@@ -370,12 +379,12 @@ void PlayTheTunnels(Autoplayer& p, Tunnels& t) {
       if (p.frames() - t.page_open >= 30 && p.frames() % 20 == 0) p.tap("z");
       return;
     }
-    if (const oColButton* z = ZoneWithButton(-1); z && Autoplayer::exists("oMouseQmr"))
+    if (const oColButton* z = ZoneWithButton(-1); z && Autoplayer::exists("oMouse"))
       DoublePressAt(MidX(*z), MidY(*z))(p);
     return;
   }
   if (room.rfind("qmrLabyrinthL", 0) == 0 || room.rfind("qmrLabyrinthR", 0) == 0) {
-    if (const oColButton* z = ZoneWithButton(0); z && Autoplayer::exists("oMouseQmr"))
+    if (const oColButton* z = ZoneWithButton(0); z && Autoplayer::exists("oMouse"))
       DoublePressAt(MidX(*z), MidY(*z))(p);
   }
 }
@@ -472,11 +481,11 @@ std::vector<Step> TheLabyrinthToTheCredits() {
                  if (const oColButton* z = ZoneWithButton(0)) p.walk_to(MidX(*z), MidY(*z), 3);
                },
                3000, {}, {}});
-  s.push_back(FreeAgain("at the labyrinth's end"));
+  s.push_back({"the Hand free at the labyrinth's end", HandFree, {}, 600, {}, {}});
   s.push_back({"the void's question", [](Autoplayer&) { return Autoplayer::exists("oTextHandpalVoid"); },
                [](Autoplayer& p) {
                  const oColQuestion* q = rt::instance_first<oColQuestion>();
-                 if (!q || !Free(p)) return;
+                 if (!q || !HandFree(p)) return;
                  if (q->meet) {
                    p.release_all();
                    if (p.frames() % 20 == 0) p.tap("z");
@@ -493,14 +502,14 @@ std::vector<Step> TheLabyrinthToTheCredits() {
   s.push_back({"the fall through the portal", [](Autoplayer& p) { return In(p, "lvDunmere"); },
                DodgeTheRocks, 6000, {}, {}});
   // The town: the landing, the house's knock, the ending films, the credits.
-  s.push_back(FreeAgain("in the town", 3000));
+  s.push_back({"the Hand free in the town", HandFree, {}, 3000, {}, {}});
   s.back().then = [](Autoplayer& p) {
     EXPECT_TRUE(p.saved_settings().value("beatChapter1", false)) << "the town saves the chapter beaten";
   };
   s.push_back({"the knock at the house", [](Autoplayer&) { return Autoplayer::exists("oTextHandpalHouseKnock"); },
                [](Autoplayer& p) {
                  const oColQuestion* q = rt::instance_first<oColQuestion>();
-                 if (!q || !Free(p)) return;
+                 if (!q || !HandFree(p)) return;
                  if (q->meet) {
                    p.release_all();
                    if (p.frames() % 20 == 0) p.tap("z");
