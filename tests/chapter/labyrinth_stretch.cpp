@@ -183,6 +183,28 @@ int FirstHit(const Danger& d, const std::vector<std::pair<double, double>>& at, 
   return kLookAheadFrames + 1;
 }
 
+/// What the beams and gates did to the Hand on the way: catches and jumpscares seen.
+struct Mishaps {
+  int catches = 0, jumpscares = 0;
+  long waits = 0;
+  bool caught = false, scared = false;
+};
+Mishaps& Seen() {
+  static Mishaps m;
+  return m;
+}
+void CountMishaps(const Danger& d) {
+  bool caught = false;
+  rt::with<oFlowerEyeLight>([&](oFlowerEyeLight& l) { caught = caught || l.state == "CAUGHT"; });
+  const bool scared = Autoplayer::exists("oJumpscareLabyrinth") || Autoplayer::exists("oJumpscareRuvidu");
+  Mishaps& m = Seen();
+  if (caught && !m.caught) ++m.catches;
+  if (scared && !m.scared) ++m.jumpscares;
+  m.caught = caught;
+  m.scared = scared;
+  (void)d;
+}
+
 /// Walks the Hand toward a point of the labyrinth, running, around the gates where there is room,
 /// and standing still while going on would take it into a beam or a shutting gate sooner than
 /// staying put would. True once there.
@@ -190,6 +212,7 @@ bool WalkTheLabyrinth(Autoplayer& p, double x, double y, double near = 4) {
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   if (!h) return false;
   const Danger d = ReadTheLabyrinth();
+  CountMishaps(d);
   p.avoid.clear();
   for (const Gate& g : d.gates) p.avoid.push_back({g.x - kGateHalfW, g.y - kGateHalfH, g.x + kGateHalfW, g.y + kGateHalfH});
   const double half = std::max(h->bbox_right() - h->bbox_left(), h->bbox_bottom() - h->bbox_top()) / 2;
@@ -224,9 +247,17 @@ bool WalkTheLabyrinth(Autoplayer& p, double x, double y, double near = 4) {
   }
   if (FirstHit(d, go, half) < FirstHit(d, stay, half)) {
     for (const char* k : {"left", "right", "up", "down", "shift"}) p.key(k, false);
+    ++Seen().waits;
     return false;
   }
-  p.key("shift", true);
+  // Run while the stamina ring has breath in it; once it shows empty, walk until it is full again
+  // (held on, the run key keeps it from filling).
+  static bool resting = false;
+  if (const oSettings* c = Controller()) {
+    if (c->hit0) resting = true;
+    if (c->stamina >= c->maxstamina) resting = false;
+  }
+  p.key("shift", !resting);
   return false;
 }
 
@@ -261,7 +292,7 @@ Step MapPost(int n) {
               }
             }
           },
-          30000, {}, {}};
+          40000, {}, {}};
 }
 
 /// The map the post shows, looked at and put away.
@@ -273,12 +304,56 @@ Step PutTheMapAway(int n) {
           300, {}, {}};
 }
 
+/// Walks onto a point and presses "interact" there now and then until `done` holds.
+Step WalkAndPress(const std::string& name, double x, double y, std::function<bool(Autoplayer&)> done,
+                  long limit = 40000) {
+  auto pressed = std::make_shared<long>(-1);
+  return {name, std::move(done),
+          [x, y, pressed](Autoplayer& p) {
+            // A page opened is read and put away.
+            if (const rt::Instance* page = Autoplayer::find("oClueDocument");
+                page && Autoplayer::fields(*page).value("state", "") == "SHOW") {
+              p.release_all();
+              if (p.frames() - *pressed >= 40) {
+                p.tap("z");
+                *pressed = p.frames();
+              }
+              return;
+            }
+            if (!Free(p)) return;
+            if (WalkTheLabyrinth(p, x, y, 3)) {
+              p.release_all();
+              if (p.frames() - *pressed >= 20) {
+                p.tap("z");
+                *pressed = p.frames();
+              }
+            }
+          },
+          limit, {}, {}};
+}
+
+bool Clue(int n) { return S() && S()->c[static_cast<size_t>(n)] == 1; }
+
 std::vector<Step> TheHedgeLabyrinth() {
   std::vector<Step> s;
-  for (int n : {1, 4, 8, 5}) {
+  auto post = [&s](int n) {
     s.push_back(MapPost(n));
     s.push_back(PutTheMapAway(n));
-  }
+  };
+  post(1);
+  post(4);
+  s.push_back(WalkAndPress("the spray mark", 3800, 3190, [](Autoplayer& p) { return Clue(15) && Free(p); }));
+  post(8);
+  post(5);
+  for (int n : {6, 7, 3, 2}) post(n);
+  s.back().then = [](Autoplayer& p) {
+    EXPECT_EQ(p.saved_settings().value("a15", 0), 1) << "every map post seen";
+  };
+  s.push_back(WalkAndPress("the page in the north", 1720, 421, [](Autoplayer& p) { return Clue(16) && Free(p); }));
+  s.push_back(WalkAndPress("down the hole beside it", 940, 940, [](Autoplayer& p) {
+    const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+    return h && h->y > 4000 && Free(p);
+  }, 6000));
   return s;
 }
 
@@ -464,6 +539,12 @@ std::vector<Step> TheLabyrinthToTheCredits() {
                  if (exit && Free(p)) WalkTheLabyrinth(p, MidX(*exit), MidY(*exit), 4);
                },
                20000, {}, [](Autoplayer& p) { p.avoid.clear(); }});
+  s.back().then = [](Autoplayer& p) {
+    p.avoid.clear();
+    EXPECT_TRUE(Clue(15) && Clue(16)) << "the spray mark and the page";
+    std::printf("[ chapter  ] the labyrinth: caught by a beam %d times, %d jumpscares\n",
+                Seen().catches, Seen().jumpscares);
+  };
   // The tunnels, listened through.
   auto tunnels = std::make_shared<Tunnels>();
   s.push_back({"the tunnels", [](Autoplayer& p) { return In(p, "lvGardenLabyrinth2"); },
