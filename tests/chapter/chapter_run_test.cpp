@@ -785,17 +785,16 @@ const Unentered kUnentered[] = {
     {"CONTROLS", "", "the flashlight strand's controls screen, played by tests/app/strand_run_test.cpp"},
     {"CONTROLTEST", "", "a developer room nothing of the game leads to"},
     {"qmrIntro_TITLE", "", "the in-fiction title of the act select's replays, not the story's road"},
-    {"SELECTCH1", "", "the act select, open once chapter 1 is finished (no run finishes it yet)"},
+    {"SELECTCH1", "", "the act select, open once chapter 1 is finished: the last stretch ends in the main menu after the credits"},
     {"TESTMENU", "", "the maker's test menu, a developer room"},
     {"LOAD", "", "no change of room names it: an unused loading screen"},
-    {"EXIT", "", "the soft restart after the credits, a language change or a quit: the run stops before the credits"},
     {"GAMEOVER", "", "a loss's room: the losing road is not written yet"},
     {"PCINTERNET", "", "the desktop's internet page, off act 1's road (its own tests open it)"},
     {"PCHEARTBEAT", "", "the desktop's heartbeat screen, off act 1's road (its own tests open it)"},
     {"PCSHUTDOWN", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTitleDemo", "", "an unreached room: the demo's title"},
-    {"qmrGlitch", "", "the Watcher's glitch screen, on the road after the labyrinth, which no stretch reaches yet"},
-    {"qmrHome", "", "the Watcher's room, on the road after the labyrinth, which no stretch reaches yet"},
+    {"qmrGlitch", "", "the Watcher's glitch screen, a side road of act 1: clicking the Watcher on the in-fiction title; the act-1 stretch clicks start"},
+    {"qmrHome", "", "the Watcher's room, behind the glitch screen on that side road of act 1"},
     {"qmrWarning", "", "the autosave notice of a continue into the show: the road from the title goes to LOADING"},
     {"qmrEntrance", "", "the arrival film: the loading screen leads straight into the garden on today's road"},
     {"qmrRidaFootsteps", "", "no change of room names the footprints film's room on today's road"},
@@ -807,11 +806,17 @@ const Unentered kUnentered[] = {
      "films and stops in the garden by night (lvGardenDay1Night), whose map holds no way on yet"},
     {"DAY2", "", "the second day's card, after the Boxers' night, which no stretch reaches yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
-    {"qmrTask2", "ctsZuzurCredits1",
-     "the second task and everything after it to the secret scene: the storm day's stretch walks "
+    {"qmrTask2", "lvGardenDay2Night",
+     "the second task and everything after it to the third night: the storm day's stretch walks "
      "through the rain into the woods by the lake and stops there, where the Handpal's scene in the "
-     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins, Ziz, the "
-     "labyrinth, the portal and the town have no stretch yet"},
+     "woods (oCTSHandpalWoods) held the Hand past 2,400 frames; the lake, the cabins and Ziz have no "
+     "stretch yet"},
+    {"qmrLabyrinthL", "qmrLabyrinthWrong",
+     "the passages behind the tunnels' forks: each fork's draw picks the way on anew, so which "
+     "passages a run goes through changes with the run (the last stretch always takes the third "
+     "fork's left one, qmrLabyrinthL2, for its page)"},
+    {"qmrLabyrinthEnd", "", "the Watcher at the tunnels' end: no change of room names it"},
+    {"lvPortalRestart", "", "the portal fall's retry after six hits: the losing road is not written yet"},
     {"lvHouseIntro", "CREDITSEND1",
      "the flashlight strand: its opening and its playground to the credits are played by "
      "tests/app/strand_run_test.cpp; the house, yard and streets between them have no run yet"},
