@@ -205,6 +205,17 @@ void CountMishaps(const Danger& d) {
   (void)d;
 }
 
+/// Runs while the stamina ring has breath in it; once it shows empty, walks until it is full again
+/// (held on, the run key keeps it from filling).
+void RunOrRest(Autoplayer& p) {
+  static bool resting = false;
+  if (const oSettings* c = Controller()) {
+    if (c->hit0) resting = true;
+    if (c->stamina >= c->maxstamina) resting = false;
+  }
+  p.key("shift", !resting);
+}
+
 /// Walks the Hand toward a point of the labyrinth, running, around the gates where there is room,
 /// and standing still while going on would take it into a beam or a shutting gate sooner than
 /// staying put would. True once there.
@@ -221,6 +232,20 @@ bool WalkTheLabyrinth(Autoplayer& p, double x, double y, double near = 4) {
     p.key("shift", false);
     return true;
   }
+  // Only what is near matters to the next look-ahead's worth of running.
+  Danger close;
+  constexpr double kNearPx = kLookAheadFrames * 2.5 + kBeamFar + 40;
+  for (const Beam& b : d.beams)
+    if (std::hypot(b.x - h->x, b.y - h->y) < kNearPx) close.beams.push_back(b);
+  for (const Gate& g : d.gates)
+    if (std::hypot(g.x - h->x, g.y - h->y) < kNearPx) close.gates.push_back(g);
+  if (close.beams.empty() && close.gates.empty()) {
+    RunOrRest(p);
+    return false;
+  }
+  for (const auto& g : d.grass)
+    if (g[0] < h->x + kNearPx && g[2] > h->x - kNearPx && g[1] < h->y + kNearPx && g[3] > h->y - kNearPx)
+      close.grass.push_back(g);
   // Where the Hand would be frame by frame if it ran on along its route, and if it stayed.
   std::vector<std::pair<double, double>> go{{h->x, h->y}}, stay{{h->x, h->y}};
   double px = h->x, py = h->y;
@@ -245,19 +270,12 @@ bool WalkTheLabyrinth(Autoplayer& p, double x, double y, double near = 4) {
     go.emplace_back(px, py);
     stay.emplace_back(h->x, h->y);
   }
-  if (FirstHit(d, go, half) < FirstHit(d, stay, half)) {
+  if (FirstHit(close, go, half) < FirstHit(close, stay, half)) {
     for (const char* k : {"left", "right", "up", "down", "shift"}) p.key(k, false);
     ++Seen().waits;
     return false;
   }
-  // Run while the stamina ring has breath in it; once it shows empty, walk until it is full again
-  // (held on, the run key keeps it from filling).
-  static bool resting = false;
-  if (const oSettings* c = Controller()) {
-    if (c->hit0) resting = true;
-    if (c->stamina >= c->maxstamina) resting = false;
-  }
-  p.key("shift", !resting);
+  RunOrRest(p);
   return false;
 }
 
@@ -466,54 +484,67 @@ void PlayTheTunnels(Autoplayer& p, Tunnels& t) {
 
 // --- The portal fall ------------------------------------------------------------------------------
 
-constexpr double kRockNearPx = 34;      // a rock this near the Hand's line is one to get out of
-constexpr double kPortalLeft = 40, kPortalRight = 280, kPortalTop = 30, kPortalBottom = 160;
+// Where the Hand can be steered in the fall, and how far off a rock's line is clear of it.
+constexpr double kPortalLeft = 50, kPortalRight = 270, kPortalTop = 35, kPortalBottom = 150;
+constexpr double kClearAbovePx = 60, kClearSidePx = 45;
+constexpr double kCrossAheadPx = 140;  // a rock nearer than this along its flight is about to pass
+constexpr double kRockHalfPx = 16;     // a rock's half width and the Hand's, with room to spare
 
-/// Each frame of the fall: the rocks on their way read, and the Hand steered off the line of the
-/// nearest one; with none coming, back towards the middle of its post.
+/// Each frame of the fall: the rocks on their way read, and the Hand steered to the nearest place
+/// off every one's line (from above: their columns; from the sides: their rows).
 void DodgeTheRocks(Autoplayer& p) {
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   for (const char* k : {"left", "right", "up", "down"}) p.key(k, false);
   if (!h || h->state != "MOVE_PORTAL") return;
   const rt::Instance* portal = Autoplayer::find("oPortal");
   const bool side = portal && Autoplayer::fields(*portal).value("side", false);
-  double push = 0, nearest = 1e9;
-  auto consider = [&](const char* cls, bool from_left) {
+  std::vector<double> lines;  // the columns (from above) or rows (from the sides) of rocks coming
+  std::vector<double> near;   // those of them close enough that their line is not to be crossed
+  auto gather = [&](const char* cls, int from) {  // from: 0 above, 1 the left, -1 the right
     const rt::ObjectType* t = rt::object_find(cls);
     rt::with<rt::Instance>([&](rt::Instance& r) {
       if (&r.type() != t) return;
-      if (!side) {
-        // From above: it strikes on the Hand's column once low enough.
-        const double gap = r.x - h->x;
-        if (std::abs(gap) < kRockNearPx && r.y < 175 && std::abs(r.y - h->y) < nearest) {
-          nearest = std::abs(r.y - h->y);
-          push = gap > 0 ? -1 : 1;
-        }
-      } else {
-        const double ahead = from_left ? h->x - r.x : r.x - h->x;
-        const double gap = r.y - h->y;
-        if (ahead > -10 && std::abs(gap) < kRockNearPx && ahead < nearest) {
-          nearest = ahead;
-          push = gap > 0 ? -1 : 1;
-        }
-      }
+      double line = 0, ahead = 0;
+      if (from == 0 && r.y < h->y + 25) line = r.x, ahead = h->y - r.y;
+      else if (from == 1 && r.x < h->x + 20) line = r.y, ahead = h->x - r.x;
+      else if (from == -1 && r.x > h->x - 20) line = r.y, ahead = r.x - h->x;
+      else return;
+      lines.push_back(line);
+      if (ahead < kCrossAheadPx) near.push_back(line);
     });
   };
-  if (!side) consider("oPortalProjectile", false);
-  else {
-    consider("oPortalProjectileSide", true);
-    consider("oPortalProjectileSide1", false);
-  }
   if (!side) {
-    if (push < 0 && h->x < kPortalLeft + 10) push = 1;
-    if (push > 0 && h->x > kPortalRight - 10) push = -1;
-    if (push != 0) p.key(push > 0 ? "right" : "left", true);
-    else if (std::abs(h->x - 160) > 6) p.key(h->x < 160 ? "right" : "left", true);
+    gather("oPortalProjectile", 0);
   } else {
-    if (push < 0 && h->y < kPortalTop + 10) push = 1;
-    if (push > 0 && h->y > kPortalBottom - 10) push = -1;
-    if (push != 0) p.key(push > 0 ? "down" : "up", true);
-    else if (std::abs(h->y - 93) > 6) p.key(h->y < 93 ? "down" : "up", true);
+    gather("oPortalProjectileSide", 1);
+    gather("oPortalProjectileSide1", -1);
+  }
+  const double at = side ? h->y : h->x;
+  const double lo = side ? kPortalTop : kPortalLeft, hi = side ? kPortalBottom : kPortalRight;
+  const double clear = side ? kClearSidePx : kClearAbovePx;
+  const double home = side ? 93 : 160;
+  double best = at, best_score = -1, best_cost = 1e9;
+  for (double c = lo; c <= hi; c += 2) {
+    // The way there must not cross the line of a rock about to pass.
+    bool crosses = false;
+    for (double l : near)
+      crosses = crosses || (std::min(at, c) - kRockHalfPx < l && l < std::max(at, c) + kRockHalfPx &&
+                            std::abs(l - at) >= kRockHalfPx);
+    if (crosses) continue;
+    double score = clear;
+    for (double l : lines) score = std::min(score, std::abs(l - c));
+    const double cost = std::abs(c - at) + 0.1 * std::abs(c - home);
+    if (score > best_score + 0.5 || (std::abs(score - best_score) <= 0.5 && cost < best_cost)) {
+      best = c;
+      best_score = score;
+      best_cost = cost;
+    }
+  }
+  if (std::abs(best - at) > 1.5) {
+    if (side)
+      p.key(best > at ? "down" : "up", true);
+    else
+      p.key(best > at ? "right" : "left", true);
   }
 }
 
