@@ -193,7 +193,7 @@ Mishaps& Seen() {
   static Mishaps m;
   return m;
 }
-void CountMishaps(const Danger& d) {
+void CountMishaps() {
   bool caught = false;
   rt::with<oFlowerEyeLight>([&](oFlowerEyeLight& l) { caught = caught || l.state == "CAUGHT"; });
   const bool scared = Autoplayer::exists("oJumpscareLabyrinth") || Autoplayer::exists("oJumpscareRuvidu");
@@ -202,7 +202,6 @@ void CountMishaps(const Danger& d) {
   if (scared && !m.scared) ++m.jumpscares;
   m.caught = caught;
   m.scared = scared;
-  (void)d;
 }
 
 /// Runs while the stamina ring has breath in it; once it shows empty, walks until it is full again
@@ -223,7 +222,7 @@ bool WalkTheLabyrinth(Autoplayer& p, double x, double y, double near = 4) {
   const oMousePlayer* h = rt::instance_first<oMousePlayer>();
   if (!h) return false;
   const Danger d = ReadTheLabyrinth();
-  CountMishaps(d);
+  CountMishaps();
   p.avoid.clear();
   for (const Gate& g : d.gates) p.avoid.push_back({g.x - kGateHalfW, g.y - kGateHalfH, g.x + kGateHalfW, g.y + kGateHalfH});
   const double half = std::max(h->bbox_right() - h->bbox_left(), h->bbox_bottom() - h->bbox_top()) / 2;
@@ -278,14 +277,6 @@ bool WalkTheLabyrinth(Autoplayer& p, double x, double y, double near = 4) {
   RunOrRest(p);
   return false;
 }
-
-// The map posts, the spray mark and the page, in the order a player takes them: the posts near
-// the way in, the spray mark, then the long way north to the page, and down the hole beside it
-// back to the way in, and on to the way out.
-struct Stop {
-  const char* what;
-  int post;  // 1 to 8, or 0
-};
 
 oSettings* S() { return Controller(); }
 
@@ -352,6 +343,9 @@ Step WalkAndPress(const std::string& name, double x, double y, std::function<boo
 
 bool Clue(int n) { return S() && S()->c[static_cast<size_t>(n)] == 1; }
 
+// The map posts, the spray mark and the page, in the order a player takes them: the posts near
+// the way in and the spray mark, the long way round to the north-west posts and the page, down the
+// hole beside it back to the way in, and on to the way out.
 std::vector<Step> TheHedgeLabyrinth() {
   std::vector<Step> s;
   auto post = [&s](int n) {
