@@ -454,24 +454,41 @@ bool Autoplayer::walk_to(double x, double y, double near) {
       return r * cols + c;
     };
     const int from = cell(h->x, h->y), to = cell(x, y);
-    std::vector<int> prev(blocked.size(), -2);
-    std::deque<int> open{from};
-    prev[static_cast<size_t>(from)] = -1;
-    blocked[static_cast<size_t>(from)] = 0;
-    blocked[static_cast<size_t>(to)] = 0;
-    while (!open.empty() && prev[static_cast<size_t>(to)] == -2) {
-      const int c = open.front();
-      open.pop_front();
-      const int cx = c % cols, cy = c / cols;
-      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        const int nx = cx + dx, ny = cy + dy;
-        if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
-        const int n = ny * cols + nx;
-        if (blocked[static_cast<size_t>(n)] || prev[static_cast<size_t>(n)] != -2) continue;
-        prev[static_cast<size_t>(n)] = c;
-        open.push_back(n);
+    std::vector<int> prev;
+    auto search = [&](const std::vector<char>& walls) {
+      prev.assign(walls.size(), -2);
+      std::deque<int> open{from};
+      prev[static_cast<size_t>(from)] = -1;
+      while (!open.empty() && prev[static_cast<size_t>(to)] == -2) {
+        const int c = open.front();
+        open.pop_front();
+        const int cx = c % cols, cy = c / cols;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int nx = cx + dx, ny = cy + dy;
+          if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
+          const int n = ny * cols + nx;
+          if (n != to && (walls[static_cast<size_t>(n)] || prev[static_cast<size_t>(n)] != -2)) continue;
+          if (prev[static_cast<size_t>(n)] != -2) continue;
+          prev[static_cast<size_t>(n)] = c;
+          open.push_back(n);
+        }
       }
+    };
+    bool found = false;
+    if (!avoid.empty()) {
+      std::vector<char> walls = blocked;
+      for (const auto& a : avoid) {
+        const int c0 = std::max(0, static_cast<int>((a[0] - hw + ox) / kCellPx));
+        const int c1 = std::min(cols - 1, static_cast<int>((a[2] + hw + ox) / kCellPx));
+        const int r0 = std::max(0, static_cast<int>((a[1] - hh + oy) / kCellPx));
+        const int r1 = std::min(rows - 1, static_cast<int>((a[3] + hh + oy) / kCellPx));
+        for (int r = r0; r <= r1; ++r)
+          for (int c = c0; c <= c1; ++c) walls[static_cast<size_t>(r * cols + c)] = 1;
+      }
+      search(walls);
+      found = prev[static_cast<size_t>(to)] != -2;
     }
+    if (!found) search(blocked);
     if (prev[static_cast<size_t>(to)] != -2) {
       for (int c = prev[static_cast<size_t>(to)]; c >= 0 && c != from; c = prev[static_cast<size_t>(c)])
         route_.emplace_back((c % cols + 0.5) * kCellPx, (c / cols + 0.5) * kCellPx);

@@ -10,6 +10,7 @@
 // menu the way a player does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -177,6 +178,13 @@ class Autoplayer {
   bool stick_down_ = false, stick_again_ = false, buttons_shown_ = true, pointer_down_ = false;
   double stick_x_ = 0, stick_y_ = 0;
   std::vector<std::pair<int, std::pair<double, double>>> lift_next_;
+
+ public:
+  /// Room rectangles (left, top, right, bottom) a route keeps out of while a way around exists:
+  /// gates that shut on whoever stands in them.
+  std::vector<std::array<double, 4>> avoid;
+  /// The points `walk_to` steers at next, the goal last.
+  const std::vector<std::pair<double, double>>& route() const { return route_; }
 };
 
 /// Runs `game --headless --script` of a script from an empty (or fixture) save folder for a

@@ -27,6 +27,7 @@
 #include "chapter/woods_stretch.h"
 #include "chapter/garden_night_stretch.h"
 #include "chapter/lake_stretch.h"
+#include "chapter/labyrinth_stretch.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oHandFall.h"
 #include "dialogue/oText.h"
@@ -738,6 +739,11 @@ const Stretch kStretches[] = {
      "lvGardenLakeCabin lvGardenLakeCabinInside qmrDazoro lvGardenLakeCabinInside1 "
      "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
      "lvGardenLake1 lvGardenLakeBelow1"},
+    {"TheLabyrinthToTheCredits", "lvGardenLabyrinth", TheLabyrinthToTheCredits, {15, 16, 17, 18, 19}, "MENU",
+     "lvGardenLabyrinth lvGardenLabyrinth1 lvLabyrinth qmrLabyrinth qmrLabyrinth1 qmrLabyrinth2 "
+     "qmrLabyrinth3 qmrLabyrinth4 qmrLabyrinth5 qmrLabyrinthL2 lvGardenLabyrinth2 lvLabyrinthEnd "
+     "lvLabyrinthEnd1 lvLabyrinthEnd2 ctsLabyrinthEnd ctsLabyrinthEnd1 lvPortal lvDunmere ctsDunmere "
+     "ctsDunmere1 CREDITSCH1 ctsZuzurCredits ctsZuzurCredits1 EXIT"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -821,17 +827,16 @@ const Unentered kUnentered[] = {
      "the flashlight strand's controls screen, played by the strand's own run (StrandRun)"},
     {"CONTROLTEST", "", "a developer room nothing of the game leads to"},
     {"qmrIntro_TITLE", "", "the in-fiction title of the act select's replays, not the story's road"},
-    {"SELECTCH1", "", "the act select, open once chapter 1 is finished (no run finishes it yet)"},
+    {"SELECTCH1", "", "the act select, open once chapter 1 is finished: the last stretch ends in the main menu after the credits"},
     {"TESTMENU", "", "the maker's test menu, a developer room"},
     {"LOAD", "", "no change of room names it: an unused loading screen"},
-    {"EXIT", "", "the soft restart after the credits, a language change or a quit: the run stops before the credits"},
     {"GAMEOVER", "", "a loss's room: the losing road is not written yet"},
     {"PCINTERNET", "", "the desktop's internet page, off act 1's road (its own tests open it)"},
     {"PCHEARTBEAT", "", "the desktop's heartbeat screen, off act 1's road (its own tests open it)"},
     {"PCSHUTDOWN", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTitleDemo", "", "an unreached room: the demo's title"},
-    {"qmrGlitch", "", "the Watcher's glitch screen, on the road after the labyrinth, which no stretch reaches yet"},
-    {"qmrHome", "", "the Watcher's room, on the road after the labyrinth, which no stretch reaches yet"},
+    {"qmrGlitch", "", "the Watcher's glitch screen, a side road of act 1: clicking the Watcher on the in-fiction title; the act-1 stretch clicks start"},
+    {"qmrHome", "", "the Watcher's room, behind the glitch screen on that side road of act 1"},
     {"qmrWarning", "", "the autosave notice of a continue into the show: the road from the title goes to LOADING"},
     {"qmrEntrance", "", "the arrival film: the loading screen leads straight into the garden on today's road"},
     {"qmrRidaFootsteps", "", "no change of room names the footprints film's room on today's road"},
@@ -861,9 +866,12 @@ const Unentered kUnentered[] = {
     {"lvZizVentDeadEnd", "",
      "the vents' dead end: the basement stretch hears the good vent at every pick, and the losing "
      "road is not written yet"},
-    {"lvGardenLabyrinth1", "ctsZuzurCredits1",
-     "the labyrinth and everything after it to the secret scene: the labyrinth, the portal, the "
-     "town and the credits have no stretch yet"},
+    {"qmrLabyrinthL", "qmrLabyrinthWrong",
+     "the passages behind the tunnels' forks: each fork's draw picks the way on anew, so which "
+     "passages a run goes through changes with the run (the last stretch always takes the third "
+     "fork's left one, qmrLabyrinthL2, for its page)"},
+    {"qmrLabyrinthEnd", "", "the Watcher at the tunnels' end: no change of room names it"},
+    {"lvPortalRestart", "", "the portal fall's retry after six hits: the losing road is not written yet"},
     {"lvHouseIntro", "lvNewspaper",
      "the flashlight strand's house and close-ups, played from its photo album to its credits by "
      "its own run (StrandRun in tests/chapter/strand_run_test.cpp), not by a stretch of the chapter"},
