@@ -785,6 +785,15 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
     std::snprintf(key, sizeof key, "a%02d", a);
     EXPECT_EQ(settings.value(key, 0), 1) << key << " is not saved as earned";
   }
+  // The stretch that starts where this one ends starts from the very files this one leaves, so the
+  // stretches join into one road. After a change of the road, CHAPTER_FIXTURES writes them anew.
+  if (const fs::path next = fs::path(TEST_DATA_DIR) / "chapter" / c.ends_in;
+      !blocked && fs::exists(next / "save.txt")) {
+    for (const char* f : {"save.txt", "settings.txt"})
+      EXPECT_EQ(ReadFile(p.save_dir() / f), ReadFile(next / f))
+          << f << " at the end differs from the next stretch's fixture " << next.string()
+          << " (write it anew with CHAPTER_FIXTURES=tests/data/chapter)";
+  }
   // CHAPTER_FIXTURES=DIR writes the save files the stretch ends with into DIR/ROOM/, the fixture a
   // later stretch starts from (tests/data/chapter/).
   if (const char* out = std::getenv("CHAPTER_FIXTURES"); out && !blocked) {
