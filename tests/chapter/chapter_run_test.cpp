@@ -733,10 +733,11 @@ const Stretch kStretches[] = {
     // by day): the stretch starts in it with the files the cabin's night leaves.
     {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, {}, "lvElevatorStart",
      "lvGardenDay1Night qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
-    {"TheLake", "lvWoodsLake", TheLake, {}, "lvGardenLakeStart1",
+    {"TheLake", "lvWoodsLake", TheLake, {12}, "lvGardenLakeCabin2",
      "lvGardenLakeCabin lvGardenLakeCabinInside qmrDazoro lvGardenLakeCabinInside1 "
      "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
-     "lvGardenLake1 lvGardenLakeBelow1 lvGardenLakeStart1"},
+     "lvGardenLake1 lvGardenLakeBelow1 lvGardenLakeStart1 lvGardenLake2 ctsLakeScene ctsLakeScene1 "
+     "lvGardenLake3 lvGardenLakeBelow2 lvGardenLakeEnd lvGardenLakeCabin2"},
 };
 
 void PrintTo(const Stretch& c, std::ostream* os) { *os << c.name; }
@@ -847,12 +848,7 @@ const Unentered kUnentered[] = {
      "the second day's planting task and its loss room: no change of room on the storm day's road "
      "leads into the task (only its own loss room leads back to it)"},
     {"qmrRidaMad", "", "the film of the Handpal outside caught by the gardener: no map places that Handpal"},
-    {"lvGardenLake2", "lvGardenLake3",
-     "the lake at dusk and the evil fish's lake, after the second fishing contest: the lake stretch "
-     "stops at the canoe start that contest's win leads to"},
     {"lvLake", "", "a canoe room no change of room leads to"},
-    {"ctsLakeScene", "ctsLakeScene1", "the boat scenes after the second fishing contest"},
-    {"lvGardenLakeBelow2", "lvGardenLakeEnd", "the last contest and its end, after the second contest"},
     {"lvWoods1", "", "an unreached room: no change of room leads to the rainy woods"},
     {"lvNightmareHand", "", "an unreached room: no change of room leads to the Watcher's nightmare"},
     {"lvNightmareHandDraw", "",

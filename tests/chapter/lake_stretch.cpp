@@ -529,6 +529,12 @@ void TheLakeGames(std::vector<Step>& s) {
                }});
   s.push_back(Contest("the second contest, won", "lvGardenLakeBelow1", "lvGardenLakeStart1", true,
                       30000));
+  s.push_back(Wait("the shore talk at the canoe start", "lvGardenLake2", 4000));
+  s.push_back(Wait("the lake at dusk", "ctsLakeScene", 6000));
+  s.push_back(Wait("the boat scenes", "lvGardenLake3", 6000));
+  s.push_back(Wait("the evil lake's talk and the last dive", "lvGardenLakeBelow2", 8000));
+  s.push_back(Contest("the last contest, lasted", "lvGardenLakeBelow2", "lvGardenLakeEnd", true, 9000));
+  s.push_back(Wait("the fish attack", "lvGardenLakeCabin2", 9000));
 }
 
 }  // namespace
