@@ -527,6 +527,7 @@ void TheLakeGames(std::vector<Step>& s) {
                  EXPECT_TRUE(Autoplayer::exists("oLakeEvilFish"));
                  EXPECT_TRUE(Autoplayer::exists("oLakeEvilFish2"));
                }});
+  // Rida scores faster here: the fish are hunted, not merely followed (a loss plays the room again).
   s.push_back(Contest("the second contest, won", "lvGardenLakeBelow1", "lvGardenLakeStart1", true,
                       30000));
   s.push_back(Wait("the shore talk at the canoe start", "lvGardenLake2", 4000));
@@ -535,6 +536,8 @@ void TheLakeGames(std::vector<Step>& s) {
   s.push_back(Wait("the evil lake's talk and the last dive", "lvGardenLakeBelow2", 8000));
   s.push_back(Contest("the last contest, lasted", "lvGardenLakeBelow2", "lvGardenLakeEnd", true, 9000));
   s.push_back(Wait("the fish attack", "lvGardenLakeCabin2", 9000));
+  // Enough fish over the two scored contests and the last one for the fisher's achievement.
+  s.back().then = [](Autoplayer&) { EXPECT_GE(FishCaught(), 30); };
 }
 
 }  // namespace
