@@ -735,10 +735,11 @@ const Stretch kStretches[] = {
     // by day): the stretch starts in it with the files the cabin's night leaves.
     {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, {}, "lvElevatorStart",
      "lvGardenDay1Night qmrRidaMad qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
-    {"TheLake", "lvWoodsLake", TheLake, {}, "lvGardenLakeBelow1",
+    {"TheLake", "lvWoodsLake", TheLake, {12}, "lvGardenLakeCabin2",
      "lvGardenLakeCabin lvGardenLakeCabinInside qmrDazoro lvGardenLakeCabinInside1 "
      "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
-     "lvGardenLake1 lvGardenLakeBelow1"},
+     "lvGardenLake1 lvGardenLakeBelow1 lvGardenLakeStart1 lvGardenLake2 ctsLakeScene ctsLakeScene1 "
+     "lvGardenLake3 lvGardenLakeBelow2 lvGardenLakeEnd lvGardenLakeCabin2"},
     {"TheLabyrinthToTheCredits", "lvGardenLabyrinth", TheLabyrinthToTheCredits, {15, 16, 17, 18, 19}, "MENU",
      "lvGardenLabyrinth lvGardenLabyrinth1 lvLabyrinth qmrLabyrinth qmrLabyrinth1 qmrLabyrinth2 "
      "qmrLabyrinth3 qmrLabyrinth4 qmrLabyrinth5 qmrLabyrinthL2 lvGardenLabyrinth2 lvLabyrinthEnd "
@@ -861,13 +862,7 @@ const Unentered kUnentered[] = {
     {"qmrTask2", "qmrRidaGameOverDay2",
      "the second day's planting task and its loss room: no change of room on the storm day's road "
      "leads into the task (only its own loss room leads back to it)"},
-    {"lvGardenLake2", "lvGardenLake3",
-     "the lake at dusk and the evil fish's lake, after the second fishing contest: the lake stretch "
-     "stops as that contest starts (the autoplayer does not yet outscore the gardener there)"},
     {"lvLake", "", "a canoe room no change of room leads to"},
-    {"ctsLakeScene", "ctsLakeScene1", "the boat scenes after the second fishing contest"},
-    {"lvGardenLakeStart1", "", "the second canoe start, reached by winning the second fishing contest"},
-    {"lvGardenLakeBelow2", "lvGardenLakeEnd", "the last contest and its end, after the second contest"},
     {"lvWoods1", "", "an unreached room: no change of room leads to the rainy woods"},
     {"lvNightmareHand", "", "an unreached room: no change of room leads to the Watcher's nightmare"},
     {"lvNightmareHandDraw", "",

@@ -310,6 +310,8 @@ constexpr double kKeepFromToucherPx = 175, kKeepFromGrabberPx = 145, kChasedExtr
 // A fish this much farther from an evil one than the Hand keeps is worth swimming to.
 constexpr double kGuardExtraPx = 80;
 constexpr double kFleePx = 120, kEdgePx = 30;
+// The hunter's margins, box to box: beyond the distance at which each kind notices the Hand.
+constexpr double kHuntKeepFromToucherPx = 205, kHuntKeepFromGrabberPx = 150;
 
 /// Where the Hand can swim: the room inside its walls, less the wide zones along its edges that
 /// knock the swimmer back (the first contest room's).
@@ -331,10 +333,81 @@ Water WaterOfTheRoom() {
   return water;
 }
 
+/// The arrows toward a point, each axis let go inside its dead band.
+void Steer(Autoplayer& p, const oMousePlayer& h, double x, double y) {
+  const double dx = x - h.x, dy = y - h.y;
+  p.key("right", dx > 3);
+  p.key("left", dx < -3);
+  p.key("down", dy > 3);
+  p.key("up", dy < -3);
+}
+
+/// Where the Hand's own point may go without its box touching the knock-back zones.
+struct Band {
+  double left, top, right, bottom;
+};
+Band BandOf(const oMousePlayer& h, const Water& water) {
+  constexpr double kMarginPx = 8;
+  const double up = h.y - h.bbox_top(), down = h.bbox_bottom() - h.y;
+  const double lft = h.x - h.bbox_left(), rgt = h.bbox_right() - h.x;
+  return {water.left - kEdgePx + lft + kMarginPx, water.top - kEdgePx + up + kMarginPx,
+          water.right + kEdgePx - rgt - kMarginPx, water.bottom + kEdgePx - down - kMarginPx};
+}
+
+/// The chase a fish can't escape: come level with it from the side with the longer run of open
+/// water ahead of it, so that it flees along the band and not into a zone, then close in by dashes
+/// and press the moment it is in reach.
+void Hunt(Autoplayer& p, const oMousePlayer& h, const Water& water) {
+  const Band band = BandOf(h, water);
+  const double reach_up = h.y - h.bbox_top() + 20, reach_down = h.bbox_bottom() - h.y + 20;
+  const oLakeFish* next = nullptr;
+  double best = 1e18;
+  rt::with<oLakeFish>([&](oLakeFish& f) {
+    if (f.caught || !f.visible) return;
+    if (f.y < band.top - reach_up || f.y > band.bottom + reach_down) return;
+    if (f.x < band.left - 20 || f.x > band.right + 20) return;
+    // A fish beside an evil one, or one whose way passes one, is left alone.
+    bool guarded = false;
+    rt::with<oEvilFish>([&](oEvilFish& e) {
+      const double keep = (Toucher(e) ? kHuntKeepFromToucherPx : kHuntKeepFromGrabberPx) + 40;
+      const double sx = f.x - h.x, sy = f.y - h.y;
+      const double len2 = std::max(1.0, sx * sx + sy * sy);
+      const double t = std::clamp(((e.x - h.x) * sx + (e.y - h.y) * sy) / len2, 0.0, 1.0);
+      guarded = guarded || std::hypot(e.x - f.x, e.y - f.y) < keep ||
+                std::hypot(e.x - (h.x + t * sx), e.y - (h.y + t * sy)) < keep - 20;
+    });
+    if (guarded) return;
+    double cost = std::hypot(f.x - h.x, f.y - h.y);
+    // A fish already fleeing close by is nearly caught.
+    if (f.state == "FLEE") cost -= 80;
+    if (cost < best) {
+      best = cost;
+      next = &f;
+    }
+  });
+  if (!next) {
+    // Nothing in reach: wait in the middle of the band, where the replacements come nearest.
+    Steer(p, h, std::clamp(h.x, band.left + 200, band.right - 200), (band.top + band.bottom) / 2);
+    return;
+  }
+  const oLakeFish& f = *next;
+  const double d = rt::distance_to_object(h, f);
+  if (d < 24 && p.frames() % 2 == 0) p.tap("z");
+  const double fy = std::clamp(f.y, band.top, band.bottom);
+  // The side to come from: the Hand's own, unless the fish would soon run out of water that way.
+  double side = h.x < f.x ? -1 : 1;
+  const double run_ahead = side < 0 ? band.right - f.x : f.x - band.left;
+  if (run_ahead < 250 && std::abs(h.x - f.x) > 120) side = -side;
+  double ax = f.x, ay = fy;
+  if (d > 110 && std::abs(h.y - fy) > 24) ax = f.x + side * 110;  // level first, a little off
+  Steer(p, h, ax, ay);
+  if (h.boost && std::hypot(ax - h.x, ay - h.y) > 40) p.tap("x");
+}
+
 /// A fishing contest as a player plays it: away from any evil fish that comes near; else after the
 /// nearest fish, caught the moment its prompt shows; a grab broken by the directions.
-std::function<void(Autoplayer&)> PlayTheContest() {
-  return [](Autoplayer& p) {
+std::function<void(Autoplayer&)> PlayTheContest(bool hunt) {
+  return [hunt](Autoplayer& p) {
     const oMousePlayer* h = Hand();
     if (!h) return;
     // Held by a grabber: the directions, pressed anew (or held, for the one that counts them held).
@@ -358,16 +431,31 @@ std::function<void(Autoplayer&)> PlayTheContest() {
     const oEvilFish* danger = nullptr;
     double danger_px = 1e9;
     rt::with<oEvilFish>([&](oEvilFish& f) {
-      const double d = Between(f, *h);
+      // The hunter measures box to box, as the evil fish do.
+      const double d = hunt ? rt::distance_to_object(*h, f) : Between(f, *h);
       // Only a fish that has noticed the Hand, or soon would, is swum away from.
-      const double keep = (Toucher(f) ? kKeepFromToucherPx : kKeepFromGrabberPx) +
-                          (f.state == "FLEE" ? kChasedExtraPx : 0);
+      const double keep = hunt ? (Toucher(f) ? kHuntKeepFromToucherPx : kHuntKeepFromGrabberPx)
+                               : (Toucher(f) ? kKeepFromToucherPx : kKeepFromGrabberPx) +
+                                     (f.state == "FLEE" ? kChasedExtraPx : 0);
       if (f.a > 0.2 && d < keep && d < danger_px) {
         danger = &f;
         danger_px = d;
       }
     });
     const Water water = WaterOfTheRoom();
+    if (danger && hunt) {
+      // Straight away from it inside the band, sliding along a zone when pressed against one.
+      const Band band = BandOf(*h, water);
+      const double dx = h->x - danger->x, dy = h->y - danger->y;
+      const double len = std::max(1.0, std::hypot(dx, dy));
+      double tx = h->x + dx / len * kFleePx, ty = h->y + dy / len * kFleePx;
+      if (ty < band.top + 20 || ty > band.bottom - 20) tx = h->x + (dx >= 0 ? kFleePx : -kFleePx);
+      if (tx < band.left + 20 || tx > band.right - 20) ty = h->y + (dy >= 0 ? kFleePx : -kFleePx);
+      if (tx < band.left + 20 || tx > band.right - 20) tx = h->x - (dx >= 0 ? kFleePx : -kFleePx);
+      Steer(p, *h, std::clamp(tx, band.left, band.right), std::clamp(ty, band.top, band.bottom));
+      if (h->boost) p.tap("x");
+      return;
+    }
     if (danger) {
       const double dx = MidX(*h) - MidX(*danger), dy = MidY(*h) - MidY(*danger);
       const double len = std::max(1.0, std::hypot(dx, dy));
@@ -377,6 +465,10 @@ std::function<void(Autoplayer&)> PlayTheContest() {
       if (ty < water.top || ty > water.bottom) tx = h->x + (dx >= 0 ? kFleePx : -kFleePx);
       p.walk_to(std::clamp(tx, water.left, water.right), std::clamp(ty, water.top, water.bottom), 0);
       if (h->boost) p.tap("x");
+      return;
+    }
+    if (hunt) {
+      Hunt(p, *h, water);
       return;
     }
     const oLakeFish* next = nullptr;
@@ -407,10 +499,11 @@ std::function<void(Autoplayer&)> PlayTheContest() {
 }
 
 /// A contest room played to its result banner and the room it leads to.
-Step Contest(const std::string& name, const char* room, const char* then, long limit = 9000) {
+Step Contest(const std::string& name, const char* room, const char* then, bool hunt = false,
+             long limit = 9000) {
   return {name, [then](Autoplayer& p) { return In(p, then); },
-          [room](Autoplayer& p) {
-            if (In(p, room)) PlayTheContest()(p);
+          [room, hunt](Autoplayer& p) {
+            if (In(p, room)) PlayTheContest(hunt)(p);
           },
           limit, {}, {}};
 }
@@ -434,6 +527,17 @@ void TheLakeGames(std::vector<Step>& s) {
                  EXPECT_TRUE(Autoplayer::exists("oLakeEvilFish"));
                  EXPECT_TRUE(Autoplayer::exists("oLakeEvilFish2"));
                }});
+  // Rida scores faster here: the fish are hunted, not merely followed (a loss plays the room again).
+  s.push_back(Contest("the second contest, won", "lvGardenLakeBelow1", "lvGardenLakeStart1", true,
+                      30000));
+  s.push_back(Wait("the shore talk at the canoe start", "lvGardenLake2", 4000));
+  s.push_back(Wait("the lake at dusk", "ctsLakeScene", 6000));
+  s.push_back(Wait("the boat scenes", "lvGardenLake3", 6000));
+  s.push_back(Wait("the evil lake's talk and the last dive", "lvGardenLakeBelow2", 8000));
+  s.push_back(Contest("the last contest, lasted", "lvGardenLakeBelow2", "lvGardenLakeEnd", true, 9000));
+  s.push_back(Wait("the fish attack", "lvGardenLakeCabin2", 9000));
+  // Enough fish over the two scored contests and the last one for the fisher's achievement.
+  s.back().then = [](Autoplayer&) { EXPECT_GE(FishCaught(), 30); };
 }
 
 }  // namespace
