@@ -25,6 +25,7 @@
 #include "chapter/boxers_stretch.h"
 #include "chapter/basement_stretch.h"
 #include "chapter/woods_stretch.h"
+#include "chapter/garden_clues_stretch.h"
 #include "chapter/garden_night_stretch.h"
 #include "chapter/lake_stretch.h"
 #include "chapter/labyrinth_stretch.h"
@@ -524,6 +525,7 @@ std::vector<Step> TheBoardsQuests() {
   s.push_back({"the Handpal's hint", [](Autoplayer&) { return Autoplayer::exists("oTextHandpal2"); },
                {}, 1500, {}, {}});
   s.push_back(FreeAgain("after the pages"));
+  for (Step& c : TheGardensClues()) s.push_back(std::move(c));
   s.push_back({"the well door", [](Autoplayer& p) { return In(p, "lvGardenWell"); },
                [](Autoplayer& p) {
                  if (p.walk_to_zone(0) && p.frames() % 20 == 0) p.tap("z");
@@ -705,7 +707,7 @@ const Stretch kStretches[] = {
     {"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1",
      "TITLE MENU CHAPTERSELECT LOADCH1 qmrRida qmrRida1 LOADING1 DAY1 qmrTask1 qmrRida2 "
      "lvGardenDay1"},
-    {"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3}, "lvGardenWell",
+    {"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3, 4}, "lvGardenWell",
      "qmrRockPaperScissors qmrHoopin qmrHideSeek lvGardenWell"},
     {"TheWell", "lvGardenWell", TheWell, {}, "lvGardenDay1Night",
      "lvGardenWellHallway lvGardenWellHallway1 lvGardenWell1 qmrBoxers qmrCabinOutside lvCabin "

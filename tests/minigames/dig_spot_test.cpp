@@ -8,6 +8,7 @@
 
 #include "collectibles/documents.h"
 #include "collectibles/oCluesIcon.h"
+#include "core/oSettings.h"
 #include "dialogue/oColText.h"
 #include "dialogue/oItemCollected.h"
 #include "garden_fixture.h"
@@ -104,6 +105,36 @@ TEST_F(DigSpot, TheLowerGardenHoldsTheSpotAndShowsWhatItsZonesStandFor) {
   EXPECT_TRUE(near(board, rt::instance_nearest<oQuest>(board->x, board->y)));
   EXPECT_EQ(rt::sprite_get_name(door->sprite), "sWellDoor");
   EXPECT_EQ(rt::sprite_get_name(sign->sprite), "sGardenSign");
+}
+
+// The small page lies by the quest board, out of sight until the three quests are won; then it is
+// read there like any page and its clue is found on closing it.
+TEST_F(DigSpot, TheSmallPageByTheBoardIsReadOnceTheQuestsAreWon) {
+  oPageSmall* page = rt::instance_first<oPageSmall>();
+  ASSERT_NE(page, nullptr) << "the garden holds no small page";
+  const oQuest* board = rt::instance_nearest<oQuest>(page->x, page->y);
+  ASSERT_NE(board, nullptr);
+  EXPECT_LT(std::hypot(page->x - board->x, page->y - board->y), 60);
+  oSettings* s = Controller();
+  s->c[2] = 0;
+  hand->Place(page->x, page->y);
+  step(3);
+  EXPECT_FALSE(page->visible);
+  press_now(rt::Key::Z);
+  step(2);
+  EXPECT_FALSE(page->show) << "not before the quests are won";
+  for (int q = 1; q <= 3; ++q) s->q[static_cast<size_t>(q)] = 1;
+  step(2);
+  EXPECT_TRUE(page->visible);
+  press_now(rt::Key::Z);
+  step(1);
+  ASSERT_TRUE(page->show);
+  for (int n = 0; n < 60 && page->show; ++n) {
+    tap(rt::Key::Z);
+    step(2);
+  }
+  EXPECT_FALSE(page->show);
+  EXPECT_EQ(s->c[2], 1);
 }
 
 struct DigCase {
