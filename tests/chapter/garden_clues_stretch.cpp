@@ -141,16 +141,15 @@ std::vector<Step> TheGardensClues() {
                },
                3000, {}, {}});
   s.push_back({"the flowers' code", [](Autoplayer&) { return !rt::instance_exists<oLockWoods>(); },
-               TurnTheFlowersCode(), 900, {}, [](Autoplayer&) {
-                 const oGardenShed* shed = rt::instance_first<oGardenShed>();
-                 ASSERT_NE(shed, nullptr);
-                 EXPECT_TRUE(shed->open);
-               }});
+               TurnTheFlowersCode(), 900, {}, {}});
   s.push_back({"the shed's show", [](Autoplayer&) {
                  const oGardenShed* shed = rt::instance_first<oGardenShed>();
                  return shed && shed->state == "OPENED" && shed->accept && HandFree();
                },
-               {}, 900, {}, {}});
+               {}, 900, {}, [](Autoplayer&) {
+                 // Only the right code opens it: a wrong one would leave it shut with the lock gone.
+                 EXPECT_TRUE(rt::instance_first<oGardenShed>()->open);
+               }});
   s.push_back({"the shovel taken",
                [](Autoplayer&) {
                  const oSettings* st = Controller();
