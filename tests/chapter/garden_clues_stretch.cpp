@@ -104,6 +104,16 @@ std::function<void(Autoplayer&)> DigThrice() {
   };
 }
 
+// Walks to the shed's zone and presses there: first to open its lock, then to take the shovel.
+void PressAtTheShed(Autoplayer& p) {
+  oGardenShed* shed = rt::instance_first<oGardenShed>();
+  const rt::Instance* z = shed ? shed->Zone() : nullptr;
+  if (!z || !HandFree()) return;
+  if (p.walk_to((z->bbox_left() + z->bbox_right()) / 2, (z->bbox_top() + z->bbox_bottom()) / 2, 2) &&
+      p.frames() % 15 == 0)
+    p.tap("z");
+}
+
 }  // namespace
 
 std::vector<Step> TheGardensClues() {
@@ -130,15 +140,7 @@ std::vector<Step> TheGardensClues() {
   // The shed: its code read off the flowers and turned into the lock, the shovel taken.
   s.push_back({"the shed's lock",
                [](Autoplayer&) { return rt::instance_exists<oLockWoods>(); },
-               [](Autoplayer& p) {
-                 oGardenShed* shed = rt::instance_first<oGardenShed>();
-                 const rt::Instance* z = shed ? shed->Zone() : nullptr;
-                 if (!z || !HandFree()) return;
-                 if (p.walk_to((z->bbox_left() + z->bbox_right()) / 2,
-                               (z->bbox_top() + z->bbox_bottom()) / 2, 2) &&
-                     p.frames() % 15 == 0)
-                   p.tap("z");
-               },
+               PressAtTheShed,
                3000, {}, {}});
   s.push_back({"the flowers' code", [](Autoplayer&) { return !rt::instance_exists<oLockWoods>(); },
                TurnTheFlowersCode(), 900, {}, {}});
@@ -155,15 +157,7 @@ std::vector<Step> TheGardensClues() {
                  const oSettings* st = Controller();
                  return st && st->handShovel == 1 && HandFree();
                },
-               [](Autoplayer& p) {
-                 oGardenShed* shed = rt::instance_first<oGardenShed>();
-                 const rt::Instance* z = shed ? shed->Zone() : nullptr;
-                 if (!z || !HandFree()) return;
-                 if (p.walk_to((z->bbox_left() + z->bbox_right()) / 2,
-                               (z->bbox_top() + z->bbox_bottom()) / 2, 2) &&
-                     p.frames() % 15 == 0)
-                   p.tap("z");
-               },
+               PressAtTheShed,
                3000, {}, {}});
   // The dig spot in the lower garden: three digs, the page's pop-up, the clue.
   s.push_back({"the buried page", [](Autoplayer&) { return Clue(0); }, DigThrice(), 4000, {}, {}});

@@ -542,6 +542,20 @@ void DodgeTheRocks(Autoplayer& p) {
   }
 }
 
+// Walks to just below the room's question marker (`below` px) and, once it asks, says yes.
+std::function<void(Autoplayer&)> AnswerTheQuestion(double below) {
+  return [below](Autoplayer& p) {
+    const oColQuestion* q = rt::instance_first<oColQuestion>();
+    if (!q || !HandFree(p)) return;
+    if (q->meet) {
+      p.release_all();
+      if (p.frames() % 20 == 0) p.tap("z");
+    } else {
+      p.walk_to(q->x, q->y + below, 2);
+    }
+  };
+}
+
 }  // namespace
 
 std::vector<Step> TheLabyrinthToTheCredits() {
@@ -589,16 +603,7 @@ std::vector<Step> TheLabyrinthToTheCredits() {
                3000, {}, {}});
   s.push_back({"the Hand free at the labyrinth's end", HandFree, {}, 600, {}, {}});
   s.push_back({"the void's question", [](Autoplayer&) { return Autoplayer::exists("oTextHandpalVoid"); },
-               [](Autoplayer& p) {
-                 const oColQuestion* q = rt::instance_first<oColQuestion>();
-                 if (!q || !HandFree(p)) return;
-                 if (q->meet) {
-                   p.release_all();
-                   if (p.frames() % 20 == 0) p.tap("z");
-                 } else {
-                   p.walk_to(q->x, q->y + 6, 2);
-                 }
-               },
+               AnswerTheQuestion(6),
                3000, {}, {}});
   s.push_back(WaitFor("the portal opens", "lvLabyrinthEnd1", 9000));
   s.push_back(WaitFor("the Boxers held", "ctsLabyrinthEnd", 3000));
@@ -613,16 +618,7 @@ std::vector<Step> TheLabyrinthToTheCredits() {
     EXPECT_TRUE(p.saved_settings().value("beatChapter1", false)) << "the town saves the chapter beaten";
   };
   s.push_back({"the knock at the house", [](Autoplayer&) { return Autoplayer::exists("oTextHandpalHouseKnock"); },
-               [](Autoplayer& p) {
-                 const oColQuestion* q = rt::instance_first<oColQuestion>();
-                 if (!q || !HandFree(p)) return;
-                 if (q->meet) {
-                   p.release_all();
-                   if (p.frames() % 20 == 0) p.tap("z");
-                 } else {
-                   p.walk_to(q->x, q->y + 10, 2);
-                 }
-               },
+               AnswerTheQuestion(10),
                3000, {}, {}});
   s.push_back(WaitFor("the ending film", "ctsDunmere", 1200));
   s.push_back(WaitFor("the ending film's rain", "ctsDunmere1", 3000));
