@@ -122,9 +122,5 @@ const rt::RoomCodeRegistrar cabin_night(
 // transformation.
 const rt::RoomCodeRegistrar garden_night("lvGardenDay1Night",
                                          {nullptr, {{"camera", CameraOnHand()}}});
-// A run started in the speech's room has its controller made before her scene, as the road from
-// the garden brings it along.
-const rt::RoomCodeRegistrar rida_mad(
-    "qmrRidaMad", {nullptr, {{"camera", [](rt::Instance&) { EnsureController(); }}}});
 
 }  // namespace
