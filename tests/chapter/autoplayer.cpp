@@ -623,4 +623,18 @@ void Autoplayer::touch_stick() {
   if (!stick_again_) touch(stick_x_, stick_y_, true, kStickFinger);
 }
 
+namespace {
+std::vector<OtherRoad>& Roads() {
+  static std::vector<OtherRoad> roads;
+  return roads;
+}
+}  // namespace
+
+const std::vector<OtherRoad>& OtherRoads() { return Roads(); }
+
+bool AddOtherRoad(const char* name, const char* rooms) {
+  Roads().push_back({name, rooms});
+  return true;
+}
+
 }  // namespace chapter

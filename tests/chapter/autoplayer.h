@@ -199,4 +199,23 @@ Replay ReplayScript(const std::string& script, long frames, const fs::path& work
 
 std::string ReadFile(const fs::path& p);
 
+// --- Small steps shared by the roads ------------------------------------------------------------
+
+inline bool In(Autoplayer& p, const std::string& room) { return p.room() == room; }
+
+/// A step that only waits until the room is `room`.
+inline Step WaitFor(const std::string& name, const std::string& room, long limit) {
+  return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};
+}
+
+/// A road other than the chapter's stretches (a losing road, a side road) and the rooms of the
+/// order it enters, so the room check counts them. The road's own test checks it enters them.
+/// Registered at start-up: `const bool kRegistered = AddOtherRoad("Name", "ROOM1 ROOM2");`
+struct OtherRoad {
+  std::string name;
+  std::string rooms;  // space-separated
+};
+const std::vector<OtherRoad>& OtherRoads();
+bool AddOtherRoad(const char* name, const char* rooms);
+
 }  // namespace chapter

@@ -47,7 +47,6 @@ constexpr int kBoxersPageClue = 6;
 // The gap beside the storage room's iron door, below which its marker lies.
 constexpr double kIronDoorGapX = 366, kIronDoorGapY = 305;
 
-bool In(Autoplayer& p, const std::string& r) { return p.room() == r; }
 
 Step Reach(const std::string& room, long limit) {
   return {"on to " + room, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};

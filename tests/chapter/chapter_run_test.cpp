@@ -55,11 +55,7 @@ namespace {
 
 // --- Small steps ---------------------------------------------------------------------------------
 
-bool In(Autoplayer& p, const std::string& r) { return p.room() == r; }
 
-Step WaitFor(const std::string& name, const std::string& room, long limit) {
-  return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};
-}
 
 /// Taps a key every `every` frames while `when` holds, until the room is `room`.
 Step TapUntilRoom(const std::string& name, const std::string& key, const std::string& room,
@@ -896,7 +892,7 @@ const Unentered kUnentered[] = {
      "stands placed in its first room)"},
 };
 
-TEST(ChapterRooms, EveryRoomOfTheOrderIsEnteredByAStretchOrListedWithItsReason) {
+TEST(ChapterRooms, EveryRoomOfTheOrderIsEnteredByARoadOrListedWithItsReason) {
   const nlohmann::json order = nlohmann::json::parse(
       ReadFile(fs::path(GAME_SOURCE_DIR) / "assets" / "rooms.json"), nullptr, false);
   ASSERT_TRUE(order.is_array());
@@ -909,6 +905,12 @@ TEST(ChapterRooms, EveryRoomOfTheOrderIsEnteredByAStretchOrListedWithItsReason) 
   for (const Stretch& c : kStretches)
     for (const std::string& r : Words(c.rooms)) {
       EXPECT_LT(index(r), static_cast<int>(rooms.size())) << r << " is no room of the order";
+      entered.insert(r);
+    }
+  for (const OtherRoad& road : OtherRoads())
+    for (const std::string& r : Words(road.rooms)) {
+      EXPECT_LT(index(r), static_cast<int>(rooms.size()))
+          << r << " (" << road.name << ") is no room of the order";
       entered.insert(r);
     }
   std::map<std::string, std::string> listed;

@@ -14,7 +14,6 @@
 namespace chapter {
 namespace {
 
-bool In(Autoplayer& p, const char* room) { return p.room() == room; }
 
 Step Reach(const std::string& name, const char* room, long limit) {
   return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};

@@ -25,11 +25,7 @@
 namespace chapter {
 namespace {
 
-bool In(Autoplayer& p, const std::string& r) { return p.room() == r; }
 
-Step WaitFor(const std::string& name, const std::string& room, long limit) {
-  return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};
-}
 
 Step TapUntilRoom(const std::string& name, const std::string& room, long limit, long every = 20) {
   return {name, [room](Autoplayer& p) { return In(p, room); },

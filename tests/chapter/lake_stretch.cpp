@@ -29,7 +29,6 @@
 namespace chapter {
 namespace {
 
-bool In(Autoplayer& p, const char* r) { return p.room() == r; }
 
 Step Wait(const std::string& name, const char* room, long limit) {
   return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};

@@ -27,7 +27,6 @@ namespace {
 
 using Done = std::function<bool(Autoplayer&)>;
 
-bool In(Autoplayer& p, const std::string& r) { return p.room() == r; }
 
 oMousePlayer* Hand() { return rt::instance_first<oMousePlayer>(); }
 
@@ -37,9 +36,6 @@ bool Free(Autoplayer&) {
   return h && !h->idle && h->state == "MOVE" && Autoplayer::holder().empty();
 }
 
-Step WaitFor(const std::string& name, const std::string& room, long limit) {
-  return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};
-}
 Step FreeIn(const std::string& room, long limit = 3000) {
   return {"the Hand free in " + room, [room](Autoplayer& p) { return In(p, room) && Free(p); }, {},
           limit, {}, {}};
