@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
@@ -629,6 +630,25 @@ std::vector<OtherRoad>& Roads() {
   return roads;
 }
 }  // namespace
+
+namespace {
+std::vector<Step>::const_iterator StepCalled(const std::vector<Step>& steps,
+                                             const std::string& name) {
+  const auto at = std::find_if(steps.begin(), steps.end(),
+                               [&](const Step& s) { return s.name == name; });
+  // A renamed step must not quietly turn a side road into the whole stretch or into nothing.
+  if (at == steps.end()) throw std::invalid_argument("no step is called \"" + name + "\"");
+  return at;
+}
+}  // namespace
+
+std::vector<Step> StepsBefore(const std::vector<Step>& steps, const std::string& name) {
+  return {steps.begin(), StepCalled(steps, name)};
+}
+
+std::vector<Step> StepsFrom(const std::vector<Step>& steps, const std::string& name) {
+  return {StepCalled(steps, name), steps.end()};
+}
 
 const std::vector<OtherRoad>& OtherRoads() { return Roads(); }
 

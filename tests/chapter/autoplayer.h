@@ -208,6 +208,12 @@ inline Step WaitFor(const std::string& name, const std::string& room, long limit
   return {name, [room](Autoplayer& p) { return In(p, room); }, {}, limit, {}, {}};
 }
 
+/// The steps of a road before the step called `name`, and the steps from it on (either throws
+/// when no step is called so): a side road plays a stretch up to a game, plays the game its own
+/// way, then goes on.
+std::vector<Step> StepsBefore(const std::vector<Step>& steps, const std::string& name);
+std::vector<Step> StepsFrom(const std::vector<Step>& steps, const std::string& name);
+
 /// A road other than the chapter's stretches (a losing road, a side road) and the rooms of the
 /// order it enters, so the room check counts them. The road's own test checks it enters them.
 /// Registered at start-up: `const bool kRegistered = AddOtherRoad("Name", "ROOM1 ROOM2");`
