@@ -17,6 +17,7 @@
 #include "minigames/fights/oBoxer.h"
 #include "minigames/fights/oCTSTrainingRoom.h"
 #include "minigames/fights/oClash.h"
+#include "minigames/fights/oFightChoose.h"
 #include "minigames/fights/oFightHUD.h"
 #include "minigames/fights/oHandFight.h"
 #include "minigames/fights/oHandFightCrush.h"
@@ -286,6 +287,40 @@ std::vector<Step> DriftedAway() {
   return s;
 }
 
+/// A rematch from the Boxers' chooser: the first fight, lost by the count, and taken again and won;
+/// both lead back to the chooser, and neither saves.
+std::vector<Step> RematchCountedOut() {
+  auto seen = std::make_shared<Seen>();
+  auto before = std::make_shared<std::string>();
+  auto choose = [before](Autoplayer& p) {
+    if (before->empty()) *before = DeathRoom(p);
+    const oFightChoose* c = rt::instance_first<oFightChoose>();
+    if (c && c->accept && c->ii == 1 && c->fight == 1 && p.frames() % 20 == 0) p.tap("z");
+  };
+  std::vector<Step> s;
+  s.push_back({"the first fight's rematch chosen", [](Autoplayer& p) { return In(p, "lvFightStart1"); },
+               choose, 3000, {}, {}});
+  s.push_back(WaitFor("the rematch's intro", "lvFight1", 3000));
+  s.push_back({"the rematch counted out", [seen](Autoplayer& p) { return BannerUp(p, *seen); }, {},
+               12000, {}, [before](Autoplayer& p) {
+                 const oHandFightDown* d = rt::instance_first<oHandFightDown>();
+                 ASSERT_NE(d, nullptr);
+                 EXPECT_GT(d->ii, 68);
+                 EXPECT_TRUE(Controller()->afterFight);
+                 EXPECT_EQ(DeathRoom(p), *before) << "a rematch saves nothing";
+               }});
+  s.push_back(BackTo("lvFightChoose", seen));
+  s.push_back({"the rematch chosen again", [](Autoplayer& p) { return In(p, "lvFightStart1"); }, choose,
+               3000, {}, {}});
+  s.push_back(WaitFor("the rematch's intro again", "lvFight1", 3000));
+  s.push_back(FreshHUD("lvFight1", 200));
+  s.push_back({"the rematch won", [](Autoplayer& p) { return In(p, "lvFightChoose"); }, PlayTheBout(),
+               20000, {}, [before](Autoplayer& p) {
+                 EXPECT_EQ(DeathRoom(p), *before) << "a rematch saves nothing";
+               }});
+  return s;
+}
+
 // --- The rows ------------------------------------------------------------------------------------
 
 struct Loss {
@@ -316,6 +351,10 @@ void ThirdWonAfterAKnockDown(Autoplayer&) {
 
 void ClashWonOnTheRetry(Autoplayer& p) { EXPECT_TRUE(p.rooms_entered().count("qmrBoxers1")); }
 
+void RematchLeftToTheWell(Autoplayer& p) {
+  EXPECT_EQ(p.room(), "lvBoxersWell2") << "the chooser, left, leads back to the well";
+}
+
 const Loss kLosses[] = {
     {"TheTrainingBout", "the training bout", LoseTheTraining, "the training bout",
      "on to lvWellTrainingRoom", "ctsWellTrainingRoomLose", TrainingWonUnhitAfterTheLoss},
@@ -327,6 +366,8 @@ const Loss kLosses[] = {
      "on to lvFight3ClashStart", "", ThirdWonAfterAKnockDown},
     {"TheClash", "the clash", DriftedAway, "the clash", "on to lvBoxersWell2", "",
      ClashWonOnTheRetry},
+    {"TheFirstFightsRematch", "the chooser left", RematchCountedOut, "the chooser left",
+     "the Hand free in lvBoxersWell2", "", RematchLeftToTheWell},
 };
 
 void PrintTo(const Loss& l, std::ostream* os) { *os << l.name; }
