@@ -25,6 +25,8 @@
 #include "minigames/oGoodJob.h"
 #include "runtime/object.h"
 #include "support/harness.h"
+#include "world/avatar/oMousePlayer.h"
+#include "world/zones/markers.h"
 
 namespace chapter {
 namespace {
@@ -321,6 +323,54 @@ std::vector<Step> RematchCountedOut() {
   return s;
 }
 
+/// After the story the training dummy is there to fight again: taken on at its marker, the
+/// question answered yes.
+Step TheDummyAgain(const std::string& name) {
+  return {name, [](Autoplayer& p) { return In(p, "lvTrainingFight"); },
+          [](Autoplayer& p) {
+            const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+            if (!h || h->idle || h->state != "MOVE" || !Autoplayer::holder().empty()) return;
+            const oColQuestion* m = rt::instance_first<oColQuestion>();
+            if (!m) return;
+            if (m->meet) {
+              p.release_all();
+              if (p.frames() % 20 == 0) p.tap("z");
+            } else {
+              p.walk_to((m->bbox_left() + m->bbox_right()) / 2, (m->bbox_top() + m->bbox_bottom()) / 2, 2);
+            }
+          },
+          3000, {}, {}};
+}
+
+/// The replayed bout lost (back to the training room, the well's music on again, no scene), then
+/// taken on again and won.
+std::vector<Step> LoseTheTrainingAfterTheStory() {
+  auto seen = std::make_shared<Seen>();
+  const std::vector<Step> door = StepsFrom(TheBoxersClub(), "the training room's door");
+  std::vector<Step> s(door.begin(), door.begin() + 2);  // in, and the Hand free there
+  s.push_back(TheDummyAgain("the dummy taken on again"));
+  s.push_back({"the replayed bout lost standing still",
+               [seen](Autoplayer& p) { return BannerUp(p, *seen); },
+               [](Autoplayer& p) {
+                 if (rt::instance_exists<oCTSTrainingRoom>()) PlayTheBout()(p);
+               },
+               8000, {}, [](Autoplayer&) {
+                 EXPECT_TRUE(Controller()->afterFight);
+                 EXPECT_FALSE(rt::instance_exists<oHandFight>());
+               }});
+  s.push_back(BackTo("lvWellTrainingRoom1", seen));
+  s.back().then = [seen, then = s.back().then](Autoplayer& p) {
+    then(p);
+    EXPECT_FALSE(p.rooms_entered().count("ctsWellTrainingRoomLose")) << "no scene after the story";
+    EXPECT_TRUE(Autoplayer::playing("aExplain")) << "the well's music is back";
+  };
+  s.push_back(door[1]);
+  s.push_back(TheDummyAgain("the dummy taken on once more"));
+  s.push_back({"the replayed bout won", [](Autoplayer& p) { return In(p, "lvWellTrainingRoom1"); },
+               PlayTheBout(), 20000, {}, {}});
+  return s;
+}
+
 // --- The rows ------------------------------------------------------------------------------------
 
 struct Loss {
@@ -352,7 +402,7 @@ void ThirdWonAfterAKnockDown(Autoplayer&) {
 void ClashWonOnTheRetry(Autoplayer& p) { EXPECT_TRUE(p.rooms_entered().count("qmrBoxers1")); }
 
 void RematchLeftToTheWell(Autoplayer& p) {
-  EXPECT_EQ(p.room(), "lvBoxersWell2") << "the chooser, left, leads back to the well";
+  EXPECT_EQ(p.room(), "lvBoxersWell2") << "the road goes back to the well";
 }
 
 const Loss kLosses[] = {
@@ -366,6 +416,9 @@ const Loss kLosses[] = {
      "on to lvFight3ClashStart", "", ThirdWonAfterAKnockDown},
     {"TheClash", "the clash", DriftedAway, "the clash", "on to lvBoxersWell2", "",
      ClashWonOnTheRetry},
+    {"TheTrainingAfterTheStory", "the training room's door", LoseTheTrainingAfterTheStory,
+     "the Hand free in lvWellTrainingRoom1", "the Hand free in lvBoxersWell2", "",
+     RematchLeftToTheWell},
     {"TheFirstFightsRematch", "the chooser left", RematchCountedOut, "the chooser left",
      "the Hand free in lvBoxersWell2", "", RematchLeftToTheWell},
 };
