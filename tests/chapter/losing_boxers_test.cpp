@@ -1,9 +1,10 @@
 // The Boxers' club lost as a player loses it, each game once, then won: the training bout taken
 // standing still, the first fight counted out, the second lost on the fourth knock-down, the third
 // lost in the fist on the fourth knock-down (and, retried, won after a knock-down, which keeps its
-// achievement back), and the clash of hands let drift away. Each row plays the club's own road up
-// to its game from the act-4 checkpoint, loses it, checks where the loss leads and what it resets
-// and keeps, then wins it with the road's own steps and goes on to the road's next room.
+// achievement back), the clash of hands let drift away, and after the story a rematch from the
+// Boxers' chooser and the training bout taken on again. Each row plays the club's own road up to
+// its game from the act-4 checkpoint, loses it, checks where the loss leads and what it resets and
+// keeps, then wins it with the road's own steps and goes on to the road's next step.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,9 +45,10 @@ constexpr double kLetGrabsLandBelow = 40;
 // A wind-up is dodged this late (the road's own rule, see PlayTheBout).
 constexpr double kDodgeWindUpFrame = 6;
 
-/// What a row saw while it lost: the frame the banner came, the Hand's get-ups.
+/// What a row saw while it lost: the frame the banner came, the purse, the Hand's get-ups.
 struct Seen {
   long banner = -1;
+  int coins = -1;  // the purse when the loss began
   int getUps = 0;
   std::string hudState;
   bool cinematicAgain = false;
@@ -68,6 +70,15 @@ void WatchGetUps(Seen& seen) {
   seen.hudState = now;
 }
 
+/// A losing step's act, which first notes the purse.
+std::function<void(Autoplayer&)> Losing(std::shared_ptr<Seen> seen,
+                                        std::function<void(Autoplayer&)> act = {}) {
+  return [seen, act](Autoplayer& p) {
+    if (seen->coins < 0) seen->coins = Controller()->coins;
+    if (act) act(p);
+  };
+}
+
 /// The banner shows: the step that loses ends there.
 bool BannerUp(Autoplayer& p, Seen& seen) {
   if (!rt::instance_exists<oTooBad>()) return false;
@@ -82,6 +93,8 @@ Step BackTo(const std::string& room, std::shared_ptr<Seen> seen) {
           [room, seen](Autoplayer& p) {
             EXPECT_GE(p.frames() - seen->banner, kBannerHoldFrames) << "the banner held its time";
             EXPECT_LE(p.frames() - seen->banner, kBannerToRoomAtMost);
+            ASSERT_GE(seen->coins, 0);
+            EXPECT_EQ(Controller()->coins, seen->coins) << "a loss pays nothing";
           }};
 }
 
@@ -119,10 +132,10 @@ std::vector<Step> LoseTheTraining() {
   // dummy's blows, ten of which lose.
   s.push_back({"the training bout lost standing still",
                [seen](Autoplayer& p) { return BannerUp(p, *seen); },
-               [before](Autoplayer& p) {
+               Losing(seen, [before](Autoplayer& p) {
                  if (before->empty()) *before = DeathRoom(p);
                  if (rt::instance_exists<oCTSTrainingRoom>()) PlayTheBout()(p);
-               },
+               }),
                8000, {},
                [before](Autoplayer& p) {
                  EXPECT_TRUE(Autoplayer::playing("aTooBad"));
@@ -160,7 +173,7 @@ std::vector<Step> CountedOut() {
   auto seen = std::make_shared<Seen>();
   std::vector<Step> s;
   s.push_back({"the first fight counted out", [seen](Autoplayer& p) { return BannerUp(p, *seen); },
-               {}, 12000, {}, [](Autoplayer& p) {
+               Losing(seen), 12000, {}, [](Autoplayer& p) {
                  const oHandFightDown* d = rt::instance_first<oHandFightDown>();
                  ASSERT_NE(d, nullptr);
                  EXPECT_FALSE(d->lose) << "the first knock-down gives a count";
@@ -183,11 +196,11 @@ std::vector<Step> KnockedDownForGood() {
   std::vector<Step> s;
   s.push_back({"the second fight lost on the fourth knock-down",
                [seen](Autoplayer& p) { return BannerUp(p, *seen); },
-               [seen](Autoplayer& p) {
+               Losing(seen, [seen](Autoplayer& p) {
                  WatchGetUps(*seen);
                  const oHandFightDown* d = rt::instance_first<oHandFightDown>();
                  if (d && !d->lose && d->start && p.frames() % 3 == 0) p.tap("z");
-               },
+               }),
                30000, {}, [seen](Autoplayer& p) {
                  EXPECT_EQ(seen->getUps, kLosingKnockDowns - 1);
                  const oHandFightDown* d = rt::instance_first<oHandFightDown>();
@@ -216,7 +229,7 @@ std::vector<Step> LostInTheFist() {
                [](Autoplayer&) { return HUD() && HUD()->tries >= 1 && rt::instance_exists<oFighter3>(); },
                PlayTheBout(), 12000, {}, {}});
   s.push_back({"the third fight lost in the fist", [seen](Autoplayer& p) { return BannerUp(p, *seen); },
-               [seen](Autoplayer& p) {
+               Losing(seen, [seen](Autoplayer& p) {
                  WatchGetUps(*seen);
                  const oFightHUD* h = HUD();
                  if (!h) return;
@@ -239,7 +252,7 @@ std::vector<Step> LostInTheFist() {
                  // only a grab let through.
                  const bool grab = b->state == "PREPARE_GRAB" || b->grab;
                  if (grab ? h->hp > kLetGrabsLandBelow : h->hp <= kThirdBoxerHit) Dodge(p, *b);
-               },
+               }),
                30000, {}, [](Autoplayer& p) {
                  const oHandFightCrush* c = rt::instance_first<oHandFightCrush>();
                  ASSERT_NE(c, nullptr) << "the grab ends the fight";
@@ -267,7 +280,7 @@ std::vector<Step> DriftedAway() {
   auto seen = std::make_shared<Seen>();
   std::vector<Step> s;
   s.push_back({"the clash let drift", [seen](Autoplayer& p) { return BannerUp(p, *seen); },
-               {}, 3000, {}, [](Autoplayer&) {
+               Losing(seen), 3000, {}, [](Autoplayer&) {
                  const oClashHands* h = rt::instance_first<oClashHands>();
                  ASSERT_NE(h, nullptr);
                  EXPECT_FALSE(h->start);
@@ -303,8 +316,8 @@ std::vector<Step> RematchCountedOut() {
   s.push_back({"the first fight's rematch chosen", [](Autoplayer& p) { return In(p, "lvFightStart1"); },
                choose, 3000, {}, {}});
   s.push_back(WaitFor("the rematch's intro", "lvFight1", 3000));
-  s.push_back({"the rematch counted out", [seen](Autoplayer& p) { return BannerUp(p, *seen); }, {},
-               12000, {}, [before](Autoplayer& p) {
+  s.push_back({"the rematch counted out", [seen](Autoplayer& p) { return BannerUp(p, *seen); },
+               Losing(seen), 12000, {}, [before](Autoplayer& p) {
                  const oHandFightDown* d = rt::instance_first<oHandFightDown>();
                  ASSERT_NE(d, nullptr);
                  EXPECT_GT(d->ii, 68);
@@ -351,9 +364,9 @@ std::vector<Step> LoseTheTrainingAfterTheStory() {
   s.push_back(TheDummyAgain("the dummy taken on again"));
   s.push_back({"the replayed bout lost standing still",
                [seen](Autoplayer& p) { return BannerUp(p, *seen); },
-               [](Autoplayer& p) {
+               Losing(seen, [](Autoplayer& p) {
                  if (rt::instance_exists<oCTSTrainingRoom>()) PlayTheBout()(p);
-               },
+               }),
                8000, {}, [](Autoplayer&) {
                  EXPECT_TRUE(Controller()->afterFight);
                  EXPECT_FALSE(rt::instance_exists<oHandFight>());
