@@ -134,6 +134,8 @@ bool LeftWindUp(const oBoxer& b) {
   return b.sprite_index == pics.prepL || (s.grabL != rt::no_sprite && b.sprite_index == s.grabL);
 }
 
+}  // namespace
+
 /// A bout as a player who reads the boxer plays it: every wind-up dodged to the side away from the
 /// blow late in the wind-up (dodging right takes the Hand out of a left attack), a punch whenever
 /// the boxer stands idle, the final punch at the prompt; the tutorial's checks done as it asks;
@@ -184,6 +186,8 @@ void MashTheClash(Autoplayer& p) {
   // A key let go and pressed again in one frame is no press: every third frame.
   if (rt::instance_exists<oClashHands>() && p.frames() % 3 == 0) p.tap("z");
 }
+
+namespace {
 
 Step Bout(const std::string& name, const std::string& next, long limit = 20000) {
   return {name, [next](Autoplayer& p) { return In(p, next); }, PlayTheBout(), limit, {}, {}};

@@ -855,7 +855,6 @@ const Unentered kUnentered[] = {
     {"lvGardenWellHallway", "lvCabinNight",
      "the well's hallways, the Boxers' show and its films, played by the well stretch; no change of "
      "room leads into the night sky over the garden (lvGardenNightSky) on today's road"},
-    {"ctsWellTrainingRoomLose", "", "the training bout's loss: the losing road is not written yet"},
     {"lvGardenDay2Start", "", "an unreached room: nothing leads into it by the order"},
     {"qmrTask2", "qmrRidaGameOverDay2",
      "the second day's planting task and its loss room: no change of room on the storm day's road "
