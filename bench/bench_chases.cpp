@@ -5,7 +5,8 @@
 // - the hedge labyrinth (lvLabyrinth, 5,780 x 4,740, 240 walls) with its chaser hunting the Hand,
 //   the fourteen searchlights sweeping and the gates on their beat;
 // - the night woods (lvWoodsLake1) with the creature hunting the Hand;
-// - the path planner's route across the labyrinth, from the entrance to the way out.
+// - the path planner's route across the labyrinth, from the entrance to the way out: searched
+//   (each from another cell of the entrance, so no answer is given again) and asked again.
 // The Hand is kept near the chaser and out of reach, so a hunt never ends in a kill.
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,8 @@ constexpr double kRouteTargetMs = 0.2;
 constexpr int kRoutes = 200;
 constexpr int kWarmFrames = 120;  // the chaser landed, the lights sweeping, caches warm
 constexpr double kLabyrinthStartX = 160, kLabyrinthStartY = 4600;
+constexpr int kStartCellsAcross = 4;  // the starts: a square of 4 x 4 free cells at the entrance
+constexpr double kStartCellPx = 16;
 constexpr double kLabyrinthExitX = 5448, kLabyrinthExitY = 3040;
 constexpr double kHandOffsetPx = 48;  // near enough to be hunted, never long enough to be caught
 
@@ -72,20 +75,29 @@ int main(int argc, char** argv) {
   }
   bench::pin_to_one_core();
   const bench::SaveDir save("bench-chases");
-  double labyrinth = -1, woods = -1, route = -1;
-  bool found = false;
+  double labyrinth = -1, woods = -1, route = -1, again = -1;
+  bool found = false, found_again = false;
   {
     rt::Runtime runtime(bench::config(save.path()), rt::make_headless_backend());
     app::load_game_assets();
     labyrinth = hunt_ms<oRuviduLabyrinth>(runtime, "lvLabyrinth", frames, true);
-    // The route across the labyrinth, planned again and again on its grid.
+    // The route across the labyrinth on its grid: from sixteen starts in turn, more than the
+    // grid remembers, so each is a search; then from one start again and again.
     if (oMousePlayer* walker = rt::instance_first<oMousePlayer>()) {
-      walker->Place(kLabyrinthStartX, kLabyrinthStartY);
       const rt::Path p = rt::path_add();
-      const auto t0 = bench::Clock::now();
-      for (int n = 0; n < kRoutes; ++n)
+      auto t0 = bench::Clock::now();
+      for (int n = 0; n < kRoutes; ++n) {
+        const int cell = n % (kStartCellsAcross * kStartCellsAcross);
+        walker->Place(kLabyrinthStartX + (cell % kStartCellsAcross) * kStartCellPx,
+                      kLabyrinthStartY - (cell / kStartCellsAcross) * kStartCellPx);
         found = chases::PlanTo(*walker, p, kLabyrinthExitX, kLabyrinthExitY) || found;
+      }
       route = bench::ms_since(t0) / kRoutes;
+      walker->Place(kLabyrinthStartX, kLabyrinthStartY);
+      t0 = bench::Clock::now();
+      for (int n = 0; n < kRoutes; ++n)
+        found_again = chases::PlanTo(*walker, p, kLabyrinthExitX, kLabyrinthExitY) || found_again;
+      again = bench::ms_since(t0) / kRoutes;
     }
     woods = hunt_ms<oHandThing>(runtime, "lvWoodsLake1", frames, false);
   }
@@ -94,8 +106,11 @@ int main(int argc, char** argv) {
                              44, 48);
   report.frame_row("lvLabyrinth: hunt, 14 searchlights, gates", labyrinth, kFrameTargetMs);
   report.frame_row("lvWoodsLake1: the creature's hunt", woods, kFrameTargetMs);
-  report.row(found ? "route across the labyrinth" : "route across the labyrinth (none found)",
+  report.row(found ? "route across the labyrinth, searched" : "route across the labyrinth (none found)",
              bench::fmt("%.3f ms/route", route), bench::fmt("< %.1f ms", kRouteTargetMs),
              found && route < kRouteTargetMs);
+  report.row(found_again ? "the same route asked again" : "the same route asked again (none found)",
+             bench::fmt("%.4f ms/route", again), bench::fmt("< %.1f ms", kRouteTargetMs),
+             found_again && again < kRouteTargetMs);
   return 0;
 }

@@ -169,14 +169,16 @@ struct SeededGrids {
 std::string RowName(const SeededGrids& c) { return c.what; }
 void PrintTo(const SeededGrids& c, std::ostream* os) { *os << RowName(c); }
 
+test::RoutePoints PathPoints(rt::Path p) {
+  test::RoutePoints out;
+  for (int n = 0; n < rt::path_get_number(p); ++n)
+    out.emplace_back(rt::path_get_point_x(p, n), rt::path_get_point_y(p, n));
+  return out;
+}
+
 class GridRoutes : public GridPath, public ::testing::WithParamInterface<SeededGrids> {
  protected:
-  static test::RoutePoints points(rt::Path p) {
-    test::RoutePoints out;
-    for (int n = 0; n < rt::path_get_number(p); ++n)
-      out.emplace_back(rt::path_get_point_x(p, n), rt::path_get_point_y(p, n));
-    return out;
-  }
+  static test::RoutePoints points(rt::Path p) { return PathPoints(p); }
 };
 
 TEST_P(GridRoutes, AreThePlainSearchsRoutesTieForTie) {
@@ -266,6 +268,122 @@ TEST_F(GridRoutes, StayThePlainSearchsOverThousandsOfRoutesAndChangesOnOneGrid) 
     ASSERT_EQ(points(p), *want) << "route " << k;
   }
   EXPECT_GT(found, 5000);
+}
+
+// A grid gives a route asked again from its memory; every change of the cells must make the next
+// ask a search on the changed grid. Each row asks once, changes the grid in a way that changes
+// the answer, and asks again between the same points.
+struct GridChange {
+  const char* what;
+  void (*change)(rt::MotionGrid&);
+};
+std::string RowName(const GridChange& c) { return c.what; }
+void PrintTo(const GridChange& c, std::ostream* os) { *os << RowName(c); }
+
+class RememberedRoutes : public GridPath {
+ protected:
+  static test::RoutePoints points(rt::Path p) { return PathPoints(p); }
+};
+class RememberedRoutesAfterAChange : public RememberedRoutes,
+                                     public ::testing::WithParamInterface<GridChange> {};
+
+// A wall down column 6 with its one gap in the top row; the route from the left half to the right
+// goes up through the gap.
+void WallWithAGapAtTheTop(rt::MotionGrid& g) {
+  for (int r = 1; r < 9; ++r) g.add_cell(6, r);
+}
+constexpr double kLeftX = 1 * kCell + 3, kRightX = 10 * kCell + 9, kMiddleY = 4 * kCell + 7;
+
+TEST_P(RememberedRoutesAfterAChange, IsSearchedAgainOnTheChangedGrid) {
+  rt::SpriteDef def;
+  def.name = "sGridGapTest";
+  def.width = 16;
+  def.height = 16;
+  rt::instance_create_layer<oGridWall>(6 * kCell, 0, "Instances")->sprite_index =
+      rt::sprite_add(def);
+  rt::MotionGrid g(0, 0, 12, 9, kCell, kCell);
+  WallWithAGapAtTheTop(g);
+  const rt::Path p = rt::path_add();
+  ASSERT_TRUE(rt::find_path(g, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
+  const test::RoutePoints first = points(p);
+  ASSERT_EQ(first, test::ReferenceRoute(g, kLeftX, kMiddleY, kRightX, kMiddleY, true));
+  GetParam().change(g);
+  const auto want = test::ReferenceRoute(g, kLeftX, kMiddleY, kRightX, kMiddleY, true);
+  ASSERT_TRUE(!want || *want != first) << "the change must change the answer";
+  ASSERT_EQ(rt::find_path(g, p, kLeftX, kMiddleY, kRightX, kMiddleY, true), want.has_value());
+  if (want) {
+    EXPECT_EQ(points(p), *want);
+  }
+  // And a route between the same cells whose earlier answer was none is searched again too.
+  g.clear_all();
+  WallWithAGapAtTheTop(g);
+  g.add_cell(6, 0);
+  ASSERT_FALSE(rt::find_path(g, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
+  g.clear_cell(6, 0);
+  EXPECT_TRUE(rt::find_path(g, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RememberedRoutesAfterAChange,
+    ::testing::Values(
+        GridChange{"the gap walled", [](rt::MotionGrid& g) { g.add_cell(6, 0); }},
+        GridChange{"a hole opened in the wall", [](rt::MotionGrid& g) { g.clear_cell(6, 4); }},
+        GridChange{"a box over the gap",
+                   [](rt::MotionGrid& g) { g.add_rectangle(6 * kCell + 2, 2, 6 * kCell + 9, 9); }},
+        GridChange{"a box cleared from the wall",
+                   [](rt::MotionGrid& g) {
+                     g.clear_rectangle(6 * kCell, 3 * kCell, 6 * kCell + 15, 5 * kCell + 15);
+                   }},
+        GridChange{"every cell freed", [](rt::MotionGrid& g) { g.clear_all(); }},
+        GridChange{"an instance standing in the gap",
+                   [](rt::MotionGrid& g) { g.add_instances<oGridWall>(); }}),
+    test::NameRows());
+
+// With the cells unchanged, an ask is answered from memory only when it is the same ask: the same
+// two cells and the same choice of diagonals; the end points are always the ones asked with.
+TEST_F(RememberedRoutes, AreGivenOnlyForTheSameAskWithItsOwnEndPoints) {
+  rt::MotionGrid g(0, 0, 12, 9, kCell, kCell);
+  WallWithAGapAtTheTop(g);
+  const rt::Path p = rt::path_add();
+  struct Ask {
+    const char* what;
+    double x1, y1, x2, y2;
+    bool diagonal;
+  };
+  const Ask asks[] = {
+      {"the first ask", kLeftX, kMiddleY, kRightX, kMiddleY, true},
+      {"other points in the same cells", kLeftX + 10, kMiddleY - 6, kRightX - 8, kMiddleY + 8,
+       true},
+      {"four ways instead of eight", kLeftX, kMiddleY, kRightX, kMiddleY, false},
+      {"the same ask once more", kLeftX, kMiddleY, kRightX, kMiddleY, true},
+      {"another goal cell", kLeftX, kMiddleY, kRightX, kMiddleY + kCell, true},
+      {"the ends swapped", kRightX, kMiddleY, kLeftX, kMiddleY, true},
+  };
+  for (int round = 0; round < 3; ++round) {  // more asks than are kept, so some are forgotten
+    for (const Ask& a : asks) {
+      const auto want = test::ReferenceRoute(g, a.x1, a.y1, a.x2, a.y2, a.diagonal);
+      ASSERT_TRUE(want) << a.what;
+      ASSERT_TRUE(rt::find_path(g, p, a.x1, a.y1, a.x2, a.y2, a.diagonal)) << a.what;
+      EXPECT_EQ(points(p), *want) << a.what << ", round " << round;
+    }
+  }
+}
+
+// A grid given another's cells by assignment plans over those cells, even when both grids have
+// changed as often.
+TEST_F(RememberedRoutes, FollowTheCellsAGridIsAssigned) {
+  rt::MotionGrid a(0, 0, 12, 9, kCell, kCell), b(0, 0, 12, 9, kCell, kCell);
+  WallWithAGapAtTheTop(a);
+  a.add_cell(6, 0);  // walled through: no route
+  WallWithAGapAtTheTop(b);
+  b.add_cell(6, 8);  // the gap stays at the top
+  const rt::Path p = rt::path_add();
+  ASSERT_FALSE(rt::find_path(a, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
+  a = b;
+  const auto want = test::ReferenceRoute(b, kLeftX, kMiddleY, kRightX, kMiddleY, true);
+  ASSERT_TRUE(want);
+  ASSERT_TRUE(rt::find_path(a, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
+  EXPECT_EQ(points(p), *want);
 }
 
 INSTANTIATE_TEST_SUITE_P(

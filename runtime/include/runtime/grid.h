@@ -15,8 +15,8 @@ namespace grid_detail {
 
 struct Planner;
 
-// The planner's working memory for one grid, kept between routes; a copy of the grid starts
-// without one.
+// The planner's working memory for one grid, kept between routes; a copy of the grid, or a grid
+// assigned another, starts without one.
 class PlannerSlot {
  public:
   PlannerSlot();
@@ -33,7 +33,9 @@ class PlannerSlot {
 
 /// Cells of cell_w x cell_h pixels, columns x rows of them, from (left, top). Cells start free.
 /// A grid keeps what its routes need between them, so once that has grown to the routes it plans
-/// a route allocates nothing; a grid is for one thread at a time.
+/// a route allocates nothing, and it remembers its last few answers, so a route asked again
+/// between the same cells while no cell has changed is not searched again; a grid is for one
+/// thread at a time.
 class MotionGrid {
  public:
   MotionGrid(double left, double top, int columns, int rows, double cell_w, double cell_h);

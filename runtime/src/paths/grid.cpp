@@ -4,11 +4,18 @@
 // in a fixed order (orthogonal steps first, then diagonals), so of equal routes it is always the
 // same one. What a route needs is kept with the grid between routes: the steps each cell may
 // take (made again after the cells change), the cells' costs and marks (a cell counts for the
-// current route only when it bears the route's mark, so nothing is cleared per route) and the
-// open list's storage.
+// current route only when it bears the route's mark, so nothing is cleared per route), the
+// open list's storage, and the last few answers.
+//
+// A chaser asks again every few frames, mostly from the cell it asked from before and for the
+// same goal cell, and a route depends on nothing but the cells, the two end cells and whether
+// diagonals are allowed. So each answer (a route or none) is remembered with the grid's change
+// count and given again without a search while the cells stay as they were: the same route,
+// tie for tie, only the exact end points put in afresh.
 #include "runtime/grid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -53,7 +60,21 @@ struct EstimateKey {
   std::int32_t estimate;
 };
 
+// An answer given before: the route's cells from start to goal, or none.
+struct Answer {
+  std::uint64_t made_at = ~std::uint64_t{0};  // the grid's change count it was found at
+  std::int32_t start = -1, goal = -1;
+  bool diagonal = false;
+  bool found = false;
+  std::vector<std::int32_t> cells;
+};
+
+// Enough for a few chasers on one grid asking in turn.
+constexpr size_t kAnswersKept = 4;
+
 struct Planner {
+  std::array<Answer, kAnswersKept> answers;
+  size_t next_answer = 0;  // the one given up for the next new answer
   std::uint64_t moves_made_at = ~std::uint64_t{0};  // the grid's change count they were made at
   std::vector<std::uint8_t> moves;                   // bit k: the cell may step in direction k
   std::vector<std::uint16_t> state;
@@ -66,12 +87,14 @@ struct Planner {
   std::int32_t spare_estimate = -1;
   std::vector<EstimateKey> heap;     // the open estimates, least first
   std::vector<std::int32_t> lookup;  // the open estimates by value: hash slots, -1 when free
-  std::vector<std::int32_t> route;
 };
 
 PlannerSlot::PlannerSlot() = default;
 PlannerSlot::PlannerSlot(const PlannerSlot&) {}
-PlannerSlot& PlannerSlot::operator=(const PlannerSlot&) {
+// What was worked out for the grid before holds nothing for the cells assigned to it, even where
+// the change counts agree.
+PlannerSlot& PlannerSlot::operator=(const PlannerSlot& other) {
+  if (this != &other) planner_.reset();
   return *this;
 }
 PlannerSlot::~PlannerSlot() = default;
@@ -318,6 +341,24 @@ class OpenList {
   Planner& p_;
 };
 
+// The path through the route's cells: the start and goal cells are stood in for by the exact
+// points.
+void write_route(const MotionGrid& grid, Path path, const std::vector<std::int32_t>& cells,
+                 double x1, double y1, double x2, double y2) {
+  const int w = grid.columns();
+  path_clear_points(path);
+  path_set_closed(path, false);
+  path_set_kind(path, false);
+  path_add_point(path, x1, y1);
+  for (size_t k = 1; k + 1 < cells.size(); ++k) {
+    const int c = cells[k] % w;
+    const int r = cells[k] / w;
+    path_add_point(path, grid.left() + (c + 0.5) * grid.cell_width(),
+                   grid.top() + (r + 0.5) * grid.cell_height());
+  }
+  path_add_point(path, x2, y2);
+}
+
 }  // namespace
 
 bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x2, double y2,
@@ -334,6 +375,22 @@ bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x
   };
 
   Planner& p = grid.planner_.get(grid.cells_.size());
+  const std::int32_t start = sr * w + sc, goal = gr * w + gc;
+  for (const grid_detail::Answer& a : p.answers)
+    if (a.made_at == grid.changes_ && a.start == start && a.goal == goal &&
+        a.diagonal == allow_diagonal) {
+      if (a.found) write_route(grid, path, a.cells, x1, y1, x2, y2);
+      return a.found;
+    }
+  grid_detail::Answer& answer = p.answers[p.next_answer];
+  p.next_answer = (p.next_answer + 1) % p.answers.size();
+  answer.made_at = grid.changes_;
+  answer.start = start;
+  answer.goal = goal;
+  answer.diagonal = allow_diagonal;
+  answer.found = false;
+  answer.cells.clear();
+
   if (p.moves_made_at != grid.changes_) {
     make_moves(grid, p);
     p.moves_made_at = grid.changes_;
@@ -351,7 +408,6 @@ bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x
   const std::uint8_t* const moves = p.moves.data();
 
   OpenList open(p);
-  const std::int32_t start = sr * w + sc, goal = gr * w + gc;
   state[start] = static_cast<std::uint16_t>(opened << kDirectionBits);
   cost[start] = 0;
   open.push(estimate(sc, sr), {0, start, sc, sr, -1});
@@ -382,24 +438,12 @@ bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x
   }
   if (!found) return false;
 
-  std::vector<std::int32_t>& cells = p.route;
-  cells.clear();
+  std::vector<std::int32_t>& cells = answer.cells;
   for (std::int32_t k = goal; k != start; k -= step[state[k] & kDirectionMask]) cells.push_back(k);
   cells.push_back(start);
   std::reverse(cells.begin(), cells.end());
-
-  path_clear_points(path);
-  path_set_closed(path, false);
-  path_set_kind(path, false);
-  path_add_point(path, x1, y1);
-  // The start and goal cells are stood in for by the exact points.
-  for (size_t k = 1; k + 1 < cells.size(); ++k) {
-    const int c = cells[k] % w;
-    const int r = cells[k] / w;
-    path_add_point(path, grid.left() + (c + 0.5) * grid.cell_width(),
-                   grid.top() + (r + 0.5) * grid.cell_height());
-  }
-  path_add_point(path, x2, y2);
+  answer.found = true;
+  write_route(grid, path, cells, x1, y1, x2, y2);
   return true;
 }
 
