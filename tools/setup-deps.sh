@@ -17,6 +17,7 @@ PACKAGES=(
   xfonts-unifont       # PCF fallback for code points the efont cells lack
   libgtest-dev libgmock-dev googletest
   xvfb xauth           # a display for windowed smoke runs
+  libxtst-dev          # the PC desktop's window test drives that display's pointer and keys
   clang                # tools/fuzz.sh: the fuzz targets need libFuzzer
 )
 
