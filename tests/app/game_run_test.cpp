@@ -337,6 +337,23 @@ TEST_F(GameRun, AStoredWindowTooBigForTheDisplayIsKeptToIt) {
   EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.01);
 }
 
+// A player's first run, from an empty save folder through the language, the controls and the
+// cursor setup: the terminal stays quiet (nothing there reads as a failure) and the game's own
+// chatter goes to the log.
+TEST_F(GameRun, AFirstRunSaysNothingOnStandardError) {
+  write_file(dir() / "first.txt", "700 key z down\n701 key z up\n800 key x down\n801 key x up\n");
+  const RunResult r = run("--headless --frames 900 --script " + quote(dir() / "first.txt") +
+                          " --save-dir " + quote(dir() / "save") + " --log " +
+                          quote(dir() / "game.log") + " --dump-state " +
+                          quote(dir() / "state.json") + " --seed 7");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const nlohmann::json state =
+      nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  EXPECT_EQ(state.value("room", ""), "CURSORSETUP") << "the first run's road was not walked";
+  EXPECT_NE(read_file(dir() / "game.log"), "") << "the log holds what the terminal does not";
+}
+
 TEST_F(GameRun, HelpListsTheOptions) {
   const fs::path out = dir() / "help.txt";
   const int rc = std::system((quote(GAME_EXECUTABLE) + " --help >" + quote(out)).c_str());
