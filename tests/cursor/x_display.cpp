@@ -39,6 +39,8 @@ std::filesystem::path on_path(const std::string& program) {
 #ifdef GAME_HAVE_XTEST
 // Xlib's default handler ends the process on any protocol error; a test reports it instead.
 std::string g_last_error;
+XErrorHandler g_previous_handler = nullptr;
+bool g_handler_set = false;
 int record_error(Display* d, XErrorEvent* e) {
   char text[256] = {};
   XGetErrorText(d, e->error_code, text, sizeof text);
@@ -128,7 +130,9 @@ bool VirtualDisplay::start(std::string& error) {
     return false;
   }
   name_ = ":" + number;
-  XSetErrorHandler(record_error);
+  g_last_error.clear();
+  g_previous_handler = XSetErrorHandler(record_error);
+  g_handler_set = true;
   display_ = XOpenDisplay(name_.c_str());
   if (!display_) {
     error = "cannot connect to the virtual display " + name_;
@@ -147,6 +151,8 @@ void VirtualDisplay::stop() {
 #ifdef GAME_HAVE_XTEST
   if (display_) XCloseDisplay(dpy(display_));
   display_ = nullptr;
+  if (g_handler_set) XSetErrorHandler(g_previous_handler);
+  g_handler_set = false;
 #endif
   if (pid_ > 0) {
     ::kill(pid_, SIGTERM);
