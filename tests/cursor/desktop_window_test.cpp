@@ -23,7 +23,7 @@
 #include "support/golden.h"
 #include "support/harness.h"
 #include "support/param_name.h"
-#include "x_display.h"
+#include "support/x_display.h"
 
 namespace pctest {
 namespace {
