@@ -268,6 +268,35 @@ INSTANTIATE_TEST_SUITE_P(Devices, DesktopInAWindowRoads,
                                            Road{"Keyboard", Device::Keyboard}),
                          test::NameRows());
 
+struct PointerCase {
+  const char* name;
+  const char* room;
+  bool shows;  // the display's own pointer, over the window
+};
+std::string RowName(const PointerCase& c) { return c.name; }
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << RowName(c); }
+
+class DesktopInAWindowPointer : public DesktopInAWindow,
+                                public ::testing::WithParamInterface<PointerCase> {};
+
+// The display's pointer hides while the game draws a cursor in its place, and shows where it
+// draws none.
+TEST_P(DesktopInAWindowPointer, HidesOnlyWhileTheGamesCursorShows) {
+  enter(GetParam().room);
+  step(3);
+  for (const auto& [x, y] : {std::pair{120.0, 90.0}, std::pair{130.0, 100.0}}) {
+    point_at(x, y);
+    step(1);
+  }
+  EXPECT_EQ(display_.pointer_shows(), GetParam().shows) << display_.last_error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, DesktopInAWindowPointer,
+                         ::testing::Values(PointerCase{"Desktop", "PCINTRO", false},
+                                           PointerCase{"Paint", "PCPAINT", false},
+                                           PointerCase{"Garden", "lvGardenDay1", true}),
+                         test::NameRows());
+
 // The evil desktop is a red tint over the desktop: the window shows the frame the game drew, and
 // in it the evil icon stands out from the tint at its own place.
 TEST_F(DesktopInAWindow, TheEvilDesktopShowsItsIconInTheWindow) {

@@ -18,6 +18,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #endif
 
 extern char** environ;
@@ -64,7 +65,7 @@ int channel(unsigned long pixel, unsigned long mask) {
 
 bool VirtualDisplay::available(std::string& why) {
 #ifndef GAME_HAVE_XTEST
-  why = "built without libXtst (libxtst-dev, installed by tools/setup-deps.sh)";
+  why = "built without libXtst and libXfixes (libxtst-dev, libxfixes-dev: tools/setup-deps.sh installs them)";
   return false;
 #else
   if (on_path("Xvfb").empty()) {
@@ -79,7 +80,7 @@ VirtualDisplay::~VirtualDisplay() { stop(); }
 
 bool VirtualDisplay::start(std::string& error) {
 #ifndef GAME_HAVE_XTEST
-  error = "built without libXtst";
+  error = "built without libXtst and libXfixes";
   return false;
 #else
   const std::filesystem::path server = on_path("Xvfb");
@@ -164,7 +165,7 @@ void VirtualDisplay::stop() {
 
 bool VirtualDisplay::find_window(std::string& error) {
 #ifndef GAME_HAVE_XTEST
-  error = "built without libXtst";
+  error = "built without libXtst and libXfixes";
   return false;
 #else
   Display* d = dpy(display_);
@@ -241,6 +242,21 @@ bool VirtualDisplay::key(const char* keysym, bool down) {
   XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
   XSync(d, False);
   return true;
+#endif
+}
+
+bool VirtualDisplay::pointer_shows() {
+#ifndef GAME_HAVE_XTEST
+  return false;
+#else
+  XFixesCursorImage* img = XFixesGetCursorImage(dpy(display_));
+  if (!img) return false;
+  bool ink = false;
+  // Each pixel is ARGB in the low 32 bits of an unsigned long.
+  for (size_t i = 0; i < static_cast<size_t>(img->width) * img->height && !ink; ++i)
+    ink = ((img->pixels[i] >> 24) & 0xFFu) != 0;
+  XFree(img);
+  return ink;
 #endif
 }
 

@@ -51,6 +51,10 @@ class VirtualDisplay {
   /// A key by its X name ("Right", "z", "Return").
   bool key(const char* keysym, bool down);
 
+  /// Whether the display's pointer shows any pixel where it stands (a window may give it a
+  /// blank picture to hide it); false too when the display cannot say.
+  bool pointer_shows();
+
   /// The found window's pixels as the server shows them (alpha 255).
   bool read_window(rt::Image& out);
 
