@@ -1,7 +1,8 @@
 // The PC desktop of act 1 in a real window: the test starts a virtual X display of its own, runs
 // the game's SDL backend windowed on it, and plays the desktop with the display's own pointer,
 // buttons and keys (XTest), frame by frame. The game's cursor tracks the pointer, the keyboard
-// alone opens the paint program too, and what the window shows of the evil desktop holds its icon.
+// alone opens the paint program too, the display's pointer hides only while the game's cursor
+// stands for it, and what the window shows of the evil desktop holds its icon.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -44,8 +44,9 @@ class VirtualDisplay {
   /// Where the found window is now, as the server has it.
   bool window_geometry(Geometry& out);
 
-  // The display's own devices. Each call returns once the server has handled it, so the events it
-  // makes are on their way to the window's client before the game's next frame polls.
+  // The display's own devices. Each call returns once the server has answered a round trip after
+  // it: by then the server has written the events it made to the window's client, so the game's
+  // next frame polls them (no waiting on a clock).
   void move_pointer(int root_x, int root_y);
   void button(int button, bool down);
   /// A key by its X name ("Right", "z", "Return").
