@@ -17,6 +17,8 @@ PACKAGES=(
   xfonts-unifont       # PCF fallback for code points the efont cells lack
   libgtest-dev libgmock-dev googletest
   xvfb xauth           # a display for windowed smoke runs
+  libxtst-dev          # the window tests drive that display's pointer and keys
+  libxfixes-dev        # and read what its pointer shows
   clang                # tools/fuzz.sh: the fuzz targets need libFuzzer
 )
 

@@ -15,6 +15,8 @@
 #include "runtime/codec.h"
 #include "runtime/surface.h"
 #include "support/harness.h"
+#include "support/param_name.h"
+#include "support/x_display.h"
 
 namespace {
 
@@ -336,6 +338,52 @@ TEST_F(GameRun, AStoredWindowTooBigForTheDisplayIsKeptToIt) {
   EXPECT_LT(w, 40000);
   EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.01);
 }
+
+struct FirstRun {
+  const char* name;
+  bool window;  // on a virtual X display of the test's own, else headless
+};
+std::string RowName(const FirstRun& r) { return r.name; }
+void PrintTo(const FirstRun& r, std::ostream* os) { *os << RowName(r); }
+
+class FirstRuns : public GameRun, public ::testing::WithParamInterface<FirstRun> {};
+
+// A player's first run from an empty save folder: the terminal stays quiet (nothing there reads
+// as a failure) and the game's own chatter goes to the log. Headless it goes through the
+// language, the controls and the cursor setup; in a window (paced, so a second only) it opens
+// the window on the display, with a sound device, and starts.
+TEST_P(FirstRuns, SayNothingOnStandardError) {
+  std::string args = "--save-dir " + quote(dir() / "save") + " --log " + quote(dir() / "game.log") +
+                     " --dump-state " + quote(dir() / "state.json") + " --seed 7";
+  std::string env;
+  const char* room = "CURSORSETUP";
+  xdisplay::VirtualDisplay display;
+  if (GetParam().window) {
+    std::string why;
+    if (!xdisplay::VirtualDisplay::available(why)) GTEST_SKIP() << "no virtual display: " << why;
+    ASSERT_TRUE(display.start(why)) << why;
+    env = "DISPLAY=" + display.name() +
+          " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"";
+    args += " --frames 60";
+    room = "LOGO";
+  } else {
+    write_file(dir() / "first.txt",
+               "700 key z down\n701 key z up\n800 key x down\n801 key x up\n");
+    args += " --headless --frames 900 --script " + quote(dir() / "first.txt");
+  }
+  const RunResult r = run(args, env);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const nlohmann::json state =
+      nlohmann::json::parse(read_file(dir() / "state.json"), nullptr, false);
+  EXPECT_EQ(state.value("room", ""), room) << "the first run's road was not walked";
+  EXPECT_NE(read_file(dir() / "game.log"), "") << "the log holds what the terminal does not";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, FirstRuns,
+                         ::testing::Values(FirstRun{"Headless", false},
+                                           FirstRun{"InAWindow", true}),
+                         test::NameRows());
 
 TEST_F(GameRun, HelpListsTheOptions) {
   const fs::path out = dir() / "help.txt";

@@ -5,6 +5,7 @@
 #include "fights_fixture.h"
 #include "minigames/fights/oFightCoins.h"
 #include "minigames/oGardenStart.h"
+#include "support/param_name.h"
 
 namespace fighttest {
 namespace {
@@ -46,6 +47,31 @@ TEST_F(FightStart, BothHealthBarsShowUnderTheHudsFrame) {
     EXPECT_LT(rt::colour_get_red(c), 60);
   }
 }
+
+struct BarsCase {
+  const char* name;
+  int fight;
+};
+std::string RowName(const BarsCase& c) { return c.name; }
+void PrintTo(const BarsCase& c, std::ostream* os) { *os << RowName(c); }
+
+class LaterFightsBars : public FightStart, public ::testing::WithParamInterface<BarsCase> {};
+
+// The later rings show the same two bars under the same frame once their HUD has slid in.
+TEST_P(LaterFightsBars, BothHealthBarsShowUnderTheHudsFrame) {
+  ASSERT_NE(fight_running(GetParam().fight), nullptr);
+  step(30);
+  for (const auto& [x, y] : {std::pair{100, 21}, std::pair{220, 22}}) {
+    const rt::Colour c = test::colour_at(screen(), x, y);
+    SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+    EXPECT_GT(rt::colour_get_green(c), 200);
+    EXPECT_LT(rt::colour_get_red(c), 60);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, LaterFightsBars,
+                         ::testing::Values(BarsCase{"SecondFight", 2}, BarsCase{"ThirdFight", 3}),
+                         test::NameRows());
 
 }  // namespace
 }  // namespace fighttest

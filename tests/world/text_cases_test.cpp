@@ -29,6 +29,7 @@
 #include "minigames/fights/oCTSTrainingRoom.h"
 #include "minigames/fights/oFighter1Start.h"
 #include "minigames/oQuest.h"
+#include "settings/oSettingsMenu.h"
 #include "runtime/assets.h"
 #include "runtime/src/gfx/context.h"
 #include "runtime/src/gfx/raster.h"
@@ -311,6 +312,36 @@ const TextCase kCases[] = {
        return Rect{w->x - 70, w->y - 40, w->x + 70, w->y + 40};
      },
      true},
+    // The settings hub opened from the main menu's settings tile: all its rows, from y 20.
+    {"SettingsFromTheMenu", "MENU", nullptr,
+     [](TextCases& t) {
+       t.step(10);  // the menu takes presses from its fifth frame
+       for (rt::Key k : {rt::Key::Right, rt::Key::Down, rt::Key::Z}) {
+         t.tap(k);
+         t.step(2);
+       }
+       if (!t.until([] { return rt::instance_exists<oSettingsMenu>(); }, 5)) return false;
+       t.step(30);
+       return rt::instance_first<oSettingsMenu>()->option.size() == 9;
+     },
+     [] { return rt::instance_first<oSettingsMenu>()->option; }, nullptr},
+    // The same hub opened from the pause menu's settings row, from y 30.
+    {"SettingsFromThePause", "lvGardenDay1", nullptr,
+     [](TextCases& t) {
+       t.step(30);
+       t.tap(rt::Key::Escape);
+       if (!t.until([] { return rt::instance_exists<oPause>(); }, 5)) return false;
+       t.step(30);  // the pause menu chooses from its thirtieth frame
+       for (rt::Key k : {rt::Key::Down, rt::Key::Down}) {
+         t.tap(k);
+         t.step(11);
+       }
+       t.tap(rt::Key::Z);
+       if (!t.until([] { return rt::instance_exists<oSettingsMenu>(); }, 5)) return false;
+       t.step(30);
+       return rt::instance_first<oSettingsMenu>()->option.size() == 9;
+     },
+     [] { return rt::instance_first<oSettingsMenu>()->option; }, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shown, TextCases,
