@@ -147,18 +147,39 @@ std::function<void(Autoplayer&)> LoseTheTask(bool start_turns) {
   };
 }
 
-/// What a lost task shows on the way back: TOO BAD, the game-over room with the host's scene for
-/// one loss, and the task again with no tutorial and a full health bar. The save files are as the
-/// task found them.
-std::vector<Step> TheTaskLost(bool start_turns, const std::string& how) {
+/// How the game-over room answers the count of lost tasks: the host's three scenes, then the
+/// host far away with her last words, then the waving Handpal, then the room alone (its hands
+/// hidden) until its own fade.
+const char* const kReactions[] = {"oTextGardenRidaGameOver", "oTextGardenRidaGameOver1",
+                                  "oTextGardenRidaGameOver2", "oGardenRidaFar",
+                                  "oTextGardenRidaGameOver3", "oHandpalFar"};
+std::set<std::string> ReactionTo(int tries) {
+  switch (tries) {
+    case 1: return {"oTextGardenRidaGameOver"};
+    case 2: return {"oTextGardenRidaGameOver1"};
+    case 3: return {"oTextGardenRidaGameOver2"};
+    case 4: return {"oGardenRidaFar", "oTextGardenRidaGameOver3"};
+    case 5: return {"oHandpalFar"};
+    default: return {};
+  }
+}
+
+/// The task lost for the `tries`th time, and what the loss shows on the way back: TOO BAD, the
+/// game-over room's answer to the count, and the task again with no tutorial and a full health
+/// bar. The save files stay as the task found them.
+std::vector<Step> TheTaskLost(bool start_turns, int tries) {
   struct Seen {
     std::string save;
-    bool too_bad = false, watcher = false, tutorial_again = false;
+    bool too_bad = false, watcher = false, tutorial_again = false, hands_hidden = false;
     std::set<std::uint64_t> fails;
+    std::set<std::string> reactions;
+    long in_room = 0;
   };
   auto seen = std::make_shared<Seen>();
+  const std::string n = std::to_string(tries);
   std::vector<Step> s;
-  s.push_back({"the planting task lost " + how,
+  s.push_back({"the planting task lost " + std::string(start_turns ? "by missed rings" : "to the Watcher") +
+                   " (" + n + ")",
                [](Autoplayer& p) { return In(p, "qmrRidaGameOver"); },
                [seen, play = LoseTheTask(start_turns)](Autoplayer& p) {
                  if (seen->save.empty()) seen->save = ReadFile(p.save_dir() / "save.txt");
@@ -167,7 +188,7 @@ std::vector<Step> TheTaskLost(bool start_turns, const std::string& how) {
                  rt::with<oFail>([&](oFail& f) { seen->fails.insert(Id(f)); });
                  play(p);
                },
-               9000, {}, [seen, start_turns](Autoplayer& p) {
+               9000, {}, [seen, start_turns, tries](Autoplayer& p) {
                  EXPECT_TRUE(seen->too_bad) << "no TOO BAD before the game-over room";
                  // Missed rings lose by health alone; a player who stands still is caught.
                  EXPECT_EQ(seen->watcher, !start_turns);
@@ -175,18 +196,30 @@ std::vector<Step> TheTaskLost(bool start_turns, const std::string& how) {
                  EXPECT_EQ(seen->fails.size(), start_turns ? 7u : 0u);
                  const oCTSGardening* c = rt::instance_first<oCTSGardening>();
                  ASSERT_NE(c, nullptr) << "the task's controller lives through the game-over room";
-                 EXPECT_EQ(c->tries, 1);
+                 EXPECT_EQ(c->tries, tries);
                  EXPECT_EQ(c->coins, 0) << "a lost task's tally is gone";
                  EXPECT_EQ(ReadFile(p.save_dir() / "save.txt"), seen->save);
                }});
-  s.push_back({"the host's scene for one lost task",
-               [](Autoplayer&) { return Autoplayer::exists("oTextGardenRidaGameOver"); }, {}, 300,
-               {}, [](Autoplayer&) {
-                 EXPECT_FALSE(Autoplayer::exists("oTextGardenRidaGameOver1"));
-                 EXPECT_FALSE(Autoplayer::exists("oGardenRidaFar"));
+  s.push_back({"the game-over room's answer to " + n + " lost tasks, and back to the task",
+               [](Autoplayer& p) { return In(p, "qmrTask1"); },
+               [seen](Autoplayer& p) {
+                 if (!In(p, "qmrRidaGameOver")) return;
+                 ++seen->in_room;
+                 for (const char* r : kReactions)
+                   if (Autoplayer::exists(r)) seen->reactions.insert(r);
+                 if (rt::layer_exists("Hands_1") && !rt::layer_get_visible("Hands_1") &&
+                     !rt::layer_get_visible("Hands"))
+                   seen->hands_hidden = true;
+               },
+               3000, {}, [seen, tries](Autoplayer&) {
+                 EXPECT_EQ(seen->reactions, ReactionTo(tries));
+                 if (tries > 5) {
+                   // The room is left alone, its rows of hands hidden, until its own fade.
+                   EXPECT_TRUE(seen->hands_hidden);
+                   EXPECT_GE(seen->in_room, 240);
+                 }
                }});
-  s.push_back(WaitFor("back to the task", "qmrTask1", 3000));
-  s.push_back({"a new start of the task",
+  s.push_back({"a new start of the task (" + n + ")",
                [](Autoplayer&) { return rt::instance_exists<oMeterHUD>(); },
                [seen](Autoplayer&) {
                  seen->tutorial_again = seen->tutorial_again || Autoplayer::exists("oButtonTutorial");
@@ -200,22 +233,27 @@ std::vector<Step> TheTaskLost(bool start_turns, const std::string& how) {
   return s;
 }
 
-std::vector<Step> ThePlantingTask(bool start_turns, const std::string& how) {
+/// The first day up to the task, the task lost `losses` times, then won, and on into the garden
+/// day; the host's afternoon scene knows whether the player is tired.
+std::vector<Step> ThePlantingTask(bool start_turns, int losses) {
   const std::vector<Step> day = GardensFirstDaySteps();
-  std::vector<Step> s = Join(StepsBefore(day, "the planting task won"), TheTaskLost(start_turns, how));
+  std::vector<Step> s = StepsBefore(day, "the planting task won");
+  for (int k = 1; k <= losses; ++k) s = Join(std::move(s), TheTaskLost(start_turns, k));
   s = Join(std::move(s), Between(day, "the planting task won", "the host's closing scene"));
-  s.push_back({"the host's afternoon scene for one lost task",
+  s.push_back({"the host's afternoon scene after " + std::to_string(losses) + " lost tasks",
                [](Autoplayer&) {
                  return Autoplayer::exists("oTextGardenRida2") || Autoplayer::exists("oTextGardenRidaTired2");
                },
-               {}, 1200, {}, [](Autoplayer&) {
-                 EXPECT_TRUE(Autoplayer::exists("oTextGardenRida2")) << "one loss is not yet tiring";
+               {}, 1200, {}, [losses](Autoplayer&) {
+                 // Up to one loss the host is pleased; more tire her.
+                 EXPECT_EQ(Autoplayer::exists("oTextGardenRidaTired2"), losses > 1);
                }});
   return Join(std::move(s), StepsFrom(day, "the host's closing scene"));
 }
 
-std::vector<Step> ThePlantingTaskByMissedRings() { return ThePlantingTask(true, "by missed rings"); }
-std::vector<Step> ThePlantingTaskByTheWatcher() { return ThePlantingTask(false, "to the Watcher"); }
+std::vector<Step> ThePlantingTaskByMissedRings() { return ThePlantingTask(true, 1); }
+std::vector<Step> ThePlantingTaskByTheWatcher() { return ThePlantingTask(false, 1); }
+std::vector<Step> ThePlantingTaskLostSixTimes() { return ThePlantingTask(true, 6); }
 
 // --- The board's quests -------------------------------------------------------------------------
 
@@ -365,6 +403,8 @@ const GardenLoss kLosses[] = {
     {"ThePlantingTaskByMissedRings", "lvGarden", ThePlantingTaskByMissedRings, "lvGardenDay1",
      "qmrTask1 qmrRidaGameOver qmrRida2"},
     {"ThePlantingTaskByTheWatchersCatch", "lvGarden", ThePlantingTaskByTheWatcher, "lvGardenDay1",
+     "qmrTask1 qmrRidaGameOver qmrRida2"},
+    {"ThePlantingTaskLostSixTimes", "lvGarden", ThePlantingTaskLostSixTimes, "lvGardenDay1",
      "qmrTask1 qmrRidaGameOver qmrRida2"},
     {"RockPaperScissors", "lvGardenDay1", RockPaperScissors, "lvGardenDay1", "qmrRockPaperScissors"},
     {"HoopsByTheClock", "lvGardenDay1", HoopsByTheClock, "lvGardenDay1", "qmrHoopin"},
