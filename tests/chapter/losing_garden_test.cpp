@@ -22,7 +22,12 @@
 #include "core/oSettings.h"
 #include "cursor/maze.h"
 #include "dialogue/oText.h"
+#include "assets/names.h"
 #include "minigames/QuestClock.h"
+#include "minigames/dig/oDirtHole.h"
+#include "minigames/locks/oLockWoods.h"
+#include "minigames/shed/oFlowerCode.h"
+#include "minigames/shed/oGardenShed.h"
 #include "minigames/hideseek/hideseek.h"
 #include "minigames/hoops/hoops.h"
 #include "minigames/oButton.h"
@@ -386,6 +391,101 @@ std::vector<Step> HideAndSeekWithFiveFound() {
   return AQuest(3, std::move(lose), "the Handpal's hint", std::move(pages));
 }
 
+// --- The board's day: the shed's lock and the dig spot -----------------------------------------
+
+/// The flowers' code turned the wrong way round, symbol by symbol: the lock takes all six, wipes
+/// them with its stop sound and waits for the code again.
+std::vector<Step> TheShedsLockWrongFirst() {
+  const std::vector<Step> board = BoardsQuestsSteps();
+  std::vector<Step> s = StepsBefore(board, "the flowers' code");
+  struct State {
+    int next = 1;
+    long held_since = -1;
+    std::string key;
+    bool full = false;
+  };
+  auto st = std::make_shared<State>();
+  s.push_back({"the shed's lock given the flowers' code reversed",
+               [st](Autoplayer&) {
+                 const oLockWoods* l = rt::instance_first<oLockWoods>();
+                 if (l && l->addl == kDialSymbols) st->full = true;
+                 return st->full && l && l->addl == 0 && !l->stop;
+               },
+               [st](Autoplayer& p) {
+                 if (!rt::instance_exists<oLockWoods>() || st->next > kDialSymbols) return;
+                 if (st->held_since >= 0) {
+                   if (p.frames() - st->held_since >= 48) {
+                     p.key(st->key, false);
+                     st->held_since = -1;
+                     ++st->next;
+                   }
+                   return;
+                 }
+                 const oFlowerCode* flower = nullptr;
+                 rt::with<oFlowerCode>([&](oFlowerCode& f) {
+                   if (f.n == st->next) flower = &f;
+                 });
+                 if (!flower) return;
+                 st->key = flower->sprite_index == sFlowerCode1 ? "left" : "right";
+                 p.key(st->key, true);
+                 st->held_since = p.frames();
+               },
+               900, {}, [](Autoplayer&) {
+                 const oLockWoods* l = rt::instance_first<oLockWoods>();
+                 ASSERT_NE(l, nullptr) << "a wrong code leaves the lock on screen";
+                 EXPECT_TRUE(Autoplayer::playing("aStop"));
+                 for (int k = 1; k <= kDialSymbols; ++k) EXPECT_EQ(l->in[static_cast<size_t>(k)], 0) << k;
+                 EXPECT_FALSE(l->matched);
+                 const oGardenShed* shed = rt::instance_first<oGardenShed>();
+                 ASSERT_NE(shed, nullptr);
+                 EXPECT_FALSE(shed->open);
+                 EXPECT_EQ(shed->state, "SHOW");
+               }});
+  return Join(std::move(s), Between(board, "the flowers' code", "the buried page"));
+}
+
+/// The dig spot's rings pressed too early three times: each miss only costs time, and the three
+/// good presses after them dig the page out.
+std::vector<Step> TheDigSpotMissedThrice() {
+  const std::vector<Step> board = BoardsQuestsSteps();
+  std::vector<Step> s = StepsBefore(board, "the buried page");
+  struct State {
+    std::set<std::uint64_t> fails, pressed;
+  };
+  auto st = std::make_shared<State>();
+  s.push_back({"the dig spot's rings missed three times",
+               [st](Autoplayer&) {
+                 const oDirtHole* spot = rt::instance_first<oDirtHole>();
+                 return st->fails.size() == 3 && !Autoplayer::exists("oFail") && spot &&
+                        spot->state == "DIG";
+               },
+               [st](Autoplayer& p) {
+                 rt::with<oFail>([&](oFail& f) { st->fails.insert(Id(f)); });
+                 const oDirtHole* spot = rt::instance_first<oDirtHole>();
+                 if (!spot || st->fails.size() >= 3) return;
+                 if (spot->state == "IDLE") {
+                   if (HandFree() && p.walk_to(spot->x, spot->y, 3) && p.frames() % 15 == 0) p.tap("z");
+                 } else if (spot->state == "START_DIG") {
+                   if (p.frames() % 10 == 0) p.tap("z");
+                 } else if (spot->state == "DIG") {
+                   const oButton* b = rt::instance_first<oButton>();
+                   if (b && !st->pressed.count(Id(*b)) && b->sprite_index == b->sprite &&
+                       b->image_index > 2 && b->image_index < 6) {
+                     st->pressed.insert(Id(*b));
+                     p.tap("z");
+                   }
+                 }
+               },
+               3000, {}, [](Autoplayer&) {
+                 const oDirtHole* spot = rt::instance_first<oDirtHole>();
+                 EXPECT_EQ(static_cast<int>(spot->image_index), 0) << "a miss digs nothing";
+                 EXPECT_EQ(Controller()->c[0], 0);
+                 const oMousePlayer* h = rt::instance_first<oMousePlayer>();
+                 EXPECT_TRUE(h && h->idle) << "the dig can't be left half-way";
+               }});
+  return Join(std::move(s), Between(board, "the buried page", "the well door"));
+}
+
 // --- The rows -----------------------------------------------------------------------------------
 
 struct GardenLoss {
@@ -410,6 +510,8 @@ const GardenLoss kLosses[] = {
     {"HoopsByTheClock", "lvGardenDay1", HoopsByTheClock, "lvGardenDay1", "qmrHoopin"},
     {"HideAndSeekWithFiveFound", "lvGardenDay1", HideAndSeekWithFiveFound, "lvGardenDay1",
      "qmrHideSeek"},
+    {"TheShedsLockWithAWrongCode", "lvGardenDay1", TheShedsLockWrongFirst, "lvGardenDay1", "lvGardenDay1"},
+    {"TheDigSpotWithThreeMisses", "lvGardenDay1", TheDigSpotMissedThrice, "lvGardenDay1", "lvGardenDay1"},
 };
 
 class GardenLosses : public ::testing::TestWithParam<GardenLoss> {
