@@ -354,6 +354,43 @@ std::vector<Step> HoopsByTheClock() {
   return AQuest(2, std::move(lose), "quest 3's marker on the board");
 }
 
+/// Hoops left through the pause menu half a minute in: quitting a quest's room is losing it.
+std::vector<Step> HoopsQuitFromThePause() {
+  struct Seen {
+    long clock_since = -1;
+    int time_left = -1;
+    bool too_bad = false, paused = false;
+  };
+  auto seen = std::make_shared<Seen>();
+  Step lose{"hoops left from the pause menu",
+            [](Autoplayer& p) { return In(p, "lvGardenDay1"); },
+            [seen](Autoplayer& p) {
+              seen->too_bad = seen->too_bad || Autoplayer::exists("oTooBad");
+              EXPECT_FALSE(Autoplayer::exists("oGoodJob"));
+              if (const rt::Instance* menu = Autoplayer::find("oPause")) {
+                // The menu's last entry, one up from the first, is the quit.
+                seen->paused = true;
+                const nlohmann::json f = Autoplayer::fields(*menu);
+                if (!f.value("pauseAccept", false) || p.frames() % 20 != 0) return;
+                p.tap(f.value("menu_index", 0) == 3 ? "z" : "up");
+                return;
+              }
+              const oCountdownHoopin* c = rt::instance_first<oCountdownHoopin>();
+              if (!c || seen->paused) return;
+              if (seen->clock_since < 0) seen->clock_since = p.frames();
+              if (p.frames() - seen->clock_since == 30 * 60) {
+                seen->time_left = c->time;
+                p.tap("escape");
+              }
+            },
+            3000, {}, [seen](Autoplayer&) {
+              EXPECT_TRUE(seen->paused);
+              EXPECT_TRUE(seen->too_bad);
+              EXPECT_GT(seen->time_left, 100) << "the quit came long before the clock ran out";
+            }};
+  return AQuest(2, std::move(lose), "quest 3's marker on the board");
+}
+
 /// Hide-and-seek with five of the six found and the clock run out on the sixth.
 std::vector<Step> HideAndSeekWithFiveFound() {
   auto most = std::make_shared<int>(0);
@@ -508,6 +545,7 @@ const GardenLoss kLosses[] = {
      "qmrTask1 qmrRidaGameOver qmrRida2"},
     {"RockPaperScissors", "lvGardenDay1", RockPaperScissors, "lvGardenDay1", "qmrRockPaperScissors"},
     {"HoopsByTheClock", "lvGardenDay1", HoopsByTheClock, "lvGardenDay1", "qmrHoopin"},
+    {"HoopsQuitFromThePauseMenu", "lvGardenDay1", HoopsQuitFromThePause, "lvGardenDay1", "qmrHoopin"},
     {"HideAndSeekWithFiveFound", "lvGardenDay1", HideAndSeekWithFiveFound, "lvGardenDay1",
      "qmrHideSeek"},
     {"TheShedsLockWithAWrongCode", "lvGardenDay1", TheShedsLockWrongFirst, "lvGardenDay1", "lvGardenDay1"},
