@@ -175,7 +175,8 @@ std::set<std::string> ReactionTo(int tries) {
 std::vector<Step> TheTaskLost(bool start_turns, int tries) {
   struct Seen {
     std::string save;
-    bool too_bad = false, watcher = false, tutorial_again = false, hands_hidden = false;
+    bool too_bad = false, watcher = false, scare_heard = false, tutorial_again = false,
+         hands_hidden = false;
     std::set<std::uint64_t> fails;
     std::set<std::string> reactions;
     long in_room = 0;
@@ -189,7 +190,10 @@ std::vector<Step> TheTaskLost(bool start_turns, int tries) {
                [seen, play = LoseTheTask(start_turns)](Autoplayer& p) {
                  if (seen->save.empty()) seen->save = ReadFile(p.save_dir() / "save.txt");
                  seen->too_bad = seen->too_bad || Autoplayer::exists("oTooBad");
-                 seen->watcher = seen->watcher || Autoplayer::exists("oJumpscareWatcher");
+                 if (Autoplayer::exists("oJumpscareWatcher")) {
+                   seen->watcher = true;
+                   seen->scare_heard = seen->scare_heard || Autoplayer::playing("aJumpscareHand");
+                 }
                  rt::with<oFail>([&](oFail& f) { seen->fails.insert(Id(f)); });
                  play(p);
                },
@@ -197,6 +201,7 @@ std::vector<Step> TheTaskLost(bool start_turns, int tries) {
                  EXPECT_TRUE(seen->too_bad) << "no TOO BAD before the game-over room";
                  // Missed rings lose by health alone; a player who stands still is caught.
                  EXPECT_EQ(seen->watcher, !start_turns);
+                 EXPECT_EQ(seen->scare_heard, !start_turns) << "the catch is heard";
                  // Seven misses of 1.1 take the full 7 below 0; the Watcher's catch needs none.
                  EXPECT_EQ(seen->fails.size(), start_turns ? 7u : 0u);
                  const oCTSGardening* c = rt::instance_first<oCTSGardening>();
