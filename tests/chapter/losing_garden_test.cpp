@@ -38,7 +38,6 @@
 #include "minigames/oQuest.h"
 #include "minigames/oShovel.h"
 #include "minigames/oTutorialTry.h"
-#include "minigames/oWatcherStalk.h"
 #include "minigames/rps/oChooseRPC.h"
 #include "minigames/rps/oHandpalRPC.h"
 #include "minigames/rps/oHandyRPC.h"
@@ -87,8 +86,8 @@ std::vector<Step> TheMazesWall() {
                600, {}, [](Autoplayer& p) {
                  p.release_all();
                  // Back on the first screen, not the start of the last one: the wall's stop
-                 // sound, the ambience going on, the figure where the first
-                 // screen places it and held by butterflies that wait again.
+                 // sound, the ambience going on, the figure where the first screen places it and
+                 // held by butterflies that wait again.
                  EXPECT_TRUE(Autoplayer::playing("aStop"));
                  EXPECT_TRUE(Autoplayer::playing("aAmbienceScary"));
                  const oMousePlayerSmall* f = rt::instance_first<oMousePlayerSmall>();
