@@ -80,7 +80,11 @@ void oDirtHole::on_create() {
 }
 
 void oDirtHole::on_room_start() {
-  // The room's pieces of the spot: the examine zone nearest the hole, the anchors by it.
+  // The room's pieces of the spot: the examine zone nearest the hole, the anchors by it, and the
+  // dig zone, which the room keeps at its origin until the shovel is carried. The room's other
+  // question zones stand by what they ask about (the shed's door, the flowers): taken for the dig
+  // zone, the shed's would start a dig across the garden at the press that asks for the shovel.
+  if (oColQuestion* q = rt::instance_nearest<oColQuestion>(0, 0)) zone = q->handle();
   if (oColText* t = rt::instance_nearest<oColText>(x, y)) second = t->handle();
   if (oPoint* p = rt::instance_nearest<oPoint>(x, y)) cameraPoint = p->handle();
   endMarker = cameraPoint;
@@ -91,7 +95,7 @@ void oDirtHole::on_room_start() {
 }
 
 void oDirtHole::on_step() {
-  oColQuestion* zone = rt::instance_first<oColQuestion>();
+  auto* zone = dynamic_cast<oColQuestion*>(rt::resolve(this->zone));
   if (!zone) return;
   oSettings* s = Controller();
   oMousePlayer* hand = rt::instance_first<oMousePlayer>();

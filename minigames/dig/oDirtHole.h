@@ -18,6 +18,7 @@ class oDirtHole : public rt::Instance {
   std::string state = "IDLE";
   double bx = 0, by = 0;  // where the prompt and the timing button show
   rt::Handle page = rt::noone;
+  rt::Handle zone = rt::noone;       // the dig zone, kept out of play until the shovel is carried
   rt::Handle second = rt::noone;     // the marker zone at the spot, put away while digging
   rt::Handle endMarker = rt::noone;  // put onto the hole at the end
   rt::Handle cameraPoint = rt::noone;

@@ -27,6 +27,7 @@
 #include "chapter/woods_stretch.h"
 #include "chapter/garden_clues_stretch.h"
 #include "chapter/garden_night_stretch.h"
+#include "chapter/garden_stretches.h"
 #include "chapter/lake_stretch.h"
 #include "chapter/labyrinth_stretch.h"
 #include "core/oSettings.h"
@@ -848,7 +849,6 @@ const Unentered kUnentered[] = {
     {"qmrWarning", "", "the autosave notice of a continue into the show: the road from the title goes to LOADING"},
     {"qmrEntrance", "", "the arrival film: the loading screen leads straight into the garden on today's road"},
     {"qmrRidaFootsteps", "", "no change of room names the footprints film's room on today's road"},
-    {"qmrRidaGameOver", "", "the planting task's loss: the losing road is not written yet"},
     {"qmrTask3", "qmrRida5",
      "the garden show's third task, its spray game and two of the host's rooms: the order puts them "
      "after the board's quests, but no door, scene, fade or room change of the game leads into them"},
@@ -932,4 +932,9 @@ TEST(ChapterRooms, EveryRoomOfTheOrderIsEnteredByARoadOrListedWithItsReason) {
 }
 
 }  // namespace
+
+std::vector<Step> ActOneSteps() { return FirstRunAndActOne(); }
+std::vector<Step> GardensFirstDaySteps() { return TheGardensFirstDay(); }
+std::vector<Step> BoardsQuestsSteps() { return TheBoardsQuests(); }
+
 }  // namespace chapter

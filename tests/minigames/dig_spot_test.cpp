@@ -13,11 +13,13 @@
 #include "dialogue/oItemCollected.h"
 #include "garden_fixture.h"
 #include "minigames/dig/oDirtHole.h"
+#include "minigames/shed/oGardenShed.h"
 #include "minigames/oQuest.h"
 #include "runtime/assets.h"
 #include "runtime/files.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/shared/world_util.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 
@@ -79,6 +81,47 @@ TEST_F(DigSpot, WithoutTheShovelTheZoneStaysOutOfReach) {
   EXPECT_FALSE(rt::instance_exists<oButtonPress>());
   EXPECT_NE(hand->sprite_index, sHandDigShovel);
 }
+
+// The press at the shed's door that opens its lock or asks for the shovel is the shed's alone: no
+// dig starts at the other end of the garden, and the Hand stays at the door.
+struct ShedPress {
+  const char* name;
+  bool open;             // the shed stands open (its lock was opened): the press asks for the shovel
+  const char* answers;   // what the press brings
+};
+void PrintTo(const ShedPress& c, std::ostream* os) { *os << c.name; }
+
+class DigSpotShed : public DigSpot, public ::testing::WithParamInterface<ShedPress> {};
+
+TEST_P(DigSpotShed, APressAtTheShedStartsNoDig) {
+  const ShedPress& c = GetParam();
+  oGardenShed* shed = rt::instance_first<oGardenShed>();
+  ASSERT_NE(shed, nullptr);
+  if (c.open) {  // as the lock's right code leaves it
+    shed->state = "OPENED";
+    shed->open = true;
+    shed->accept = true;
+  }
+  const oColQuestion* door = rt::instance_nearest<oColQuestion>(shed->x, shed->y);
+  ASSERT_NE(door, nullptr);
+  hand->Place((door->bbox_left() + door->bbox_right()) / 2, (door->bbox_top() + door->bbox_bottom()) / 2);
+  step(3);
+  ASSERT_TRUE(door->meet);
+  const double hx = hand->x, hy = hand->y;
+  press_now(rt::Key::Z);
+  step(70);
+  EXPECT_TRUE(world::first_named(c.answers)) << c.answers;
+  EXPECT_EQ(spot->state, "IDLE");
+  EXPECT_FALSE(rt::instance_exists<oButtonPress>());
+  EXPECT_NE(hand->sprite_index, sHandDigShovel);
+  EXPECT_EQ(hand->x, hx);
+  EXPECT_EQ(hand->y, hy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shed, DigSpotShed,
+                         ::testing::Values(ShedPress{"ShutItsLockOpens", false, "oLockWoods"},
+                                           ShedPress{"OpenTheShovelIsOffered", true, "oTextHandpalShovel"}),
+                         [](const ::testing::TestParamInfo<ShedPress>& i) { return std::string(i.param.name); });
 
 // The lower garden holds the spot, and the Handpal's walk down to it after the pages; what the
 // well door's, the sign's and the board's zones stand for is drawn by them.

@@ -1,0 +1,15 @@
+// The step tables of the first three stretches (act 1, the garden's first day, the board's
+// quests), for roads that play part of a stretch and go their own way from one of its steps.
+#pragma once
+
+#include <vector>
+
+#include "chapter/autoplayer.h"
+
+namespace chapter {
+
+std::vector<Step> ActOneSteps();
+std::vector<Step> GardensFirstDaySteps();
+std::vector<Step> BoardsQuestsSteps();
+
+}  // namespace chapter
