@@ -142,12 +142,10 @@ const oEvilFish* NearestEvilFish(const oMousePlayer& h, double within) {
 // it, and how far the swimmer flees then; the margin it keeps from the room's edges.
 constexpr double kShyOfFishPx = 220, kShyFleePx = 160, kShyEdgePx = 110;
 
-/// A player who only keeps away from the evil fish and catches nothing: the clock runs out.
-void SwimShy(Autoplayer& p) {
-  const oMousePlayer* h = Hand();
-  if (!h || h->idle) return p.release_all();
-  const oEvilFish* f = NearestEvilFish(*h, kShyOfFishPx);
-  if (!f) return p.release_all();
+bool Toucher(const oEvilFish& f) { return f.is<oLakeEvilFish1>() || f.is<oLakeEvilFish2>(); }
+
+/// Swims away from an evil fish, sliding along the room's edges.
+void FleeFrom(Autoplayer& p, const oMousePlayer* h, const oEvilFish* f) {
   const double w = rt::room_width(), ht = rt::room_height();
   double dx = h->x - f->x, dy = h->y - f->y;
   const double len = std::max(1.0, std::hypot(dx, dy));
@@ -160,6 +158,15 @@ void SwimShy(Autoplayer& p) {
   p.walk_to(std::clamp(tx, kShyEdgePx, w - kShyEdgePx), std::clamp(ty, kShyEdgePx, ht - kShyEdgePx),
             0);
   if (h->boost) p.tap("x");
+}
+
+/// A player who only keeps away from the evil fish and catches nothing: the clock runs out.
+void SwimShy(Autoplayer& p) {
+  const oMousePlayer* h = Hand();
+  if (!h || h->idle) return p.release_all();
+  const oEvilFish* f = NearestEvilFish(*h, kShyOfFishPx);
+  if (!f) return p.release_all();
+  FleeFrom(p, h, f);
 }
 
 /// The contest lost on the clock: no fish caught while Rida scores, the failure banner, the same
@@ -210,14 +217,25 @@ std::vector<Step> TheSecondContestLostThenWon() {
 }
 
 /// Swims straight at the first fish of a kind until `done`.
+/// Swims straight at the first fish of a kind until `done`, by dashes; when `shy` is set, keeps
+/// away from the touchers on the way (a player who wants the grabber, not the jumpscare).
 template <class Fish>
-Step SwimInto(const std::string& name, std::function<bool(Autoplayer&)> done, long limit) {
+Step SwimInto(const std::string& name, std::function<bool(Autoplayer&)> done, long limit,
+              bool shy = false) {
   return {name, std::move(done),
-          [](Autoplayer& p) {
+          [shy](Autoplayer& p) {
             const Fish* f = rt::instance_first<Fish>();
             const oMousePlayer* h = Hand();
             if (!f || !h || h->idle) return p.release_all();
+            if (shy) {
+              const oEvilFish* toucher = nullptr;
+              rt::with<oEvilFish>([&](oEvilFish& e) {
+                if (Toucher(e) && rt::distance_to_object(*h, e) < kShyOfFishPx) toucher = &e;
+              });
+              if (toucher) return FleeFrom(p, h, toucher);
+            }
             p.walk_to(f->x, f->y, 0);
+            if (h->boost && rt::distance_to_object(*h, *f) > 60) p.tap("x");
           },
           limit, {}, {}};
 }
@@ -234,12 +252,13 @@ std::vector<Step> TheLastContestLostTwiceThenLasted() {
   s.back().then = [touched](Autoplayer& p) {
     EXPECT_TRUE(Autoplayer::playing("aJumpscareFish"));
     EXPECT_EQ(Hud(), nullptr) << "the toucher's catch removes the contest's clock";
-    EXPECT_TRUE(Hand()->idle);
     NoteTheLoss(p, *touched, "oMousePlayer");
   };
   s.push_back({"the jumpscare's black", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
                {}, 600, {}, [](Autoplayer&) {
                  EXPECT_FALSE(Autoplayer::exists("oJumpscareFish"));
+                 EXPECT_TRUE(Hand()->idle) << "the toucher holds the Hand";
+                 EXPECT_FALSE(Hand()->show);
                }});
   s.push_back(PlayedAgain("lvGardenLakeBelow2", "oMousePlayer", touched, 600, [](Autoplayer&) {
     EXPECT_TRUE(Autoplayer::exists("oGardenStart"));
@@ -251,16 +270,14 @@ std::vector<Step> TheLastContestLostTwiceThenLasted() {
   s.push_back(ContestStarts("lvGardenLakeBelow2, again"));
   s.push_back(SwimInto<oLakeEvilFish3>("swum into the grabber",
                                        [](Autoplayer&) { return StateOf("oLakeEvilFish3") == "CAUGHT"; },
-                                       2400));
-  s.back().then = [](Autoplayer& p) {
-    p.release_all();
-    EXPECT_FALSE(Hand()->show) << "the grab hides the Hand";
-    EXPECT_TRUE(Hand()->idle);
-  };
+                                       2400, true));
+  s.back().then = [](Autoplayer& p) { p.release_all(); };
   s.push_back({"held until the grab runs out", [](Autoplayer&) { return Autoplayer::exists("oTooBad"); },
                [](Autoplayer& p) { p.release_all(); }, 700, {},
                [grabbed](Autoplayer& p) {
                  EXPECT_EQ(StateOf("oLakeEvilFish3"), "KILL");
+                 EXPECT_FALSE(Hand()->show) << "the grab hides the Hand to the end";
+                 EXPECT_TRUE(Hand()->idle);
                  EXPECT_FALSE(Autoplayer::exists("oGoodJob"));
                  NoteTheLoss(p, *grabbed, "oMousePlayer");
                }});
@@ -304,9 +321,10 @@ std::vector<Step> TheFirstWoodsCreatureCatchesTheHand() {
                  const rt::Instance* c = Autoplayer::find("oHandThing");
                  const oMousePlayer* h = Hand();
                  if (!c || !h || h->idle) return p.release_all();
-                 // Stands still once spotted: the hunt comes to it.
-                 if (StateOf("oHandThing") == "IDLE" || StateOf("oHandThing") == "WANDER")
-                   p.walk_to(c->x, c->y, 8);
+                 // Right up to it and still there: a Hand pressed against a wall's top edge is a
+                 // goal the hunt's grid can't reach, so the player walks into its arms.
+                 if (rt::distance_to_object(*c, *h) > 2)
+                   p.walk_to(c->x, c->y, 0);
                  else
                    p.release_all();
                },
