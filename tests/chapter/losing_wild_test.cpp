@@ -26,6 +26,7 @@
 #include "chases/lake/oEvilFish.h"
 #include "chases/oJumpscareEnd.h"
 #include "core/oSettings.h"
+#include "dialogue/actors/oZizCrawl.h"
 #include "minigames/lake/oUnderwaterHUD.h"
 #include "minigames/vent/oZizVent.h"
 #include "runtime/collision.h"
@@ -362,10 +363,94 @@ std::vector<Step> TheFirstWoodsCreatureCatchesTheHand() {
   return s;
 }
 
-// --- Under Rida's cabin ---------------------------------------------------------------------------
-
 double MidX(const rt::Instance& i) { return (i.bbox_left() + i.bbox_right()) / 2; }
 double MidY(const rt::Instance& i) { return (i.bbox_top() + i.bbox_bottom()) / 2; }
+
+// The gaps to the hunting creature at which the Hand starts and stops running (it runs a little
+// faster than the creature hunts, and the creature gives up a hunt that loses sight of it).
+constexpr double kCloseGap = 50, kFarGap = 90;
+
+// The chained gate's talk zone, where the road stands when it goes to wake the creature.
+constexpr double kChainedGateX = 860, kChainedGateY = 1545;
+
+std::vector<Step> TheSecondWoodsCreatureCatchesTheHand() {
+  std::vector<Step> woods = ContinueFromTheMenu("lvGardenLakeCabin2");
+  Append(woods, TheNightWoodsSteps());
+  std::vector<Step> s = StepsBefore(woods, "the creature led into the trap");
+  auto lost = std::make_shared<Lost>();
+  // Up to the creature where it roams, far from the trap, and into its arms.
+  s.push_back({"caught before the trap",
+               [](Autoplayer&) { return Autoplayer::exists("oJumpscareHand"); },
+               [](Autoplayer& p) {
+                 const rt::Instance* c = Autoplayer::find("oHandThing");
+                 const oMousePlayer* h = Hand();
+                 if (!c || !h || h->idle) return p.release_all();
+                 if (rt::distance_to_object(*c, *h) > 2)
+                   p.walk_to(c->x, c->y, 0);
+                 else
+                   p.release_all();
+               },
+               3000, {}, [lost](Autoplayer& p) {
+                 EXPECT_EQ(Autoplayer::fields(*Autoplayer::find("oHandThingTrap")).value("state", ""),
+                           "IDLE")
+                     << "the trap is still set";
+                 NoteTheLoss(p, *lost, "oHandThingTrap");
+               }});
+  s.push_back(PlayedAgain("lvWoodsLake2", "oHandThingTrap", lost, 900));
+  // 180 frames into the fade the Hand is put by the way in, the chain gate still shut.
+  s.push_back({"the Hand put back on the path",
+               [](Autoplayer&) { return !Autoplayer::exists("oJumpscareEnd"); }, {}, 600, {},
+               [](Autoplayer&) {
+                 // Placed there; its body may settle by a pixel or two on the next frames.
+                 EXPECT_NEAR(Hand()->x, 1785, 3);
+                 EXPECT_NEAR(Hand()->y, 1384, 3);
+                 EXPECT_EQ(StateOf("oHandThing"), "WAIT");
+                 EXPECT_TRUE(Hand()->lantern);
+               }});
+  s.push_back({"the Hand free in lvWoodsLake2 again",
+               [](Autoplayer& p) {
+                 const oMousePlayer* h = Hand();
+                 return In(p, "lvWoodsLake2") && h && !h->idle && h->state == "MOVE" &&
+                        Autoplayer::holder().empty();
+               },
+               {}, 1200, {}, {}});
+  // Back down the path to the chained gate, beyond the trap from the creature's ground, where the
+  // road stood when it woke the creature.
+  s.push_back({"back by the chained gate",
+               [](Autoplayer&) {
+                 const oMousePlayer* h = Hand();
+                 return h && std::hypot(h->x - kChainedGateX, h->y - kChainedGateY) <= 6;
+               },
+               [](Autoplayer& p) { p.walk_to(kChainedGateX, kChainedGateY, 4); }, 1500, {}, {}});
+  // The creature woken again and led into the trap: still while it stares (walking off in those
+  // 60 frames takes the Hand out of its sight and it wanders off), then down to the trap, running
+  // when it comes close.
+  s.push_back({"the creature led into the trap, still while it stares",
+               [](Autoplayer&) { return StateOf("oHandThingTrap") == "TRAPPED"; },
+               [](Autoplayer& p) {
+                 const rt::Instance* c = Autoplayer::find("oHandThing");
+                 const rt::Instance* t = Autoplayer::find("oHandThingTrap");
+                 const oMousePlayer* h = Hand();
+                 if (!c || !t || !h || !Autoplayer::holder().empty()) return p.release_all();
+                 const std::string state = StateOf("oHandThing");
+                 if (state == "CAUGHT") return p.release_all();
+                 if (state != "MOVE") {
+                   p.key("shift", false);
+                   p.walk_to(c->x, c->y, 8);
+                   return;
+                 }
+                 const double gap = rt::distance_to_object(*c, *h);
+                 if (gap < kCloseGap) p.key("shift", true);
+                 if (gap > kFarGap) p.key("shift", false);
+                 if (p.walk_to(MidX(*t), MidY(*t), 2)) p.key("shift", false);
+               },
+               3000, {}, [](Autoplayer&) { EXPECT_FALSE(Autoplayer::exists("oHandThing")); }});
+  Append(s, Between(StepsFrom(woods, "the creature led into the trap"),
+                    "the Hand free in lvWoodsLake2", "the chest's lock"));
+  return s;
+}
+
+// --- Under Rida's cabin ---------------------------------------------------------------------------
 
 /// The vent whose light does not pulse, read as the road reads the one that does.
 const oColButton* TheQuietVent() {
@@ -430,12 +515,13 @@ std::vector<Step> TheVentsDeadEnd() {
 }
 
 /// Crawls left in the open whatever the piano does, until its stop catches the crawler.
+template <class C>
 Step CaughtByThePiano(const std::string& name, std::shared_ptr<Lost> lost) {
   return {name, [](Autoplayer&) { return Autoplayer::exists("oJumpscareGardener"); },
           [](Autoplayer& p) {
             p.key("right", false);
             p.key("shift", false);
-            const oHandCrawl* c = rt::instance_first<oHandCrawl>();
+            const C* c = rt::instance_first<C>();
             const bool on_spot = c && c->hidden;
             // Off any hide spot: onward while on one, still while in the open.
             p.key("left", on_spot);
@@ -443,7 +529,7 @@ Step CaughtByThePiano(const std::string& name, std::shared_ptr<Lost> lost) {
           3000, {}, [lost](Autoplayer& p) {
             p.release_all();
             EXPECT_TRUE(Autoplayer::playing("aJumpscareHand"));
-            const oHandCrawl* c = rt::instance_first<oHandCrawl>();
+            const C* c = rt::instance_first<C>();
             ASSERT_NE(c, nullptr);
             EXPECT_FALSE(c->hidden);
             EXPECT_EQ(c->state, "") << "the jumpscare freezes the crawler";
@@ -455,7 +541,7 @@ std::vector<Step> ThePianoCatchesTheCrawl() {
   const std::vector<Step> basement = TheBasementAndZiz();
   std::vector<Step> s = StepsBefore(basement, "the Hand's crawl");
   auto lost = std::make_shared<Lost>();
-  s.push_back(CaughtByThePiano("the Hand's crawl caught in the open", lost));
+  s.push_back(CaughtByThePiano<oHandCrawl>("the Hand's crawl caught in the open", lost));
   s.push_back({"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
                {}, 600, {}, {}});
   s.push_back(PlayedAgain("lvRidaBasementSneak", "oRidaPiano", lost, 600));
@@ -475,6 +561,36 @@ std::vector<Step> ThePianoCatchesTheCrawl() {
                  EXPECT_GE(piano->alarm[oRidaPiano::kStopTimer], 1);
                }});
   Append(s, Between(basement, "the Hand's crawl", "the woods' end"));
+  return s;
+}
+
+std::vector<Step> ThePianoCatchesZiz() {
+  const std::vector<Step> basement = TheBasementAndZiz();
+  std::vector<Step> s = StepsBefore(basement, "Ziz's crawl");
+  auto lost = std::make_shared<Lost>();
+  s.push_back(CaughtByThePiano<oZizCrawl>("Ziz's crawl caught in the open", lost));
+  s.push_back({"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
+               {}, 600, {}, {}});
+  s.push_back(PlayedAgain("lvRidaBasementSneak", "oRidaPiano", lost, 600));
+  // Ziz starts again from the end of the Hand's crawl; the Hand's crawl stays done.
+  s.push_back({"Ziz's crawl given back",
+               [](Autoplayer&) {
+                 const oZizCrawl* z = rt::instance_first<oZizCrawl>();
+                 return z && z->state == "MOVE" && !Autoplayer::exists("oJumpscareEnd");
+               },
+               {}, 900, {}, [](Autoplayer&) {
+                 const oZizCrawl* z = rt::instance_first<oZizCrawl>();
+                 EXPECT_NEAR(z->x, 1273, 1);
+                 EXPECT_NEAR(z->y, 105, 1);
+                 const oHandCrawl* c = rt::instance_first<oHandCrawl>();
+                 ASSERT_NE(c, nullptr);
+                 EXPECT_FALSE(c->visible);
+                 EXPECT_EQ(c->state, "");
+                 EXPECT_EQ(c->x, -200);
+                 EXPECT_EQ(c->y, -200);
+                 EXPECT_TRUE(Controller()->handBasement) << "the Hand's crawl counts still";
+               }});
+  Append(s, Between(basement, "Ziz's crawl", "the woods' end"));
   return s;
 }
 
@@ -499,9 +615,13 @@ const Loss kLosses[] = {
      "lvGardenLakeCabin2", "lvGardenLakeBelow2 lvGardenLakeEnd"},
     {"TheFirstWoodsCreature", "lvGardenLakeCabin2", TheFirstWoodsCreatureCatchesTheHand,
      "lvWoodsLake2", "lvWoodsLake1"},
+    {"TheSecondWoodsCreature", "lvGardenLakeCabin2", TheSecondWoodsCreatureCatchesTheHand,
+     "lvWoodsLake2", "lvWoodsLake2"},
     {"TheVentsDeadEnd", "lvRidaBasement", TheVentsDeadEnd, "lvRidaBasementSneak",
      "lvZizVentStart lvZizVentDeadEnd lvZizVentEnter lvZizVentEnd"},
     {"ThePianoSneak", "lvRidaBasement", ThePianoCatchesTheCrawl, "ctsWoodsEndStart",
+     "lvRidaBasementSneak"},
+    {"ThePianoSneakZizsCrawl", "lvRidaBasement", ThePianoCatchesZiz, "ctsWoodsEndStart",
      "lvRidaBasementSneak"},
 };
 
@@ -547,3 +667,5 @@ INSTANTIATE_TEST_SUITE_P(Losing, WildLosses, ::testing::ValuesIn(kLosses),
 
 }  // namespace
 }  // namespace chapter
+
+
