@@ -305,6 +305,8 @@ std::vector<Step> TheFirstWoodsCreatureCatchesTheHand() {
   Append(woods, TheNightWoodsSteps());
   std::vector<Step> s = StepsBefore(woods, "the way out of the first woods");
   auto lost = std::make_shared<Lost>();
+  s.push_back({"the creature asleep as the road leaves it", [](Autoplayer&) { return true; }, {}, 1,
+               {}, [](Autoplayer&) { EXPECT_EQ(StateOf("oHandThing"), "WAIT"); }});
   // Up to the creature in the open, until it wakes, sees the Hand, hunts it and kills it.
   s.push_back({"the creature woken", [](Autoplayer&) { return StateOf("oHandThing") != "WAIT"; },
                [](Autoplayer& p) {
@@ -334,16 +336,13 @@ std::vector<Step> TheFirstWoodsCreatureCatchesTheHand() {
                  EXPECT_TRUE(Hand()->idle) << "the kill freezes the Hand";
                  NoteTheLoss(p, *lost, "oHandThing");
                }});
+  auto black = std::make_shared<long>(0);
   s.push_back({"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
-               {}, 600, {}, [](Autoplayer&) {
+               {}, 600, {}, [black](Autoplayer& p) {
+                 *black = p.frames();
                  EXPECT_FALSE(Autoplayer::exists("oJumpscareHand"));
                  EXPECT_TRUE(rt::instance_first<oJumpscareEnd>()->darken);
                }});
-  auto black = std::make_shared<long>(0);
-  s.back().then = [black, then = s.back().then](Autoplayer& p) {
-    *black = p.frames();
-    then(p);
-  };
   s.push_back(PlayedAgain("lvWoodsLake1", "oHandThing", lost, 600, [black](Autoplayer& p) {
     EXPECT_EQ(StateOf("oHandThing"), "WAIT") << "the creature sleeps again";
     // 210 frames of black, then the fade's own frames into the room.
