@@ -24,6 +24,7 @@
 #include "chases/basement/oHandCrawl.h"
 #include "chases/basement/oRidaPiano.h"
 #include "chases/lake/oEvilFish.h"
+#include "chases/jumpscares.h"
 #include "chases/oJumpscareEnd.h"
 #include "core/oSettings.h"
 #include "dialogue/actors/oZizCrawl.h"
@@ -532,6 +533,7 @@ Step CaughtByThePiano(const std::string& name, std::shared_ptr<Lost> lost) {
             ASSERT_NE(c, nullptr);
             EXPECT_FALSE(c->hidden);
             EXPECT_EQ(c->state, "") << "the jumpscare freezes the crawler";
+            EXPECT_EQ(rt::instance_number<oJumpscareGardener>(), 1) << "one scare";
             NoteTheLoss(p, *lost, "oRidaPiano");
           }};
 }
@@ -542,7 +544,9 @@ std::vector<Step> ThePianoCatchesTheCrawl() {
   auto lost = std::make_shared<Lost>();
   s.push_back(CaughtByThePiano<oHandCrawl>("the Hand's crawl caught in the open", lost));
   s.push_back({"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
-               {}, 600, {}, {}});
+               {}, 600, {}, [](Autoplayer&) {
+                 EXPECT_EQ(rt::instance_number<oJumpscareEnd>(), 1) << "one way back";
+               }});
   s.push_back(PlayedAgain("lvRidaBasementSneak", "oRidaPiano", lost, 600));
   // 200 frames after the fade began the crawl is handed back to the player.
   s.push_back({"the crawl given back",
@@ -569,7 +573,9 @@ std::vector<Step> ThePianoCatchesZiz() {
   auto lost = std::make_shared<Lost>();
   s.push_back(CaughtByThePiano<oZizCrawl>("Ziz's crawl caught in the open", lost));
   s.push_back({"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
-               {}, 600, {}, {}});
+               {}, 600, {}, [](Autoplayer&) {
+                 EXPECT_EQ(rt::instance_number<oJumpscareEnd>(), 1) << "one way back";
+               }});
   s.push_back(PlayedAgain("lvRidaBasementSneak", "oRidaPiano", lost, 600));
   // Ziz starts again from the end of the Hand's crawl; the Hand's crawl stays done.
   s.push_back({"Ziz's crawl given back",
