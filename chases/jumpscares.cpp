@@ -97,8 +97,15 @@ void oJumpscare::dump_fields(nlohmann::json& out) const {
 // --- Rule 1: the same room again ------------------------------------------------------------------
 
 void SameRoomScare::on_create() {
-  // A respawn already under way is not disturbed: no second scare, no second fade.
-  if (rt::instance_exists<oJumpscareEnd>()) {
+  // A respawn already under way is not disturbed: no second scare, no second fade. Nor is a scare
+  // made in the same moment: one stop of the piano can catch both crawlers in the same frame, and
+  // two scares would each bring the room back. A scare removed just before (the woods creature
+  // clears every jumpscare ahead of its own) no longer counts.
+  bool scaring = false;
+  rt::with<oJumpscare>([&](oJumpscare& j) {
+    if (&j != this && j.alive() && dynamic_cast<SameRoomScare*>(&j)) scaring = true;
+  });
+  if (scaring || rt::instance_exists<oJumpscareEnd>()) {
     rt::instance_destroy(this);
     return;
   }

@@ -864,9 +864,6 @@ const Unentered kUnentered[] = {
     {"lvNightmareHand", "", "an unreached room: no change of room leads to the Watcher's nightmare"},
     {"lvNightmareHandDraw", "",
      "an unreached room: no change of room leads to the Watcher's drawing nightmare"},
-    {"lvZizVentDeadEnd", "",
-     "the vents' dead end: the basement stretch hears the good vent at every pick, and the losing "
-     "road is not written yet"},
     {"qmrLabyrinthL", "qmrLabyrinthWrong",
      "the passages behind the tunnels' forks: each fork's draw picks the way on anew, so which "
      "passages a run goes through changes with the run (the last stretch always takes the third "

@@ -315,5 +315,22 @@ INSTANTIATE_TEST_SUITE_P(Stops, ZizStop,
                                            StopCase{"on a hide spot", kSpotX, kOpenX, false}),
                          test::NameRows());
 
+// Past the finish line the Hand's crawler crawls on by itself while Ziz crawls: one stop can catch
+// both in the open, in the same frame. That is one catch: one scare, one way back into the room.
+TEST_F(Sneak, BothCrawlersCaughtAtOneStopMakeOneScareAndOneRespawn) {
+  crawl_->x = kOpenX;
+  auto* ziz = rt::instance_create_depth<oZizCrawl>(kOpenX - 40, crawl_->y, crawl_->depth);
+  step(2);
+  stop_now();
+  ASSERT_LE(step_until([] { return rt::instance_exists<oJumpscareGardener>(); }, 40), 40);
+  EXPECT_TRUE(ziz->state.empty());
+  EXPECT_TRUE(crawl_->state.empty());
+  EXPECT_EQ(rt::instance_number<oJumpscareGardener>(), 1);
+  ASSERT_LE(step_until([] { return rt::instance_exists<oJumpscareEnd>(); }, 600), 600);
+  step(1);
+  EXPECT_EQ(rt::instance_number<oJumpscareEnd>(), 1);
+  EXPECT_FALSE(rt::instance_exists<oJumpscareGardener>());
+}
+
 }  // namespace
 }  // namespace chasetest
