@@ -838,7 +838,6 @@ const Unentered kUnentered[] = {
     {"SELECTCH1", "", "the act select, open once chapter 1 is finished: the last stretch ends in the main menu after the credits"},
     {"TESTMENU", "", "the maker's test menu, a developer room"},
     {"LOAD", "", "no change of room names it: an unused loading screen"},
-    {"GAMEOVER", "", "a loss's room: the losing road is not written yet"},
     {"PCINTERNET", "", "the desktop's internet page, off act 1's road (its own tests open it)"},
     {"PCHEARTBEAT", "", "the desktop's heartbeat screen, off act 1's road (its own tests open it)"},
     {"PCSHUTDOWN", "", "an unreached room: nothing leads into it by the order"},
