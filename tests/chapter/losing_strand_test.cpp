@@ -117,6 +117,7 @@ struct StrandLoss {
   const char* stop_before;   // the strand's step the row stops before ("": the strand's end)
   const char* won_when;      // the room that shows the street won
   std::vector<Step> (*lose)();
+  bool by_touch = false;  // played by the screen alone: "Try again?" answered by a finger
 };
 
 void PrintTo(const StrandLoss& l, std::ostream* os) { *os << l.name; }
@@ -138,6 +139,8 @@ const StrandLoss kStrandLosses[] = {
      "to the newspaper", "lvStreetSave", CaughtOnTheStreet},
     {"TheLowerStreetsStalker", "along the lower street, its stalker faced down", "lvStreetSave",
      "up the side street", "", "lvStreet1", CaughtOnTheLowerStreet},
+    {"TheLowerStreetsStalkerByTouch", "along the lower street, its stalker faced down",
+     "lvStreetSave", "up the side street", "", "lvStreet1", CaughtOnTheLowerStreet, true},
 };
 
 const bool kRegistered = AddOtherRoad("StrandLosses", "GAMEOVER");
@@ -149,6 +152,7 @@ TEST_P(StrandLosses, CaughtThenTheGameOverScreenLeadsBackAndTheStreetIsWon) {
   test::TempDir tmp;
   Autoplayer p(tmp.path() / "save", {}, "lvHouseIntro");
   p.avatar = "oPlayer";
+  p.by_touch = l.by_touch;
   std::vector<Step> road = StepsBefore(StrandRoad(), l.loses_before);
   for (std::vector<Step> more : {l.lose(), GameOverTo(l.checkpoint)})
     road.insert(road.end(), more.begin(), more.end());
