@@ -345,11 +345,23 @@ void SteerIntoTheRocks(Autoplayer& p) {
 }
 
 std::vector<Step> FallIntoTheRocks() {
+  // The health the controller had last, and whether it warned of the last hit.
+  auto health = std::make_shared<int>(kPortalHealth);
+  auto warned = std::make_shared<bool>(false);
   return {
       {"steered into the rocks until the sixth", [](Autoplayer&) { return Autoplayer::exists("oTooBad"); },
-       SteerIntoTheRocks, 4000, {},
-       [](Autoplayer& p) {
+       [health, warned](Autoplayer& p) {
+         if (const oPortal* portal = rt::instance_first<oPortal>()) {
+           *health = portal->hp;
+           *warned = *warned || portal->warn;
+         }
+         SteerIntoTheRocks(p);
+       },
+       4000, {},
+       [health, warned](Autoplayer& p) {
          p.release_all();
+         EXPECT_EQ(*health, 0) << "six hits take all the fall's health";
+         EXPECT_TRUE(*warned) << "the last hit was warned of";
          EXPECT_FALSE(Autoplayer::exists("oPortal")) << "no more rocks come";
          EXPECT_FALSE(Autoplayer::exists("oMousePlayer"));
          EXPECT_FALSE(Autoplayer::playing("aPortal"));

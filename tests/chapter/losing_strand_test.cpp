@@ -53,11 +53,13 @@ Step WalkOnWithoutLookingBack(const std::string& name, double x, double y, const
 std::vector<Step> GameOverTo(const std::string& checkpoint) {
   auto entered = std::make_shared<long>(-1);
   auto pressed = std::make_shared<long>(-1);
+  auto save = std::make_shared<std::string>();
   return {
       {"the jumpscare ends on the game-over screen",
        [](Autoplayer& p) { return In(p, "GAMEOVER"); }, {}, 600, {},
-       [checkpoint, entered](Autoplayer& p) {
+       [checkpoint, entered, save](Autoplayer& p) {
          *entered = p.frames();
+         *save = ReadFile(p.save_dir() / "save.txt");
          EXPECT_EQ(Controller()->CheckpointName(), checkpoint);
          EXPECT_FALSE(Autoplayer::exists("oGameOver")) << "the black holds first";
        }},
@@ -96,7 +98,8 @@ std::vector<Step> GameOverTo(const std::string& checkpoint) {
        }},
       {"back to the checkpoint", [checkpoint](Autoplayer& p) { return In(p, checkpoint); }, {},
        kPressToCheckpointFrames + 60, {},
-       [pressed](Autoplayer& p) {
+       [pressed, save](Autoplayer& p) {
+         EXPECT_EQ(ReadFile(p.save_dir() / "save.txt"), *save) << "the way back saves nothing";
          EXPECT_GE(p.frames() - *pressed, kPressToCheckpointFrames);
          EXPECT_LE(p.frames() - *pressed, kPressToCheckpointFrames + 5);
        }},
