@@ -51,9 +51,13 @@ constexpr int kPortalHealth = 6;
 // stretch's road (see MazeLossFixtures below).
 constexpr const char* kTunnelsFixture = "qmrLabyrinth";
 
-oMousePlayer* Hand() { return rt::instance_first<oMousePlayer>(); }
+oMousePlayer* Hand() {
+  return rt::instance_first<oMousePlayer>();
+}
 
-rt::Instance* Chaser() { return Autoplayer::find("oRuviduLabyrinth"); }
+rt::Instance* Chaser() {
+  return Autoplayer::find("oRuviduLabyrinth");
+}
 
 std::string StateOf(const rt::Instance* i) {
   return i ? Autoplayer::fields(*i).value("state", "") : "";
@@ -92,7 +96,8 @@ struct Seen {
 /// The Hand walks into the beam of the nearest light that sweeps downwards and stands there.
 Step StandInABeam(const std::shared_ptr<Seen>& seen) {
   auto light = std::make_shared<const oFlowerEyeLight*>(nullptr);
-  return {"stood in a searchlight's beam", [](Autoplayer&) { return CaughtBy() != nullptr; },
+  return {"stood in a searchlight's beam",
+          [](Autoplayer&) { return CaughtBy() != nullptr; },
           [light](Autoplayer& p) {
             const oMousePlayer* h = Hand();
             if (!h || h->idle) return;
@@ -109,7 +114,8 @@ Step StandInABeam(const std::shared_ptr<Seen>& seen) {
             p.avoid.clear();
             if (*light && p.walk_to((*light)->x, (*light)->y + kInTheBeamPx, 3)) p.release_all();
           },
-          4000, {},
+          4000,
+          {},
           [seen](Autoplayer& p) {
             p.release_all();
             const oFlowerEyeLight* l = CaughtBy();
@@ -129,13 +135,16 @@ Step TheChaserLetLoose(const std::shared_ptr<Seen>& seen) {
             const oMousePlayer* h = Hand();
             return h && !h->idle && h->state == "MOVE";
           },
-          {}, kSetDownFrames + kLetLooseFrames + 60, {},
+          {},
+          kSetDownFrames + kLetLooseFrames + 60,
+          {},
           [seen](Autoplayer& p) {
             EXPECT_EQ(p.frames() - seen->at, kSetDownFrames + kLetLooseFrames);
             const rt::Instance* c = Chaser();
             ASSERT_NE(c, nullptr);
             EXPECT_EQ(StateOf(c), "WANDER");
-            // Set down at the light's own checkpoint, the light standing still till the Hand leaves.
+            // Set down at the light's own checkpoint, the light standing still till the Hand
+            // leaves.
             EXPECT_DOUBLE_EQ(c->xstart, seen->light->xx);
             EXPECT_DOUBLE_EQ(c->ystart, seen->light->yy);
             EXPECT_EQ(seen->light->state, "STOP");
@@ -153,7 +162,8 @@ Step WalkIntoTheChaser(const std::shared_ptr<Seen>& seen) {
             p.avoid.clear();
             if (p.walk_to(c->x, c->y, 2)) p.release_all();
           },
-          3000, {},
+          3000,
+          {},
           [seen](Autoplayer& p) {
             p.release_all();
             seen->at = p.frames();
@@ -198,7 +208,8 @@ Step StandInAGate(const std::shared_ptr<Seen>& seen) {
                                               : p.walk_to(g.xstart + side, g.ystart, 3);
             if (there) p.release_all();
           },
-          6000, {},
+          6000,
+          {},
           [seen](Autoplayer& p) {
             p.release_all();
             seen->at = p.frames();
@@ -221,13 +232,16 @@ Step RespawnAtTheLastMapPost(const std::shared_ptr<Seen>& seen) {
             const oMousePlayer* h = Hand();
             return h && !h->idle && h->state == "MOVE" && !Autoplayer::exists("oJumpscare");
           },
-          {}, kRespawnFrames + kRespawnReleaseFrames + 60, {},
+          {},
+          kRespawnFrames + kRespawnReleaseFrames + 60,
+          {},
           [seen](Autoplayer& p) {
             EXPECT_EQ(p.frames() - seen->at, kRespawnFrames + kRespawnReleaseFrames);
             const oMousePlayer* h = Hand();
             const rt::Instance* post = LastPost();
             ASSERT_NE(post, nullptr);
-            EXPECT_DOUBLE_EQ(seen->spawnx, post->x) << "the respawn point is the last map post's place";
+            EXPECT_DOUBLE_EQ(seen->spawnx, post->x)
+                << "the respawn point is the last map post's place";
             EXPECT_DOUBLE_EQ(seen->spawny, post->y);
             EXPECT_DOUBLE_EQ(h->x, seen->spawnx);
             EXPECT_DOUBLE_EQ(h->y, seen->spawny);
@@ -242,7 +256,8 @@ Step RespawnAtTheLastMapPost(const std::shared_ptr<Seen>& seen) {
           }};
 }
 
-// --- The tunnels ----------------------------------------------------------------------------------
+// --- The tunnels
+// ----------------------------------------------------------------------------------
 
 /// At the first fork the cursor is held over each opening while its rings are watched, and the
 /// opening whose rings run slow is taken.
@@ -250,33 +265,32 @@ Step TakeTheSlowOpening() {
   auto since = std::make_shared<long>(-1);
   auto speed = std::make_shared<std::array<double, 2>>();
   auto pick = std::make_shared<int>(-1);
-  return {"the opening with the slow rings taken at the first fork",
-          [](Autoplayer& p) {
-            return p.room() == "qmrLabyrinthL" || p.room() == "qmrLabyrinthR";
-          },
-          [since, speed, pick](Autoplayer& p) {
-            const oColButton* zone[2] = {ZoneWithButton(0), ZoneWithButton(1)};
-            const rt::Instance* waves = Autoplayer::find("oHandAudioWaves");
-            if (!zone[0] || !zone[1] || !waves || !Autoplayer::exists("oMouse") ||
-                !Autoplayer::holder().empty())
-              return;
-            if (*since < 0) *since = p.frames();
-            const long at = p.frames() - *since;
-            for (int side = 0; side < 2; ++side) {
-              double sx = 0, sy = 0;
-              rt::room_to_screen(MidX(*zone[side]), MidY(*zone[side]), sx, sy);
-              if (at == 40L * side) p.mouse(sx, sy);
-              if (at == 40L * side + 39) (*speed)[static_cast<size_t>(side)] = waves->image_speed;
-            }
-            if (at == 80) *pick = (*speed)[1] < (*speed)[0] ? 1 : 0;
-            if (*pick >= 0 && at > 80)
-              DoublePressAt(MidX(*zone[*pick]), MidY(*zone[*pick]))(p);
-          },
-          1500, {},
-          [speed, pick](Autoplayer&) {
-            EXPECT_LT((*speed)[static_cast<size_t>(*pick)], (*speed)[static_cast<size_t>(1 - *pick)])
-                << "the rings over the two openings ran at different speeds";
-          }};
+  return {
+      "the opening with the slow rings taken at the first fork",
+      [](Autoplayer& p) { return p.room() == "qmrLabyrinthL" || p.room() == "qmrLabyrinthR"; },
+      [since, speed, pick](Autoplayer& p) {
+        const oColButton* zone[2] = {ZoneWithButton(0), ZoneWithButton(1)};
+        const rt::Instance* waves = Autoplayer::find("oHandAudioWaves");
+        if (!zone[0] || !zone[1] || !waves || !Autoplayer::exists("oMouse") ||
+            !Autoplayer::holder().empty())
+          return;
+        if (*since < 0) *since = p.frames();
+        const long at = p.frames() - *since;
+        for (int side = 0; side < 2; ++side) {
+          double sx = 0, sy = 0;
+          rt::room_to_screen(MidX(*zone[side]), MidY(*zone[side]), sx, sy);
+          if (at == 40L * side) p.mouse(sx, sy);
+          if (at == 40L * side + 39) (*speed)[static_cast<size_t>(side)] = waves->image_speed;
+        }
+        if (at == 80) *pick = (*speed)[1] < (*speed)[0] ? 1 : 0;
+        if (*pick >= 0 && at > 80) DoublePressAt(MidX(*zone[*pick]), MidY(*zone[*pick]))(p);
+      },
+      1500,
+      {},
+      [speed, pick](Autoplayer&) {
+        EXPECT_LT((*speed)[static_cast<size_t>(*pick)], (*speed)[static_cast<size_t>(1 - *pick)])
+            << "the rings over the two openings ran at different speeds";
+      }};
 }
 
 Step ThroughThePassageToTheWrongEnd() {
@@ -286,13 +300,18 @@ Step ThroughThePassageToTheWrongEnd() {
             if (const oColButton* z = ZoneWithButton(0); z && Autoplayer::exists("oMouse"))
               DoublePressAt(MidX(*z), MidY(*z))(p);
           },
-          1500, {}, {}};
+          1500,
+          {},
+          {}};
 }
 
 std::vector<Step> TheTunnelScare(const std::shared_ptr<Seen>& seen) {
   return {
-      {"the tunnel scare", [](Autoplayer&) { return Autoplayer::exists("oJumpscareRuviduTunnel"); },
-       {}, 600, {},
+      {"the tunnel scare",
+       [](Autoplayer&) { return Autoplayer::exists("oJumpscareRuviduTunnel"); },
+       {},
+       600,
+       {},
        [seen](Autoplayer& p) {
          seen->at = p.frames();
          seen->save = ReadFile(p.save_dir() / "save.txt");
@@ -303,8 +322,11 @@ std::vector<Step> TheTunnelScare(const std::shared_ptr<Seen>& seen) {
          EXPECT_FALSE(Autoplayer::playing("aAmbience4"));
          EXPECT_FALSE(Autoplayer::exists("oLabyrinthTunnel")) << "the way drawn ends there";
        }},
-      {"back at the first fork", [](Autoplayer& p) { return In(p, "qmrLabyrinth1"); }, {},
-       kTunnelRestartFrames + 60, {},
+      {"back at the first fork",
+       [](Autoplayer& p) { return In(p, "qmrLabyrinth1"); },
+       {},
+       kTunnelRestartFrames + 60,
+       {},
        [seen](Autoplayer& p) {
          EXPECT_GE(p.frames() - seen->at, kTunnelRestartFrames);
          EXPECT_LE(p.frames() - seen->at, kTunnelRestartFrames + 5);
@@ -349,7 +371,8 @@ std::vector<Step> FallIntoTheRocks() {
   auto health = std::make_shared<int>(kPortalHealth);
   auto warned = std::make_shared<bool>(false);
   return {
-      {"steered into the rocks until the sixth", [](Autoplayer&) { return Autoplayer::exists("oTooBad"); },
+      {"steered into the rocks until the sixth",
+       [](Autoplayer&) { return Autoplayer::exists("oTooBad"); },
        [health, warned](Autoplayer& p) {
          if (const oPortal* portal = rt::instance_first<oPortal>()) {
            *health = portal->hp;
@@ -357,7 +380,8 @@ std::vector<Step> FallIntoTheRocks() {
          }
          SteerIntoTheRocks(p);
        },
-       4000, {},
+       4000,
+       {},
        [health, warned](Autoplayer& p) {
          p.release_all();
          EXPECT_EQ(*health, 0) << "six hits take all the fall's health";
@@ -367,8 +391,10 @@ std::vector<Step> FallIntoTheRocks() {
          EXPECT_FALSE(Autoplayer::playing("aPortal"));
        }},
       {"the fall started afresh",
-       [](Autoplayer& p) { return In(p, "lvPortal") && p.entered("lvPortalRestart") >= 0; }, {},
-       600, {},
+       [](Autoplayer& p) { return In(p, "lvPortal") && p.entered("lvPortalRestart") >= 0; },
+       {},
+       600,
+       {},
        [](Autoplayer&) {
          const oPortal* portal = rt::instance_first<oPortal>();
          ASSERT_NE(portal, nullptr);
@@ -381,7 +407,8 @@ std::vector<Step> FallIntoTheRocks() {
   };
 }
 
-// --- The rows --------------------------------------------------------------------------------------
+// --- The rows
+// --------------------------------------------------------------------------------------
 
 struct MazeLoss {
   const char* name;
@@ -391,7 +418,9 @@ struct MazeLoss {
   const char* ends_in;
 };
 
-void PrintTo(const MazeLoss& l, std::ostream* os) { *os << l.name; }
+void PrintTo(const MazeLoss& l, std::ostream* os) {
+  *os << l.name;
+}
 
 std::vector<Step> Join(std::vector<std::vector<Step>> parts) {
   std::vector<Step> all;
@@ -428,22 +457,29 @@ std::vector<Step> IntoTheTunnels() {
 std::vector<Step> TunnelWrongTurn() {
   const auto seen = std::make_shared<Seen>();
   const std::vector<Step> road = TheLabyrinthToTheCredits();
-  return Join({IntoTheTunnels(), {TakeTheSlowOpening(), ThroughThePassageToTheWrongEnd()},
+  return Join({IntoTheTunnels(),
+               {TakeTheSlowOpening(), ThroughThePassageToTheWrongEnd()},
                TheTunnelScare(seen),
                StepsBefore(StepsFrom(road, "the tunnels"), "up to the labyrinth's end")});
 }
 
 std::vector<Step> PortalFall() {
   const std::vector<Step> road = TheLabyrinthToTheCredits();
-  return Join({IntoTheTunnels(), StepsBefore(StepsFrom(road, "the tunnels"), "the fall through the portal"),
-               FallIntoTheRocks(),
-               StepsBefore(StepsFrom(road, "the fall through the portal"), "the knock at the house"),
-               {{"the town reached after a clean second fall", [](Autoplayer&) { return true; }, {}, 10, {},
-                 [](Autoplayer& p) {
-                   // The retry starts the fall with nothing against it: a fall without a hit
-                   // still earns the portal's achievement.
-                   EXPECT_EQ(p.saved_settings().value("a16", 0), 1);
-                 }}}});
+  return Join(
+      {IntoTheTunnels(),
+       StepsBefore(StepsFrom(road, "the tunnels"), "the fall through the portal"),
+       FallIntoTheRocks(),
+       StepsBefore(StepsFrom(road, "the fall through the portal"), "the knock at the house"),
+       {{"the town reached after a clean second fall",
+         [](Autoplayer&) { return true; },
+         {},
+         10,
+         {},
+         [](Autoplayer& p) {
+           // The retry starts the fall with nothing against it: a fall without a hit
+           // still earns the portal's achievement.
+           EXPECT_EQ(p.saved_settings().value("a16", 0), 1);
+         }}}});
 }
 
 const MazeLoss kMazeLosses[] = {

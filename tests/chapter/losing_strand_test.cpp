@@ -27,11 +27,14 @@ constexpr long kPressToCheckpointFrames = 300;
 // be waiting out by itself.
 constexpr long kUnansweredFrames = 3000;
 
-const oGameOver* GameOver() { return rt::instance_first<oGameOver>(); }
+const oGameOver* GameOver() {
+  return rt::instance_first<oGameOver>();
+}
 
 // Rida walks on along the street without ever turning round, until the stalker behind her strikes.
 Step WalkOnWithoutLookingBack(const std::string& name, double x, double y, const char* way) {
-  return {name, [](Autoplayer&) { return Autoplayer::exists("oJumpscareGhabbit"); },
+  return {name,
+          [](Autoplayer&) { return Autoplayer::exists("oJumpscareGhabbit"); },
           [x, y, way](Autoplayer& p) {
             if (!Autoplayer::exists("oPlayer")) return;
             if (p.held(way) || p.walk_to(x, y, 3)) {
@@ -40,7 +43,8 @@ Step WalkOnWithoutLookingBack(const std::string& name, double x, double y, const
               p.key(way, true);
             }
           },
-          6000, {},
+          6000,
+          {},
           [](Autoplayer& p) {
             p.release_all();
             EXPECT_TRUE(Autoplayer::playing("aJumpscare"));
@@ -56,7 +60,10 @@ std::vector<Step> GameOverTo(const std::string& checkpoint) {
   auto save = std::make_shared<std::string>();
   return {
       {"the jumpscare ends on the game-over screen",
-       [](Autoplayer& p) { return In(p, "GAMEOVER"); }, {}, 600, {},
+       [](Autoplayer& p) { return In(p, "GAMEOVER"); },
+       {},
+       600,
+       {},
        [checkpoint, entered, save](Autoplayer& p) {
          *entered = p.frames();
          *save = ReadFile(p.save_dir() / "save.txt");
@@ -64,7 +71,10 @@ std::vector<Step> GameOverTo(const std::string& checkpoint) {
          EXPECT_FALSE(Autoplayer::exists("oGameOver")) << "the black holds first";
        }},
       {"the game-over picture after the black",
-       [](Autoplayer&) { return GameOver() != nullptr; }, {}, 400, {},
+       [](Autoplayer&) { return GameOver() != nullptr; },
+       {},
+       400,
+       {},
        [entered](Autoplayer& p) {
          EXPECT_GE(p.frames() - *entered, kGameOverHoldFrames);
          EXPECT_LE(p.frames() - *entered, kGameOverHoldFrames + 5);
@@ -74,7 +84,9 @@ std::vector<Step> GameOverTo(const std::string& checkpoint) {
        [entered](Autoplayer& p) {
          return p.frames() - *entered >= kGameOverHoldFrames + kUnansweredFrames;
        },
-       {}, kUnansweredFrames + 10, {},
+       {},
+       kUnansweredFrames + 10,
+       {},
        [](Autoplayer& p) {
          // The screen offers no other way on: it waits for the player, and still asks.
          EXPECT_EQ(p.room(), "GAMEOVER");
@@ -91,13 +103,17 @@ std::vector<Step> GameOverTo(const std::string& checkpoint) {
            *pressed = p.frames();
          }
        },
-       60, {},
+       60,
+       {},
        [](Autoplayer&) {
          EXPECT_TRUE(Autoplayer::playing("aGameOverEnd"));
          EXPECT_FALSE(Autoplayer::playing("aGameOver"));
        }},
-      {"back to the checkpoint", [checkpoint](Autoplayer& p) { return In(p, checkpoint); }, {},
-       kPressToCheckpointFrames + 60, {},
+      {"back to the checkpoint",
+       [checkpoint](Autoplayer& p) { return In(p, checkpoint); },
+       {},
+       kPressToCheckpointFrames + 60,
+       {},
        [pressed, save](Autoplayer& p) {
          EXPECT_EQ(ReadFile(p.save_dir() / "save.txt"), *save) << "the way back saves nothing";
          EXPECT_GE(p.frames() - *pressed, kPressToCheckpointFrames);
@@ -108,7 +124,10 @@ std::vector<Step> GameOverTo(const std::string& checkpoint) {
          const oPlayer* r = rt::instance_first<oPlayer>();
          return r && !r->idle;
        },
-       {}, 600, {}, {}},
+       {},
+       600,
+       {},
+       {}},
   };
 }
 
@@ -123,7 +142,9 @@ struct StrandLoss {
   bool by_touch = false;  // played by the screen alone: "Try again?" answered by a finger
 };
 
-void PrintTo(const StrandLoss& l, std::ostream* os) { *os << l.name; }
+void PrintTo(const StrandLoss& l, std::ostream* os) {
+  *os << l.name;
+}
 
 // On the street the stalker comes from the left: she walks on to the right.
 std::vector<Step> CaughtOnTheStreet() {
@@ -132,8 +153,8 @@ std::vector<Step> CaughtOnTheStreet() {
 
 // On the lower street it comes from above: she walks on along the street, never facing up.
 std::vector<Step> CaughtOnTheLowerStreet() {
-  return {WalkOnWithoutLookingBack("on along the lower street, never facing up", 1600, 170,
-                                   "right")};
+  return {
+      WalkOnWithoutLookingBack("on along the lower street, never facing up", 1600, 170, "right")};
 }
 
 const StrandLoss kStrandLosses[] = {
