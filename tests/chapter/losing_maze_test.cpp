@@ -24,6 +24,7 @@
 #include "chases/labyrinth/oLabyrinth.h"
 #include "core/oSettings.h"
 #include "minigames/portal/oPortal.h"
+#include "runtime/audio.h"
 #include "runtime/view.h"
 #include "support/harness.h"
 #include "world/avatar/oMousePlayer.h"
@@ -50,6 +51,11 @@ constexpr int kPortalHealth = 6;
 // The checkpoint the tunnels' rows continue from: the entry of the tunnels, written by the last
 // stretch's road (see MazeLossFixtures below).
 constexpr const char* kTunnelsFixture = "qmrLabyrinth";
+
+// The searchlights' hum, heard all through the labyrinth: a scare pauses it with every sound.
+bool HumPaused() {
+  return rt::audio_is_paused(rt::sound_find("aFlowerEye"));
+}
 
 oMousePlayer* Hand() {
   return rt::instance_first<oMousePlayer>();
@@ -175,6 +181,7 @@ Step WalkIntoTheChaser(const std::shared_ptr<Seen>& seen) {
             EXPECT_TRUE(Autoplayer::playing("aJumpscareHand"));
             EXPECT_FALSE(Autoplayer::playing("aCaughtFish")) << "the chase music stops";
             EXPECT_TRUE(Hand()->idle);
+            EXPECT_TRUE(HumPaused()) << "the scare pauses every sound";
           }};
 }
 
@@ -221,6 +228,7 @@ Step StandInAGate(const std::shared_ptr<Seen>& seen) {
             EXPECT_FALSE(Autoplayer::exists("oRuviduLabyrinth")) << "the chaser goes at once";
             EXPECT_TRUE(Autoplayer::playing("aJumpscareLow"));
             EXPECT_TRUE(Hand()->idle);
+            EXPECT_TRUE(HumPaused()) << "the scare pauses every sound";
           }};
 }
 
@@ -253,6 +261,8 @@ Step RespawnAtTheLastMapPost(const std::shared_ptr<Seen>& seen) {
             EXPECT_DOUBLE_EQ(c->ystart, kParkedChaserY);
             EXPECT_EQ(StateOf(c), "WAIT");
             EXPECT_EQ(ReadFile(p.save_dir() / "save.txt"), seen->save) << "a respawn saves nothing";
+            EXPECT_TRUE(Autoplayer::playing("aFlowerEye"));
+            EXPECT_FALSE(HumPaused()) << "the sounds the scare paused play on";
           }};
 }
 
