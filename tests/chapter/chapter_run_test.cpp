@@ -839,7 +839,6 @@ const Unentered kUnentered[] = {
     {"SELECTCH1", "", "the act select, open once chapter 1 is finished: the last stretch ends in the main menu after the credits"},
     {"TESTMENU", "", "the maker's test menu, a developer room"},
     {"LOAD", "", "no change of room names it: an unused loading screen"},
-    {"GAMEOVER", "", "a loss's room: the losing road is not written yet"},
     {"PCINTERNET", "", "the desktop's internet page, off act 1's road (its own tests open it)"},
     {"PCHEARTBEAT", "", "the desktop's heartbeat screen, off act 1's road (its own tests open it)"},
     {"PCSHUTDOWN", "", "an unreached room: nothing leads into it by the order"},
@@ -869,7 +868,6 @@ const Unentered kUnentered[] = {
      "passages a run goes through changes with the run (the last stretch always takes the third "
      "fork's left one, qmrLabyrinthL2, for its page)"},
     {"qmrLabyrinthEnd", "", "the Watcher at the tunnels' end: no change of room names it"},
-    {"lvPortalRestart", "", "the portal fall's retry after six hits: the losing road is not written yet"},
     {"lvHouseIntro", "lvNewspaper",
      "the flashlight strand's house and close-ups, played from its photo album to its credits by "
      "its own run (StrandRun in tests/chapter/strand_run_test.cpp), not by a stretch of the chapter"},

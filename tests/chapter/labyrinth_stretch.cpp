@@ -51,6 +51,8 @@ Step FreeAgain(const std::string& where, long limit = 3000) {
   return {"the Hand free " + where, Free, {}, limit, {}, {}};
 }
 
+}  // namespace
+
 /// A later run: the logo, the warning, the title, the menu's play, chapter 1, continue, and the
 /// loading screen into the checkpoint room.
 void ContinueFromTheMenu(std::vector<Step>& s, const std::string& checkpoint) {
@@ -60,6 +62,8 @@ void ContinueFromTheMenu(std::vector<Step>& s, const std::string& checkpoint) {
   s.push_back(TapUntilRoom("play, chapter 1, continue", "LOADCH1", 900, 30));
   s.push_back(WaitFor("the loading screen", checkpoint, 600));
 }
+
+namespace {
 
 // --- The hedge labyrinth: reading the beams and the gates -----------------------------------------
 
@@ -367,9 +371,11 @@ std::vector<Step> TheHedgeLabyrinth() {
 
 // --- The listening tunnels ---------------------------------------------------------------------------
 
+}  // namespace
+
 /// The cursor's double press at a point of the screen room: two clicks 6 frames apart, again
 /// every `every` frames while the room stays.
-std::function<void(Autoplayer&)> DoublePressAt(double x, double y, long every = 60) {
+std::function<void(Autoplayer&)> DoublePressAt(double x, double y, long every) {
   return [x, y, every](Autoplayer& p) {
     const long phase = p.frames() % every;
     if (phase == 0) {
@@ -391,6 +397,8 @@ const oColButton* ZoneWithButton(int button) {
 
 double MidX(const rt::Instance& i) { return (i.bbox_left() + i.bbox_right()) / 2; }
 double MidY(const rt::Instance& i) { return (i.bbox_top() + i.bbox_bottom()) / 2; }
+
+namespace {
 
 /// The tunnels as a player plays them, room by room until the way out: the entry's opening, the
 /// sign of the first fork read, at each fork the cursor held over each opening in turn while its

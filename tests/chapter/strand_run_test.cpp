@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "chapter/strand_road.h"
 #include "core/oSettings.h"
 #include "dialogue/oColText.h"
 #include "flashlight/bed_closeup.h"
@@ -356,6 +357,8 @@ Count counter() {
   return std::make_shared<long>(0);
 }
 
+}  // namespace
+
 std::vector<Step> StrandRoad() {
   const Count lift = counter(), mash = counter();
   const auto told = std::make_shared<bool>(false);
@@ -629,6 +632,8 @@ std::vector<Step> StrandRoad() {
               6000),
   };
 }
+
+namespace {
 
 // The lower street on: the spirit by the shoes walked into until it vanishes, the shoe shop's
 // entrance, the rack's twelve halves dragged into their slots, the trap door that opens once the
