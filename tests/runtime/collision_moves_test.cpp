@@ -49,13 +49,15 @@ class oCrowdAsker : public rt::Instance {
 
  public:
   double found_x = 0, found_y = 0, gone_x = 0, gone_y = 0;
-  rt::Instance* at_found = nullptr;  // instance_position at the new place
+  rt::Instance* at_found = nullptr;      // instance_position at the new place
   rt::Instance* placed_found = nullptr;  // instance_place of this probe there
-  rt::Instance* at_gone = nullptr;   // instance_position at the old place
+  rt::Instance* at_gone = nullptr;       // instance_position at the old place
+  rt::Instance* placed_gone = nullptr;   // instance_place of this probe there
   void on_step() override {
     at_found = rt::instance_position<oCrowdBox>(found_x, found_y);
     placed_found = rt::instance_place<oCrowdBox>(*this, found_x, found_y);
     at_gone = rt::instance_position<oCrowdBox>(gone_x, gone_y);
+    placed_gone = rt::instance_place<oCrowdBox>(*this, gone_x, gone_y);
   }
 };
 RT_DEFINE_OBJECT(oCrowdAsker)
@@ -73,7 +75,9 @@ struct MoveCase {
   bool appears = true;      // false: the target is found nowhere after the move
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CollisionMovesTest : public test::RuntimeTest,
                            public ::testing::WithParamInterface<MoveCase> {
@@ -124,12 +128,16 @@ TEST_P(CollisionMovesTest, AMovedMemberIsFoundAtItsNewPlaceInTheSameFrame) {
   step();  // the cells are made and asked before anything moves
   EXPECT_EQ(asker->at_found, nullptr);
   EXPECT_EQ(asker->at_gone, target);
+  EXPECT_EQ(asker->placed_gone, target);
 
   mover->moving_frame = target->moving_frame = true;
   step();
   EXPECT_EQ(asker->at_found, c.appears ? target : nullptr);
   EXPECT_EQ(asker->placed_found, c.appears ? target : nullptr);
-  if (c.gone) EXPECT_EQ(asker->at_gone, nullptr);
+  if (c.gone) {
+    EXPECT_EQ(asker->at_gone, nullptr);
+    EXPECT_EQ(asker->placed_gone, nullptr);
+  }
 }
 
 const MoveCase kMoves[] = {
@@ -143,10 +151,10 @@ const MoveCase kMoves[] = {
      218, 5, false},
     {"Y", [](rt::Instance& t) { t.y = 300; }, 205, 305},
     {"XBySelf", [](rt::Instance& t) { t.x = 1200; }, 1205, 5, true, true},
-    {"SpriteIndex", [](rt::Instance& t) { t.sprite_index = rt::sprite_find("sCrowdTall"); },
-     205, 50, false},
-    {"MaskIndex", [](rt::Instance& t) { t.mask_index = rt::sprite_find("sCrowdTall"); }, 205,
+    {"SpriteIndex", [](rt::Instance& t) { t.sprite_index = rt::sprite_find("sCrowdTall"); }, 205,
      50, false},
+    {"MaskIndex", [](rt::Instance& t) { t.mask_index = rt::sprite_find("sCrowdTall"); }, 205, 50,
+     false},
     {"NoSprite", [](rt::Instance& t) { t.sprite_index = rt::no_sprite; }, 1205, 5, true, false,
      false},
     {"XScale", [](rt::Instance& t) { t.image_xscale = 3; }, 237, 5, false},
