@@ -217,7 +217,9 @@ struct BroadPhase {
       moves_read = c.moved_end();
       return;
     }
-    if (moves_read < c.moved_base) {
+    // More moves to read than members (or some already forgotten): comparing every member's pose
+    // is the cheaper way, and as exact.
+    if (moves_read < c.moved_base || c.moved_end() - moves_read > m.live.size()) {
       for (size_t k = 0; k < m.live.size(); ++k) follow(k, *m.live[k]);
     } else {
       for (size_t e = moves_read - c.moved_base; e < c.moved.size() && made; ++e) {
