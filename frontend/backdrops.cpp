@@ -182,7 +182,7 @@ void ChapterSpring::From(double at) {
   dest = start + kSpringPx;
 }
 
-void ChapterSpring::Step(double& coordinate) {
+void ChapterSpring::Step(rt::PoseField<double>& coordinate) {
   if (time < duration) {
     coordinate = scr_ease_out_elastic(time, start, kSpringPx, duration);
     time += 1;

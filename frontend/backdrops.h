@@ -49,7 +49,7 @@ struct ChapterSpring {
   /// The spring starts from `at`.
   void From(double at);
   /// One frame of it, written to the coordinate it moves; nothing once it has settled.
-  void Step(double& coordinate);
+  void Step(rt::PoseField<double>& coordinate);
 };
 
 /// The chapter-1 title card: fades in and springs 126 px to the left.

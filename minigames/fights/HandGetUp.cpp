@@ -1,5 +1,7 @@
 #include "minigames/fights/HandGetUp.h"
 
+#include <nlohmann/json.hpp>
+
 #include "assets/names.h"
 #include "core/oTouchControls.h"
 #include "minigames/fights/fight_common.h"
@@ -7,30 +9,9 @@
 #include "minigames/fights/oHandFight.h"
 #include "runtime/draw.h"
 
-void HandGetUp::ArmGetUp(rt::Instance& self) {
-  self.alarm[kTimerWipe] = kWipeFrames;
-  self.alarm[kTimerOverlay] = kOverlayFrames;
-  self.alarm[kTimerHandUp] = kHandUpFrames;
-  self.alarm[kTimerResume] = kResumeFrames;
-}
+namespace {
 
-bool HandGetUp::OnGetUpTimer(int n) {
-  switch (n) {
-    case kTimerWipe:
-      move = true;
-      return true;
-    case kTimerOverlay:
-      accept = false;
-      return true;
-    case kTimerFade:
-      fade = true;
-      return true;
-    default:
-      return false;
-  }
-}
-
-void HandGetUp::RaiseHand() {
+void RaiseHand() {
   rt::with<oHandFight>([](oHandFight& h) {
     h.sprite_index = sHandFightUp;
     h.image_index = 0;
@@ -39,7 +20,7 @@ void HandGetUp::RaiseHand() {
   });
 }
 
-void HandGetUp::ResumeFight() {
+void ResumeFight() {
   rt::with<oHandFight>([](oHandFight& h) {
     h.state = "IDLE";
     h.visible = true;
@@ -48,6 +29,57 @@ void HandGetUp::ResumeFight() {
     hud->visible = true;
     hud->state = "IDLE";
   }
+}
+
+}  // namespace
+
+void HandGetUp::Rise() {
+  start = false;
+  meter.run = -1;
+  sprite_index = risen_;
+  image_index = 0;
+  alarm[kTimerWipe] = kWipeFrames;
+  alarm[kTimerOverlay] = kOverlayFrames;
+  alarm[kTimerHandUp] = kHandUpFrames;
+  alarm[kTimerResume] = kResumeFrames;
+}
+
+void HandGetUp::on_alarm(int n) {
+  switch (n) {
+    case kTimerWipe:
+      move = true;
+      break;
+    case kTimerOverlay:
+      accept = false;
+      break;
+    case kTimerHandUp:
+      RaiseHand();
+      OnHandUp();
+      break;
+    case kTimerResume:
+      ResumeFight();
+      OnResume();
+      rt::instance_destroy(this);
+      break;
+    case kTimerFade:
+      fade = true;
+      break;
+    default:
+      OnTimer(n);
+      break;
+  }
+}
+
+void HandGetUp::on_animation_end() {
+  if (sprite_index == risen_ && !start)
+    image_speed = 0;
+  else
+    OnPictureEnd();
+}
+
+void HandGetUp::dump_fields(nlohmann::json& out) const {
+  out["start"] = start;
+  out["run"] = meter.run;
 }
 
 void HandGetUp::DrawWipe() const { rt::draw_sprite(sTransitionVertical, 0, xx, yy); }

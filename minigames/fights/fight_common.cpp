@@ -5,10 +5,15 @@
 
 #include "assets/names.h"
 #include "runtime/curves.h"
+#include "runtime/draw.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
 
 namespace fights {
+
+void ScreenPicture::on_draw_gui() {
+  rt::draw_sprite(sprite_index, image_index, screenX_, screenY_);
+}
 
 const std::array<CountCall, 9> kCountCalls{{{8, aBoxersCount2},
                                              {15, aBoxersCount3},

@@ -44,6 +44,33 @@ struct CountCall {
 };
 extern const std::array<CountCall, 9> kCountCalls;
 
+/// Says when an animation shows a new frame: the cues of a picture sound once per frame reached,
+/// however many steps the frame is held.
+struct FrameCue {
+  int last = -1;
+  /// True in the first step that shows frame `f`.
+  bool Reached(int f) {
+    const bool fresh = f != last;
+    last = f;
+    return fresh;
+  }
+};
+
+/// A fight actor whose picture is drawn over the screen with its top-left corner at a fixed screen
+/// place (the alert, the cinematics, the referee's count), never in the room.
+class ScreenPicture : public rt::Instance {
+ public:
+  void on_draw() override {}
+  void on_draw_gui() override;
+
+ protected:
+  explicit ScreenPicture(double screen_x = 0, double screen_y = 0)
+      : screenX_(screen_x), screenY_(screen_y) {}
+
+ private:
+  double screenX_, screenY_;
+};
+
 /// A boxer's own class in a family whose members differ only by the fight's number.
 #define FIGHT_NUMBERED_CLASS(Name, Parent, N) \
   class Name : public Parent {                \

@@ -74,15 +74,12 @@ void oAlert::on_animation_end() {
   image_index = image_number() - 1;
 }
 
-void oAlert::on_draw_gui() { rt::draw_sprite(sprite_index, image_index, 0, 0); }
-
 void oFighter3EndScene::on_create() { sprite_index = sFighter3EndScene; }
 
 void oFighter3EndScene::on_step() {
   if (sprite_index != sFighter3EndScene) return;
   const int f = Frame(*this);
-  if (f == lastFrame_) return;
-  lastFrame_ = f;
+  if (!cue_.Reached(f)) return;
   for (const Cue& c : kSceneCues)
     if (c.frame == f) PlayUnlessPlaying(c.sound);
   if (f == 14) {
@@ -114,8 +111,6 @@ void oFighter3EndScene::on_alarm(int n) {
   Play(aScare2);
   state = "";
 }
-
-void oFighter3EndScene::on_draw_gui() { rt::draw_sprite(sprite_index, image_index, 0, 0); }
 
 // --- The wipe and the clash ----------------------------------------------------------------------
 
@@ -221,8 +216,6 @@ void oClashEnd::on_animation_end() {
   image_speed = 0;
   image_index = image_number() - 1;
 }
-
-void oClashEnd::on_draw_gui() { rt::draw_sprite(sprite_index, image_index, 0, 0); }
 
 RT_DEFINE_OBJECT(oAlert)
 RT_DEFINE_OBJECT(oFighter3EndScene)

@@ -6,22 +6,21 @@
 #include <string>
 
 #include "minigames/fights/MashMeter.h"
+#include "minigames/fights/fight_common.h"
 #include "runtime/object.h"
 
-class oAlert : public rt::Instance {
-  RT_OBJECT(oAlert, rt::Instance)
+class oAlert : public fights::ScreenPicture {
+  RT_OBJECT(oAlert, fights::ScreenPicture)
 
  public:
   void on_create() override;
   void on_alarm(int n) override;
   void on_animation_end() override;
   void on_clean_up() override;
-  void on_draw() override {}
-  void on_draw_gui() override;
 };
 
-class oFighter3EndScene : public rt::Instance {
-  RT_OBJECT(oFighter3EndScene, rt::Instance)
+class oFighter3EndScene : public fights::ScreenPicture {
+  RT_OBJECT(oFighter3EndScene, fights::ScreenPicture)
 
  public:
   std::string state = "IDLE";
@@ -29,11 +28,9 @@ class oFighter3EndScene : public rt::Instance {
   void on_step() override;
   void on_alarm(int n) override;
   void on_animation_end() override;
-  void on_draw() override {}
-  void on_draw_gui() override;
 
  private:
-  int lastFrame_ = -1;
+  fights::FrameCue cue_;
 };
 
 class oClashTransition : public rt::Instance {
@@ -71,8 +68,8 @@ class oClashHands : public rt::Instance {
   bool pressed_ = false;
 };
 
-class oClashEnd : public rt::Instance {
-  RT_OBJECT(oClashEnd, rt::Instance)
+class oClashEnd : public fights::ScreenPicture {
+  RT_OBJECT(oClashEnd, fights::ScreenPicture)
 
  public:
   bool start = true;  // its sound cue is still to come
@@ -80,7 +77,5 @@ class oClashEnd : public rt::Instance {
   void on_step() override;
   void on_alarm(int n) override;
   void on_animation_end() override;
-  void on_draw() override {}
-  void on_draw_gui() override;
 };
 

@@ -68,11 +68,10 @@ void oFighter3Down::on_create() { sprite_index = sFighter3Down; }
 
 void oFighter3Down::on_step() {
   const int f = Frame(*this);
-  if (f != lastFrame && (f == kSlapFrames[0] || f == kSlapFrames[1])) {
+  if (cue_.Reached(f) && (f == kSlapFrames[0] || f == kSlapFrames[1])) {
     Stop(aSlap);
     Play(aSlap);
   }
-  lastFrame = f;
 }
 
 void oFighter3Down::on_animation_end() {
@@ -124,8 +123,6 @@ void oBoxersCount::on_animation_end() {
     rt::instance_destroy(this);
   }
 }
-
-void oBoxersCount::on_draw_gui() { rt::draw_sprite(sprite_index, image_index, 320, 0); }
 
 void oFighter1Up::on_create() { sprite_index = sFighter1Up; }
 

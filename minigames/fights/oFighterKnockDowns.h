@@ -33,20 +33,19 @@ class oFighter3Down : public rt::Instance {
   void on_animation_end() override;
 
  private:
-  int lastFrame = -1;
+  fights::FrameCue cue_;
 };
 
 /// The referee's count over the screen (fights 1 and 2).
-class oBoxersCount : public rt::Instance {
-  RT_OBJECT(oBoxersCount, rt::Instance)
+class oBoxersCount : public fights::ScreenPicture {
+  RT_OBJECT(oBoxersCount, fights::ScreenPicture)
 
  public:
+  oBoxersCount() : ScreenPicture(320, 0) {}  // the count's pictures hang from the top-right corner
   void on_create() override;
   void on_step() override;
   void on_alarm(int n) override;
   void on_animation_end() override;
-  void on_draw() override {}
-  void on_draw_gui() override;
 };
 
 class oFighter1Up : public rt::Instance {

@@ -30,6 +30,10 @@ oFightHUD* Hud() { return FightHUD(); }
 
 }  // namespace
 
+// The meter is not drawn: the grip shows only the mash prompt.
+oHandFightCrush::oHandFightCrush()
+    : HandGetUp(MashMeter::Make(115, 0.4, 0, 0), sHandFightCrushEnd) {}
+
 void oHandFightCrush::on_create() {
   sprite_index = sHandFightCrushStart;
   depth = kInFront;
@@ -45,24 +49,16 @@ void oHandFightCrush::on_create() {
   if (oFightHUD* hud = Hud()) hud->visible = false;
 }
 
-void oHandFightCrush::on_alarm(int n) {
-  switch (n) {
-    case 1:
-      start = true;
-      break;
-    case kTimerHandUp:
-      rt::with<oFighter3>([](oFighter3& b) { b.alarm[1] = kNextAttackFrames; });
-      RaiseHand();
-      break;
-    case kTimerResume:
-      ResumeFight();
-      rt::with<oFighter3>([](oFighter3& b) { b.state = "IDLE"; });
-      rt::instance_destroy(this);
-      break;
-    default:
-      OnGetUpTimer(n);
-      break;
-  }
+void oHandFightCrush::OnTimer(int n) {
+  if (n == 1) start = true;
+}
+
+void oHandFightCrush::OnHandUp() {
+  rt::with<oFighter3>([](oFighter3& b) { b.alarm[1] = kNextAttackFrames; });
+}
+
+void oHandFightCrush::OnResume() {
+  rt::with<oFighter3>([](oFighter3& b) { b.state = "IDLE"; });
 }
 
 void oHandFightCrush::on_step() {
@@ -87,21 +83,14 @@ void oHandFightCrush::on_step() {
       meter.Press(hud && hud->hp <= kWeakAtOrBelow ? kCostWeak : kCost);
       RumbleConstant(0.5, 0, 8);
     }
-    if (meter.Won())
-      Escape();
-    else if (hud && hud->hp < 1)
+    if (meter.Won()) {
+      Play(aPunchEpic1);
+      Rise();
+    } else if (hud && hud->hp < 1) {
       Floored();
+    }
   }
   if (move) yy += spd;
-}
-
-void oHandFightCrush::Escape() {
-  start = false;
-  meter.run = -1;
-  Play(aPunchEpic1);
-  sprite_index = sHandFightCrushEnd;
-  image_index = 0;
-  ArmGetUp(*this);
 }
 
 void oHandFightCrush::Floored() {
@@ -113,7 +102,6 @@ void oHandFightCrush::Floored() {
     return;
   }
   start = false;
-  lost_ = true;
   image_speed = 0;
   alarm[kTimerFade] = kFadeAfterLossFrames;
   hud->visible = false;
@@ -125,12 +113,10 @@ void oHandFightCrush::Floored() {
   for (rt::Sound m : {aFight1, aFight2, aFight3, aFightClaps}) Stop(m);
 }
 
-void oHandFightCrush::on_animation_end() {
+void oHandFightCrush::OnPictureEnd() {
   if (sprite_index == sHandFightCrushStart) {
     sprite_index = sHandFightCrush;
     image_index = 0;
-  } else if (sprite_index == sHandFightCrushEnd) {
-    image_speed = 0;
   }
 }
 
@@ -151,8 +137,7 @@ void oHandFightCrush::on_draw_gui() {
 }
 
 void oHandFightCrush::dump_fields(nlohmann::json& out) const {
-  out["start"] = start;
-  out["run"] = meter.run;
+  super::dump_fields(out);
   out["state"] = state;
 }
 

@@ -6,28 +6,23 @@
 #include <string>
 
 #include "minigames/fights/HandGetUp.h"
-#include "minigames/fights/MashMeter.h"
-#include "runtime/object.h"
 
-class oHandFightCrush : public rt::Instance, public HandGetUp {
-  RT_OBJECT(oHandFightCrush, rt::Instance)
+class oHandFightCrush : public HandGetUp {
+  RT_OBJECT(oHandFightCrush, HandGetUp)
 
  public:
-  MashMeter meter = MashMeter::Make(115, 0.4, 0, 0);  // not drawn
-  bool start = false;
+  oHandFightCrush();
   std::string state = "PC";
-  double ii = 0;
 
   void on_create() override;
   void on_step() override;
-  void on_alarm(int n) override;
-  void on_animation_end() override;
-  void on_draw() override {}
   void on_draw_gui() override;
   void dump_fields(nlohmann::json& out) const override;
 
  private:
-  bool lost_ = false;
-  void Escape();
+  void OnPictureEnd() override;
+  void OnTimer(int n) override;
+  void OnHandUp() override;
+  void OnResume() override;
   void Floored();
 };

@@ -77,7 +77,10 @@ void oHandFightDown::on_create() {
   Play(aWoosh);
 }
 
-void oHandFightDown::on_alarm(int n) {
+oHandFightDown::oHandFightDown()
+    : HandGetUp(MashMeter::Make(60, 0.3, 176, 50), sHandFightDownEnd) {}
+
+void oHandFightDown::OnTimer(int n) {
   switch (n) {
     case 0:
       Play(aBodyHit);
@@ -90,20 +93,15 @@ void oHandFightDown::on_alarm(int n) {
         Play(aBoxersCount1);
       }
       break;
-    case kTimerHandUp:
-      RaiseHand();
-      break;
-    case kTimerResume:
-      ResumeFight();
-      if (oFightHUD* hud = FightHUD()) hud->hp = 100;
-      rt::with<oBoxer>([](oBoxer& b) { b.state = "IDLE"; });
-      rt::with<oFighter3>([](oFighter3& b) { b.alarm[1] = kNextAttackFrames; });
-      rt::instance_destroy(this);
-      break;
     default:
-      OnGetUpTimer(n);
       break;
   }
+}
+
+void oHandFightDown::OnResume() {
+  if (oFightHUD* hud = FightHUD()) hud->hp = 100;
+  rt::with<oBoxer>([](oBoxer& b) { b.state = "IDLE"; });
+  rt::with<oFighter3>([](oFighter3& b) { b.alarm[1] = kNextAttackFrames; });
 }
 
 void oHandFightDown::on_step() {
@@ -124,7 +122,8 @@ void oHandFightDown::on_step() {
       sprite_index = sHandFightDownGetUp;
     }
     if (meter.Won()) {
-      GetUp();
+      image_speed = 1;
+      Rise();
     } else {
       if (meter.run > kLyingStillAbove) {
         sprite_index = sHandFightDownEnd;
@@ -137,15 +136,6 @@ void oHandFightDown::on_step() {
   if (!banner && move) yy += spd;
 }
 
-void oHandFightDown::GetUp() {
-  start = false;
-  meter.run = -1;
-  sprite_index = sHandFightDownEnd;
-  image_index = 0;
-  image_speed = 1;
-  ArmGetUp(*this);
-}
-
 void oHandFightDown::Loss() {
   start = false;
   alarm[kTimerFade] = kFadeAfterLossFrames;
@@ -153,11 +143,8 @@ void oHandFightDown::Loss() {
   for (rt::Sound m : {aFight1, aFight2, aFight3, aFightClaps}) Stop(m);
 }
 
-void oHandFightDown::on_animation_end() {
-  if (sprite_index == sHandFightDown)
-    image_index = kRestLoopFrame;
-  else if (sprite_index == sHandFightDownEnd && !start)
-    image_speed = 0;  // risen: hold the last frame
+void oHandFightDown::OnPictureEnd() {
+  if (sprite_index == sHandFightDown) image_index = kRestLoopFrame;
 }
 
 void oHandFightDown::on_draw_gui() {
@@ -187,10 +174,9 @@ void oHandFightDown::on_draw_gui() {
 }
 
 void oHandFightDown::dump_fields(nlohmann::json& out) const {
+  super::dump_fields(out);
   out["lose"] = lose;
-  out["start"] = start;
   out["ii"] = ii;
-  out["run"] = meter.run;
 }
 
 RT_DEFINE_OBJECT(oHandFightDown)

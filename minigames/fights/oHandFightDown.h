@@ -5,29 +5,24 @@
 #pragma once
 
 #include "minigames/fights/HandGetUp.h"
-#include "minigames/fights/MashMeter.h"
-#include "runtime/object.h"
 
-class oHandFightDown : public rt::Instance, public HandGetUp {
-  RT_OBJECT(oHandFightDown, rt::Instance)
+class oHandFightDown : public HandGetUp {
+  RT_OBJECT(oHandFightDown, HandGetUp)
 
  public:
-  bool lose = false;
-  bool start = false;  // the count and the meter run
-  double ii = 0;       // the referee's count
-  MashMeter meter = MashMeter::Make(60, 0.3, 176, 50);
+  oHandFightDown();
+  bool lose = false;  // `ii` is the referee's count, which runs with the meter
 
   void on_create() override;
   void on_step() override;
-  void on_alarm(int n) override;
-  void on_animation_end() override;
-  void on_draw() override {}
   void on_draw_gui() override;
   void dump_fields(nlohmann::json& out) const override;
 
  private:
   bool pressed_ = false;
-  void GetUp();
+  void OnPictureEnd() override;
+  void OnTimer(int n) override;
+  void OnResume() override;
   /// The fight is lost: the fade out is armed, the failure banner shown, the fight music stopped.
   void Loss();
 };

@@ -186,9 +186,11 @@ constexpr size_t kBroadPhaseMembers = 48;
 // --- Broad phase ------------------------------------------------------------------------------
 
 // A uniform grid over the boxes of one class's members. It is made again when the members change;
-// a member that moved, turned, scaled or changed its mask since is moved to its new cells. Every
-// query checks the poses first, which is far cheaper than testing every box. Boxes beyond the
-// grid's edge sit in its edge cells, where queries beyond the edge look.
+// a member that moved, turned, scaled or changed its mask since is moved to its new cells. The
+// runtime lists the instances whose placement changed (RuntimeCore::moved), so a query reads only
+// the moves since the class's last query; when that list was emptied meanwhile, it compares every
+// member's pose once. Boxes beyond the grid's edge sit in its edge cells, where queries beyond the
+// edge look.
 struct BroadPhase {
   struct Pose {
     double x, y, xscale, yscale, angle;
@@ -201,21 +203,42 @@ struct BroadPhase {
 
   std::uint64_t version = 0;
   bool made = false;
-  std::vector<Pose> poses;  // by member index
-  std::vector<Box> boxes;   // by member index
+  std::uint64_t moves_read = 0;  // RuntimeCore::moved is read up to here
+  std::vector<Pose> poses;       // by member index
+  std::vector<Box> boxes;        // by member index
   double cell = 64, ox = 0, oy = 0;
   int cols = 0, rows = 0;
   std::vector<std::vector<std::uint32_t>> cells;  // member indices, ascending
 
-  void bring_up_to_date(const ClassMembers& m) {
+  void bring_up_to_date(const ClassMembers& m, const ObjectType& type) {
+    const RuntimeCore& c = core();
     if (!made || version != m.version) {
       make(m);
+      moves_read = c.moved_end();
       return;
     }
-    for (size_t k = 0; k < m.live.size(); ++k) {
-      const Pose now = pose_of(*m.live[k]);
-      if (!(poses[k] == now)) move(k, *m.live[k], now);
+    // More moves to read than members (or some already forgotten): comparing every member's pose
+    // is the cheaper way, and as exact.
+    if (moves_read < c.moved_base || c.moved_end() - moves_read > m.live.size()) {
+      for (size_t k = 0; k < m.live.size(); ++k) follow(k, *m.live[k]);
+    } else {
+      for (size_t e = moves_read - c.moved_base; e < c.moved.size() && made; ++e) {
+        Instance* i = c.slot_instance(c.moved[e]);
+        if (!i || !i->is(type)) continue;
+        // live is in list order, so the member (if it is one) is found by its place in the list.
+        const auto at = std::lower_bound(m.live.begin(), m.live.end(), i,
+                                         [](const Instance* a, const Instance* b) {
+                                           return RuntimeCore::seq(a) < RuntimeCore::seq(b);
+                                         });
+        if (at != m.live.end() && *at == i) follow(static_cast<size_t>(at - m.live.begin()), *i);
+      }
     }
+    moves_read = c.moved_end();
+  }
+
+  void follow(size_t k, const Instance& i) {
+    const Pose now = pose_of(i);
+    if (!(poses[k] == now)) move(k, i, now);
   }
 
   void move(size_t k, const Instance& i, const Pose& now) {
@@ -313,10 +336,10 @@ ClassMembers& ClassMembers::operator=(ClassMembers&&) noexcept = default;
 namespace {
 
 // The class's cells, made again if they are out of date; null for a class small enough to walk.
-const BroadPhase* broad_phase(ClassMembers& m) {
+const BroadPhase* broad_phase(ClassMembers& m, const ObjectType& type) {
   if (m.live.size() < kBroadPhaseMembers) return nullptr;
   if (!m.broad) m.broad = std::make_unique<BroadPhase>();
-  m.broad->bring_up_to_date(m);
+  m.broad->bring_up_to_date(m, type);
   if (!m.broad->made) m.broad->make(m);
   return m.broad.get();
 }
@@ -324,6 +347,18 @@ const BroadPhase* broad_phase(ClassMembers& m) {
 bool is_root(const ObjectType& type) { return &type == &Instance::object_type(); }
 
 }  // namespace
+
+void pose_changed(Instance& inst) {
+  RuntimeCore* c = core_if_any();
+  // An instance the runtime has not adopted yet is in no class's cells.
+  if (!c || inst.handle().is_none()) return;
+  // A run of writes to one instance (x then y, a step-by-step move) is one move.
+  if (!c->moved.empty() && c->moved.back() == inst.handle()) return;
+  // Far more moves than members to follow: the readers compare every member once instead.
+  constexpr size_t kMaxMoves = size_t{1} << 14;
+  if (c->moved.size() >= kMaxMoves) c->forget_moves();
+  c->moved.push_back(inst.handle());
+}
 
 bool instance_overlaps(const Instance& a, const Instance& b) {
   return overlap(box_at(a, a.x, a.y), box_at(b, b.x, b.y));
@@ -346,7 +381,7 @@ Instance* instance_place(const Instance& self, double x, double y, const ObjectT
   }
   ClassMembers* m = core().members_of(type);
   if (!m) return nullptr;
-  if (const BroadPhase* bp = broad_phase(*m)) {
+  if (const BroadPhase* bp = broad_phase(*m, type)) {
     const size_t k = bp->first(me, [&](std::uint32_t k) {
       return m->live[k] != &self && overlap(me, bp->boxes[k]);
     });
@@ -367,7 +402,7 @@ Instance* instance_position(double x, double y, const ObjectType& type) {
   }
   ClassMembers* m = core().members_of(type);
   if (!m) return nullptr;
-  if (const BroadPhase* bp = broad_phase(*m)) {
+  if (const BroadPhase* bp = broad_phase(*m, type)) {
     Box point;
     point.minx = point.maxx = x;
     point.miny = point.maxy = y;

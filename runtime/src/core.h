@@ -147,6 +147,19 @@ class RuntimeCore {
   std::unordered_map<const ObjectType*, ClassMembers> classes;
   bool any_destroyed = false;
 
+  // --- what moved (see PoseField): the collision cells read it to move only those members
+  /// Instances whose placement changed, in the order they changed (an instance once for a run of
+  /// writes), by handle: one freed since resolves to nothing. Entries are numbered from
+  /// `moved_base` on.
+  std::vector<Handle> moved;
+  std::uint64_t moved_base = 0;
+  std::uint64_t moved_end() const { return moved_base + moved.size(); }
+  /// Forgets the moves so far: a reader that had not read them all looks at every member once.
+  void forget_moves() {
+    moved_base += moved.size();
+    moved.clear();
+  }
+
   std::vector<RoomEntry> rooms;
   Room current{};
   Room pending{};
@@ -177,6 +190,8 @@ class RuntimeCore {
 };
 
 RuntimeCore& core();
+/// The running runtime's core, or null when none exists.
+RuntimeCore* core_if_any();
 /// Code registered for a room name (null when the room has none).
 const RoomCode* room_code_for(const std::string& name);
 

@@ -33,6 +33,8 @@ RuntimeCore& core() {
   return *g_core;
 }
 
+RuntimeCore* core_if_any() { return g_core; }
+
 Runtime& runtime() {
   if (!g_runtime) {
     log("runtime used before one was created");
@@ -177,8 +179,8 @@ nlohmann::json Runtime::dump_state() const {
     nlohmann::json j;
     j["class"] = i->object_name();
     j["id"] = i->id();
-    j["x"] = i->x;
-    j["y"] = i->y;
+    j["x"] = i->x.value();
+    j["y"] = i->y.value();
     j["depth"] = i->depth;
     if (i->layer >= 0 && static_cast<size_t>(i->layer) < c.layers.size())
       j["layer"] = c.layers[static_cast<size_t>(i->layer)].name;

@@ -386,13 +386,14 @@ void Hunt(Autoplayer& p, const oMousePlayer& h, const Water& water) {
   });
   if (!next) {
     // Nothing in reach: wait in the middle of the band, where the replacements come nearest.
-    Steer(p, h, std::clamp(h.x, band.left + 200, band.right - 200), (band.top + band.bottom) / 2);
+    Steer(p, h, std::clamp<double>(h.x, band.left + 200, band.right - 200),
+          (band.top + band.bottom) / 2);
     return;
   }
   const oLakeFish& f = *next;
   const double d = rt::distance_to_object(h, f);
   if (d < 24 && p.frames() % 2 == 0) p.tap("z");
-  const double fy = std::clamp(f.y, band.top, band.bottom);
+  const double fy = std::clamp<double>(f.y, band.top, band.bottom);
   // The side to come from: the Hand's own, unless the fish would soon run out of water that way.
   double side = h.x < f.x ? -1 : 1;
   const double run_ahead = side < 0 ? band.right - f.x : f.x - band.left;

@@ -65,8 +65,9 @@ TEST_F(Woods, AHandStandingInGrassBesideTheCreatureIsNeverCaught) {
   int wandered = 0;
   for (int f = 0; f < 600; ++f) {
     hand_beside(10);
-    hand_->Place(std::clamp(hand_->x, grass_->bbox_left() + 8, grass_->bbox_right() - 8),
-                 std::clamp(hand_->y, grass_->bbox_top() + 8, grass_->bbox_bottom() - 8));
+    const rt::Instance& g = *grass_;
+    hand_->Place(std::clamp<double>(hand_->x, g.bbox_left() + 8, g.bbox_right() - 8),
+                 std::clamp<double>(hand_->y, g.bbox_top() + 8, g.bbox_bottom() - 8));
     step(1);
     ASSERT_TRUE(hand_->grass) << "frame " << f;
     ASSERT_NE(thing_->state, "CAUGHT") << "frame " << f;

@@ -335,7 +335,7 @@ TEST_F(WoodsCutscenes, TheDeathFilmsInOrderAndTheWakeAtTheHouse) {
   double top = 0;
   for (int n = 0; n < 390; ++n) {
     step(1);
-    top = std::max(top, cts::Camera()->y);
+    top = std::max<double>(top, cts::Camera()->y);
   }
   EXPECT_GT(top, 270);
   EXPECT_LT(top, 300);

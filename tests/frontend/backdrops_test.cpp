@@ -103,7 +103,7 @@ TEST_F(Backdrops, ChapterCardSpringsIntoPlaceAndSettles) {
   double lowest = start;
   for (int f = 0; f < 40; ++f) {
     step(1);
-    lowest = std::min(lowest, card->x);
+    lowest = std::min<double>(lowest, card->x);
   }
   EXPECT_NEAR(card->x, start - 126, 0.1);
   EXPECT_LT(lowest, start - 126 - 15);  // it overshoots before it settles

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -66,6 +67,72 @@ inline constexpr Handle noone{};
 /// The live instance behind a handle, or null when it is gone, deactivated or in another room.
 Instance* resolve(Handle h);
 
+/// Tells the runtime that a field of the instance's placement changed (see PoseField).
+void pose_changed(Instance& inst);
+
+/// A field that places an instance's collision mask (position, scale, angle, sprite, mask). It
+/// reads and writes like the plain value; a write that changes it tells the runtime, so that the
+/// collision cells of a crowded class move only the members that moved instead of looking at
+/// every member on every query.
+template <class T, bool = std::is_class_v<T>>
+class PoseField;
+
+template <class T>
+class PoseField<T, false> {
+ public:
+  PoseField(Instance* owner, T v) : v_(v), owner_(owner) {}
+  PoseField(const PoseField&) = delete;
+  PoseField& operator=(const PoseField& o) { return *this = o.v_; }
+  PoseField& operator=(T v) {
+    const bool same = v_ == v;
+    v_ = v;  // stored even when equal, so that -0 stays -0
+    if (!same) pose_changed(*owner_);
+    return *this;
+  }
+  operator T() const { return v_; }
+  T value() const { return v_; }
+  PoseField& operator+=(T d) { return *this = v_ + d; }
+  PoseField& operator-=(T d) { return *this = v_ - d; }
+  PoseField& operator*=(T d) { return *this = v_ * d; }
+  PoseField& operator/=(T d) { return *this = v_ / d; }
+  PoseField& operator++() { return *this = v_ + 1; }
+  PoseField& operator--() { return *this = v_ - 1; }
+  T operator++(int) {
+    const T old = v_;
+    *this = v_ + 1;
+    return old;
+  }
+  T operator--(int) {
+    const T old = v_;
+    *this = v_ - 1;
+    return old;
+  }
+
+ private:
+  T v_;
+  Instance* owner_;
+};
+
+// An asset handle: it is its value (its members and comparisons read as before); only
+// assignment goes through here.
+template <class T>
+class PoseField<T, true> : public T {
+ public:
+  explicit PoseField(Instance* owner, T v = T{}) : T(v), owner_(owner) {}
+  PoseField(const PoseField&) = delete;
+  PoseField& operator=(const PoseField& o) { return *this = o.value(); }
+  PoseField& operator=(const T& v) {
+    const bool same = value() == v;
+    static_cast<T&>(*this) = v;
+    if (!same) pose_changed(*owner_);
+    return *this;
+  }
+  const T& value() const { return *this; }
+
+ private:
+  Instance* owner_;
+};
+
 /// Base of every game object. The public fields are the runtime's built-in instance fields.
 class Instance {
  public:
@@ -115,7 +182,7 @@ class Instance {
   bool active() const { return active_; }
 
   // Position.
-  double x = 0, y = 0;
+  PoseField<double> x{this, 0}, y{this, 0};
   double xstart = 0, ystart = 0;
   double xprevious = 0, yprevious = 0;
 
@@ -123,17 +190,17 @@ class Instance {
   double depth = 0;
   bool visible = true;
   bool persistent = false;
-  Sprite sprite_index{};
+  PoseField<Sprite> sprite_index{this};
   /// Frame as a real; -1 means the last frame.
   double image_index = 0;
   /// Frames advanced per frame, multiplied by the sprite's own speed.
   double image_speed = 1;
-  double image_xscale = 1, image_yscale = 1;
-  double image_angle = 0;
+  PoseField<double> image_xscale{this, 1}, image_yscale{this, 1};
+  PoseField<double> image_angle{this, 0};
   Colour image_blend = c_white;
   double image_alpha = 1;
   /// Collision mask; none means the sprite's own mask.
-  Sprite mask_index{};
+  PoseField<Sprite> mask_index{this};
 
   /// Countdown timers in frames; a timer fires when it counts down to 0, then rests at -1.
   std::array<int, 12> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
