@@ -137,7 +137,7 @@ class DesktopInAWindow : public test::RuntimeTest {
   /// Holds one arrow until the cursor is near `target` on its axis; on every frame the cursor
   /// steps towards it under the keyboard.
   void hold_arrow_to(bool horizontal, double target) {
-    const auto at = [&] { return horizontal ? cursor()->x : cursor()->y; };
+    const auto at = [&]() -> double { return horizontal ? cursor()->x : cursor()->y; };
     ASSERT_NE(cursor(), nullptr) << "no cursor in " << here();
     if (std::abs(at() - target) < kNear) return;
     const bool forward = at() < target;
