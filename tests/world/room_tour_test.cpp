@@ -29,6 +29,7 @@
 #include "world/transitions/oFadeOut.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/markers.h"
+#include "game_rooms_fixture.h"
 #include "room_checks.h"
 #include "world_fixture.h"
 
@@ -118,21 +119,7 @@ TEST(RoomClasses, AMisspeltSceneIsCaught) {
 }
 
 // The game's assets with a controller room in front, as the game's first room holds it.
-class LaidOut : public WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    ASSERT_TRUE(app::load_game_assets());
-    start(add_room(test::controller_room_def("rmTourStart", false)));
-    step(11);  // past the controller's start-up load: saves go out at once
-  }
-  void enter(const std::string& room) {
-    rt::room_goto(rt::room_get_index(room));
-    step(1);
-    ASSERT_EQ(here(), room);
-    for (int n = 0; n < kHandArrivalFrames && HandStillComing(); ++n) step(1);
-  }
-};
+class LaidOut : public GameRoomsTest {};
 
 // The rooms this part lays out.
 const std::vector<std::string> kRooms{"lvGarden",
@@ -543,7 +530,15 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoomLightAtStart,
                                            LightCase{"lvCabinNight", 5910055, true},
                                            LightCase{"lvBoxersWell4", 5910055, true},
                                            LightCase{"ctsBoxersWell3", 4264969, true},
-                                           LightCase{"lvGardenWell2", 1, true}),
+                                           LightCase{"lvGardenWell2", 1, true},
+                                           LightCase{"lvWoodsLake", 8743018, false},
+                                           LightCase{"lvGardenLakeBelow1", 9467766, false},
+                                           LightCase{"lvGardenLakeCabin2", 5910055, true},
+                                           LightCase{"lvWoodsLakeStart", 4264969, true},
+                                           LightCase{"lvWoodsLake3", 8470576, true},
+                                           LightCase{"lvRidaBasementSneak", 4264969, false},
+                                           LightCase{"ctsWoodsEnd", 9467766, true},
+                                           LightCase{"lvGardenLakeEnd", 1, true}),
                          test::NameRows());
 
 // The hub's loops carry over from the well top at their gain; after a quest screen stopped them

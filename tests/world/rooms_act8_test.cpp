@@ -45,6 +45,7 @@
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 #include "world/zones/zone_table.h"
+#include "game_rooms_fixture.h"
 #include "room_checks.h"
 #include "world_fixture.h"
 
@@ -54,19 +55,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's assets with a controller room in front.
-class Act8 : public WorldTest {
+class Act8 : public GameRoomsTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    ASSERT_TRUE(app::load_game_assets());
-    start(add_room(test::controller_room_def("rmAct8Start", false)));
-    step(11);  // past the controller's start-up load: saves go out at once
-  }
-  void enter(const std::string& room) {
-    rt::room_goto(rt::room_get_index(room));
-    step(1);
-    ASSERT_EQ(here(), room);
-  }
+  // The act's rooms are looked at from their first frame, before a falling Hand has landed.
+  void enter(const std::string& room) { enter_now(room); }
   // The tunnel cue as the first choice room leaves it, carried into a later room.
   void cue(double path) {
     rt::Instance* c = world::first_named("oLabyrinthTunnel");

@@ -43,6 +43,7 @@
 #include "world/transitions/oWarpRoom.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
+#include "game_rooms_fixture.h"
 #include "room_checks.h"
 #include "world_fixture.h"
 
@@ -52,20 +53,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's assets with a controller room in front, as the game's first room holds it.
-class LakeLaidOut : public WorldTest {
+class LakeLaidOut : public GameRoomsTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    ASSERT_TRUE(app::load_game_assets());
-    start(add_room(test::controller_room_def("rmTourStart", false)));
-    step(11);  // past the controller's start-up load: saves go out at once
-  }
-  void enter(const std::string& room) {
-    rt::room_goto(rt::room_get_index(room));
-    step(1);
-    ASSERT_EQ(here(), room);
-    for (int n = 0; n < kHandArrivalFrames && HandStillComing(); ++n) step(1);
-  }
   // The zone (by number; -1 the first) or the marker (by its place) the Hand is put on.
   const rt::Instance* spot(int button, int marker) {
     if (marker >= 0) return rt::instance_find(oColQuestion::object_type(), marker);
@@ -745,40 +734,6 @@ TEST_F(LakeLaidOut, ChaseWoodsStartTheHandAtTheChestOnceTheKeyIsTaken) {
   EXPECT_DOUBLE_EQ(h->y, 635);
   EXPECT_TRUE(h->lantern);
 }
-
-struct LightCase {
-  const char* room;
-  rt::Colour colour;
-  bool lights;
-};
-
-std::string RowName(const LightCase& c) {
-  return c.room;
-}
-
-void PrintTo(const LightCase& c, std::ostream* os) {
-  *os << RowName(c);
-}
-
-class LakeRoomLight : public LakeLaidOut, public ::testing::WithParamInterface<LightCase> {};
-
-TEST_P(LakeRoomLight, SetsTheColourAndTheLightsLayer) {
-  global.color = 1;
-  enter(GetParam().room);
-  EXPECT_EQ(global.color, GetParam().colour);
-  EXPECT_EQ(rt::layer_get_visible("Lights"), GetParam().lights);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rooms, LakeRoomLight,
-                         ::testing::Values(LightCase{"lvWoodsLake", 8743018, false},
-                                           LightCase{"lvGardenLakeBelow1", 9467766, false},
-                                           LightCase{"lvGardenLakeCabin2", 5910055, true},
-                                           LightCase{"lvWoodsLakeStart", 4264969, true},
-                                           LightCase{"lvWoodsLake3", 8470576, true},
-                                           LightCase{"lvRidaBasementSneak", 4264969, false},
-                                           LightCase{"ctsWoodsEnd", 9467766, true},
-                                           LightCase{"lvGardenLakeEnd", 1, true}),
-                         test::NameRows());
 
 TEST_F(LakeLaidOut, WoodsByTheLakeAreLitByTheirCloudsAndDarkLayer) {
   enter("lvWoodsLake");
