@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -341,8 +342,12 @@ std::vector<Step> TheBasementAndZiz() {
                },
                {}, 30, {}, [](Autoplayer& p) {
                  // Every checkpoint of the road was passed and read as its room saved it; the
-                 // vents' choice saves on each of its four visits.
-                 EXPECT_EQ(p.checkpoints_read(),
+                 // vents' choice saves on each of its four visits. (A run that played the chapter
+                 // up to here read others before the cell.)
+                 const auto& read = p.checkpoints_read();
+                 const auto cell = std::find(read.rbegin(), read.rend(), "lvRidaBasement");
+                 const auto from = cell == read.rend() ? read.begin() : std::prev(cell.base());
+                 EXPECT_EQ(std::vector<std::string>(from, read.end()),
                            (std::vector<std::string>{"lvRidaBasement", "lvZizVentStart",
                                                      "lvZizVentStart", "lvZizVentStart",
                                                      "lvZizVentStart", "lvZizVentEnd",

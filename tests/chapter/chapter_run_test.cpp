@@ -45,9 +45,11 @@
 #include "runtime/collision.h"
 #include "minigames/oShovel.h"
 #include "minigames/oTutorialTry.h"
+#include "runtime/codec.h"
 #include "runtime/view.h"
 #include "support/harness.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/rooms/checkpoints.h"
 #include "world/zones/markers.h"
 #include "world/zones/oColButton.h"
 
@@ -679,10 +681,60 @@ std::vector<Step> TheNightWoods() {
 
 // --- The stretches ----------------------------------------------------------------------------------
 
+// What a stretch continued from its fixture may end with otherwise than the whole chapter in one
+// run, whose files the fixtures are: the play time (the boot's and the loading screen's frames
+// count as play, and the steps after a continue fall on other frames of their beats), and what
+// the run's draws decide, which go otherwise after a continue (the seeded generator is not saved):
+// the fish the lake's contests catch and the coins they bring.
+const char* const kRunOwnProgress[] = {"handFish"};
+const char* const kRunOwnSettings[] = {"playtimeHours", "playtimeMinutes", "playtimeSeconds",
+                                       "playtimeMiliseconds", "coins"};
+
+template <size_t N>
+nlohmann::json Less(nlohmann::json file, const char* const (&fields)[N]) {
+  if (file.is_object())
+    for (const char* f : fields) file.erase(f);
+  return file;
+}
+nlohmann::json SettingsFile(const std::string& text) {
+  const auto decoded = rt::base64_decode(text);
+  return decoded ? nlohmann::json::parse(*decoded, nullptr, false) : nlohmann::json();
+}
+
+/// "" when a save folder ends as a fixture holds it (what a run decides itself aside), else what
+/// differs. `progress` is false for a run started in its room by `--room`, which starts on the
+/// settings file alone, as a new game's progress: its save.txt can't carry what the road before
+/// it did.
+std::string DiffersFromFixture(const fs::path& saves, const fs::path& fixture, bool progress) {
+  std::string out;
+  auto compare = [&](const char* name, const nlohmann::json& mine, const nlohmann::json& theirs) {
+    if (!mine.is_object() || mine != theirs)
+      out += std::string(name) + " differs: " + nlohmann::json::diff(theirs, mine).dump() + "\n";
+  };
+  if (progress)
+    compare("save.txt",
+            Less(nlohmann::json::parse(ReadFile(saves / "save.txt"), nullptr, false), kRunOwnProgress),
+            Less(nlohmann::json::parse(ReadFile(fixture / "save.txt"), nullptr, false), kRunOwnProgress));
+  compare("settings.txt", Less(SettingsFile(ReadFile(saves / "settings.txt")), kRunOwnSettings),
+          Less(SettingsFile(ReadFile(fixture / "settings.txt")), kRunOwnSettings));
+  return out;
+}
+
+/// Keeps a save folder's files as the fixture DIR/ROOM/.
+void WriteFixture(const fs::path& saves, const fs::path& dir) {
+  fs::create_directories(dir);
+  for (const char* f : {"save.txt", "settings.txt"})
+    fs::copy_file(saves / f, dir / f, fs::copy_options::overwrite_existing);
+}
+
 struct Stretch {
   const char* name;
   const char* fixture;  // "" for an empty save folder
   std::vector<Step> (*steps)();
+  // How many of its first steps are the continue from the main menu (the logo to the loading
+  // screen into the checkpoint room): the whole chapter in one run is already there and plays
+  // the table from the step after them.
+  size_t continued;
   std::vector<int> achievements;  // the flags aNN the stretch's road earns
   const char* ends_in;            // the room the stretch ends in when played through
   const char* rooms;              // the rooms of the order it enters first, space-separated
@@ -697,21 +749,21 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 const Stretch kStretches[] = {
-    {"FirstRunAndActOne", "", FirstRunAndActOne, {0}, "lvGarden",
+    {"FirstRunAndActOne", "", FirstRunAndActOne, 0, {0}, "lvGarden",
      "rmStart LOGO LANGUAGESETUP CONTROLSETUP CURSORSETUP WARNING PCWALK PCINTRO PCPAINT "
      "PCINTROMAZE PCINTROMAZE1 PCINTROMAZE2 PCINTROMAZE3 PCINTROMAZE4 PCINTROMAZE5 PCINTROMAZE6 "
      "PCINTROMAZE7 PCINTROMAZE8 PCINTRO1 PCMOUSE qmrTitle LOADING lvGarden ROOMRESTART"},
-    {"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, {}, "lvGardenDay1",
+    {"TheGardensFirstDay", "lvGarden", TheGardensFirstDay, 5, {}, "lvGardenDay1",
      "TITLE MENU CHAPTERSELECT LOADCH1 qmrRida qmrRida1 LOADING1 DAY1 qmrTask1 qmrRida2 "
      "lvGardenDay1"},
-    {"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, {3, 4}, "lvGardenWell",
+    {"TheBoardsQuests", "lvGardenDay1", TheBoardsQuests, 5, {3, 4}, "lvGardenWell",
      "qmrRockPaperScissors qmrHoopin qmrHideSeek lvGardenWell"},
-    {"TheWell", "lvGardenWell", TheWell, {}, "lvGardenDay1Night",
+    {"TheWell", "lvGardenWell", TheWell, 5, {}, "lvGardenDay1Night",
      "lvGardenWellHallway lvGardenWellHallway1 lvGardenWell1 qmrBoxers qmrCabinOutside lvCabin "
      "lvCabinNight lvGardenDay1Night"},
-    {"TheStormDay", "lvGardenDay2", TheStormDay, {}, "lvWoodsLake",
+    {"TheStormDay", "lvGardenDay2", TheStormDay, 5, {}, "lvWoodsLake",
      "lvGardenDay2 qmrRida3 lvCabinDay2 ctsGardenWalkDay2 ctsWoodsDay2 lvWoodsLake"},
-    {"TheBoxersClub", "lvElevatorStart", TheBoxersClub, {6, 7, 8, 9, 10, 11}, "lvGardenDay2",
+    {"TheBoxersClub", "lvElevatorStart", TheBoxersClub, 5, {6, 7, 8, 9, 10, 11}, "lvGardenDay2",
      "lvElevatorStart ctsGardenWell2 ctsWellTrainingRoom BOARD ctsWellTrainingRoom1 lvTrainingFight "
      "ctsWellTrainingRoom2 lvWellTrainingRoom lvGardenWell2 ctsWellWaitingRoom BOARDCHOOSE "
      "ctsWellWaitingRoom1 NAMECHOOSE ctsWellWaitingRoom2 ctsGardenWell2Intro lvFightStart1 lvFight1 "
@@ -720,26 +772,26 @@ const Stretch kStretches[] = {
      "lvBoxersElevatorDown lvBoxersWell2 lvBoxersElevatorUp lvWellTrainingRoom1 lvWellWaitingRoom "
      "lvBoxersWell3 lvBoxersWell4 lvBoxersWellHallway1 lvBoxersWellHallway ctsBoxersWell3 "
      "ctsBoxersWell2 lvBoxersElevatorSleep lvBoxersWell5 DAY2 lvGardenDay2"},
-    {"TheBasementAndZiz", "lvRidaBasement", TheBasementAndZiz, {14}, "lvGardenLabyrinth",
+    {"TheBasementAndZiz", "lvRidaBasement", TheBasementAndZiz, 5, {14}, "lvGardenLabyrinth",
      "lvRidaBasement qmrZiz ctsZizStory ctsZizStory1 ctsZizStory2 ctsZizStory3 ctsZizStory4 "
      "ctsZizStory5 ctsZizStory6 ctsZizStory7 ctsZizStory8 qmrZiz1 lvRidaBasement1 "
      "ctsRidaBasement lvZizVent lvZizVentStart lvZizVentEnter lvZizVentEnd lvRidaBasementSneak "
      "ctsWoodsEndStart ctsWoodsEnd DAY3 lvWoods lvGardenDay2Night lvGardenLabyrinth"},
-    {"TheNightWoods", "lvGardenLakeCabin2", TheNightWoods, {}, "lvRidaBasement",
+    {"TheNightWoods", "lvGardenLakeCabin2", TheNightWoods, 5, {}, "lvRidaBasement",
      "lvGardenLakeCabin2 lvGardenLakeCabinInside2 lvGardenLakeCabinAttic lvWoodsLakeStart "
      "lvWoodsLake1 lvWoodsLake2 lvWoodsLake2CTS ctsWoodsDeath ctsWoodsDeath1 ctsWoodsDeath2 "
      "ctsWoodsDeath3 ctsWoodsDeath4 ctsWoodsDeath5 lvWoodsLake3 lvRidaCabin lvRidaCabinHallway "
      "lvRidaCabinRoom ctsRidaCabinRug lvRidaCabinRoomOpen ctsRidaCabinFind lvRidaBasement"},
     // The garden by night is no checkpoint (a continue from its save files resumes in the garden
     // by day): the stretch starts in it with the files the cabin's night leaves.
-    {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, {}, "lvElevatorStart",
+    {"TheGardenByNight", "lvGardenDay1Night", TheGardenByNight, 0, {}, "lvElevatorStart",
      "lvGardenDay1Night qmrRidaMad qmrIntro lvHouseIntro lvElevatorStart", "lvGardenDay1Night"},
-    {"TheLake", "lvWoodsLake", TheLake, {12}, "lvGardenLakeCabin2",
+    {"TheLake", "lvWoodsLake", TheLake, 5, {12}, "lvGardenLakeCabin2",
      "lvGardenLakeCabin lvGardenLakeCabinInside qmrDazoro lvGardenLakeCabinInside1 "
      "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
      "lvGardenLake1 lvGardenLakeBelow1 lvGardenLakeStart1 lvGardenLake2 ctsLakeScene ctsLakeScene1 "
      "lvGardenLake3 lvGardenLakeBelow2 lvGardenLakeEnd lvGardenLakeCabin2"},
-    {"TheLabyrinthToTheCredits", "lvGardenLabyrinth", TheLabyrinthToTheCredits, {15, 16, 17, 18, 19}, "MENU",
+    {"TheLabyrinthToTheCredits", "lvGardenLabyrinth", TheLabyrinthToTheCredits, 5, {15, 16, 17, 18, 19}, "MENU",
      "lvGardenLabyrinth lvGardenLabyrinth1 lvLabyrinth qmrLabyrinth qmrLabyrinth1 qmrLabyrinth2 "
      "qmrLabyrinth3 qmrLabyrinth4 qmrLabyrinth5 qmrLabyrinthL2 lvGardenLabyrinth2 lvLabyrinthEnd "
      "lvLabyrinthEnd1 lvLabyrinthEnd2 ctsLabyrinthEnd ctsLabyrinthEnd1 lvPortal lvDunmere ctsDunmere "
@@ -785,23 +837,18 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
     std::snprintf(key, sizeof key, "a%02d", a);
     EXPECT_EQ(settings.value(key, 0), 1) << key << " is not saved as earned";
   }
-  // The stretch that starts where this one ends starts from the very files this one leaves, so the
-  // stretches join into one road. After a change of the road, CHAPTER_FIXTURES writes them anew.
+  // The stretch that starts where this one ends starts from the files the whole chapter's run
+  // leaves there, and this one must end with them too, so the stretches join into one road. After
+  // a change of the road, the whole run with CHAPTER_FIXTURES writes them anew.
   if (const fs::path next = fs::path(TEST_DATA_DIR) / "chapter" / c.ends_in;
       !blocked && fs::exists(next / "save.txt")) {
-    for (const char* f : {"save.txt", "settings.txt"})
-      EXPECT_EQ(ReadFile(p.save_dir() / f), ReadFile(next / f))
-          << f << " at the end differs from the next stretch's fixture " << next.string()
-          << " (write it anew with CHAPTER_FIXTURES=tests/data/chapter)";
+    EXPECT_EQ(DiffersFromFixture(p.save_dir(), next, !*c.start), "")
+        << "at the end, against the next stretch's fixture " << next.string()
+        << " (written anew by the whole run with CHAPTER_FIXTURES=tests/data/chapter)";
   }
-  // CHAPTER_FIXTURES=DIR writes the save files the stretch ends with into DIR/ROOM/, the fixture a
-  // later stretch starts from (tests/data/chapter/).
-  if (const char* out = std::getenv("CHAPTER_FIXTURES"); out && !blocked) {
-    const fs::path dir = fs::path(out) / c.ends_in;
-    fs::create_directories(dir);
-    for (const char* f : {"save.txt", "settings.txt"})
-      fs::copy_file(p.save_dir() / f, dir / f, fs::copy_options::overwrite_existing);
-  }
+  // CHAPTER_FIXTURES=DIR writes the save files the stretch ends with into DIR/ROOM/.
+  if (const char* out = std::getenv("CHAPTER_FIXTURES"); out && !blocked)
+    WriteFixture(p.save_dir(), fs::path(out) / c.ends_in);
   // CHAPTER_SCRIPTS=DIR keeps the input as DIR/STRETCH.txt, to watch it played in a window.
   if (const char* out = std::getenv("CHAPTER_SCRIPTS")) {
     fs::create_directories(out);
@@ -820,6 +867,108 @@ INSTANTIATE_TEST_SUITE_P(
     Chapter, ChapterRun,
     ::testing::ValuesIn(kStretches),
     [](const ::testing::TestParamInfo<Stretch>& i) { return std::string(i.param.name); });
+
+// --- The whole chapter in one run ----------------------------------------------------------------
+
+// Rooms only a continue from the main menu passes through (the first boot goes from the logo to
+// the language, and the soft restart after the credits to the menu): the whole run never continues.
+const std::set<std::string> kContinueRooms = {"TITLE", "CHAPTERSELECT", "LOADCH1"};
+
+/// The stretches in road order: from the one that starts with an empty save folder, each next
+/// one the one whose fixture is the room the last ends in.
+std::vector<const Stretch*> RoadOrder() {
+  std::vector<const Stretch*> road;
+  for (const Stretch& c : kStretches)
+    if (!*c.fixture) road.push_back(&c);
+  while (!road.empty() && std::string(road.back()->ends_in) != "MENU" &&
+         road.size() <= std::size(kStretches)) {
+    const Stretch* next = nullptr;
+    for (const Stretch& c : kStretches)
+      if (std::string(c.fixture) == road.back()->ends_in) next = &c;
+    if (!next) break;
+    road.push_back(next);
+  }
+  return road;
+}
+
+/// The steps the whole run plays of a stretch: all but its continue from the menu. The mark
+/// can't hide real road: the steps it skips end with the menu's continue and the loading screen
+/// after it, a wait that presses nothing, and no later step continues again.
+std::vector<Step> Joined(const Stretch& c) {
+  std::vector<Step> steps = c.steps();
+  if (c.continued == 0) return steps;
+  const std::string kContinue = "play, chapter 1, continue";
+  EXPECT_GE(steps.size(), c.continued);
+  if (steps.size() < c.continued) return {};
+  EXPECT_GE(c.continued, 2u) << c.name;
+  if (c.continued >= 2) {
+    EXPECT_EQ(steps[c.continued - 2].name, kContinue) << c.name;
+  }
+  EXPECT_FALSE(steps[c.continued - 1].act) << c.name << ": the step after the continue presses keys";
+  for (size_t k = c.continued; k < steps.size(); ++k)
+    EXPECT_NE(steps[k].name, kContinue) << c.name << " continues again at its step " << k;
+  return {steps.begin() + static_cast<long>(c.continued), steps.end()};
+}
+
+TEST(WholeChapter, FromAnEmptySaveFolderToTheMenuAfterTheSecretScene) {
+  const std::vector<const Stretch*> road = RoadOrder();
+  ASSERT_EQ(road.size(), std::size(kStretches)) << "the stretches don't join into one road";
+  test::TempDir tmp;
+  Autoplayer p(tmp.path() / "save");
+  std::set<int> earned;
+  for (const Stretch* c : road) {
+    bool blocked = false;
+    const std::string stop = p.play(Joined(*c), blocked);
+    ASSERT_EQ(stop, "") << c->name;
+    ASSERT_EQ(p.room(), c->ends_in) << c->name;
+    p.frame();
+    p.frame();
+    ASSERT_EQ(p.stuck(), "") << c->name;
+    std::printf("[ chapter  ] %s ends at frame %ld\n", c->name, p.frames());
+    const nlohmann::json settings = p.saved_settings();
+    ASSERT_TRUE(settings.is_object()) << "no settings.txt after " << c->name;
+    earned.insert(c->achievements.begin(), c->achievements.end());
+    for (int a : earned) {
+      char key[8];
+      std::snprintf(key, sizeof key, "a%02d", a);
+      EXPECT_EQ(settings.value(key, 0), 1) << key << " is not saved as earned after " << c->name;
+    }
+    // Where the stretch ends, the files are the fixture the next stretch starts from (the
+    // sanitizer preset's segments start there); CHAPTER_FIXTURES=DIR writes them anew, DIR/ROOM/.
+    const fs::path next = fs::path(TEST_DATA_DIR) / "chapter" / c->ends_in;
+    if (const char* out = std::getenv("CHAPTER_FIXTURES")) {
+      if (fs::exists(next / "save.txt")) WriteFixture(p.save_dir(), fs::path(out) / c->ends_in);
+    } else if (fs::exists(next / "save.txt")) {
+      for (const char* f : {"save.txt", "settings.txt"})
+        EXPECT_EQ(ReadFile(p.save_dir() / f), ReadFile(next / f))
+            << f << " after " << c->name << " differs from the fixture " << next.string()
+            << " (write it anew with CHAPTER_FIXTURES=tests/data/chapter)";
+    }
+  }
+  // Every act's checkpoint saved as it passed, and said what it should.
+  std::set<int> acts;
+  for (const std::string& r : p.checkpoints_read())
+    if (const Checkpoint* k = CheckpointFor(r); k && k->save == CheckpointSave::SaveGame)
+      acts.insert(k->act);
+  EXPECT_EQ(acts, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
+  for (const Stretch* c : road)
+    for (const std::string& r : Words(c->rooms))
+      if (!kContinueRooms.count(r)) {
+        EXPECT_TRUE(p.rooms_entered().count(r)) << r << " (" << c->name << ") was never entered";
+      }
+  if (const char* out = std::getenv("CHAPTER_SCRIPTS")) {
+    fs::create_directories(out);
+    std::ofstream(fs::path(out) / "WholeChapter.txt", std::ios::binary) << p.script();
+  }
+  // The whole input, replayed once by the executable with the same seed, ends the same.
+  const Replay r = ReplayScript(p.script(), p.frames(), tmp.path() / "replay");
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.room, "MENU");
+  EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
+  EXPECT_EQ(r.settings, ReadFile(p.save_dir() / "settings.txt"))
+      << "settings.txt differs in the replay";
+}
 
 
 // --- The rooms no stretch enters ----------------------------------------------------------------

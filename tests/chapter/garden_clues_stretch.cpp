@@ -48,7 +48,8 @@ Step AskAt(const std::string& name, double x, double y, std::function<bool(Autop
 }
 
 /// The dial lock turned to the code the flowers show, position by position: a right turn where a
-/// flower shows the bright bloom, a left turn elsewhere, each held for a full turn.
+/// flower shows the bright bloom, a left turn elsewhere, each held for a full turn and on until
+/// the dial clicks its symbol in (a turn back first undoes what the last turn left over).
 std::function<void(Autoplayer&)> TurnTheFlowersCode() {
   struct State {
     int next = 1;
@@ -60,7 +61,9 @@ std::function<void(Autoplayer&)> TurnTheFlowersCode() {
     if (!rt::instance_exists<oLockWoods>() || st->next > kDialSymbols) return;
     constexpr long kTurnFrames = 48;
     if (st->held_since >= 0) {
-      if (p.frames() - st->held_since >= kTurnFrames) {
+      const oLockWoods* lock = rt::instance_first<oLockWoods>();
+      const bool clicked = lock->addl + (lock->pending != 0 ? 1 : 0) >= st->next;
+      if (p.frames() - st->held_since >= kTurnFrames && clicked) {
         p.key(st->key, false);
         st->held_since = -1;
         ++st->next;

@@ -498,9 +498,11 @@ std::function<void(Autoplayer&)> PlayTheContest(bool hunt) {
   };
 }
 
-/// A contest room played to its result banner and the room it leads to.
+/// A contest room played to its result banner and the room it leads to. A contest lost is played
+/// again (the fish and the rival's catches fall otherwise each run), so the step waits out a
+/// second try.
 Step Contest(const std::string& name, const char* room, const char* then, bool hunt = false,
-             long limit = 9000) {
+             long limit = 15000) {
   return {name, [then](Autoplayer& p) { return In(p, then); },
           [room, hunt](Autoplayer& p) {
             if (In(p, room)) PlayTheContest(hunt)(p);

@@ -243,6 +243,9 @@ void TheTrapTheChestAndTheChain(std::vector<Step>& s) {
                    return;
                  }
                  const double gap = rt::distance_to_object(*c, *h);
+                 // Seen, it stands a moment before it hunts: the Hand waits for it rather than
+                 // walk out of its sight, or it gives up and the lead starts over.
+                 if (state == "CAUGHT" && gap >= kCloseGap) return p.release_all();
                  if (gap < kCloseGap) p.key("shift", true);
                  if (gap > kFarGap) p.key("shift", false);
                  if (p.walk_to(MidX(*t), MidY(*t), 2)) p.key("shift", false);
