@@ -631,6 +631,16 @@ std::vector<OtherRoad>& Roads() {
 }
 }  // namespace
 
+void ExpectTheReplayEndsTheSame(const Autoplayer& p, const fs::path& work,
+                                const fs::path& fixture, const std::string& start) {
+  const Replay r = ReplayScript(p.script(), p.frames(), work, fixture, start);
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.room, p.room());
+  EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
+  EXPECT_EQ(r.settings, ReadFile(p.save_dir() / "settings.txt"))
+      << "settings.txt differs in the replay";
+}
+
 namespace {
 std::vector<Step>::const_iterator StepCalled(const std::vector<Step>& steps,
                                              const std::string& name) {

@@ -199,6 +199,11 @@ Replay ReplayScript(const std::string& script, long frames, const fs::path& work
 
 std::string ReadFile(const fs::path& p);
 
+/// Replays a road's input through the executable (`ReplayScript`, in `work`) and expects it to
+/// end in the room the road ended in, with the same save files (gtest expectations).
+void ExpectTheReplayEndsTheSame(const Autoplayer& p, const fs::path& work,
+                                const fs::path& fixture = {}, const std::string& start = {});
+
 // --- Small steps shared by the roads ------------------------------------------------------------
 
 inline bool In(Autoplayer& p, const std::string& room) { return p.room() == room; }

@@ -855,12 +855,7 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
     std::ofstream(fs::path(out) / (std::string(c.name) + ".txt"), std::ios::binary) << p.script();
   }
   // The input it gave, replayed by the executable with the same seed, ends the same.
-  const Replay r = ReplayScript(p.script(), p.frames(), tmp_.path() / "replay", fixture, c.start);
-  EXPECT_EQ(r.error, "");
-  EXPECT_EQ(r.room, p.room());
-  EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
-  EXPECT_EQ(r.settings, ReadFile(p.save_dir() / "settings.txt"))
-      << "settings.txt differs in the replay";
+  ExpectTheReplayEndsTheSame(p, tmp_.path() / "replay", fixture, c.start);
 }
 
 INSTANTIATE_TEST_SUITE_P(

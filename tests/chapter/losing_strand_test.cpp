@@ -193,12 +193,7 @@ TEST_P(StrandLosses, CaughtThenTheGameOverScreenLeadsBackAndTheStreetIsWon) {
   EXPECT_TRUE(p.rooms_entered().count("GAMEOVER"));
   EXPECT_GT(p.entered(l.won_when), p.entered("GAMEOVER")) << "the street won after the retry";
   // The input it gave, replayed once by the executable with the same seed, ends the same.
-  const Replay r = ReplayScript(p.script(), p.frames(), tmp.path() / "replay", {}, "lvHouseIntro");
-  EXPECT_EQ(r.error, "");
-  EXPECT_EQ(r.room, p.room());
-  EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
-  EXPECT_EQ(r.settings, ReadFile(p.save_dir() / "settings.txt"))
-      << "settings.txt differs in the replay";
+  ExpectTheReplayEndsTheSame(p, tmp.path() / "replay", {}, "lvHouseIntro");
 }
 
 INSTANTIATE_TEST_SUITE_P(Losing, StrandLosses, ::testing::ValuesIn(kStrandLosses),

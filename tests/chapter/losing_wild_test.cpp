@@ -657,12 +657,7 @@ TEST_P(WildLosses, LostOnceThenWonTheRoadGoesOn) {
   for (const std::string& r : Words(l.rooms))
     EXPECT_TRUE(p.rooms_entered().count(r)) << r << " was never entered";
   for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
-  const Replay r = ReplayScript(p.script(), p.frames(), tmp_.path() / "replay", fixture);
-  EXPECT_EQ(r.error, "");
-  EXPECT_EQ(r.room, p.room());
-  EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
-  EXPECT_EQ(r.settings, ReadFile(p.save_dir() / "settings.txt"))
-      << "settings.txt differs in the replay";
+  ExpectTheReplayEndsTheSame(p, tmp_.path() / "replay", fixture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Losing, WildLosses, ::testing::ValuesIn(kLosses),

@@ -820,12 +820,7 @@ TEST_P(StrandRun, FromThePhotoAlbumNarrationToTheCredits) {
     EXPECT_NE(p.script().find(" touch "), std::string::npos);
   }
   // The input it gave, replayed once by the executable with the same seed, ends the same.
-  const Replay r = ReplayScript(p.script(), p.frames(), tmp.path() / "replay", {}, kFirstRoom);
-  EXPECT_EQ(r.error, "");
-  EXPECT_EQ(r.room, p.room());
-  EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";
-  EXPECT_EQ(r.settings, ReadFile(p.save_dir() / "settings.txt"))
-      << "settings.txt differs in the replay";
+  ExpectTheReplayEndsTheSame(p, tmp.path() / "replay", {}, kFirstRoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strand, StrandRun, ::testing::Values(false, true),
