@@ -633,6 +633,14 @@ std::vector<OtherRoad>& Roads() {
 
 void ExpectTheReplayEndsTheSame(const Autoplayer& p, const fs::path& work,
                                 const fs::path& fixture, const std::string& start) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the sanitizers a road is played once, in the test: its replay, the same frames again
+  // through the executable, is what made the sanitizer suite long, and every road is replayed in
+  // the default build, where determinism is what the replay shows.
+  (void)p, (void)work, (void)fixture, (void)start;
+  ::testing::Test::RecordProperty("replay", "in the default build");
+  return;
+#endif
   const Replay r = ReplayScript(p.script(), p.frames(), work, fixture, start);
   EXPECT_EQ(r.error, "");
   EXPECT_EQ(r.room, p.room());

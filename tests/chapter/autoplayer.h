@@ -200,7 +200,8 @@ Replay ReplayScript(const std::string& script, long frames, const fs::path& work
 std::string ReadFile(const fs::path& p);
 
 /// Replays a road's input through the executable (`ReplayScript`, in `work`) and expects it to
-/// end in the room the road ended in, with the same save files (gtest expectations).
+/// end in the room the road ended in, with the same save files (gtest expectations). Under the
+/// sanitizers the replay is left to the default build.
 void ExpectTheReplayEndsTheSame(const Autoplayer& p, const fs::path& work,
                                 const fs::path& fixture = {}, const std::string& start = {});
 
