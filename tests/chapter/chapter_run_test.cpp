@@ -1075,5 +1075,6 @@ TEST(ChapterRooms, EveryRoomOfTheOrderIsEnteredByARoadOrListedWithItsReason) {
 std::vector<Step> ActOneSteps() { return FirstRunAndActOne(); }
 std::vector<Step> GardensFirstDaySteps() { return TheGardensFirstDay(); }
 std::vector<Step> BoardsQuestsSteps() { return TheBoardsQuests(); }
+std::function<void(Autoplayer&)> HideAndSeekSkill() { return PlayHideAndSeek(); }
 
 }  // namespace chapter

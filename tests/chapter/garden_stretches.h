@@ -2,6 +2,7 @@
 // quests), for roads that play part of a stretch and go their own way from one of its steps.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "chapter/autoplayer.h"
@@ -11,5 +12,7 @@ namespace chapter {
 std::vector<Step> ActOneSteps();
 std::vector<Step> GardensFirstDaySteps();
 std::vector<Step> BoardsQuestsSteps();
+/// The board's hide-and-seek as the stretch plays it: to the nearest handpal still hidden.
+std::function<void(Autoplayer&)> HideAndSeekSkill();
 
 }  // namespace chapter

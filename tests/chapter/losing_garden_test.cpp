@@ -400,7 +400,7 @@ std::vector<Step> HideAndSeekWithFiveFound() {
   auto most = std::make_shared<int>(0);
   Step lose{"hide-and-seek lost with five found",
             [](Autoplayer& p) { return In(p, "lvGardenDay1"); },
-            [most](Autoplayer& p) {
+            [most, seek = HideAndSeekSkill()](Autoplayer& p) {
               const oCountdownHideSeek* c = rt::instance_first<oCountdownHideSeek>();
               const oMousePlayer* h = rt::instance_first<oMousePlayer>();
               if (!c || !h) return;
@@ -409,19 +409,7 @@ std::vector<Step> HideAndSeekWithFiveFound() {
                 p.release_all();
                 return;
               }
-              const oHandpalHidden* next = nullptr;
-              rt::with<oHandpalHidden>([&](oHandpalHidden& k) {
-                if (k.hide) return;
-                if (!next || std::hypot(k.x - h->x, k.y - h->y) < std::hypot(next->x - h->x, next->y - h->y))
-                  next = &k;
-              });
-              if (!next) return;
-              if (rt::place_meeting<oMousePlayer>(*next, next->x, next->y)) {
-                p.release_all();
-                if (p.frames() % 6 == 0) p.tap("z");
-              } else {
-                p.walk_to(next->x, next->y, 2);
-              }
+              seek(p);
             },
             160 * 60 + 900, {}, [most](Autoplayer&) { EXPECT_EQ(*most, hideseek::kHiders - 1); }};
   Step pages{"the three quests' flags after the pages",
