@@ -326,8 +326,9 @@ std::vector<Step> TheFirstWoodsCreatureCatchesTheHand() {
                  const oMousePlayer* h = Hand();
                  if (!c || !h || h->idle) return p.release_all();
                  // Right up to it and still there: a Hand pressed against a wall's top edge is a
-                 // goal the hunt's grid can't reach, so the player walks into its arms.
-                 if (rt::distance_to_object(*c, *h) > 2)
+                 // goal the hunt's grid can't reach, so the player walks into its arms (a gap of
+                 // a pixel is still out of its reach).
+                 if (rt::distance_to_object(*c, *h) > 0)
                    p.walk_to(c->x, c->y, 0);
                  else
                    p.release_all();
@@ -385,7 +386,9 @@ std::vector<Step> TheSecondWoodsCreatureCatchesTheHand() {
                  const rt::Instance* c = Autoplayer::find("oHandThing");
                  const oMousePlayer* h = Hand();
                  if (!c || !h || h->idle) return p.release_all();
-                 if (rt::distance_to_object(*c, *h) > 2)
+                 // Into its arms: a gap of a pixel is still out of its reach, and a creature
+                 // that has come to the corner of the Hand's cell stands there.
+                 if (rt::distance_to_object(*c, *h) > 0)
                    p.walk_to(c->x, c->y, 0);
                  else
                    p.release_all();

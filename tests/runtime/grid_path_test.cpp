@@ -1,5 +1,6 @@
 // Grid path planning: routes around walls, none when walled in, no squeezing between corners,
-// cells blocked from instances' boxes, and the same route as a plain search on many grids.
+// cells blocked from instances' boxes, the tie rule between equal routes, and routes as short as
+// a plain search's on many grids (four ways, the same route).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,6 +127,54 @@ TEST_F(GridPath, DiagonalNeverSqueezesBetweenTwoBlockedCells) {
   EXPECT_NEAR(rt::path_get_length(p), 48 * std::sqrt(2.0), 1e-9);
 }
 
+// The tie rule between equal routes, eight ways: in the open a route goes diagonally as far as it
+// must, then straight, whichever way the goal lies.
+struct OpenAsk {
+  const char* what;
+  int dc, dr;  // the goal's cell from the start's, (10, 10) in a 21 x 21 open grid
+};
+std::string RowName(const OpenAsk& c) {
+  return c.what;
+}
+void PrintTo(const OpenAsk& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class GridTieRule : public GridPath, public ::testing::WithParamInterface<OpenAsk> {};
+
+TEST_P(GridTieRule, InTheOpenIsDiagonalFirstThenStraight) {
+  const OpenAsk& ask = GetParam();
+  rt::MotionGrid g(0, 0, 21, 21, kCell, kCell);
+  const rt::Path p = rt::path_add();
+  const double x1 = 10 * kCell + 8, y1 = 10 * kCell + 8;
+  const double x2 = (10 + ask.dc) * kCell + 8, y2 = (10 + ask.dr) * kCell + 8;
+  ASSERT_TRUE(rt::find_path(g, p, x1, y1, x2, y2, true));
+  const int diagonals = std::min(std::abs(ask.dc), std::abs(ask.dr));
+  const int straights = std::max(std::abs(ask.dc), std::abs(ask.dr)) - diagonals;
+  ASSERT_EQ(rt::path_get_number(p), diagonals + straights + 1);
+  for (int k = 1; k < rt::path_get_number(p); ++k) {
+    const int dc =
+        g.column_of(rt::path_get_point_x(p, k)) - g.column_of(rt::path_get_point_x(p, k - 1));
+    const int dr = g.row_of(rt::path_get_point_y(p, k)) - g.row_of(rt::path_get_point_y(p, k - 1));
+    if (k <= diagonals) {
+      EXPECT_TRUE(dc != 0 && dr != 0) << "step " << k << " should be diagonal";
+    } else {
+      EXPECT_TRUE((dc == 0) != (dr == 0)) << "step " << k << " should be straight";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Asks, GridTieRule,
+                         ::testing::Values(OpenAsk{"right and a little down", 7, 2},
+                                           OpenAsk{"down and a little left", -3, 9},
+                                           OpenAsk{"left and a little up", -8, -1},
+                                           OpenAsk{"up and a little right", 4, -10},
+                                           OpenAsk{"straight right", 6, 0},
+                                           OpenAsk{"straight up", 0, -5},
+                                           OpenAsk{"exactly diagonal", -6, 6},
+                                           OpenAsk{"one cell across", 1, -1}),
+                         test::NameRows());
+
 TEST_F(GridPath, InstancesBlockTheCellsUnderTheirBoxes) {
   rt::SpriteDef def;
   def.name = "sGridWallTest";
@@ -156,15 +205,17 @@ TEST_F(GridPath, InstancesBlockTheCellsUnderTheirBoxes) {
   EXPECT_FALSE(off.blocked(0, 0));
 }
 
-// The planner keeps its working memory in the grid and reuses it from route to route; the routes
-// must be the plain search's, point for point, tie for tie, on grids of every kind, after the
-// grid changes between routes too.
+// The planner keeps its working memory in the grid and reuses it from route to route. Its routes
+// must be as short as the plain search's on grids of every kind, after the grid changes between
+// routes too; four ways they are the plain search's, point for point, tie for tie; eight ways
+// they are the ones the planner finds on a copy of the grid, which remembers nothing.
 struct SeededGrids {
   const char* what;
   int columns, rows;
   double walls;  // share of blocked cells
   double left, top, cell_w, cell_h;
-  bool equal_routes;  // whether routes of equal length are there for the tie rule to choose
+  bool
+      equal_routes;  // whether routes of equal length are there for the four-way tie rule to choose
 };
 std::string RowName(const SeededGrids& c) { return c.what; }
 void PrintTo(const SeededGrids& c, std::ostream* os) { *os << RowName(c); }
@@ -181,10 +232,10 @@ class GridRoutes : public GridPath, public ::testing::WithParamInterface<SeededG
   static test::RoutePoints points(rt::Path p) { return PathPoints(p); }
 };
 
-TEST_P(GridRoutes, AreThePlainSearchsRoutesTieForTie) {
+TEST_P(GridRoutes, AreAsShortAsThePlainSearchsAndFourWaysTieForTie) {
   const SeededGrids& row = GetParam();
   constexpr int kSeeds = 12, kRoutesPerSeed = 40;
-  int found = 0, none = 0, ties_decided = 0;
+  int found = 0, found_four_ways = 0, none = 0, ties_decided = 0;
   const rt::Path p = rt::path_add();
   for (unsigned seed = 1; seed <= kSeeds; ++seed) {
     std::mt19937 rng(seed);
@@ -217,8 +268,15 @@ TEST_P(GridRoutes, AreThePlainSearchsRoutesTieForTie) {
       const test::RoutePoints before = points(p);
       const bool got = rt::find_path(g, p, x1, y1, x2, y2, diagonal);
       ASSERT_EQ(got, want.has_value()) << "seed " << seed << " route " << k;
-      if (got) {
+      if (got && diagonal) {
         ++found;
+        ASSERT_EQ(test::StepsOf(g, points(p)), test::StepsOf(g, *want))
+            << "seed " << seed << " route " << k;
+        ASSERT_EQ(points(p), test::FreshRoute(g, x1, y1, x2, y2, true))
+            << "seed " << seed << " route " << k;
+      } else if (got) {
+        ++found;
+        ++found_four_ways;
         ASSERT_EQ(points(p), *want) << "seed " << seed << " route " << k;
         const auto other = test::ReferenceRoute(g, x1, y1, x2, y2, diagonal,
                                                 test::GridTies::LastOpened);
@@ -229,19 +287,20 @@ TEST_P(GridRoutes, AreThePlainSearchsRoutesTieForTie) {
       }
     }
   }
-  // Each row must hold both answers, and where it can, equal routes whose choice the tie rule
-  // makes: a planner that took the last opened of equal cells would fail above.
+  // Each row must hold both answers, and where it can, equal four-way routes whose choice the
+  // tie rule makes: a planner that took the last opened of equal cells would fail above.
   EXPECT_GE(found, 15);
   EXPECT_GT(none, 0);
   if (row.equal_routes) {
-    EXPECT_GT(ties_decided, found / 4);
+    EXPECT_GT(ties_decided, found_four_ways / 4);
   }
 }
 
 // A grid marks the cells of each route as its own instead of clearing them, and the marks run out
-// after some thousands of routes and start over; the steps each cell may take are made again
-// after each kind of change, one kind at a time. The routes stay the plain search's throughout.
-TEST_F(GridRoutes, StayThePlainSearchsOverThousandsOfRoutesAndChangesOnOneGrid) {
+// after some thousands of routes of each kind (four ways, eight ways) and start over; what the
+// search reads of the cells is made again after each kind of change, one kind at a time. The routes stay the plain search's length (four
+// ways its very route) and the ones found from scratch throughout.
+TEST_F(GridRoutes, StayRightOverThousandsOfRoutesAndChangesOnOneGrid) {
   rt::MotionGrid g(0, 0, 12, 9, kCell, kCell);
   for (int r = 1; r < 8; ++r) g.add_cell(6, r);
   const rt::Path p = rt::path_add();
@@ -250,7 +309,7 @@ TEST_F(GridRoutes, StayThePlainSearchsOverThousandsOfRoutesAndChangesOnOneGrid) 
   const auto any_x = [&] { return column(rng) * kCell + 3; };
   const auto any_y = [&] { return row(rng) * kCell + 5; };
   int found = 0;
-  for (int k = 0; k < 10000; ++k) {
+  for (int k = 0; k < 20000; ++k) {
     if (k % 50 == 25) {  // one change of one kind between two routes
       switch (k / 50 % 5) {
         case 0: g.add_cell(column(rng), row(rng)); break;
@@ -261,13 +320,19 @@ TEST_F(GridRoutes, StayThePlainSearchsOverThousandsOfRoutesAndChangesOnOneGrid) 
       }
     }
     const double x1 = any_x(), y1 = any_y(), x2 = any_x() + 5, y2 = any_y() + 3;
-    const auto want = test::ReferenceRoute(g, x1, y1, x2, y2, k % 4 != 0);
-    ASSERT_EQ(rt::find_path(g, p, x1, y1, x2, y2, k % 4 != 0), want.has_value()) << "route " << k;
+    const bool diagonal = k % 4 != 0;
+    const auto want = test::ReferenceRoute(g, x1, y1, x2, y2, diagonal);
+    ASSERT_EQ(rt::find_path(g, p, x1, y1, x2, y2, diagonal), want.has_value()) << "route " << k;
     if (!want) continue;
     ++found;
-    ASSERT_EQ(points(p), *want) << "route " << k;
+    if (diagonal) {
+      ASSERT_EQ(test::StepsOf(g, points(p)), test::StepsOf(g, *want)) << "route " << k;
+      ASSERT_EQ(points(p), test::FreshRoute(g, x1, y1, x2, y2, true)) << "route " << k;
+    } else {
+      ASSERT_EQ(points(p), *want) << "route " << k;
+    }
   }
-  EXPECT_GT(found, 5000);
+  EXPECT_GT(found, 10000);
 }
 
 // A grid gives a route asked again from its memory; every change of the cells must make the next
@@ -306,9 +371,9 @@ TEST_P(RememberedRoutesAfterAChange, IsSearchedAgainOnTheChangedGrid) {
   const rt::Path p = rt::path_add();
   ASSERT_TRUE(rt::find_path(g, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
   const test::RoutePoints first = points(p);
-  ASSERT_EQ(first, test::ReferenceRoute(g, kLeftX, kMiddleY, kRightX, kMiddleY, true));
+  ASSERT_EQ(first, test::FreshRoute(g, kLeftX, kMiddleY, kRightX, kMiddleY, true));
   GetParam().change(g);
-  const auto want = test::ReferenceRoute(g, kLeftX, kMiddleY, kRightX, kMiddleY, true);
+  const auto want = test::FreshRoute(g, kLeftX, kMiddleY, kRightX, kMiddleY, true);
   ASSERT_TRUE(!want || *want != first) << "the change must change the answer";
   ASSERT_EQ(rt::find_path(g, p, kLeftX, kMiddleY, kRightX, kMiddleY, true), want.has_value());
   if (want) {
@@ -361,7 +426,7 @@ TEST_F(RememberedRoutes, AreGivenOnlyForTheSameAskWithItsOwnEndPoints) {
   };
   for (int round = 0; round < 3; ++round) {  // more asks than are kept, so some are forgotten
     for (const Ask& a : asks) {
-      const auto want = test::ReferenceRoute(g, a.x1, a.y1, a.x2, a.y2, a.diagonal);
+      const auto want = test::FreshRoute(g, a.x1, a.y1, a.x2, a.y2, a.diagonal);
       ASSERT_TRUE(want) << a.what;
       ASSERT_TRUE(rt::find_path(g, p, a.x1, a.y1, a.x2, a.y2, a.diagonal)) << a.what;
       EXPECT_EQ(points(p), *want) << a.what << ", round " << round;
@@ -380,7 +445,7 @@ TEST_F(RememberedRoutes, FollowTheCellsAGridIsAssigned) {
   const rt::Path p = rt::path_add();
   ASSERT_FALSE(rt::find_path(a, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
   a = b;
-  const auto want = test::ReferenceRoute(b, kLeftX, kMiddleY, kRightX, kMiddleY, true);
+  const auto want = test::FreshRoute(b, kLeftX, kMiddleY, kRightX, kMiddleY, true);
   ASSERT_TRUE(want);
   ASSERT_TRUE(rt::find_path(a, p, kLeftX, kMiddleY, kRightX, kMiddleY, true));
   EXPECT_EQ(points(p), *want);

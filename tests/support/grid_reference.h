@@ -1,8 +1,10 @@
-// A plain grid route search for tests to hold the runtime's planner against: the same A* (octile
-// estimate, orthogonal steps opened before diagonals, no corner cutting, among open cells of
-// equal estimate the one opened first), written the obvious way, with fresh arrays and the
+// A plain grid route search for tests to hold the runtime's planner against: A* cell by cell
+// (octile estimate, orthogonal steps opened before diagonals, no corner cutting, among open cells
+// of equal estimate the one opened first), written the obvious way, with fresh arrays and the
 // standard priority queue every call. It answers with the route's points as find_path writes
-// them, or nothing.
+// them, or nothing. Four ways the planner makes the same search, so its routes are these point
+// for point; eight ways it searches otherwise, so its routes are as long as these (the same count
+// of straight and of diagonal steps) but may be others of that length.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "runtime/grid.h"
+#include "runtime/paths.h"
 
 namespace test {
 
@@ -89,6 +92,43 @@ inline std::optional<RoutePoints> ReferenceRoute(const rt::MotionGrid& grid, dou
     out.emplace_back(grid.left() + (static_cast<int>(cells[k] % w) + 0.5) * grid.cell_width(),
                      grid.top() + (static_cast<int>(cells[k] / w) + 0.5) * grid.cell_height());
   out.emplace_back(x2, y2);
+  return out;
+}
+
+/// A route's steps between cells: straight ones and diagonal ones. Two routes are as long only
+/// when both counts agree.
+struct RouteSteps {
+  int straight = 0, diagonal = 0;
+  bool operator==(const RouteSteps&) const = default;
+};
+
+inline RouteSteps StepsOf(const rt::MotionGrid& grid, const RoutePoints& points) {
+  RouteSteps steps;
+  for (size_t k = 1; k < points.size(); ++k) {
+    const bool across = grid.column_of(points[k].first) != grid.column_of(points[k - 1].first);
+    const bool down = grid.row_of(points[k].second) != grid.row_of(points[k - 1].second);
+    if (across && down) {
+      ++steps.diagonal;
+    } else if (across || down) {
+      ++steps.straight;
+    }
+  }
+  return steps;
+}
+
+/// The route the planner finds on a copy of the grid: a copy starts with none of the grid's
+/// remembered answers or working memory, so this is the planner's answer from scratch.
+inline std::optional<RoutePoints> FreshRoute(const rt::MotionGrid& grid, double x1, double y1,
+                                             double x2, double y2, bool allow_diagonal) {
+  const rt::MotionGrid fresh = grid;
+  const rt::Path p = rt::path_add();
+  std::optional<RoutePoints> out;
+  if (rt::find_path(fresh, p, x1, y1, x2, y2, allow_diagonal)) {
+    out.emplace();
+    for (int n = 0; n < rt::path_get_number(p); ++n)
+      out->emplace_back(rt::path_get_point_x(p, n), rt::path_get_point_y(p, n));
+  }
+  rt::path_delete(p);
   return out;
 }
 

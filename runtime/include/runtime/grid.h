@@ -82,10 +82,11 @@ class MotionGrid {
 };
 
 /// The shortest route over free cells from (x1, y1) to (x2, y2), in 4 directions or, with
-/// allow_diagonal, 8 (a diagonal step never squeezes between two blocked cells). On success the
-/// path is replaced by it: open, straight, starting and ending at the exact points, with the
-/// centres of the cells between. False, path untouched, when either end lies in a blocked cell
-/// or outside the grid, or no route exists.
+/// allow_diagonal, 8 (a diagonal step never squeezes between two blocked cells). Of equal routes
+/// it is always the same one; 8 ways, in the open, it goes diagonally first, then straight. On
+/// success the path is replaced by it: open, straight, starting and ending at the exact points,
+/// with the centres of the cells between. False, path untouched, when either end lies in a
+/// blocked cell or outside the grid, or no route exists.
 bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x2, double y2,
                bool allow_diagonal);
 

@@ -1,11 +1,19 @@
-// Grid path planning: A* over the cells with the octile distance as its estimate.
+// Grid path planning. Routes in eight directions are a jump point search: from each cell it
+// opens, the search runs straight or diagonally over the free cells until it meets a cell where a
+// shortest route may turn (a side cell that opens where the one before it was blocked), the goal,
+// or a wall, and only those cells enter the open list. In the corridors of a large maze that
+// opens a few hundred cells where a cell-by-cell search opens thousands, and the route is as
+// short. Routes in four directions are A* cell by cell. Both use the octile (or, four ways, the
+// Manhattan) distance as their estimate.
 //
-// Among open cells of equal estimate the one opened first is taken, and a cell's neighbours open
-// in a fixed order (orthogonal steps first, then diagonals), so of equal routes it is always the
-// same one. What a route needs is kept with the grid between routes: the steps each cell may
-// take (made again after the cells change), the cells' costs and marks (a cell counts for the
-// current route only when it bears the route's mark, so nothing is cleared per route), the
-// open list's storage, and the last few answers.
+// The tie rule between routes of equal length: among open cells of equal estimate the one opened
+// first is taken, and a cell's successors open in a fixed order (orthogonal steps first, then
+// diagonals). Eight ways, lengths are counted exactly (straight and diagonal steps apart), so two
+// routes tie only when they truly are as long; in the open a route goes diagonally first and then
+// straight. What a route needs is kept with the grid between routes: the free cells with a blocked
+// border (made again after the cells change), the cells' costs and marks (a cell counts for the
+// current route only when it bears the route's mark, so nothing is cleared per route), the open
+// list's storage, and the last few answers.
 //
 // A chaser asks again every few frames, mostly from the cell it asked from before and for the
 // same goal cell, and a route depends on nothing but the cells, the two end cells and whether
@@ -29,11 +37,11 @@ namespace {
 constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
 constexpr int kDy[8] = {0, -1, 0, 1, -1, -1, 1, 1};
 constexpr double kDiag = 1.41421356237309504880;
-constexpr double kStepCost[8] = {1, 1, 1, 1, kDiag, kDiag, kDiag, kDiag};
 constexpr unsigned kOrthogonalSteps = 0x0f;
 
 // A cell's state in `Planner::state`: the route's mark above the direction its best step so far
-// came in by. Each route takes two marks (opened, closed); any other mark reads as untouched.
+// came in by (in `Planner::jump_state`, the mark alone). Each route takes two marks (opened,
+// closed); any other mark reads as untouched.
 constexpr int kDirectionBits = 3;
 constexpr unsigned kDirectionMask = (1u << kDirectionBits) - 1;
 constexpr unsigned kLastRound = (0xffffu >> kDirectionBits) / 2;  // then the marks start over
@@ -76,10 +84,18 @@ struct Planner {
   std::array<Answer, kAnswersKept> answers;
   size_t next_answer = 0;  // the one given up for the next new answer
   std::uint64_t moves_made_at = ~std::uint64_t{0};  // the grid's change count they were made at
-  std::vector<std::uint8_t> moves;                   // bit k: the cell may step in direction k
+  std::uint64_t free_made_at = ~std::uint64_t{0};   // and the free cells'
+  std::vector<std::uint8_t> moves;  // four ways: bit k, the cell may step in direction k
+  std::vector<std::uint8_t> free;   // 1 for a free cell, over the grid and a blocked border
   std::vector<std::uint16_t> state;
   std::vector<double> cost;
   unsigned round = 0;
+  // The jump search's cells, border included: marks, the jump point each was reached from, and
+  // its route's length so far in straight and in diagonal steps.
+  std::vector<std::uint16_t> jump_state;
+  std::vector<std::int32_t> jump_from;
+  std::vector<std::int32_t> straight_steps, diagonal_steps;
+  unsigned jump_round = 0;
   // The open list (see OpenList); storage given back is linked by `next` for reuse.
   std::vector<OpenCell> open;
   std::int32_t spare_open = -1;
@@ -105,6 +121,8 @@ Planner& PlannerSlot::get(size_t cells) const {
     planner_->state.assign(cells, 0);
     planner_->cost.assign(cells, 0);
     planner_->round = 0;
+    planner_->jump_state.clear();
+    planner_->moves_made_at = planner_->free_made_at = ~std::uint64_t{0};
   }
   return *planner_;
 }
@@ -186,8 +204,7 @@ using grid_detail::EstimateKey;
 using grid_detail::OpenCell;
 using grid_detail::Planner;
 
-// The steps each cell of the grid may take: to a free neighbour, and diagonally only where both
-// cells beside the step are free too (no cutting a corner).
+// The straight steps each cell of the grid may take: to a free neighbour.
 void make_moves(const MotionGrid& grid, Planner& planner) {
   const int w = grid.columns(), h = grid.rows();
   planner.moves.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
@@ -195,13 +212,20 @@ void make_moves(const MotionGrid& grid, Planner& planner) {
     for (int c = 0; c < w; ++c) {
       if (grid.blocked(c, r)) continue;
       unsigned bits = 0;
-      for (int k = 0; k < 8; ++k) {
-        if (grid.blocked(c + kDx[k], r + kDy[k])) continue;
-        if (k >= 4 && (grid.blocked(c + kDx[k], r) || grid.blocked(c, r + kDy[k]))) continue;
-        bits |= 1u << k;
-      }
+      for (int k = 0; k < 4; ++k)
+        if (!grid.blocked(c + kDx[k], r + kDy[k])) bits |= 1u << k;
       planner.moves[static_cast<size_t>(r) * w + c] = static_cast<std::uint8_t>(bits);
     }
+}
+
+// The free cells with a border of blocked ones around the grid, so a step off the grid needs no
+// test of its own: cell (c, r) is at (r + 1) * (columns + 2) + c + 1.
+void make_free(const MotionGrid& grid, Planner& planner) {
+  const int w = grid.columns(), h = grid.rows(), pw = w + 2;
+  planner.free.assign(static_cast<size_t>(pw) * static_cast<size_t>(h + 2), 0);
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c)
+      planner.free[static_cast<size_t>(r + 1) * pw + c + 1] = grid.blocked(c, r) ? 0 : 1;
 }
 
 // The open list: the least estimate first and, of equal ones, the cell opened first. Each
@@ -359,50 +383,21 @@ void write_route(const MotionGrid& grid, Path path, const std::vector<std::int32
   path_add_point(path, x2, y2);
 }
 
-}  // namespace
-
-bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x2, double y2,
-               bool allow_diagonal) {
-  if (!path_exists(path)) return false;
-  const int sc = grid.column_of(x1), sr = grid.row_of(y1);
-  const int gc = grid.column_of(x2), gr = grid.row_of(y2);
-  if (grid.blocked(sc, sr) || grid.blocked(gc, gr)) return false;
-
+// Four ways: A* cell by cell, each cell's cheapest way in kept as the direction it came in by.
+bool search_four_ways(const MotionGrid& grid, Planner& p, int sc, int sr, int gc, int gr,
+                      std::vector<std::int32_t>& cells) {
   const int w = grid.columns();
   const auto estimate = [&](int c, int r) {
-    const double dx = std::abs(c - gc), dy = std::abs(r - gr);
-    return allow_diagonal ? (dx + dy) + (kDiag - 2) * std::min(dx, dy) : dx + dy;
+    return static_cast<double>(std::abs(c - gc) + std::abs(r - gr));
   };
-
-  Planner& p = grid.planner_.get(grid.cells_.size());
   const std::int32_t start = sr * w + sc, goal = gr * w + gc;
-  for (const grid_detail::Answer& a : p.answers)
-    if (a.made_at == grid.changes_ && a.start == start && a.goal == goal &&
-        a.diagonal == allow_diagonal) {
-      if (a.found) write_route(grid, path, a.cells, x1, y1, x2, y2);
-      return a.found;
-    }
-  grid_detail::Answer& answer = p.answers[p.next_answer];
-  p.next_answer = (p.next_answer + 1) % p.answers.size();
-  answer.made_at = grid.changes_;
-  answer.start = start;
-  answer.goal = goal;
-  answer.diagonal = allow_diagonal;
-  answer.found = false;
-  answer.cells.clear();
-
-  if (p.moves_made_at != grid.changes_) {
-    make_moves(grid, p);
-    p.moves_made_at = grid.changes_;
-  }
   if (++p.round > kLastRound) {
     std::fill(p.state.begin(), p.state.end(), std::uint16_t{0});
     p.round = 1;
   }
   const unsigned opened = p.round * 2, closed = opened + 1;
-  const unsigned allowed = allow_diagonal ? 0xffu : kOrthogonalSteps;
-  std::int32_t step[8];
-  for (int k = 0; k < 8; ++k) step[k] = kDx[k] + kDy[k] * w;
+  std::int32_t step[4];
+  for (int k = 0; k < 4; ++k) step[k] = kDx[k] + kDy[k] * w;
   std::uint16_t* const state = p.state.data();
   double* const cost = p.cost.data();
   const std::uint8_t* const moves = p.moves.data();
@@ -422,12 +417,12 @@ bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x
       found = true;
       break;
     }
-    for (unsigned bits = moves[cur.cell] & allowed; bits != 0; bits &= bits - 1) {
+    for (unsigned bits = moves[cur.cell] & kOrthogonalSteps; bits != 0; bits &= bits - 1) {
       const int k = std::countr_zero(bits);
       const std::int32_t next = cur.cell + step[k];
       const unsigned mark = state[next] >> kDirectionBits;
       if (mark == closed) continue;
-      const double g = cur.g + kStepCost[k];
+      const double g = cur.g + 1;
       if (mark != opened || g < cost[next]) {
         state[next] = static_cast<std::uint16_t>((opened << kDirectionBits) | unsigned(k));
         cost[next] = g;
@@ -437,14 +432,228 @@ bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x
     }
   }
   if (!found) return false;
-
-  std::vector<std::int32_t>& cells = answer.cells;
   for (std::int32_t k = goal; k != start; k -= step[state[k] & kDirectionMask]) cells.push_back(k);
   cells.push_back(start);
   std::reverse(cells.begin(), cells.end());
-  answer.found = true;
-  write_route(grid, path, cells, x1, y1, x2, y2);
   return true;
+}
+
+// Eight ways: the jump point search over the free cells with their blocked border. A route's
+// length is kept as its count of straight and of diagonal steps, and compared as
+// straight + diagonal * sqrt(2): two routes compare equal exactly when both counts agree.
+class JumpSearch {
+ public:
+  JumpSearch(const MotionGrid& grid, Planner& p, int sc, int sr, int gc, int gr)
+      : p_(p),
+        pw_(grid.columns() + 2),
+        w_(grid.columns()),
+        free_(p.free.data()),
+        start_(at(sc, sr)),
+        goal_(at(gc, gr)),
+        gc_(gc),
+        gr_(gr) {
+    if (p_.jump_state.size() != p_.free.size()) {
+      p_.jump_state.assign(p_.free.size(), 0);
+      p_.jump_from.assign(p_.free.size(), -1);
+      p_.straight_steps.assign(p_.free.size(), 0);
+      p_.diagonal_steps.assign(p_.free.size(), 0);
+      p_.jump_round = 0;
+    }
+    if (++p_.jump_round > kLastRound) {
+      std::fill(p_.jump_state.begin(), p_.jump_state.end(), std::uint16_t{0});
+      p_.jump_round = 1;
+    }
+    opened_ = static_cast<std::uint16_t>(p_.jump_round * 2);
+    closed_ = static_cast<std::uint16_t>(opened_ + 1);
+    state_ = p_.jump_state.data();
+  }
+
+  // The route's cells (of the grid, not the border), from start to goal; false when none.
+  bool route(std::vector<std::int32_t>& cells) {
+    OpenList open(p_);
+    state_[start_] = opened_;
+    p_.jump_from[start_] = -1;
+    p_.straight_steps[start_] = p_.diagonal_steps[start_] = 0;
+    open.push(estimate(start_, 0, 0), {0, start_, 0, 0, -1});
+    bool found = false;
+    while (!open.empty()) {
+      const std::int32_t cell = open.pop().cell;
+      if (state_[cell] == closed_) continue;
+      state_[cell] = closed_;
+      if (cell == goal_) {
+        found = true;
+        break;
+      }
+      expand(cell, open);
+    }
+    if (!found) return false;
+    // Each jump is a straight or diagonal line: its cells are put back one step at a time.
+    for (std::int32_t k = goal_; k != start_;) {
+      const std::int32_t from = p_.jump_from[k];
+      const std::int32_t step = unit_step(from, k);
+      for (; k != from; k -= step) cells.push_back(grid_cell(k));
+    }
+    cells.push_back(grid_cell(start_));
+    std::reverse(cells.begin(), cells.end());
+    return true;
+  }
+
+ private:
+  std::int32_t at(int c, int r) const { return (r + 1) * pw_ + c + 1; }
+  int column(std::int32_t k) const { return k % pw_ - 1; }
+  int row(std::int32_t k) const { return k / pw_ - 1; }
+  std::int32_t grid_cell(std::int32_t k) const { return row(k) * w_ + column(k); }
+  bool open_at(std::int32_t k) const { return free_[k] != 0; }
+
+  // The one step (straight or diagonal) that leads from `from` toward `to` on their line.
+  std::int32_t unit_step(std::int32_t from, std::int32_t to) const {
+    const int dc = column(to) - column(from), dr = row(to) - row(from);
+    return (dc > 0) - (dc < 0) + ((dr > 0) - (dr < 0)) * pw_;
+  }
+
+  // The estimate of a route through `k` that has come this far in the given steps.
+  double estimate(std::int32_t k, std::int32_t straight, std::int32_t diagonal) const {
+    const int dx = std::abs(column(k) - gc_), dy = std::abs(row(k) - gr_);
+    return static_cast<double>(straight + std::abs(dx - dy)) +
+           static_cast<double>(diagonal + std::min(dx, dy)) * kDiag;
+  }
+
+  // From `k` straight on by `step` (one column or one row): the first cell where a route may
+  // turn, because a side cell opens where the one before it was blocked, or the goal; -1 at a
+  // wall. `side` is the step across.
+  std::int32_t jump_straight(std::int32_t k, std::int32_t step, std::int32_t side) const {
+    for (;;) {
+      k += step;
+      if (!open_at(k)) return -1;
+      if (k == goal_) return k;
+      if ((open_at(k + side) && !open_at(k - step + side)) ||
+          (open_at(k - side) && !open_at(k - step - side)))
+        return k;
+    }
+  }
+
+  // From `k` diagonally by `across` (one column) and `down` (one row), never between two blocked
+  // cells: the first cell from which a straight run meets a turn or the goal, or the goal itself.
+  std::int32_t jump_diagonal(std::int32_t k, std::int32_t across, std::int32_t down) const {
+    for (;;) {
+      if (!open_at(k + across) || !open_at(k + down)) return -1;
+      k += across + down;
+      if (!open_at(k)) return -1;
+      if (k == goal_) return k;
+      if (jump_straight(k, across, pw_) >= 0 || jump_straight(k, down, 1) >= 0) return k;
+    }
+  }
+
+  // Opens the jump points reached from `cell` in the directions a shortest route may leave it
+  // by, given the way it came in: from the start every way; after a straight run on, and to the
+  // sides where a side cell opened (straight and diagonally forward); after a diagonal run its
+  // two straight parts and on.
+  void expand(std::int32_t cell, OpenList& open) {
+    const std::int32_t from = p_.jump_from[cell];
+    int dc = 0, dr = 0;
+    if (from >= 0) {
+      const int c = column(cell) - column(from), r = row(cell) - row(from);
+      dc = (c > 0) - (c < 0);
+      dr = (r > 0) - (r < 0);
+    }
+    for (int k = 0; k < 8; ++k) {
+      const int kc = kDx[k], kr = kDy[k];
+      if (from >= 0 && !leaves_by(cell, dc, dr, kc, kr)) continue;
+      const std::int32_t next = kc != 0 && kr != 0
+                                    ? jump_diagonal(cell, kc, kr * pw_)
+                                    : jump_straight(cell, kc + kr * pw_, kc != 0 ? pw_ : 1);
+      if (next >= 0) reach(cell, next, kc != 0 && kr != 0, open);
+    }
+  }
+
+  // Whether a shortest route that came into `cell` by (dc, dr) may leave it by (kc, kr).
+  bool leaves_by(std::int32_t cell, int dc, int dr, int kc, int kr) const {
+    if (dc != 0 && dr != 0)
+      return (kc == dc && kr == 0) || (kc == 0 && kr == dr) || (kc == dc && kr == dr);
+    // Came in straight: on, or toward a side that opened here.
+    const std::int32_t step = dc + dr * pw_;
+    const int sc = dr != 0 ? 1 : 0, sr = dc != 0 ? 1 : 0;  // the side axis
+    if (kc == dc && kr == dr) return true;
+    for (const int s : {1, -1}) {
+      const std::int32_t side = (sc + sr * pw_) * s;
+      if (!open_at(cell + side) || open_at(cell - step + side)) continue;
+      const int side_c = sc * s, side_r = sr * s;
+      if (kc == side_c && kr == side_r) return true;            // the turn to the side
+      if (kc == dc + side_c && kr == dr + side_r) return true;  // forward toward that side
+    }
+    return false;
+  }
+
+  void reach(std::int32_t cell, std::int32_t next, bool diagonal, OpenList& open) {
+    if (state_[next] == closed_) return;
+    const int run =
+        std::max(std::abs(column(next) - column(cell)), std::abs(row(next) - row(cell)));
+    const std::int32_t straight = p_.straight_steps[cell] + (diagonal ? 0 : run);
+    const std::int32_t diagonals = p_.diagonal_steps[cell] + (diagonal ? run : 0);
+    if (state_[next] == opened_ && !(length(straight, diagonals) < length(next))) return;
+    state_[next] = opened_;
+    p_.jump_from[next] = cell;
+    p_.straight_steps[next] = straight;
+    p_.diagonal_steps[next] = diagonals;
+    open.push(estimate(next, straight, diagonals), {0, next, 0, 0, -1});
+  }
+
+  static double length(std::int32_t straight, std::int32_t diagonal) {
+    return static_cast<double>(straight) + static_cast<double>(diagonal) * kDiag;
+  }
+  double length(std::int32_t k) const { return length(p_.straight_steps[k], p_.diagonal_steps[k]); }
+
+  Planner& p_;
+  const std::int32_t pw_, w_;
+  const std::uint8_t* free_;
+  const std::int32_t start_, goal_;
+  const int gc_, gr_;
+  std::uint16_t opened_ = 0, closed_ = 0;
+  std::uint16_t* state_ = nullptr;
+};
+
+}  // namespace
+
+bool find_path(const MotionGrid& grid, Path path, double x1, double y1, double x2, double y2,
+               bool allow_diagonal) {
+  if (!path_exists(path)) return false;
+  const int sc = grid.column_of(x1), sr = grid.row_of(y1);
+  const int gc = grid.column_of(x2), gr = grid.row_of(y2);
+  if (grid.blocked(sc, sr) || grid.blocked(gc, gr)) return false;
+
+  const int w = grid.columns();
+  Planner& p = grid.planner_.get(grid.cells_.size());
+  const std::int32_t start = sr * w + sc, goal = gr * w + gc;
+  for (const grid_detail::Answer& a : p.answers)
+    if (a.made_at == grid.changes_ && a.start == start && a.goal == goal &&
+        a.diagonal == allow_diagonal) {
+      if (a.found) write_route(grid, path, a.cells, x1, y1, x2, y2);
+      return a.found;
+    }
+  grid_detail::Answer& answer = p.answers[p.next_answer];
+  p.next_answer = (p.next_answer + 1) % p.answers.size();
+  answer.made_at = grid.changes_;
+  answer.start = start;
+  answer.goal = goal;
+  answer.diagonal = allow_diagonal;
+  answer.found = false;
+  answer.cells.clear();
+
+  if (allow_diagonal) {
+    if (p.free_made_at != grid.changes_) {
+      make_free(grid, p);
+      p.free_made_at = grid.changes_;
+    }
+    answer.found = JumpSearch(grid, p, sc, sr, gc, gr).route(answer.cells);
+  } else {
+    if (p.moves_made_at != grid.changes_) {
+      make_moves(grid, p);
+      p.moves_made_at = grid.changes_;
+    }
+    answer.found = search_four_ways(grid, p, sc, sr, gc, gr, answer.cells);
+  }
+  if (answer.found) write_route(grid, path, answer.cells, x1, y1, x2, y2);
+  return answer.found;
 }
 
 }  // namespace rt
