@@ -631,6 +631,46 @@ std::vector<OtherRoad>& Roads() {
 }
 }  // namespace
 
+namespace {
+// The fields DiffersFromFixture leaves aside.
+const char* const kRunOwnProgress[] = {"handFish"};
+const char* const kRunOwnSettings[] = {"playtimeHours", "playtimeMinutes", "playtimeSeconds",
+                                       "playtimeMiliseconds", "coins"};
+
+template <size_t N>
+nlohmann::json Less(nlohmann::json file, const char* const (&fields)[N]) {
+  if (file.is_object())
+    for (const char* f : fields) file.erase(f);
+  return file;
+}
+nlohmann::json SettingsFile(const std::string& text) {
+  const auto decoded = rt::base64_decode(text);
+  return decoded ? nlohmann::json::parse(*decoded, nullptr, false) : nlohmann::json();
+}
+
+}  // namespace
+
+std::string DiffersFromFixture(const fs::path& saves, const fs::path& fixture, bool progress) {
+  std::string out;
+  auto compare = [&](const char* name, const nlohmann::json& mine, const nlohmann::json& theirs) {
+    if (!mine.is_object() || mine != theirs)
+      out += std::string(name) + " differs: " + nlohmann::json::diff(theirs, mine).dump() + "\n";
+  };
+  if (progress)
+    compare("save.txt",
+            Less(nlohmann::json::parse(ReadFile(saves / "save.txt"), nullptr, false), kRunOwnProgress),
+            Less(nlohmann::json::parse(ReadFile(fixture / "save.txt"), nullptr, false), kRunOwnProgress));
+  compare("settings.txt", Less(SettingsFile(ReadFile(saves / "settings.txt")), kRunOwnSettings),
+          Less(SettingsFile(ReadFile(fixture / "settings.txt")), kRunOwnSettings));
+  return out;
+}
+
+void WriteFixture(const fs::path& saves, const fs::path& dir) {
+  fs::create_directories(dir);
+  for (const char* f : {"save.txt", "settings.txt"})
+    fs::copy_file(saves / f, dir / f, fs::copy_options::overwrite_existing);
+}
+
 void ExpectTheReplayEndsTheSame(const Autoplayer& p, const fs::path& work,
                                 const fs::path& fixture, const std::string& start) {
 #if defined(__SANITIZE_ADDRESS__)

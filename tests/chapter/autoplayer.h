@@ -205,6 +205,19 @@ std::string ReadFile(const fs::path& p);
 void ExpectTheReplayEndsTheSame(const Autoplayer& p, const fs::path& work,
                                 const fs::path& fixture = {}, const std::string& start = {});
 
+/// "" when a save folder ends as a fixture holds it, else what differs. What a road continued
+/// from a fixture may end with otherwise than the whole chapter in one run, whose files the
+/// fixtures are, is left aside: the play time (the boot's and the loading screen's frames count
+/// as play, and the steps after a continue fall on other frames of their beats), and what the
+/// run's draws decide, which go otherwise after a continue (the seeded generator is not saved):
+/// the fish the lake's contests catch and the coins they bring. `progress` is false for a run
+/// started in its room by `--room`, which starts on the settings file alone, as a new game's
+/// progress: its save.txt can't carry what the road before it did.
+std::string DiffersFromFixture(const fs::path& saves, const fs::path& fixture, bool progress);
+
+/// Keeps a save folder's files as the fixture DIR/ROOM/.
+void WriteFixture(const fs::path& saves, const fs::path& dir);
+
 // --- Small steps shared by the roads ------------------------------------------------------------
 
 inline bool In(Autoplayer& p, const std::string& room) { return p.room() == room; }

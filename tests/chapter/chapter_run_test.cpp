@@ -681,52 +681,6 @@ std::vector<Step> TheNightWoods() {
 
 // --- The stretches ----------------------------------------------------------------------------------
 
-// What a stretch continued from its fixture may end with otherwise than the whole chapter in one
-// run, whose files the fixtures are: the play time (the boot's and the loading screen's frames
-// count as play, and the steps after a continue fall on other frames of their beats), and what
-// the run's draws decide, which go otherwise after a continue (the seeded generator is not saved):
-// the fish the lake's contests catch and the coins they bring.
-const char* const kRunOwnProgress[] = {"handFish"};
-const char* const kRunOwnSettings[] = {"playtimeHours", "playtimeMinutes", "playtimeSeconds",
-                                       "playtimeMiliseconds", "coins"};
-
-template <size_t N>
-nlohmann::json Less(nlohmann::json file, const char* const (&fields)[N]) {
-  if (file.is_object())
-    for (const char* f : fields) file.erase(f);
-  return file;
-}
-nlohmann::json SettingsFile(const std::string& text) {
-  const auto decoded = rt::base64_decode(text);
-  return decoded ? nlohmann::json::parse(*decoded, nullptr, false) : nlohmann::json();
-}
-
-/// "" when a save folder ends as a fixture holds it (what a run decides itself aside), else what
-/// differs. `progress` is false for a run started in its room by `--room`, which starts on the
-/// settings file alone, as a new game's progress: its save.txt can't carry what the road before
-/// it did.
-std::string DiffersFromFixture(const fs::path& saves, const fs::path& fixture, bool progress) {
-  std::string out;
-  auto compare = [&](const char* name, const nlohmann::json& mine, const nlohmann::json& theirs) {
-    if (!mine.is_object() || mine != theirs)
-      out += std::string(name) + " differs: " + nlohmann::json::diff(theirs, mine).dump() + "\n";
-  };
-  if (progress)
-    compare("save.txt",
-            Less(nlohmann::json::parse(ReadFile(saves / "save.txt"), nullptr, false), kRunOwnProgress),
-            Less(nlohmann::json::parse(ReadFile(fixture / "save.txt"), nullptr, false), kRunOwnProgress));
-  compare("settings.txt", Less(SettingsFile(ReadFile(saves / "settings.txt")), kRunOwnSettings),
-          Less(SettingsFile(ReadFile(fixture / "settings.txt")), kRunOwnSettings));
-  return out;
-}
-
-/// Keeps a save folder's files as the fixture DIR/ROOM/.
-void WriteFixture(const fs::path& saves, const fs::path& dir) {
-  fs::create_directories(dir);
-  for (const char* f : {"save.txt", "settings.txt"})
-    fs::copy_file(saves / f, dir / f, fs::copy_options::overwrite_existing);
-}
-
 struct Stretch {
   const char* name;
   const char* fixture;  // "" for an empty save folder

@@ -546,12 +546,11 @@ INSTANTIATE_TEST_SUITE_P(Losing, MazeLosses, ::testing::ValuesIn(kMazeLosses),
                            return std::string(i.param.name);
                          });
 
-// The tunnels' checkpoint the tunnels' rows continue from is the last stretch's own: with
-// CHAPTER_FIXTURES=DIR this plays the stretch up to the tunnels' entry and writes the save files
-// it has there into DIR/qmrLabyrinth/ (after a change of the labyrinth's road).
-TEST(MazeLossFixtures, TheTunnelsCheckpointIsWrittenFromTheLastStretch) {
-  const char* out = std::getenv("CHAPTER_FIXTURES");
-  if (!out) GTEST_SKIP() << "CHAPTER_FIXTURES is not set: the fixture is not written anew";
+// The tunnels' checkpoint the tunnels' rows continue from is the last stretch's own: this plays
+// the stretch up to the tunnels' entry and expects the save files it has there to be the fixture's
+// (what a continued road decides itself aside); with CHAPTER_FIXTURES=DIR it writes them into
+// DIR/qmrLabyrinth/ instead (after a change of the labyrinth's road).
+TEST(MazeLossFixtures, TheTunnelsCheckpointIsTheLastStretchsOwn) {
   test::TempDir tmp;
   Autoplayer p(tmp.path() / "save", fs::path(TEST_DATA_DIR) / "chapter" / "lvGardenLabyrinth");
   bool blocked = false;
@@ -559,10 +558,15 @@ TEST(MazeLossFixtures, TheTunnelsCheckpointIsWrittenFromTheLastStretch) {
   p.frame();
   p.frame();
   ASSERT_EQ(p.saved_progress().value("deathRoom", ""), "qmrLabyrinth1");
-  const fs::path dir = fs::path(out) / kTunnelsFixture;
-  fs::create_directories(dir);
-  for (const char* f : {"save.txt", "settings.txt"})
-    fs::copy_file(p.save_dir() / f, dir / f, fs::copy_options::overwrite_existing);
+  if (const char* out = std::getenv("CHAPTER_FIXTURES")) {
+    WriteFixture(p.save_dir(), fs::path(out) / kTunnelsFixture);
+    return;
+  }
+  EXPECT_EQ(DiffersFromFixture(p.save_dir(), fs::path(TEST_DATA_DIR) / "chapter" / kTunnelsFixture,
+                               true),
+            "")
+      << "the tunnels' fixture is not the stretch's (write it anew with "
+         "CHAPTER_FIXTURES=tests/data/chapter)";
 }
 
 }  // namespace

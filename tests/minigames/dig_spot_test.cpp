@@ -68,9 +68,12 @@ class DigSpot : public GardenTest {
 };
 
 TEST_F(DigSpot, WithoutTheShovelTheZoneStaysOutOfReach) {
-  oColQuestion* zone = rt::instance_first<oColQuestion>();
+  // The spot's own dig zone, kept at the room's origin, far from the hole, until the shovel is
+  // carried.
+  const auto* zone = dynamic_cast<const oColQuestion*>(rt::resolve(spot->zone));
   ASSERT_NE(zone, nullptr);
   const double zx = zone->x, zy = zone->y;
+  EXPECT_GT(std::hypot(zx - spot->x, zy - spot->y), 100);
   hand->Place(spot->x, spot->y);
   step(5);
   press_now(rt::Key::Z);  // the spot's own examine box may answer; the dig does not start
