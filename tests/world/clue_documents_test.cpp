@@ -1,6 +1,6 @@
 // The clue documents as the rooms lay them out: the Boxers' page pinned up in the waiting room,
-// and Ziz's page, his photo (with the flower pot that is in it) and his second photo in the
-// basement. Each is walked to and opened at its own question mark, with nothing else of the room
+// and Ziz's page, his photo (with the flower pot that is in it), his second photo and his hidden
+// page in the basement. Each is walked to and opened at its own question mark, with nothing else of the room
 // answering that press, closes again, and its clue goes into the player's settings file.
 #include <gtest/gtest.h>
 
@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacedDoc{"lvWellWaitingRoom", "oBoxersPage", 6, false, true},
                       PlacedDoc{"lvRidaBasement1", "oZizPage", 12, false, true},
                       PlacedDoc{"lvRidaBasement1", "oZizPhoto", 13, true, false},
-                      PlacedDoc{"lvRidaBasement1", "oZizPhoto1", -1, false, false}),
+                      PlacedDoc{"lvRidaBasement1", "oZizPhoto1", -1, false, false},
+                      PlacedDoc{"lvRidaBasement1", "oZizHiddenPage", -1, false, false}),
     test::NameRows());
 
 class BoxersPageOnTheWall : public WorldTest {};
