@@ -66,6 +66,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 
+// A fight won after the player was floored once is won all the same, tally and room after, but
+// its achievement is for a fight won without a knock-down: it stays unearned.
+class FightWonAfterAKnockDown : public FightTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(FightWonAfterAKnockDown, EarnsNoAchievement) {
+  const WinCase& c = GetParam();
+  enter("lvFight" + std::to_string(c.fight));
+  oSettings* s = Controller();
+  const Player stands{.getsUp = true, .breaksFree = true};
+  const Player boxes{.dodges = true, .punches = true, .getsUp = true, .breaksFree = true};
+  ASSERT_TRUE(until([] { return FightHUD() != nullptr; }, 400, stands));
+  oFightHUD* hud = FightHUD();
+  ASSERT_TRUE(until([&] { return hud->triesPlayer == 1; }, 4000, stands)) << "never floored";
+  ASSERT_TRUE(until([] { return rt::instance_exists<oFighterEnd>(); }, 12000, boxes))
+      << "the fight was not won after the knock-down";
+  EXPECT_EQ(hud->triesPlayer, 1);
+  EXPECT_EQ(s->ach[c.achievement], 0);
+  ASSERT_TRUE(until([&] { return here() == c.after; }, 1600, boxes));
+  EXPECT_EQ(s->ach[c.achievement], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fights, FightWonAfterAKnockDown,
+    ::testing::Values(WinCase{"Fight1", 1, "lvFightBoxers1", 7},
+                      WinCase{"Fight2", 2, "lvFightBoxers2", 8},
+                      WinCase{"Fight3", 3, "lvFight3End", 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A player who does nothing is floored and, not mashing, loses by the count; one who only gets up
 // loses at the fourth knock-down, with no count.
 struct LossCase {
