@@ -21,6 +21,9 @@ struct WinCase {
   int achievement;    // its flag
 };
 void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+const WinCase kWins[] = {{"Fight1", 1, "lvFightBoxers1", 7},
+                         {"Fight2", 2, "lvFightBoxers2", 8},
+                         {"Fight3", 3, "lvFight3End", 9}};
 
 class FightWon : public FightTest, public ::testing::WithParamInterface<WinCase> {};
 
@@ -60,9 +63,7 @@ TEST_P(FightWon, ThreeKnockDownsTheTallyPaidAndTheRoomAfter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, FightWon,
-    ::testing::Values(WinCase{"Fight1", 1, "lvFightBoxers1", 7},
-                      WinCase{"Fight2", 2, "lvFightBoxers2", 8},
-                      WinCase{"Fight3", 3, "lvFight3End", 9}),
+    ::testing::ValuesIn(kWins),
     [](const auto& info) { return std::string(info.param.name); });
 
 
@@ -89,9 +90,7 @@ TEST_P(FightWonAfterAKnockDown, EarnsNoAchievement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fights, FightWonAfterAKnockDown,
-    ::testing::Values(WinCase{"Fight1", 1, "lvFightBoxers1", 7},
-                      WinCase{"Fight2", 2, "lvFightBoxers2", 8},
-                      WinCase{"Fight3", 3, "lvFight3End", 9}),
+    ::testing::ValuesIn(kWins),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A player who does nothing is floored and, not mashing, loses by the count; one who only gets up
