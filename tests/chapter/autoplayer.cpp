@@ -650,6 +650,22 @@ nlohmann::json SettingsFile(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+void ExpectTheRoadsEnd(Autoplayer& p, const std::string& rooms) {
+  p.frame();
+  p.frame();
+  EXPECT_EQ(p.stuck(), "");
+  for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
+  for (const std::string& r : Words(rooms))
+    EXPECT_TRUE(p.rooms_entered().count(r)) << r << " was never entered";
+}
+
 std::string DiffersFromFixture(const fs::path& saves, const fs::path& fixture, bool progress) {
   std::string out;
   auto compare = [&](const char* name, const nlohmann::json& mine, const nlohmann::json& theirs) {

@@ -205,6 +205,14 @@ std::string ReadFile(const fs::path& p);
 void ExpectTheReplayEndsTheSame(const Autoplayer& p, const fs::path& work,
                                 const fs::path& fixture = {}, const std::string& start = {});
 
+/// The words of a space-separated list (of rooms).
+std::vector<std::string> Words(const std::string& text);
+
+/// After a road's last step: two frames more so the last room's checkpoint is read, then the
+/// stuck rule, the checkpoints' own checks and every room of `rooms` (space-separated) entered
+/// (gtest expectations).
+void ExpectTheRoadsEnd(Autoplayer& p, const std::string& rooms);
+
 /// "" when a save folder ends as a fixture holds it, else what differs. What a road continued
 /// from a fixture may end with otherwise than the whole chapter in one run, whose files the
 /// fixtures are, is left aside: the play time (the boot's and the loading screen's frames count

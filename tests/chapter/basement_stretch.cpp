@@ -116,27 +116,6 @@ int Ach(int n) { return Controller() ? Controller()->ach[static_cast<size_t>(n)]
 
 // --- The vents --------------------------------------------------------------------------------
 
-/// The vent the player hears and sees: the one whose light pulses. Only read once the puzzle has
-/// drawn its good vent and raised the piano on that side, and no fade is on its way.
-const oColButton* TheVentThatPulses() {
-  const oZizVent* v = rt::instance_first<oZizVent>();
-  if (!v || v->alarm[0] >= 0 || v->alarm[1] >= 0 || Autoplayer::exists("oFadeIn")) return nullptr;
-  const oLightVent* lit = nullptr;
-  rt::with<oLightVent>([&](oLightVent& l) {
-    if (l.state == 1) lit = &l;
-  });
-  if (!lit) return nullptr;
-  const oColButton* best = nullptr;
-  double near = std::numeric_limits<double>::max();
-  rt::with<oColButton>([&](oColButton& z) {
-    const double d = std::abs(MidX(z) - lit->x);
-    if (d < near) {
-      near = d;
-      best = &z;
-    }
-  });
-  return best;
-}
 
 /// Points the cursor at a zone and clicks there once it stands on it.
 void ClickOn(Autoplayer& p, const rt::Instance& z) {
@@ -198,6 +177,27 @@ void Crawl(Autoplayer& p, const rt::Instance& c, const std::string& state) {
 }
 
 }  // namespace
+
+const oColButton* AVentByItsLight(bool pulsing) {
+  const oZizVent* v = rt::instance_first<oZizVent>();
+  if (!v || v->alarm[0] >= 0 || v->alarm[1] >= 0 || Autoplayer::exists("oFadeIn")) return nullptr;
+  const oLightVent* lit = nullptr;
+  rt::with<oLightVent>([&](oLightVent& l) {
+    if (l.state == 1) lit = &l;
+  });
+  if (!lit) return nullptr;
+  // The vent nearest the pulsing light, or the one farthest from it.
+  const oColButton* best = nullptr;
+  double best_d = 0;
+  rt::with<oColButton>([&](oColButton& z) {
+    const double d = std::abs(MidX(z) - lit->x);
+    if (!best || (pulsing ? d < best_d : d > best_d)) {
+      best_d = d;
+      best = &z;
+    }
+  });
+  return best;
+}
 
 std::vector<Step> TheBasementAndZiz() {
   std::vector<Step> s = ContinueFromTheMenu("lvRidaBasement");
@@ -271,7 +271,7 @@ std::vector<Step> TheBasementAndZiz() {
                  [k](Autoplayer& p) { return In(p, k < 3 ? "lvZizVentEnter" : "lvZizVentEnd"); },
                  [](Autoplayer& p) {
                    if (!In(p, "lvZizVentStart")) return;
-                   if (const oColButton* z = TheVentThatPulses()) ClickOn(p, *z);
+                   if (const oColButton* z = AVentByItsLight(true)) ClickOn(p, *z);
                  },
                  900, {}, [](Autoplayer& p) {
                    EXPECT_FALSE(p.rooms_entered().count("lvZizVentDeadEnd")) << "a wrong pick";

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "chapter/autoplayer.h"
+#include "world/zones/oColButton.h"
 
 namespace chapter {
 
 /// From the act-7 checkpoint lvRidaBasement to the act-8 checkpoint lvGardenLabyrinth.
 std::vector<Step> TheBasementAndZiz();
+
+/// A vent as the player hears and sees them: the one whose light pulses, or (not `pulsing`) the
+/// one that does not. Only read once the puzzle has drawn its good vent and raised the piano on
+/// that side, and no fade is on its way.
+const oColButton* AVentByItsLight(bool pulsing);
 
 }  // namespace chapter

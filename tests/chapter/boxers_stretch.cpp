@@ -82,20 +82,6 @@ Step FreeIn(const std::string& room, long limit = 3000) {
           limit, {}, {}};
 }
 
-/// To the room's k-th question marker (in the layout's order), and "interact" there once the Hand
-/// is free on it.
-std::function<void(Autoplayer&)> AtMarker(int k) {
-  return [k](Autoplayer& p) {
-    const auto* m = static_cast<const oColQuestion*>(rt::instance_find(oColQuestion::object_type(), k));
-    if (!m || !Free(p)) return;
-    if (m->meet) {
-      p.release_all();
-      if (p.frames() % 20 == 0) p.tap("z");
-    } else {
-      p.walk_to((m->bbox_left() + m->bbox_right()) / 2, (m->bbox_top() + m->bbox_bottom()) / 2, 2);
-    }
-  };
-}
 
 Step Marker(const std::string& name, int k, std::function<bool(Autoplayer&)> done, long limit = 3000) {
   return {name, std::move(done), AtMarker(k), limit, {}, {}};
@@ -194,6 +180,19 @@ Step Bout(const std::string& name, const std::string& next, long limit = 20000) 
 }
 
 }  // namespace
+
+std::function<void(Autoplayer&)> AtMarker(int k, bool only_when_free) {
+  return [k, only_when_free](Autoplayer& p) {
+    const auto* m = static_cast<const oColQuestion*>(rt::instance_find(oColQuestion::object_type(), k));
+    if (!m || (only_when_free && !Free(p))) return;
+    if (m->meet) {
+      p.release_all();
+      if (p.frames() % 20 == 0) p.tap("z");
+    } else {
+      p.walk_to((m->bbox_left() + m->bbox_right()) / 2, (m->bbox_top() + m->bbox_bottom()) / 2, 2);
+    }
+  };
+}
 
 std::vector<Step> TheBoxersClub() {
   std::vector<Step> s = FromTheMenu("lvElevatorStart");
@@ -345,18 +344,9 @@ std::vector<Step> TheBoxersClub() {
   s.push_back(MarkerTo("the sleeping quarters' door", 4, "lvBoxersWell3"));
   s.push_back(FreeIn("lvBoxersWell3"));
   s.push_back(MarkerTo("the bed", 1, "ctsBoxersWell3"));
+  // Out of the bed's scene: the step walks to the door without waiting for the Hand to be free.
   s.push_back({"the door by night", [](Autoplayer& p) { return In(p, "ctsBoxersWell2"); },
-               [](Autoplayer& p) {
-                 const auto* m = static_cast<const oColQuestion*>(rt::instance_find(oColQuestion::object_type(), 0));
-                 if (!m) return;
-                 if (m->meet) {
-                   p.release_all();
-                   if (p.frames() % 20 == 0) p.tap("z");
-                 } else {
-                   p.walk_to((m->bbox_left() + m->bbox_right()) / 2, (m->bbox_top() + m->bbox_bottom()) / 2, 2);
-                 }
-               },
-               3000, {}, {}});
+               AtMarker(0, false), 3000, {}, {}});
   s.push_back({"up to the sleeping Boxers", [](Autoplayer& p) { return In(p, "lvBoxersElevatorSleep"); },
                [](Autoplayer& p) {
                  // The sleep director waits in the room from the start: the Hand walks regardless.

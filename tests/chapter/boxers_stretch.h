@@ -16,6 +16,9 @@ std::vector<Step> TheBoxersClub();
 /// boxer stands idle, the final punch at the prompt, the tutorial's checks done as it asks, a
 /// get-up or a grab mashed out of.
 std::function<void(Autoplayer&)> PlayTheBout();
+/// To the room's k-th question marker (in the layout's order), and "interact" there once the Hand
+/// is free on it (or, not `only_when_free`, whenever it stands on it).
+std::function<void(Autoplayer&)> AtMarker(int k, bool only_when_free = true);
 /// The clash of hands: "interact" mashed while the hands are locked.
 void MashTheClash(Autoplayer& p);
 

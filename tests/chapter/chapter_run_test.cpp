@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -694,13 +693,6 @@ struct Stretch {
   const char* rooms;              // the rooms of the order it enters first, space-separated
   const char* start = "";         // a room started in as `--room` starts ("": continued from the menu)
 };
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 const Stretch kStretches[] = {
     {"FirstRunAndActOne", "", FirstRunAndActOne, 0, {0}, "lvGarden",

@@ -1,4 +1,5 @@
 #include "chapter/garden_clues_stretch.h"
+#include "chapter/garden_stretches.h"
 
 #include <gtest/gtest.h>
 
@@ -47,39 +48,6 @@ Step AskAt(const std::string& name, double x, double y, std::function<bool(Autop
           limit, {}, {}};
 }
 
-/// The dial lock turned to the code the flowers show, position by position: a right turn where a
-/// flower shows the bright bloom, a left turn elsewhere, each held for a full turn and on until
-/// the dial clicks its symbol in (a turn back first undoes what the last turn left over).
-std::function<void(Autoplayer&)> TurnTheFlowersCode() {
-  struct State {
-    int next = 1;
-    long held_since = -1;
-    std::string key;
-  };
-  auto st = std::make_shared<State>();
-  return [st](Autoplayer& p) {
-    if (!rt::instance_exists<oLockWoods>() || st->next > kDialSymbols) return;
-    constexpr long kTurnFrames = 48;
-    if (st->held_since >= 0) {
-      const oLockWoods* lock = rt::instance_first<oLockWoods>();
-      const bool clicked = lock->addl + (lock->pending != 0 ? 1 : 0) >= st->next;
-      if (p.frames() - st->held_since >= kTurnFrames && clicked) {
-        p.key(st->key, false);
-        st->held_since = -1;
-        ++st->next;
-      }
-      return;
-    }
-    const oFlowerCode* flower = nullptr;
-    rt::with<oFlowerCode>([&](oFlowerCode& f) {
-      if (f.n == st->next) flower = &f;
-    });
-    if (!flower) return;
-    st->key = flower->sprite_index == sFlowerCode1 ? "right" : "left";
-    p.key(st->key, true);
-    st->held_since = p.frames();
-  };
-}
 
 /// The dig: "interact" at each prompt, and again while each button's ring is in its window.
 std::function<void(Autoplayer&)> DigThrice() {
@@ -118,6 +86,37 @@ void PressAtTheShed(Autoplayer& p) {
 }
 
 }  // namespace
+
+std::function<void(Autoplayer&)> TurnTheFlowersCode(bool reversed) {
+  struct State {
+    int next = 1;
+    long held_since = -1;
+    std::string key;
+  };
+  auto st = std::make_shared<State>();
+  return [st, reversed](Autoplayer& p) {
+    if (!rt::instance_exists<oLockWoods>() || st->next > kDialSymbols) return;
+    constexpr long kTurnFrames = 48;
+    if (st->held_since >= 0) {
+      const oLockWoods* lock = rt::instance_first<oLockWoods>();
+      const bool clicked = lock->addl + (lock->pending != 0 ? 1 : 0) >= st->next;
+      if (p.frames() - st->held_since >= kTurnFrames && clicked) {
+        p.key(st->key, false);
+        st->held_since = -1;
+        ++st->next;
+      }
+      return;
+    }
+    const oFlowerCode* flower = nullptr;
+    rt::with<oFlowerCode>([&](oFlowerCode& f) {
+      if (f.n == st->next) flower = &f;
+    });
+    if (!flower) return;
+    st->key = (flower->sprite_index == sFlowerCode1) != reversed ? "right" : "left";
+    p.key(st->key, true);
+    st->held_since = p.frames();
+  };
+}
 
 std::vector<Step> TheGardensClues() {
   std::vector<Step> s;

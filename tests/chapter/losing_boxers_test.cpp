@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -340,19 +339,7 @@ std::vector<Step> RematchCountedOut() {
 /// question answered yes.
 Step TheDummyAgain(const std::string& name) {
   return {name, [](Autoplayer& p) { return In(p, "lvTrainingFight"); },
-          [](Autoplayer& p) {
-            const oMousePlayer* h = rt::instance_first<oMousePlayer>();
-            if (!h || h->idle || h->state != "MOVE" || !Autoplayer::holder().empty()) return;
-            const oColQuestion* m = rt::instance_first<oColQuestion>();
-            if (!m) return;
-            if (m->meet) {
-              p.release_all();
-              if (p.frames() % 20 == 0) p.tap("z");
-            } else {
-              p.walk_to((m->bbox_left() + m->bbox_right()) / 2, (m->bbox_top() + m->bbox_bottom()) / 2, 2);
-            }
-          },
-          3000, {}, {}};
+          AtMarker(0), 3000, {}, {}};
 }
 
 /// The replayed bout lost (back to the training room, the well's music on again, no scene), then
@@ -462,12 +449,7 @@ TEST_P(BoxersLosses, LostOnceThenWonAndTheRoadGoesOn) {
   bool blocked = false;
   EXPECT_EQ(p.play(Road(l), blocked), "");
   EXPECT_FALSE(blocked);
-  p.frame();
-  p.frame();
-  EXPECT_EQ(p.stuck(), "");
-  for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
-  std::istringstream rooms(l.rooms);
-  for (std::string r; rooms >> r;) EXPECT_TRUE(p.rooms_entered().count(r)) << r << " was never entered";
+  ExpectTheRoadsEnd(p, l.rooms);
   l.check(p);
   ExpectTheReplayEndsTheSame(p, tmp_.path() / "replay", fixture);
 }

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -427,38 +426,14 @@ std::vector<Step> HideAndSeekWithFiveFound() {
 std::vector<Step> TheShedsLockWrongFirst() {
   const std::vector<Step> board = BoardsQuestsSteps();
   std::vector<Step> s = StepsBefore(board, "the flowers' code");
-  struct State {
-    int next = 1;
-    long held_since = -1;
-    std::string key;
-    bool full = false;
-  };
-  auto st = std::make_shared<State>();
+  auto full = std::make_shared<bool>(false);  // the lock took all six symbols
   s.push_back({"the shed's lock given the flowers' code reversed",
-               [st](Autoplayer&) {
+               [full](Autoplayer&) {
                  const oLockWoods* l = rt::instance_first<oLockWoods>();
-                 if (l && l->addl == kDialSymbols) st->full = true;
-                 return st->full && l && l->addl == 0 && !l->stop;
+                 if (l && l->addl == kDialSymbols) *full = true;
+                 return *full && l && l->addl == 0 && !l->stop;
                },
-               [st](Autoplayer& p) {
-                 if (!rt::instance_exists<oLockWoods>() || st->next > kDialSymbols) return;
-                 if (st->held_since >= 0) {
-                   if (p.frames() - st->held_since >= 48) {
-                     p.key(st->key, false);
-                     st->held_since = -1;
-                     ++st->next;
-                   }
-                   return;
-                 }
-                 const oFlowerCode* flower = nullptr;
-                 rt::with<oFlowerCode>([&](oFlowerCode& f) {
-                   if (f.n == st->next) flower = &f;
-                 });
-                 if (!flower) return;
-                 st->key = flower->sprite_index == sFlowerCode1 ? "left" : "right";
-                 p.key(st->key, true);
-                 st->held_since = p.frames();
-               },
+               TurnTheFlowersCode(true),
                900, {}, [](Autoplayer&) {
                  const oLockWoods* l = rt::instance_first<oLockWoods>();
                  ASSERT_NE(l, nullptr) << "a wrong code leaves the lock on screen";
@@ -558,12 +533,7 @@ TEST_P(GardenLosses, LostOnceThenWonAndTheRoadGoesOn) {
   EXPECT_EQ(p.play(l.steps(), blocked), "");
   EXPECT_FALSE(blocked);
   EXPECT_EQ(p.room(), l.ends_in);
-  p.frame();
-  p.frame();
-  EXPECT_EQ(p.stuck(), "");
-  for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
-  std::istringstream rooms(l.rooms);
-  for (std::string r; rooms >> r;) EXPECT_TRUE(p.rooms_entered().count(r)) << r << " was never entered";
+  ExpectTheRoadsEnd(p, l.rooms);
   ExpectTheReplayEndsTheSame(p, tmp_.path() / "replay", fixture);
 }
 
@@ -575,16 +545,13 @@ INSTANTIATE_TEST_SUITE_P(Losing, GardenLosses, ::testing::ValuesIn(kLosses),
 // Every room the road registers is one a row must enter.
 TEST(GardenLossesRooms, TheRegisteredRoomsAreEnteredByARow) {
   std::set<std::string> rows;
-  for (const GardenLoss& l : kLosses) {
-    std::istringstream in(l.rooms);
-    for (std::string r; in >> r;) rows.insert(r);
-  }
+  for (const GardenLoss& l : kLosses)
+    for (const std::string& r : Words(l.rooms)) rows.insert(r);
   bool found = false;
   for (const OtherRoad& road : OtherRoads()) {
     if (road.name != "GardenLosses") continue;
     found = true;
-    std::istringstream in(road.rooms);
-    for (std::string r; in >> r;) EXPECT_TRUE(rows.count(r)) << r;
+    for (const std::string& r : Words(road.rooms)) EXPECT_TRUE(rows.count(r)) << r;
   }
   EXPECT_TRUE(found);
 }

@@ -99,6 +99,17 @@ struct Seen {
 
 // --- The hedge labyrinth ------------------------------------------------------------------------
 
+/// At a catch in the labyrinth: the frame, the respawn point it will use and the save file then.
+void NoteTheLabyrinthsCatch(Autoplayer& p, Seen& seen) {
+  p.release_all();
+  seen.at = p.frames();
+  const oLabyrinth* l = rt::instance_first<oLabyrinth>();
+  ASSERT_NE(l, nullptr);
+  seen.spawnx = l->spawnx;
+  seen.spawny = l->spawny;
+  seen.save = ReadFile(p.save_dir() / "save.txt");
+}
+
 /// The Hand walks into the beam of the nearest light that sweeps downwards and stands there.
 Step StandInABeam(const std::shared_ptr<Seen>& seen) {
   auto light = std::make_shared<const oFlowerEyeLight*>(nullptr);
@@ -171,13 +182,7 @@ Step WalkIntoTheChaser(const std::shared_ptr<Seen>& seen) {
           3000,
           {},
           [seen](Autoplayer& p) {
-            p.release_all();
-            seen->at = p.frames();
-            const oLabyrinth* l = rt::instance_first<oLabyrinth>();
-            ASSERT_NE(l, nullptr);
-            seen->spawnx = l->spawnx;
-            seen->spawny = l->spawny;
-            seen->save = ReadFile(p.save_dir() / "save.txt");
+            ASSERT_NO_FATAL_FAILURE(NoteTheLabyrinthsCatch(p, *seen));
             EXPECT_TRUE(Autoplayer::playing("aJumpscareHand"));
             EXPECT_FALSE(Autoplayer::playing("aCaughtFish")) << "the chase music stops";
             EXPECT_TRUE(Hand()->idle);
@@ -218,13 +223,7 @@ Step StandInAGate(const std::shared_ptr<Seen>& seen) {
           6000,
           {},
           [seen](Autoplayer& p) {
-            p.release_all();
-            seen->at = p.frames();
-            const oLabyrinth* l = rt::instance_first<oLabyrinth>();
-            ASSERT_NE(l, nullptr);
-            seen->spawnx = l->spawnx;
-            seen->spawny = l->spawny;
-            seen->save = ReadFile(p.save_dir() / "save.txt");
+            ASSERT_NO_FATAL_FAILURE(NoteTheLabyrinthsCatch(p, *seen));
             EXPECT_FALSE(Autoplayer::exists("oRuviduLabyrinth")) << "the chaser goes at once";
             EXPECT_TRUE(Autoplayer::playing("aJumpscareLow"));
             EXPECT_TRUE(Hand()->idle);
@@ -503,20 +502,6 @@ const MazeLoss kMazeLosses[] = {
 };
 
 const bool kRegistered = AddOtherRoad("MazeLosses", "qmrLabyrinthWrong lvPortalRestart");
-
-std::vector<std::string> Words(const std::string& s) {
-  std::vector<std::string> w;
-  std::string cur;
-  for (char c : s + " ") {
-    if (c == ' ') {
-      if (!cur.empty()) w.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  return w;
-}
 
 class MazeLosses : public ::testing::TestWithParam<MazeLoss> {};
 

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -455,27 +454,6 @@ std::vector<Step> TheSecondWoodsCreatureCatchesTheHand() {
 
 // --- Under Rida's cabin ---------------------------------------------------------------------------
 
-/// The vent whose light does not pulse, read as the road reads the one that does.
-const oColButton* TheQuietVent() {
-  const oZizVent* v = rt::instance_first<oZizVent>();
-  if (!v || v->alarm[0] >= 0 || v->alarm[1] >= 0 || Autoplayer::exists("oFadeIn")) return nullptr;
-  const oLightVent* lit = nullptr;
-  rt::with<oLightVent>([&](oLightVent& l) {
-    if (l.state == 1) lit = &l;
-  });
-  if (!lit) return nullptr;
-  const oColButton* far = nullptr;
-  double most = -1;
-  rt::with<oColButton>([&](oColButton& z) {
-    const double d = std::abs(MidX(z) - lit->x);
-    if (d > most) {
-      most = d;
-      far = &z;
-    }
-  });
-  return far;
-}
-
 std::vector<Step> TheVentsDeadEnd() {
   const std::vector<Step> basement = TheBasementAndZiz();
   // One good pick first, so the dead end has a count to reset.
@@ -483,7 +461,7 @@ std::vector<Step> TheVentsDeadEnd() {
   s.push_back({"the vent that does not pulse", [](Autoplayer& p) { return In(p, "lvZizVentDeadEnd"); },
                [](Autoplayer& p) {
                  if (!In(p, "lvZizVentStart")) return;
-                 const oColButton* z = TheQuietVent();
+                 const oColButton* z = AVentByItsLight(false);
                  const rt::Instance* cursor = Autoplayer::find("oMouse");
                  if (!z || !cursor) return;
                  if (p.frames() % 15 == 0) p.mouse(MidX(*z), MidY(*z));
@@ -541,16 +519,22 @@ Step CaughtByThePiano(const std::string& name, std::shared_ptr<Lost> lost) {
           }};
 }
 
+/// The piano's catch of crawler C, the one way back it makes, and the sneak played again.
+template <class C>
+std::vector<Step> ThePianoCatchesAndPlaysAgain(const std::string& name) {
+  auto lost = std::make_shared<Lost>();
+  return {CaughtByThePiano<C>(name, lost),
+          {"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
+           {}, 600, {}, [](Autoplayer&) {
+             EXPECT_EQ(rt::instance_number<oJumpscareEnd>(), 1) << "one way back";
+           }},
+          PlayedAgain("lvRidaBasementSneak", "oRidaPiano", lost, 600)};
+}
+
 std::vector<Step> ThePianoCatchesTheCrawl() {
   const std::vector<Step> basement = TheBasementAndZiz();
   std::vector<Step> s = StepsBefore(basement, "the Hand's crawl");
-  auto lost = std::make_shared<Lost>();
-  s.push_back(CaughtByThePiano<oHandCrawl>("the Hand's crawl caught in the open", lost));
-  s.push_back({"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
-               {}, 600, {}, [](Autoplayer&) {
-                 EXPECT_EQ(rt::instance_number<oJumpscareEnd>(), 1) << "one way back";
-               }});
-  s.push_back(PlayedAgain("lvRidaBasementSneak", "oRidaPiano", lost, 600));
+  Append(s, ThePianoCatchesAndPlaysAgain<oHandCrawl>("the Hand's crawl caught in the open"));
   // 200 frames after the fade began the crawl is handed back to the player.
   s.push_back({"the crawl given back",
                [](Autoplayer&) {
@@ -573,13 +557,7 @@ std::vector<Step> ThePianoCatchesTheCrawl() {
 std::vector<Step> ThePianoCatchesZiz() {
   const std::vector<Step> basement = TheBasementAndZiz();
   std::vector<Step> s = StepsBefore(basement, "Ziz's crawl");
-  auto lost = std::make_shared<Lost>();
-  s.push_back(CaughtByThePiano<oZizCrawl>("Ziz's crawl caught in the open", lost));
-  s.push_back({"the jumpscare's end", [](Autoplayer&) { return Autoplayer::exists("oJumpscareEnd"); },
-               {}, 600, {}, [](Autoplayer&) {
-                 EXPECT_EQ(rt::instance_number<oJumpscareEnd>(), 1) << "one way back";
-               }});
-  s.push_back(PlayedAgain("lvRidaBasementSneak", "oRidaPiano", lost, 600));
+  Append(s, ThePianoCatchesAndPlaysAgain<oZizCrawl>("Ziz's crawl caught in the open"));
   // Ziz starts again from the end of the Hand's crawl; the Hand's crawl stays done.
   s.push_back({"Ziz's crawl given back",
                [](Autoplayer&) {
@@ -638,12 +616,6 @@ class WildLosses : public ::testing::TestWithParam<Loss> {
   test::TempDir tmp_;
 };
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 TEST_P(WildLosses, LostOnceThenWonTheRoadGoesOn) {
   ASSERT_TRUE(kRegistered);
@@ -654,12 +626,7 @@ TEST_P(WildLosses, LostOnceThenWonTheRoadGoesOn) {
   EXPECT_EQ(p.play(l.steps(), blocked), "");
   EXPECT_FALSE(blocked);
   EXPECT_EQ(p.room(), l.ends_in);
-  p.frame();
-  p.frame();
-  EXPECT_EQ(p.stuck(), "");
-  for (const std::string& r : Words(l.rooms))
-    EXPECT_TRUE(p.rooms_entered().count(r)) << r << " was never entered";
-  for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
+  ExpectTheRoadsEnd(p, l.rooms);
   ExpectTheReplayEndsTheSame(p, tmp_.path() / "replay", fixture);
 }
 
