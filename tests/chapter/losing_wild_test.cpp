@@ -300,6 +300,20 @@ std::vector<Step> TheLastContestLostTwiceThenLasted() {
 // The creature wakes at 250 px from the Hand (box to box); the road keeps 257 from it.
 constexpr double kWakePx = 250;
 
+/// The Hand walks right up to the woods creature and into its arms, until their boxes touch: a gap
+/// of a pixel is still out of its reach, a creature that has come to the corner of the Hand's cell
+/// (its goal) stands there, and a Hand pressed against a wall's top edge is a goal the hunt's grid
+/// can't reach.
+void IntoTheCreaturesArms(Autoplayer& p) {
+  const rt::Instance* c = Autoplayer::find("oHandThing");
+  const oMousePlayer* h = Hand();
+  if (!c || !h || h->idle) return p.release_all();
+  if (rt::distance_to_object(*c, *h) > 0)
+    p.walk_to(c->x, c->y, 0);
+  else
+    p.release_all();
+}
+
 std::vector<Step> TheFirstWoodsCreatureCatchesTheHand() {
   std::vector<Step> woods = ContinueFromTheMenu("lvGardenLakeCabin2");
   Append(woods, TheNightWoodsSteps());
@@ -320,18 +334,7 @@ std::vector<Step> TheFirstWoodsCreatureCatchesTheHand() {
                }});
   s.push_back({"caught in the open",
                [](Autoplayer&) { return Autoplayer::exists("oJumpscareHand"); },
-               [](Autoplayer& p) {
-                 const rt::Instance* c = Autoplayer::find("oHandThing");
-                 const oMousePlayer* h = Hand();
-                 if (!c || !h || h->idle) return p.release_all();
-                 // Right up to it and still there: a Hand pressed against a wall's top edge is a
-                 // goal the hunt's grid can't reach, so the player walks into its arms (a gap of
-                 // a pixel is still out of its reach).
-                 if (rt::distance_to_object(*c, *h) > 0)
-                   p.walk_to(c->x, c->y, 0);
-                 else
-                   p.release_all();
-               },
+               IntoTheCreaturesArms,
                3000, {}, [lost](Autoplayer& p) {
                  EXPECT_TRUE(Autoplayer::playing("aJumpscareHand"));
                  EXPECT_TRUE(Hand()->idle) << "the kill freezes the Hand";
@@ -381,17 +384,7 @@ std::vector<Step> TheSecondWoodsCreatureCatchesTheHand() {
   // Up to the creature where it roams, far from the trap, and into its arms.
   s.push_back({"caught before the trap",
                [](Autoplayer&) { return Autoplayer::exists("oJumpscareHand"); },
-               [](Autoplayer& p) {
-                 const rt::Instance* c = Autoplayer::find("oHandThing");
-                 const oMousePlayer* h = Hand();
-                 if (!c || !h || h->idle) return p.release_all();
-                 // Into its arms: a gap of a pixel is still out of its reach, and a creature
-                 // that has come to the corner of the Hand's cell stands there.
-                 if (rt::distance_to_object(*c, *h) > 0)
-                   p.walk_to(c->x, c->y, 0);
-                 else
-                   p.release_all();
-               },
+               IntoTheCreaturesArms,
                3000, {}, [lost](Autoplayer& p) {
                  EXPECT_EQ(Autoplayer::fields(*Autoplayer::find("oHandThingTrap")).value("state", ""),
                            "IDLE")
