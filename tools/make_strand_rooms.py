@@ -355,8 +355,8 @@ def lv_shoes():
 
 # --- Screens: the photo intro, the films and the end ---------------------------------------------
 
-def lv_house_intro():
-    m = screen("lvHouseIntro")
+def lv_photo_intro():
+    m = screen("lvPhotoIntro")
     # The album's border, just above the background; the narration's end takes it away.
     m.layers.insert(1, {"kind": "image", "name": "Border", "colour": "#ff0c0a10", "visible": True})
     m.put("Instances", "oCamera", 160, 90, name="camera")
@@ -392,7 +392,7 @@ ROOMS = {
     "lvStreet1": lv_street1, "lvStreet2": lv_street2, "lvStreetHidden": lv_street_hidden,
     "lvStreetHidden1": lv_street_hidden1, "lvPlayground": lv_playground,
     "lvPlaygroundTunnel": lv_playground_tunnel, "lvBed": lv_bed, "lvSink": lv_sink,
-    "lvNewspaper": lv_newspaper, "lvShoes": lv_shoes, "lvHouseIntro": lv_house_intro,
+    "lvNewspaper": lv_newspaper, "lvShoes": lv_shoes, "lvPhotoIntro": lv_photo_intro,
     "DEMOEND3": demo_end3,
 }
 FILMS = {"ctsSlide": "oCTSSlide", "lvFlashback": "oTextFlashback", "lvVictims": "oCTSVictims",

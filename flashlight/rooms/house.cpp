@@ -62,7 +62,7 @@ const rt::RoomCodeRegistrar moms_room(
       {"papers", Remark({"colTextHousePapers_0", "colTextHousePapers_1", "colTextHousePapers_2"})},
       {"toLivingRoom", WarpTo("lvHouse1", 780, 218)}}});
 
-const rt::RoomCodeRegistrar photo_intro("lvHouseIntro", {nullptr, {{"camera", kController}}});
+const rt::RoomCodeRegistrar photo_intro("lvPhotoIntro", {nullptr, {{"camera", kController}}});
 
 // The controls screen comes after the photos; its way on into the house is ours to give.
 void controls_start() {

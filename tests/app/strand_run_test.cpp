@@ -228,7 +228,7 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
   for (int poll = 0; poll < 30 && !home; ++poll) {
     press_from(f + 1, f + 500);
     f += 500;
-    st = run(f, "lvHouseIntro");
+    st = run(f, "lvPhotoIntro");
     home = st["room"] == "lvHouse";
   }
   ASSERT_TRUE(home);
@@ -247,7 +247,7 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
     } else {
       at(f - 5, "mouse " + probe);
     }
-    st = run(f, "lvHouseIntro");
+    st = run(f, "lvPhotoIntro");
     cursor_in = first(st, "oMouse") != nullptr;
   }
   ASSERT_TRUE(cursor_in);
@@ -271,7 +271,7 @@ TEST_P(StrandOpening, FromThePhotoAlbumToRidaUp) {
   bool up = false;
   for (int poll = 0; poll < 12 && !up; ++poll) {
     f += 150;
-    st = run(f, "lvHouseIntro");
+    st = run(f, "lvPhotoIntro");
     up = first(st, "oPlayer") != nullptr && first(st, "oTextHouse") == nullptr;
   }
   ASSERT_TRUE(up);

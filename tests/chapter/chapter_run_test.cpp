@@ -958,7 +958,7 @@ const Unentered kUnentered[] = {
      "passages a run goes through changes with the run (the last stretch always takes the third "
      "fork's left one, qmrLabyrinthL2, for its page)"},
     {"qmrLabyrinthEnd", "", "the Watcher at the tunnels' end: no change of room names it"},
-    {"lvHouseIntro", "lvNewspaper",
+    {"lvPhotoIntro", "lvNewspaper",
      "the flashlight strand's house and close-ups, played from its photo album to its credits by "
      "its own run (StrandRun in tests/chapter/strand_run_test.cpp), not by a stretch of the chapter"},
     {"lvHouseOutside", "lvStreetHidden1",

@@ -174,7 +174,7 @@ class StrandLosses : public ::testing::TestWithParam<StrandLoss> {};
 TEST_P(StrandLosses, CaughtThenTheGameOverScreenLeadsBackAndTheStreetIsWon) {
   const StrandLoss& l = GetParam();
   test::TempDir tmp;
-  Autoplayer p(tmp.path() / "save", {}, "lvHouseIntro");
+  Autoplayer p(tmp.path() / "save", {}, "lvPhotoIntro");
   p.avatar = "oPlayer";
   p.by_touch = l.by_touch;
   std::vector<Step> road = StepsBefore(StrandRoad(), l.loses_before);
@@ -193,7 +193,7 @@ TEST_P(StrandLosses, CaughtThenTheGameOverScreenLeadsBackAndTheStreetIsWon) {
   EXPECT_TRUE(p.rooms_entered().count("GAMEOVER"));
   EXPECT_GT(p.entered(l.won_when), p.entered("GAMEOVER")) << "the street won after the retry";
   // The input it gave, replayed once by the executable with the same seed, ends the same.
-  ExpectTheReplayEndsTheSame(p, tmp.path() / "replay", {}, "lvHouseIntro");
+  ExpectTheReplayEndsTheSame(p, tmp.path() / "replay", {}, "lvPhotoIntro");
 }
 
 INSTANTIATE_TEST_SUITE_P(Losing, StrandLosses, ::testing::ValuesIn(kStrandLosses),

@@ -41,7 +41,7 @@
 namespace chapter {
 namespace {
 
-constexpr const char* kFirstRoom = "lvHouseIntro";
+constexpr const char* kFirstRoom = "lvPhotoIntro";
 // The controls screen takes "interact" once it has shown a while; pressed this often until then.
 constexpr long kControlsPressFrames = 30;
 

@@ -192,12 +192,20 @@ void PrintTo(const FilmCase& c, std::ostream* os) {
   *os << RowName(c);
 }
 
-class IntroFilmRoom : public CutsceneTest, public ::testing::WithParamInterface<FilmCase> {};
+class IntroFilmRoom : public CutsceneTest, public ::testing::WithParamInterface<FilmCase> {
+ protected:
+  // The film carries only itself: the photo album of the flashlight strand, whose narration
+  // starts the story music and never stops it, stands in a room of its own.
+  static void ExpectNothingOfTheStrand(const std::string& where) {
+    for (const char* strand : {"oTextIntro", "oPhotos", "oPhotosEnd"})
+      EXPECT_FALSE(world::exists_named(strand)) << strand << " " << where;
+    EXPECT_EQ(rt::audio_voice_count(aStory), 0) << "the story music " << where;
+  }
+};
 
 TEST_P(IntroFilmRoom, OpensWithTheLogoAndPlaysTheFilmThroughTheHouseToItsEnd) {
   const FilmCase& c = GetParam();
-  ASSERT_TRUE(app::load_game_assets());
-  start(rt::room_get_index(c.room));
+  start_in_game_room(c.room);
   ASSERT_EQ(here(), c.room);
   ASSERT_LE(step_until([] { return rt::instance_exists<oLogo>(); }, 40), 40);
   ASSERT_LE(step_until([] { return rt::instance_exists<oCTSIntro>(); }, 460), 460);
@@ -215,6 +223,7 @@ TEST_P(IntroFilmRoom, OpensWithTheLogoAndPlaysTheFilmThroughTheHouseToItsEnd) {
   EXPECT_LE(to_house, 440);
   EXPECT_TRUE(logged("ROOM_CHANGED"));
   ASSERT_EQ(rt::instance_first<oCTSIntro>(), film);
+  ExpectNothingOfTheStrand("in the house");
   EXPECT_EQ(rt::room_get_name(film->currentRoom), c.end);
   // Its tail loops.
   step(200);
@@ -228,6 +237,8 @@ TEST_P(IntroFilmRoom, OpensWithTheLogoAndPlaysTheFilmThroughTheHouseToItsEnd) {
   EXPECT_LT(film->a, 1);
   ASSERT_LE(step_until([&] { return here() == c.end; }, 200), 200);
   EXPECT_FALSE(rt::instance_exists<oCTSIntro>());
+  step(60);
+  ExpectNothingOfTheStrand(c.end);
 }
 INSTANTIATE_TEST_SUITE_P(Films, IntroFilmRoom,
                          ::testing::Values(FilmCase{"Story", "qmrIntro", "lvElevatorStart"},

@@ -16,7 +16,7 @@ namespace {
 using rt::Key;
 
 const std::vector<std::string> kStrandRooms{
-    "lvHouseIntro", "lvHouse",      "lvHouse1",    "lvHouse2",       "lvBed",
+    "lvPhotoIntro", "lvHouse",      "lvHouse1",    "lvHouse2",       "lvBed",
     "lvSink",       "lvNewspaper",  "lvHouseOutside", "lvStreetSave", "lvStreet",
     "lvStreet1",    "lvStreet2",    "lvStreetHidden", "lvStreetHidden1", "lvShoes",
     "ctsSlide",     "lvPlaygroundTunnel", "lvPlayground", "lvFlashback", "lvVictims",
@@ -83,7 +83,7 @@ TEST_F(StrandTest, EveryWarpLeadsToFloorSheCanWalkOn) {
 
 TEST_F(StrandTest, ThePhotosHandOverToTheControlsScreenAndItLeadsIntoTheHouse) {
   rt::audio_play_sound(aStory, 0, true);
-  enter("lvHouseIntro");
+  enter("lvPhotoIntro");
   const oPhotos* photo = rt::instance_first<oPhotos>();
   ASSERT_NE(photo, nullptr);
   // The narration is read through; the photos hand over once it is gone.

@@ -157,7 +157,7 @@ TEST_F(StrandTest, EveryPageIsTranslatedAndFitsInEveryLanguage) {
 // Page by page the narration asks for its photo, sends some away, and at its end takes the border
 // away and leaves the last photo to hand over, the story music still playing.
 TEST_F(StrandTest, TheNarrationDrivesThePhotos) {
-  enter("lvHouseIntro");
+  enter("lvPhotoIntro");
   const auto photo = [] { return rt::instance_first<oPhotos>(); };
   ASSERT_NE(photo(), nullptr);
   step(2);
