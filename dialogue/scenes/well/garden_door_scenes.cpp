@@ -17,6 +17,7 @@ SceneForm door_voice(const char* keys, int pages) {
   f.speaker = "???";
   f.boxWidth = kVoiceWidth;
   f.voiced = false;
+  f.endSound = "";  // the voice just falls silent behind the door
   return f;
 }
 

@@ -56,12 +56,18 @@ class WellDoor : public DialogueTest {
       interact();
     }
   }
+  /// The voice behind the door ends its scenes without the box's end sound.
+  void read_through_in_silence(const char* name) {
+    read_through(name);
+    EXPECT_FALSE(world::exists_named(name));
+    EXPECT_EQ(rt::audio_voice_count(rt::sound_find("aTextFinished")), 0) << name;
+  }
   /// From the knock to the password hand, ready for its first sign.
   oHandPassword* to_the_signs() {
     knock();
     step(kWindowFrames + kVoiceFrames);
     EXPECT_TRUE(world::exists_named("oTextGardenDoor"));
-    read_through("oTextGardenDoor");
+    read_through_in_silence("oTextGardenDoor");
     oHandPassword* pw = rt::instance_first<oHandPassword>();
     for (int n = 0; n < 60 && pw && pw->state != "IDLE"; ++n) step(1);
     return pw;
@@ -130,7 +136,7 @@ TEST_F(WellDoor, TheRightSignsOpenTheDoorForGoodAndItLeadsDownToTheHallway) {
   type_out(*right);
   interact();
   EXPECT_TRUE(playing("aBoxersHehe")) << "the voice chuckles on its second page";
-  read_through("oTextGardenDoorRight");
+  read_through_in_silence("oTextGardenDoorRight");
   EXPECT_EQ(door()->state, "OPEN");
   EXPECT_EQ(sprite(), "sWellDoor");
   EXPECT_DOUBLE_EQ(door()->image_speed, 1);
@@ -163,7 +169,7 @@ TEST_F(WellDoor, AWrongSignShutsTheWindowAndTheHandMayKnockAgain) {
   wrong[2] = HandSign::Up;
   give(wrong);
   ASSERT_TRUE(world::exists_named("oTextGardenDoorWrong"));
-  read_through("oTextGardenDoorWrong");
+  read_through_in_silence("oTextGardenDoorWrong");
   EXPECT_EQ(door()->state, "IDLE");
   EXPECT_EQ(sprite(), "sWellDoor");
   EXPECT_DOUBLE_EQ(door()->image_index, 0);
