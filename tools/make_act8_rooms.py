@@ -585,6 +585,8 @@ def cts_labyrinth_end1():
     m.group("Text")
     m.group("Mouse")
     m.put("Instances", "oCamera", 320, 180, name="camera")
+    # The talker stands in the middle of the view; both shots' figures are centred on it.
+    m.put("Instances", "oPortalTalk", 320, 180, name="talker")
     m.put("Text", "oTextLabyrinthEnd3", 0, 0)
     m.write()
 

@@ -136,6 +136,8 @@ void oBoxersShadow::on_animation_end() {
 // --- oBoxersHeld -------------------------------------------------------------------------------
 
 void oBoxersHeld::on_create() {
+  // Caught in the portal's pull from the start: the same flying Boxers the fall shows.
+  sprite_index = sBoxersFlying;
   if (cts::Here() == "lvLabyrinthEnd1") {
     follow_path(*this, "pPortalOpenPath1", 1, false);
   } else if (cts::Here() == "lvLabyrinthEnd2") {

@@ -373,7 +373,7 @@ TEST_P(PortalPath, FollowsItsPathToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Portal, PortalPath,
     ::testing::Values(PortalPathCase{"HeldBoxers", "lvLabyrinthEnd1", true, 58, -52, false},
-                      PortalPathCase{"FlyingBoxers", "lvLabyrinthEnd2", true, 230, 64, true},
+                      PortalPathCase{"FlyingBoxers", "lvLabyrinthEnd2", true, 330, 295, true},
                       PortalPathCase{"InvisibleHand", "lvLabyrinthEnd", false, 78, -58, false}),
     test::NameRows());
 

@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"sHandpalRight8", SpriteLook::Figure},
                       LookCase{"sWatcherStalk", SpriteLook::Figure},
                       LookCase{"sFigureDazoro", SpriteLook::Figure},
+                      LookCase{"sPortalRuviduTalk1_0", SpriteLook::Figure},
                       LookCase{"sTreeGarden", SpriteLook::Tree},
                       LookCase{"sTreeGardenTop", SpriteLook::Tree},
                       LookCase{"sLamppost", SpriteLook::Post}, LookCase{"sGardenSign", SpriteLook::Sign},

@@ -93,7 +93,7 @@ Rgb character_colour(const std::string& l, std::uint32_t h) {
       {"fighter2", {70, 120, 210}},  {"fighter3", {150, 90, 190}}, {"ziz", {140, 90, 200}},
       {"handpal", {150, 200, 236}},  {"dazoro", {150, 40, 50}},    {"dummy", {190, 160, 110}},
       {"fingertaker", {90, 90, 100}}, {"handthing", {120, 140, 90}}, {"ghab", {110, 100, 140}},
-      {"dudadaz", {200, 180, 70}},
+      {"dudadaz", {200, 180, 70}},   {"ruvidu", {170, 50, 120}},
   };
   for (const Row& r : kRows)
     if (l.find(r.token) != std::string::npos) return r.colour;
@@ -625,7 +625,7 @@ SpriteLook sprite_look(const SpriteDef& d) {
   if (!interface && has_any(l, {"page", "paper", "photo", "note", "clues"})) return SpriteLook::Page;
   if (!interface &&
       has_any(l, {"gardener", "rida", "boxer", "fighter", "ziz", "handpal", "watcher", "dazoro",
-                  "dummy", "ghab", "fingertaker", "handthing", "figure", "dudadaz", "carrot",
+                  "dummy", "ghab", "fingertaker", "handthing", "figure", "dudadaz", "ruvidu", "carrot",
                   "enemies", "bird", "mousescared", "mousewalk", "cricket", "mapcharacter"}))
     return SpriteLook::Figure;
   if (interface) return SpriteLook::Panel;
