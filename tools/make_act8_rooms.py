@@ -17,6 +17,8 @@ import random
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# A room's darkness is drawn in front of every instance in it (they stand at depths above this).
+DARKNESS_DEPTH = -9000
 OUT = os.path.join(ROOT, "assets", "rooms")
 TILE = 20
 
@@ -29,8 +31,12 @@ class Map:
         self.next_id = 1
         self.objects = {}
 
-    def image(self, name, colour, visible=True):
-        self.layers.append({"kind": "image", "name": name, "colour": colour, "visible": visible})
+    def image(self, name, colour, visible=True, depth=None, at=None):
+        """A layer of one colour over the whole view; `depth` sets where it is drawn, `at` where
+        it stands among the layers written so far (the end by default)."""
+        layer = {"kind": "image", "name": name, "colour": colour, "visible": visible,
+                 "depth": depth}
+        self.layers.insert(len(self.layers) if at is None else at, layer)
 
     def tiles(self, name, walls, visible=True):
         self.layers.append({"kind": "tiles", "name": name, "walls": walls, "visible": visible})
@@ -58,8 +64,10 @@ class Map:
             base = {"id": n, "name": l["name"], "opacity": 1, "visible": l["visible"], "x": 0,
                     "y": 0}
             if l["kind"] == "image":
-                base.update({"type": "imagelayer", "image": "",
-                             "properties": [prop("colour", l["colour"], "color")]})
+                props = [prop("colour", l["colour"], "color")]
+                if l.get("depth") is not None:
+                    props.append(prop("depth", float(l["depth"])))
+                base.update({"type": "imagelayer", "image": "", "properties": props})
             elif l["kind"] == "tiles":
                 data = [0] * (cols * rows)
                 for (x, y, w, h) in l["walls"]:
@@ -197,15 +205,17 @@ def lv_garden_labyrinth():
 def lv_garden_labyrinth1():
     w, h = 640, 360
     walls = border(w, h) + [(20, 20, 240, 80), (380, 20, 240, 80)]
-    m = level("lvGardenLabyrinth1", w, h, "#ff121a14", walls,
-              extra_layers=[("objects", "Black", False)])
+    m = level("lvGardenLabyrinth1", w, h, "#ff121a14", walls)
+    # The passage opens in darkness, drawn in front of everything in it, until the Boxers' first
+    # line ends and the lantern shows the way (the start code shows it, the scene hides it).
+    m.image("Black", "#ff000000", False, depth=DARKNESS_DEPTH,
+            at=[l["name"] for l in m.layers].index("Lights") + 1)
     m.put("Instances", "oCamera", 320, 280, name="camera")
     m.put("Instances", "oMousePlayer", 320, 280, name="hand")
     place_walls(m, walls)
     m.put("Instances", "oBoxers", 320, 200, name="boxers")
     m.put("Instances", "oLabyrinthEntrance", 320, 100)
     m.put("Instances", "oPoint", 320, 180)
-    m.put("Black", "oBlack", 0, 0, w, h)
     m.put("Lights", "oLightLantern", 320, 280, name="lantern")
     m.put("Text", "oTextLabyrinthEntrance8", 0, 0)
     m.put("Instances", "oCTSLabyrinthEntrance2", 0, 0)
