@@ -137,6 +137,7 @@ const rt::RoomCodeRegistrar storage(
       {"cam11", CameraZone(351, 190)},
       {"glimpse", ZoneNumber(1)},
       {"ironDoor", Anchor({"ironDoor"})},
+      {"fightRoom", Anchor({"fightRoomDark"})},
       {"ironDoorLocked", Both(Examine({"colTextWellIronDoorLocked"}), Anchor({"ironDoorLocked"}))},
       {"t0", Examine({"colTextBoxersWell4_0"})},
       {"t8", Examine({"colTextBoxersWell4_8"})},

@@ -16,6 +16,7 @@
 #include "runtime/physics.h"
 #include "runtime/room.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/effects/overlays.h"
 #include "world/zones/markers.h"
 
 namespace {
@@ -30,6 +31,10 @@ constexpr const char* kCheckpointRoom = "lvBoxersWell2";
 // the key is missing.
 constexpr const char* kMarkerRole = "ironDoor";
 constexpr const char* kWhileLocked = "ironDoorLocked";
+// The darkness over the fight room beyond the door: once open, the door and the fight room's
+// picture take its opacity, so both lift as the Hand steps through.
+constexpr const char* kOpacityLender = "fightRoomDark";
+constexpr const char* kFightRoomPicture = "assetfightroom";
 
 oColQuestion* marker() {
   return dynamic_cast<oColQuestion*>(cts::NamedRole(kMarkerRole));
@@ -61,7 +66,7 @@ void oWellDoorFight::on_create() {
 void oWellDoorFight::on_step() {
   if (rt::Layer* bg = rt::layer_get("BG1"))
     for (rt::LayerSprite& s : bg->sprites)
-      if (rt::sprite_get_name(s.sprite) == "assetfightroom") s.alpha = a;
+      if (s.name == kFightRoomPicture) s.alpha = a;
   oSettings* settings = Controller();
   oColQuestion* m = marker();
   if (state == "CLOSED") {
@@ -81,6 +86,8 @@ void oWellDoorFight::on_step() {
   } else if (state == "OPENED") {
     park(m, 0, 0);
     remove_locked_remark();
+    if (const auto* lender = dynamic_cast<const oBlack*>(cts::NamedRole(kOpacityLender)))
+      a = lender->a;
     if (rt::physics_body_exists(*this)) rt::phy_position_set(*this, 0, rt::phy_position_y(*this));
     image_index = 1;
   }

@@ -3,6 +3,7 @@
 // once; and the glimpse that comes once per game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/startup.h"
@@ -115,6 +116,48 @@ TEST_F(IronDoor, WithTheKeyThePunchOpensTheDoorForGoodAndSaves) {
   step(1);
   EXPECT_EQ(door()->state, "OPENED") << "opened in an earlier visit, it is open at once";
   EXPECT_DOUBLE_EQ(marker()->x, 0);
+}
+
+// The fight room beyond the opened door lies in the dark; the door and the room's picture take
+// the darkness's opacity, so they lift as the Hand walks through the doorway and close again
+// behind it when it walks back out.
+TEST_F(IronDoor, TheOpenedDoorLiftsWithTheFightRoomsDarkness) {
+  Controller()->ironPunchDoor = true;
+  Controller()->foundHandSight = true;
+  go("lvBoxersWell4");
+  step(30);
+  ASSERT_EQ(door()->state, "OPENED");
+  const rt::Layer* bg = rt::layer_get("BG1");
+  ASSERT_NE(bg, nullptr);
+  const rt::LayerSprite* picture = nullptr;
+  for (const rt::LayerSprite& e : bg->sprites)
+    if (e.name == "assetfightroom") picture = &e;
+  ASSERT_NE(picture, nullptr) << "the room holds the fight room's picture";
+  EXPECT_GE(door()->a, 1) << "seen from the storage room, the fight room is dark";
+  EXPECT_DOUBLE_EQ(picture->alpha, door()->a);
+
+  // Down past the racks, along to the doorway and up through it, as a player walks.
+  oMousePlayer* h = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(h, nullptr);
+  const auto walk = [&](rt::Key k, const std::function<bool()>& there) {
+    press(k);
+    int n = 0;
+    for (; n <= 600 && !there(); ++n) step(1);
+    release(k);
+    step(1);
+    return n;
+  };
+  ASSERT_LE(walk(rt::Key::Down, [&] { return h->y >= 500; }), 600);
+  ASSERT_LE(walk(rt::Key::Left, [&] { return h->x <= 335; }), 600);
+  ASSERT_LE(walk(rt::Key::Up, [&] { return h->y <= 150; }), 600) << "through the open doorway";
+  step(60);
+  EXPECT_LT(door()->a, 0.05) << "in the fight room";
+  EXPECT_DOUBLE_EQ(picture->alpha, door()->a);
+
+  ASSERT_LE(walk(rt::Key::Down, [&] { return h->y >= 400; }), 600);
+  step(60);
+  EXPECT_GT(door()->a, 0.95) << "back in the storage room";
+  EXPECT_DOUBLE_EQ(picture->alpha, door()->a);
 }
 
 TEST_F(IronDoor, TheGlimpsedHandRisesScaresGlidesAndIsRemarkedOn) {
