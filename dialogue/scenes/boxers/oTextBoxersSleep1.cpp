@@ -3,7 +3,9 @@
 // gives the camera back to the Hand and the director the thumbs up.
 #include <nlohmann/json.hpp>
 #include <array>
+#include <string>
 
+#include "dialogue/scenes/ClipTalkScene.h"
 #include "dialogue/scenes/boxers/boxers_scenes.h"
 #include "dialogue/scenes/scene_kit.h"
 #include "runtime/assets.h"
@@ -45,8 +47,10 @@ constexpr int kThumbsUpFrames = 100;
 
 }  // namespace
 
-class oTextBoxersSleep1 : public DialogueScene {
-  RT_OBJECT(oTextBoxersSleep1, DialogueScene)
+// The page's talk sprite and picture are applied every step before the turn, so a turn shows
+// them from the frame after it.
+class oTextBoxersSleep1 : public ClipTalkScene {
+  RT_OBJECT(oTextBoxersSleep1, ClipTalkScene)
 
  public:
   bool show = false;
@@ -55,12 +59,12 @@ class oTextBoxersSleep1 : public DialogueScene {
   double ii = 0;         // the overlay's frame
 
   void dump_fields(nlohmann::json& out) const override {
-    DialogueScene::dump_fields(out);
+    ClipTalkScene::dump_fields(out);
     out["show"] = show;
     out["ii"] = ii;
   }
   void on_draw() override {
-    DialogueScene::on_draw();
+    ClipTalkScene::on_draw();
     if (!show) return;
     if (sprite.valid()) rt::draw_sprite(sprite, 0, rt::view_x(), rt::view_y());
     if (spriteTop.valid()) rt::draw_sprite(spriteTop, ii, kOverlayX, kOverlayY);
@@ -79,10 +83,10 @@ class oTextBoxersSleep1 : public DialogueScene {
     boxers_scenes::TakeTheBoxers();
     scenes::Picture(Talker(), "", 0);
   }
-  void OnStep() override {
+  std::string TalkSprite(int n) const override { return kPages[static_cast<size_t>(n)].talk; }
+  void PageRule(int n) override {
     ii += kOverlayFramesPerStep;
-    const SleepPage& p = kPages[static_cast<size_t>(page)];
-    switch (p.picture) {
+    switch (kPages[static_cast<size_t>(n)].picture) {
       case Picture::None:
       case Picture::Keep:
         break;
@@ -98,7 +102,6 @@ class oTextBoxersSleep1 : public DialogueScene {
         spriteTop = rt::sprite_find("sBoxersWell5BG1_Hand");
         break;
     }
-    scenes::ClipTalk(Talker(), voice, p.talk);
   }
   void OnEnd() override {
     boxers_scenes::ActorStands();

@@ -324,20 +324,27 @@ TEST_F(WellTalks, TheNightRunsFromTheGoodNightToTheSecondDay) {
   auto* s = scene("oTextBoxersSleep1");
   ASSERT_NE(s, nullptr);
   int pages = 0;
-  std::vector<bool> shown;
+  std::vector<bool> shown, at_turn;
+  const auto picture_shown = [](DialogueScene& scene) {
+    nlohmann::json f;
+    scene.dump_fields(f);
+    return f.value("show", false);
+  };
   while ((s = scene("oTextBoxersSleep1"))) {
     type_out(*s);
     step(1);
-    nlohmann::json f;
-    s->dump_fields(f);
-    shown.push_back(f.value("show", false));
+    shown.push_back(picture_shown(*s));
     interact();
+    // The page's picture follows in the frame after its turn: the turn's frame still shows the
+    // last page's.
+    if (DialogueScene* turned = scene("oTextBoxersSleep1")) at_turn.push_back(picture_shown(*turned));
     if (++pages > 20) break;
   }
   EXPECT_EQ(pages, 17);
   const std::vector<bool> want{false, false, false, false, false, false, true,  true, true,
                                true,  true,  false, false, true,  true,  false, false};
   EXPECT_EQ(shown, want);
+  EXPECT_EQ(at_turn, std::vector<bool>(want.begin(), want.end() - 1));
   step(100);
   EXPECT_EQ(sprite_of(rt::instance_first<oMousePlayer>()), "sHandThumbsUp");
   EXPECT_LE(wait_for("oTextBoxersSleep2", 200), 160);
