@@ -155,8 +155,10 @@ TEST_P(LabyrinthCutscenes, TheGateFromItsZoneThroughTheTransformationIntoTheHedg
     mark("stepIn", h && here() == "lvGardenLabyrinth1" && h->state == "UP");
   };
 
-  // The gate's zone: the Hand walks into it; no key.
-  rt::phy_position_set(*hand(), 480, 320);
+  // The gate's zone: the Hand walks up the approach into it, past the Boxers; no key.
+  press(rt::Key::Up);
+  ASSERT_LE(step_until([] { return world::exists_named("oCTSLabyrinthEntrance"); }, 900), 900);
+  release(rt::Key::Up);
   ASSERT_TRUE(play_to_room("lvGardenLabyrinth1", 20000, watch)) << "at " << order.back();
   ASSERT_TRUE(play_to_room("lvLabyrinth", 6000, watch)) << "at " << order.back();
   EXPECT_TRUE(frozen_throughout) << "the Hand is held while every scene shows";

@@ -99,11 +99,14 @@ TEST_P(LabyrinthEntrance, FromTheCheckpointThroughEveryScene) {
   ASSERT_NE(rt::instance_first<oGardenerMadLabyrinth>(), nullptr);
   EXPECT_FALSE(rt::instance_first<oGardenerMadLabyrinth>()->visible);
 
-  // The gate zone: walked into, no key. It stops the Hand and gives the camera the gate.
-  rt::phy_position_set(*hand(), 480, 320);
-  step(2);
+  // The gate zone: walked into up the approach, past the Boxers, no key. It stops the Hand and
+  // gives the camera the gate.
+  press(rt::Key::Up);
+  ASSERT_LE(step_until([] { return world::exists_named("oCTSLabyrinthEntrance"); }, 900), 900)
+      << "the zone starts the gate's director";
+  release(rt::Key::Up);
+  step(1);
   EXPECT_EQ(hand()->state, "IDLE");
-  ASSERT_TRUE(world::exists_named("oCTSLabyrinthEntrance")) << "the zone starts the gate's director";
   cts::DestroyAll("oCTSLabyrinthEntrance");
   cts::DestroyAll("oTextLabyrinthEntrance");
   cts::FreezeHand();
