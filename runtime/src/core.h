@@ -178,7 +178,7 @@ class RuntimeCore {
   };
   std::vector<QueuedAsync> async_queue;
 
-  std::array<std::vector<std::function<void()>>, 4> hooks;
+  std::array<std::vector<std::function<void()>>, 5> hooks;
   std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpers;
 
   Image screen;
