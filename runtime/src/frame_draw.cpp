@@ -71,6 +71,13 @@ void draw_layer_content(const Layer& l) {
   }
 }
 
+// Rounds half away from zero, as std::lround does, for 0 <= v < 2^31: the library call per
+// channel was most of a colourised layer's time. v - floor(v) is exact in doubles.
+inline int round_channel(double v) {
+  const int whole = static_cast<int>(v);
+  return whole + (v - whole >= 0.5 ? 1 : 0);
+}
+
 // Mixes each pixel toward the tint, keeping its brightness (intensity 0: unchanged).
 void colourise(Image& img, Colour tint, double intensity) {
   const double k = std::clamp(intensity, 0.0, 1.0);
@@ -80,9 +87,10 @@ void colourise(Image& img, Colour tint, double intensity) {
     if (pixel_alpha(p) == 0) continue;
     const double r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
     const double lum = 0.299 * r + 0.587 * g + 0.114 * b;
-    const int nr = static_cast<int>(std::lround(r + (lum * tr - r) * k));
-    const int ng = static_cast<int>(std::lround(g + (lum * tg - g) * k));
-    const int nb = static_cast<int>(std::lround(b + (lum * tb - b) * k));
+    // Each is between the channel and lum * tint, so within 0..255.
+    const int nr = round_channel(r + (lum * tr - r) * k);
+    const int ng = round_channel(g + (lum * tg - g) * k);
+    const int nb = round_channel(b + (lum * tb - b) * k);
     p = make_pixel(make_colour_rgb(nr, ng, nb), pixel_alpha(p));
   }
 }

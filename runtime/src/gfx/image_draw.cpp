@@ -108,8 +108,11 @@ constexpr double kFixedLimit = 1073741824.0;
 // drift) a sample is taken again the direct way, so a centre that lands on an edge exactly (a
 // right angle at a scale of 3) picks the texel the direct mapping picks.
 constexpr std::int64_t kEdgeGuard = std::int64_t{1} << 12;
-inline bool near_edge(std::int64_t f) {
-  return static_cast<std::uint32_t>(f + kEdgeGuard) < static_cast<std::uint32_t>(2 * kEdgeGuard);
+inline bool near_edge(std::int64_t fu, std::int64_t fv) {
+  // One test for both: the smaller of the two guarded fractions.
+  return std::min(static_cast<std::uint32_t>(fu + kEdgeGuard),
+                  static_cast<std::uint32_t>(fv + kEdgeGuard)) <
+         static_cast<std::uint32_t>(2 * kEdgeGuard);
 }
 
 // The source coordinate under the centre of target pixel px on the row whose centres lie at cy,
@@ -225,7 +228,7 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
       }
       Pixel* row = buf.data();
       for (int i = 0; i < n; ++i) {
-        if (near_edge(fu) || near_edge(fv)) [[unlikely]] {
+        if (near_edge(fu, fv)) [[unlikely]] {
           const int iu = std::min(floor_int(m.u(lo + i)), d.sx + d.sw - 1);
           const int iv = std::min(floor_int(m.v(lo + i)), d.sy + d.sh - 1);
           row[i] = pixels[iv * stride + iu];
@@ -256,7 +259,7 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         const Pixel* base = pixels + static_cast<std::int64_t>(d.sy) * stride + d.sx;
         Pixel* row = buf.data();
         for (int i = 0; i < n; ++i) {
-          if (near_edge(fu) || near_edge(fv)) [[unlikely]] {
+          if (near_edge(fu, fv)) [[unlikely]] {
             const int iu = wrap(floor_int(m.u(px0 + i)) - d.sx, d.sw);
             const int iv = wrap(floor_int(m.v(px0 + i)) - d.sy, d.sh);
             row[i] = base[iv * stride + iu];
