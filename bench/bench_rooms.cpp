@@ -32,7 +32,7 @@ using bench::fmt;
 
 constexpr int kWarmupFrames = 30;
 constexpr int kMeasuredFrames = 300;
-constexpr int kSlowestShown = 10;
+constexpr size_t kSlowestShown = 10;
 constexpr double kTargetRoomMs = 2.0;
 constexpr double kTargetGardenMultiple = 3.0;
 const char* const kGarden = "lvGarden";
@@ -110,6 +110,8 @@ void print_row(const RoomTime& t) {
 int main(int argc, char** argv) {
   bench::pin_to_one_core();
   std::vector<std::string> rooms(argv + 1, argv + argc);
+  // Rooms named on the command line are all shown; the whole order shows its slowest.
+  const size_t shown = rooms.empty() ? kSlowestShown : rooms.size();
   if (rooms.empty()) rooms = room_order();
 
   std::vector<RoomTime> times;
@@ -120,9 +122,8 @@ int main(int argc, char** argv) {
             [](const RoomTime& a, const RoomTime& b) { return a.total() > b.total(); });
   std::printf("bench_rooms: %zu rooms, %d frames each after %d to warm up, CPU time per frame\n",
               times.size(), kMeasuredFrames, kWarmupFrames);
-  std::printf("  the %d slowest:\n", std::min(kSlowestShown, static_cast<int>(slowest.size())));
-  for (size_t i = 0; i < slowest.size() && i < static_cast<size_t>(kSlowestShown); ++i)
-    print_row(slowest[i]);
+  std::printf("  the %zu slowest:\n", std::min(shown, slowest.size()));
+  for (size_t i = 0; i < slowest.size() && i < shown; ++i) print_row(slowest[i]);
 
   const auto garden = std::find_if(times.begin(), times.end(),
                                    [](const RoomTime& t) { return t.room == kGarden; });
