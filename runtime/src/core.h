@@ -50,6 +50,9 @@ struct InputState {
 /// A room of the room table and, for a persistent room the player left, what it kept.
 struct RoomEntry {
   RoomDef def;
+  // The room's map, not read yet: start-up keeps only the name and reads the map when anything
+  // first needs more (entry, room_def, the persistent flag). Empty once read.
+  std::filesystem::path unread_map;
   bool persistent = false;
   bool kept = false;                 // has kept state to restore
   bool reset_on_leave = false;       // reset asked while it was the current room
@@ -57,6 +60,10 @@ struct RoomEntry {
   std::vector<Layer> kept_layers;
   View kept_view;
 };
+
+/// Reads the room's map if it has not been read yet (rooms/tiled.cpp). A map that cannot be
+/// read is logged and leaves an empty 320x180 room.
+RoomDef& room_data(RoomEntry& e);
 
 struct BroadPhase;  // collision cells of a class (collision.cpp)
 
@@ -178,7 +185,7 @@ class RuntimeCore {
   };
   std::vector<QueuedAsync> async_queue;
 
-  std::array<std::vector<std::function<void()>>, 4> hooks;
+  std::array<std::vector<std::function<void()>>, 5> hooks;
   std::vector<std::pair<std::string, std::function<nlohmann::json()>>> dumpers;
 
   Image screen;

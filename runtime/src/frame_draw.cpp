@@ -1,5 +1,6 @@
 // Drawing a frame: layers and instances by depth through the view, then the screen pass.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core.h"
@@ -71,19 +72,36 @@ void draw_layer_content(const Layer& l) {
   }
 }
 
+// Rounds half away from zero, as std::lround does, for 0 <= v < 2^31: the library call per
+// channel was most of a colourised layer's time. v - floor(v) is exact in doubles.
+inline int round_channel(double v) {
+  const int whole = static_cast<int>(v);
+  return whole + (v - whole >= 0.5 ? 1 : 0);
+}
+
 // Mixes each pixel toward the tint, keeping its brightness (intensity 0: unchanged).
 void colourise(Image& img, Colour tint, double intensity) {
   const double k = std::clamp(intensity, 0.0, 1.0);
   const double tr = colour_get_red(tint) / 255.0, tg = colour_get_green(tint) / 255.0,
                tb = colour_get_blue(tint) / 255.0;
+  // A layer holds few distinct colours: each pixel's answer is kept in a small table by its
+  // value (a clear pixel, key 0, is never looked up), so most pixels are one lookup.
+  constexpr int kTableBits = 12;
+  std::array<Pixel, 1u << kTableBits> keys{}, answers{};
   for (Pixel& p : img.pixels) {
     if (pixel_alpha(p) == 0) continue;
-    const double r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
-    const double lum = 0.299 * r + 0.587 * g + 0.114 * b;
-    const int nr = static_cast<int>(std::lround(r + (lum * tr - r) * k));
-    const int ng = static_cast<int>(std::lround(g + (lum * tg - g) * k));
-    const int nb = static_cast<int>(std::lround(b + (lum * tb - b) * k));
-    p = make_pixel(make_colour_rgb(nr, ng, nb), pixel_alpha(p));
+    const size_t slot = (p * 2654435761u) >> (32 - kTableBits);
+    if (keys[slot] != p) {
+      const double r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
+      const double lum = 0.299 * r + 0.587 * g + 0.114 * b;
+      // Each is between the channel and lum * tint, so within 0..255.
+      const int nr = round_channel(r + (lum * tr - r) * k);
+      const int ng = round_channel(g + (lum * tg - g) * k);
+      const int nb = round_channel(b + (lum * tb - b) * k);
+      keys[slot] = p;
+      answers[slot] = make_pixel(make_colour_rgb(nr, ng, nb), pixel_alpha(p));
+    }
+    p = answers[slot];
   }
 }
 

@@ -64,6 +64,7 @@ Room room_add(RoomDef def) {
     if (c.rooms[i].def.name == def.name) {
       c.rooms[i].persistent = def.persistent;
       c.rooms[i].def = std::move(def);
+      c.rooms[i].unread_map.clear();
       return Room{static_cast<std::int32_t>(i)};
     }
   }
@@ -105,7 +106,7 @@ Room room_previous(Room r) {
 
 const RoomDef* room_def(Room r) {
   RoomEntry* e = core().entry(r);
-  return e ? &e->def : nullptr;
+  return e ? &room_data(*e) : nullptr;
 }
 
 // --- The current room -------------------------------------------------------------------------
@@ -145,12 +146,16 @@ int room_height() {
 }
 
 void room_set_persistent(Room r, bool persistent) {
-  if (RoomEntry* e = core().entry(r)) e->persistent = persistent;
+  // The map's own flag is read first, so it cannot overwrite this one later.
+  if (RoomEntry* e = core().entry(r)) {
+    room_data(*e);
+    e->persistent = persistent;
+  }
 }
 
 bool room_get_persistent(Room r) {
   RoomEntry* e = core().entry(r);
-  return e && e->persistent;
+  return e && (room_data(*e), e->persistent);
 }
 
 namespace {
@@ -239,6 +244,7 @@ void RuntimeCore::leave_room() {
 void RuntimeCore::enter_room(Room r, bool game_start) {
   RoomEntry* e = entry(r);
   if (!e) return;
+  room_data(*e);
   current = r;
   const bool restore = e->persistent && e->kept;
 

@@ -287,6 +287,7 @@ void RuntimeCore::frame() {
 
   // 8. Animation.
   advance_animation();
+  run_hooks(FramePhase::BeforeDraw);
 
   // 9. Drawing: the world through the view, then the screen pass.
   draw_world();

@@ -1,9 +1,11 @@
 #include "chapter/autoplayer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <cstdio>
 #include <cmath>
@@ -560,7 +562,19 @@ Replay ReplayScript(const std::string& script, long frames, const fs::path& work
                           " --frames " + std::to_string(frames) +
                           " --script '" + file.string() + "' --dump-state '" + state.string() +
                           "' --save-dir '" + save.string() + "' >/dev/null 2>'" + err.string() + "'";
+  // The replay's speed is printed by the tests that run one: the child's CPU time holds on a
+  // loaded machine, where its wall time does not.
+  auto children_cpu_s = [] {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  };
+  const double cpu0 = children_cpu_s();
+  const auto t0 = std::chrono::steady_clock::now();
   const int rc = std::system(cmd.c_str());
+  r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.cpu_s = children_cpu_s() - cpu0;
   if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) r.error = "the replay failed: " + ReadFile(err);
   const nlohmann::json st = nlohmann::json::parse(ReadFile(state), nullptr, false);
   if (st.is_object()) r.room = st.value("room", "");

@@ -193,6 +193,7 @@ struct Replay {
   std::string room;
   std::string save, settings;
   std::string error;
+  double cpu_s = 0, wall_s = 0;  // the executable's own CPU time, and the time it took
 };
 Replay ReplayScript(const std::string& script, long frames, const fs::path& work,
                     const fs::path& fixture = {}, const std::string& start = {});

@@ -904,6 +904,11 @@ TEST(WholeChapter, FromAnEmptySaveFolderToTheMenuAfterTheSecretScene) {
   }
   // The whole input, replayed once by the executable with the same seed, ends the same.
   const Replay r = ReplayScript(p.script(), p.frames(), tmp.path() / "replay");
+  constexpr double kFramesPerSecond = 60;
+  const double played_s = static_cast<double>(p.frames()) / kFramesPerSecond;
+  std::printf("[ chapter  ] replay: %ld frames (%.0f s of play) in %.1f s of CPU, %.0fx real time "
+              "(%.1f s on the clock)\n",
+              p.frames(), played_s, r.cpu_s, r.cpu_s > 0 ? played_s / r.cpu_s : 0.0, r.wall_s);
   EXPECT_EQ(r.error, "");
   EXPECT_EQ(r.room, "MENU");
   EXPECT_EQ(r.save, ReadFile(p.save_dir() / "save.txt")) << "save.txt differs in the replay";

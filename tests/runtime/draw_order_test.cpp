@@ -33,6 +33,21 @@ class oSquare : public rt::Instance {
 };
 RT_DEFINE_OBJECT(oSquare)
 
+// A picture of 12,800 distinct colours, one per pixel of its 160x80 patch.
+rt::Colour patch_colour(int x, int y) { return rt::make_colour_rgb(x, y * 3, (x * 7 + y) & 255); }
+class oPatch : public rt::Instance {
+  RT_OBJECT(oPatch, rt::Instance)
+ public:
+  void on_draw() override {
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 160; ++x) {
+        rt::draw_set_colour(patch_colour(x, y));
+        rt::draw_point(x, y);
+      }
+  }
+};
+RT_DEFINE_OBJECT(oPatch)
+
 class DrawOrder : public test::RuntimeTest {
  protected:
   void SetUp() override {
@@ -99,6 +114,29 @@ TEST_F(DrawOrder, LayerScriptsWrapTheLayerAndEffectsChangeItsPixels) {
   const rt::Colour c = test::colour_at(screen(), 25, 25);
   EXPECT_EQ(rt::colour_get_red(c), 255);
   EXPECT_EQ(rt::colour_get_green(c), 0);
+}
+
+// A colourised layer of many colours gives each colour what a layer of that colour alone gets.
+TEST_F(DrawOrder, ColourisingALayerOfManyColoursGivesEachItsOwnAnswer) {
+  auto colourise = [](rt::Layer* l) {
+    l->effect.kind = rt::LayerEffect::Kind::Colourise;
+    l->effect.tint = rt::make_colour_rgb(40, 200, 90);
+    l->effect.intensity = 0.7;
+  };
+  rt::instance_create_layer<oPatch>(0, 0, "Instances");
+  colourise(rt::layer_get("Instances"));
+  step();
+  const rt::Image crowded = screen();
+  rt::with<oPatch>([](oPatch& p) { rt::instance_destroy(&p); });
+  step();
+  auto* alone = square("alone", "Instances", rt::c_black, 200, 100);
+  const int samples[][2] = {{0, 0}, {1, 0}, {17, 3}, {100, 40}, {159, 79}, {80, 21}, {33, 66}};
+  for (const auto& at : samples) {
+    alone->colour = patch_colour(at[0], at[1]);
+    step();
+    EXPECT_EQ(test::colour_at(crowded, at[0], at[1]), test::colour_at(screen(), 205, 105))
+        << "pixel (" << at[0] << "," << at[1] << ")";
+  }
 }
 
 TEST_F(DrawOrder, TheScreenPassDrawsOverTheWorldAndCanReplaceIt) {

@@ -544,6 +544,9 @@ TEST_F(TiledTest, ManifestAddsEveryListedRoomInOrder) {
   write_file("rmTiledBroken.tmj", "{ not json");
   const auto order = write_file("rooms.json", R"(["rmTiledA", "rmTiledNoMap", "rmTiledBroken"])");
   EXPECT_EQ(rt::rooms_manifest_load(order, dir.path()), 3);
+  // A missing map is known at once; a broken one only once the room's data is asked for.
+  EXPECT_TRUE(logged("room rmTiledNoMap: no usable map"));
+  EXPECT_FALSE(logged("room rmTiledBroken: no usable map"));
   const rt::Room a = rt::room_get_index("rmTiledA");
   ASSERT_TRUE(a.valid());
   EXPECT_EQ(rt::room_next(a), rt::room_get_index("rmTiledNoMap"));
@@ -554,9 +557,48 @@ TEST_F(TiledTest, ManifestAddsEveryListedRoomInOrder) {
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->width, 320);
   EXPECT_EQ(empty->height, 180);
-  EXPECT_TRUE(logged("room rmTiledNoMap: no usable map"));
+  const rt::RoomDef* broken = rt::room_def(rt::room_get_index("rmTiledBroken"));
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->name, "rmTiledBroken");
+  EXPECT_EQ(broken->width, 320);
   EXPECT_TRUE(logged("room rmTiledBroken: no usable map"));
   EXPECT_TRUE(logged_for(dir.path() / "rmTiledBroken.tmj", "not valid JSON"));
+}
+
+// Start-up reads no map: each is read the first time its room is entered or asked about, and
+// kept. A map changed on disk after that is not read again, and one broken on disk after
+// start-up says so as its room is entered.
+TEST_F(TiledTest, MapsAreReadWhenTheirRoomIsFirstNeeded) {
+  auto map = [](int w, bool persistent) {
+    return json{{"width", w},
+                {"height", 12},
+                {"tilewidth", 16},
+                {"tileheight", 16},
+                {"properties", json::array({{{"name", "persistent"},
+                                             {"type", "bool"},
+                                             {"value", persistent}}})}}
+        .dump();
+  };
+  write_file("rmLazyA.tmj", map(30, true));
+  write_file("rmLazyB.tmj", map(40, false));
+  const auto order = write_file("rooms.json", R"(["rmLazyA", "rmLazyB"])");
+  EXPECT_EQ(rt::rooms_manifest_load(order, dir.path()), 2);
+  // Both maps change after start-up: what a room shows is what its file holds when first read.
+  write_file("rmLazyA.tmj", map(50, true));
+  write_file("rmLazyB.tmj", "{ broken after start-up");
+  rt::log_clear();
+  const rt::Room a = rt::room_get_index("rmLazyA"), b = rt::room_get_index("rmLazyB");
+  EXPECT_TRUE(rt::room_get_persistent(a));  // the map's own flag, read on the question
+  EXPECT_EQ(rt::room_def(a)->width, 50 * 16);
+  write_file("rmLazyA.tmj", map(60, false));
+  EXPECT_EQ(rt::room_def(a)->width, 50 * 16) << "a map is read once and kept";
+  EXPECT_TRUE(rt::room_get_persistent(a));
+  EXPECT_TRUE(rt::log_lines().empty()) << rt::log_lines().front();
+
+  start(b);
+  EXPECT_EQ(rt::room_get_name(rt::room()), "rmLazyB");
+  EXPECT_EQ(rt::room_width(), 320);
+  EXPECT_TRUE(logged("room rmLazyB: no usable map"));
 }
 
 TEST_F(TiledTest, BadRoomOrderFilesAddNothing) {

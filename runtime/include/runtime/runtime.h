@@ -39,6 +39,7 @@ struct Config {
 enum class FramePhase {
   AfterInput,    // after events are applied, before asynchronous answers
   Physics,       // between step and end step
+  BeforeDraw,    // after the end step and animation, before the world pass
   AfterDraw,     // after the screen pass, before the room change
   EndOfFrame,    // after the room change and removals
 };

@@ -3,9 +3,11 @@
 // Sampling is nearest-neighbour at pixel centres: target pixel (px, py) shows the texel under
 // the point (px + 0.5, py + 0.5) mapped back into the image. Axis-aligned transforms (any
 // scale, mirrored or not) take a path that works out the source column of each target column
-// once; only rotation falls through to the per-pixel path.
+// once. Rotated and sheared ones solve, per target row, the run of pixels whose centres land in
+// the source rectangle, then step the source position across it in fixed point.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "gfx/raster.h"
 
@@ -98,6 +100,59 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
   }
 }
 
+// Fixed point with 32 fractional bits: a whole row of 320 steps drifts by under 1e-7 texel, and
+// texel coordinates up to 2^30 fit.
+constexpr double kFixedOne = 4294967296.0;
+constexpr double kFixedLimit = 1073741824.0;
+// Within this many 2^-32 texels of a texel edge (2^-20 texel: more than a row of 8,192 steps can
+// drift) a sample is taken again the direct way, so a centre that lands on an edge exactly (a
+// right angle at a scale of 3) picks the texel the direct mapping picks.
+constexpr std::int64_t kEdgeGuard = std::int64_t{1} << 12;
+inline bool near_edge(std::int64_t fu, std::int64_t fv) {
+  // One test for both: the smaller of the two guarded fractions.
+  return std::min(static_cast<std::uint32_t>(fu + kEdgeGuard),
+                  static_cast<std::uint32_t>(fv + kEdgeGuard)) <
+         static_cast<std::uint32_t>(2 * kEdgeGuard);
+}
+
+// The source coordinate under the centre of target pixel px on the row whose centres lie at cy,
+// computed the one way every test of the span uses, so the span and the samples agree.
+struct RowMap {
+  Affine inv;
+  double cy;
+  double u(int px) const { return inv.a * (px + 0.5) + inv.c * cy + inv.tx; }
+  double v(int px) const { return inv.b * (px + 0.5) + inv.d * cy + inv.ty; }
+};
+
+// Integer pixels [lo, hi) of [px0, px1) where lo_bound <= base + k * px < hi_bound, from real
+// arithmetic: close to the exact span, which the caller settles pixel by pixel at its two ends.
+void estimate_span(double base, double k, double lo_bound, double hi_bound, int px0, int px1,
+                   int& lo, int& hi) {
+  auto clip = [&](double p) {
+    return static_cast<int>(std::clamp(p, px0 - 1.0, px1 + 1.0));
+  };
+  if (k == 0) {
+    if (!(base >= lo_bound && base < hi_bound)) hi = lo;
+    return;
+  }
+  double a = (lo_bound - base) / k, b = (hi_bound - base) / k;
+  if (k < 0) std::swap(a, b);
+  lo = std::max(lo, clip(std::ceil(a)));
+  hi = std::min(hi, clip(std::ceil(b)));
+  if (hi < lo) hi = lo;
+}
+
+// One target row through the per-pixel mapping, for coordinates too large for fixed point (a
+// tiled image slid millions of texels away).
+void sample_row_exact(const RowMap& m, const ImageDraw& d, int px0, int px1, Pixel* out) {
+  const Image& img = *d.image;
+  for (int px = px0; px < px1; ++px) {
+    const int iu = d.sx + wrap(floor_int(m.u(px)) - d.sx, d.sw);
+    const int iv = d.sy + wrap(floor_int(m.v(px)) - d.sy, d.sh);
+    *out++ = img.pixels[static_cast<size_t>(iv) * img.width + iu];
+  }
+}
+
 void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe) {
   Affine inv;
   if (!invert(t, inv)) return;
@@ -116,35 +171,109 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
   if (px0 >= px1 || py0 >= py1) return;
   std::vector<Pixel>& buf = row_buffer();
   if (buf.size() < static_cast<size_t>(px1 - px0)) buf.resize(static_cast<size_t>(px1 - px0));
+  const SpanFn span = span_function(pipe, false);
   const double u_end = d.sx + d.sw, v_end = d.sy + d.sh;
+  // Steps along a row: the source moves by (inv.a, inv.b) texels per target pixel.
+  const auto su = static_cast<std::int64_t>(std::llround(inv.a * kFixedOne));
+  const auto sv = static_cast<std::int64_t>(std::llround(inv.b * kFixedOne));
+  const std::int64_t u_lo = static_cast<std::int64_t>(d.sx) << 32;
+  const std::int64_t v_lo = static_cast<std::int64_t>(d.sy) << 32;
+  const std::int64_t u_hi = static_cast<std::int64_t>(d.sx + d.sw) << 32;
+  const std::int64_t v_hi = static_cast<std::int64_t>(d.sy + d.sh) << 32;
+  const std::int64_t u_period = static_cast<std::int64_t>(d.sw) << 32;
+  const std::int64_t v_period = static_cast<std::int64_t>(d.sh) << 32;
+  const Pixel* pixels = img.pixels.data();
+  const auto stride = static_cast<std::int64_t>(img.width);
+
   for (int py = py0; py < py1; ++py) {
+    const RowMap m{inv, py + 0.5};
     Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width;
-    int run_start = -1, run_len = 0;
-    auto flush = [&] {
-      if (run_len > 0) blend_span(out + run_start, buf.data(), nullptr, run_len, pipe);
-      run_start = -1;
-      run_len = 0;
-    };
-    for (int px = px0; px < px1; ++px) {
-      const double cx = px + 0.5, cy = py + 0.5;
-      const double u = inv.a * cx + inv.c * cy + inv.tx;
-      const double v = inv.b * cx + inv.d * cy + inv.ty;
-      int iu, iv;
-      if (d.tiled) {
-        iu = d.sx + wrap(floor_int(u) - d.sx, d.sw);
-        iv = d.sy + wrap(floor_int(v) - d.sy, d.sh);
-      } else {
-        if (!(u >= d.sx && u < u_end && v >= d.sy && v < v_end)) {
-          flush();
-          continue;
-        }
-        iu = std::min(floor_int(u), d.sx + d.sw - 1);
-        iv = std::min(floor_int(v), d.sy + d.sh - 1);
+    if (!d.tiled) {
+      // The pixels whose centres map inside the source rectangle: an unbroken run, as each
+      // coordinate moves one way along the row. Solve the four edges, then settle the ends
+      // with the same test a pixel-by-pixel walk would make.
+      int lo = px0, hi = px1;
+      const double u0 = m.u(0), v0 = m.v(0);
+      estimate_span(u0, inv.a, d.sx, u_end, px0, px1, lo, hi);
+      estimate_span(v0, inv.b, d.sy, v_end, px0, px1, lo, hi);
+      auto inside = [&](int px) {
+        const double u = m.u(px), v = m.v(px);
+        return u >= d.sx && u < u_end && v >= d.sy && v < v_end;
+      };
+      while (lo > px0 && inside(lo - 1)) --lo;
+      while (lo < hi && !inside(lo)) ++lo;
+      while (hi < px1 && inside(hi)) ++hi;
+      while (hi > lo && !inside(hi - 1)) --hi;
+      const int n = hi - lo;
+      if (n <= 0) continue;
+      // Both ends are inside in real arithmetic; keep them inside in fixed point too, so the
+      // run between them (which moves one way) never reads past the rectangle.
+      std::int64_t fu = static_cast<std::int64_t>(m.u(lo) * kFixedOne);
+      std::int64_t fv = static_cast<std::int64_t>(m.v(lo) * kFixedOne);
+      auto settle = [&](std::int64_t& f, std::int64_t step, std::int64_t flo, std::int64_t fhi) {
+        const std::int64_t last = f + step * (n - 1);
+        if (last >= fhi) f -= last - fhi + 1;
+        if (last < flo) f += flo - last;
+        return f >= flo && f < fhi;
+      };
+      if (!settle(fu, su, u_lo, u_hi) || !settle(fv, sv, v_lo, v_hi)) {
+        // A run narrower than the drift of its own steps (a hair of a texel): held in by hand.
+        fu = static_cast<std::int64_t>(m.u(lo) * kFixedOne);
+        fv = static_cast<std::int64_t>(m.v(lo) * kFixedOne);
+        for (int i = 0; i < n; ++i, fu += su, fv += sv)
+          buf[static_cast<size_t>(i)] = pixels[(std::clamp(fv, v_lo, v_hi - 1) >> 32) * stride +
+                                               (std::clamp(fu, u_lo, u_hi - 1) >> 32)];
+        span(out + lo, buf.data(), nullptr, n, pipe);
+        continue;
       }
-      if (run_start < 0) run_start = px;
-      buf[static_cast<size_t>(run_len++)] = img.pixels[static_cast<size_t>(iv) * img.width + iu];
+      Pixel* row = buf.data();
+      for (int i = 0; i < n; ++i) {
+        if (near_edge(fu, fv)) [[unlikely]] {
+          const int iu = std::min(floor_int(m.u(lo + i)), d.sx + d.sw - 1);
+          const int iv = std::min(floor_int(m.v(lo + i)), d.sy + d.sh - 1);
+          row[i] = pixels[iv * stride + iu];
+        } else {
+          row[i] = pixels[(fv >> 32) * stride + (fu >> 32)];
+        }
+        fu += su;
+        fv += sv;
+      }
+      span(out + lo, row, nullptr, n, pipe);
+    } else {
+      const int n = px1 - px0;
+      const double ua = m.u(px0) - d.sx, va = m.v(px0) - d.sy;
+      const double ub = m.u(px1 - 1) - d.sx, vb = m.v(px1 - 1) - d.sy;
+      if (!(std::fabs(ua) < kFixedLimit && std::fabs(va) < kFixedLimit &&
+            std::fabs(ub) < kFixedLimit && std::fabs(vb) < kFixedLimit)) {
+        sample_row_exact(m, d, px0, px1, buf.data());
+      } else {
+        // Positions within one period of the rectangle, stepped by less than a period, wrap
+        // back with one subtraction.
+        auto start = [](double f, std::int64_t period) {
+          const auto x = static_cast<std::int64_t>(std::floor(f * kFixedOne)) % period;
+          return x < 0 ? x + period : x;
+        };
+        std::int64_t fu = start(ua, u_period), fv = start(va, v_period);
+        const std::int64_t wu = ((su % u_period) + u_period) % u_period;
+        const std::int64_t wv = ((sv % v_period) + v_period) % v_period;
+        const Pixel* base = pixels + static_cast<std::int64_t>(d.sy) * stride + d.sx;
+        Pixel* row = buf.data();
+        for (int i = 0; i < n; ++i) {
+          if (near_edge(fu, fv)) [[unlikely]] {
+            const int iu = wrap(floor_int(m.u(px0 + i)) - d.sx, d.sw);
+            const int iv = wrap(floor_int(m.v(px0 + i)) - d.sy, d.sh);
+            row[i] = base[iv * stride + iu];
+          } else {
+            row[i] = base[(fv >> 32) * stride + (fu >> 32)];
+          }
+          fu += wu;
+          fu -= fu >= u_period ? u_period : 0;
+          fv += wv;
+          fv -= fv >= v_period ? v_period : 0;
+        }
+      }
+      span(out + px0, buf.data(), nullptr, n, pipe);
     }
-    flush();
   }
 }
 

@@ -440,12 +440,21 @@ Pipe make_pipe(Colour tint, double alpha) {
       if (st.gamma_lut_for != u.gamma) {
         // c^(1/gamma): 1 leaves the picture alone, above 1 lifts the darks more than the lights.
         const double g = u.gamma > 0.01 ? u.gamma : 0.01;
-        for (int i = 0; i < 256; ++i)
+        st.gamma_lut_identity = true;
+        for (int i = 0; i < 256; ++i) {
           st.gamma_lut[i] =
               static_cast<std::uint8_t>(std::lround(std::pow(i / 255.0, 1.0 / g) * 255.0));
+          st.gamma_lut_identity = st.gamma_lut_identity && st.gamma_lut[i] == i;
+        }
         st.gamma_lut_for = u.gamma;
       }
       p.gamma_lut = st.gamma_lut;
+      // The screen goes through this every frame at the player's gamma, most often 1: a table
+      // that changes nothing takes the plain (vector) loops instead.
+      if (st.gamma_lut_identity) {
+        p.shader = Shader::None;
+        p.gamma_lut = nullptr;
+      }
     }
   }
   return p;

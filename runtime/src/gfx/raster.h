@@ -53,6 +53,7 @@ struct DrawState {
   ShaderUniforms uniforms[5];
   std::uint8_t gamma_lut[256];
   double gamma_lut_for = -1;
+  bool gamma_lut_identity = false;  // the table maps every value to itself
   std::vector<Target> targets;
 };
 

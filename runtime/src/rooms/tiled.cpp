@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core.h"
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
@@ -747,6 +748,22 @@ std::optional<RoomDef> room_load_file(const std::filesystem::path& file) {
   }
 }
 
+RoomDef& room_data(RoomEntry& e) {
+  if (e.unread_map.empty()) return e.def;
+  const std::filesystem::path map = std::move(e.unread_map);
+  e.unread_map.clear();
+  std::optional<RoomDef> def = room_load_file(map);
+  if (!def) {
+    log("room " + e.def.name + ": no usable map at " + map.string() +
+        "; entered as an empty 320x180 room");
+    def = RoomDef{};
+  }
+  def->name = std::move(e.def.name);
+  e.def = std::move(*def);
+  e.persistent = e.def.persistent;
+  return e.def;
+}
+
 int rooms_manifest_load(const std::filesystem::path& order_file,
                         const std::filesystem::path& rooms_dir) {
   const Reader r{order_file.string()};
@@ -768,20 +785,21 @@ int rooms_manifest_load(const std::filesystem::path& order_file,
       r.problem("entry " + std::to_string(i) + " should be a room name, got " + entry.dump());
       continue;
     }
-    const std::string name = entry.get<std::string>();
-    const std::filesystem::path map = rooms_dir / (name + ".tmj");
-    std::optional<RoomDef> def;
+    RoomDef def;
+    def.name = entry.get<std::string>();
+    const std::filesystem::path map = rooms_dir / (def.name + ".tmj");
     std::error_code ec;
-    if (std::filesystem::exists(map, ec)) def = room_load_file(map);
-    if (!def) {
+    const bool has_map = std::filesystem::exists(map, ec);
+    if (!has_map) {
       // Every listed room gets its place in the order, or the generated room ids would shift.
-      log("room " + name + ": no usable map at " + map.string() +
+      log("room " + def.name + ": no usable map at " + map.string() +
           "; added as an empty 320x180 room");
       ++without_map;
-      def = RoomDef{};
     }
-    def->name = name;
-    room_add(std::move(*def));
+    // Parsing every map before the first frame is most of start-up; a room's map is read when
+    // it is first needed instead, and a map that turns out unreadable says so then.
+    const Room added_as = room_add(std::move(def));
+    if (has_map) core().entry(added_as)->unread_map = map;
     ++added;
   }
   // One line for them all on the terminal; the log names each.
