@@ -476,6 +476,27 @@ TEST_P(HoopsCourt, TheHoopStaysInViewAndNoBallRestsInTheAir) {
   EXPECT_LE(most_frames_at_rest_in_air, 20) << "a ball stopped off the floor hangs in the air";
 }
 
+// A ball that comes to rest on the rim's top is given up as a miss within a second, not left
+// hanging there until the give-up timer.
+TEST_F(HoopsCourt, ABallStoppedOnTheRimIsGivenUp) {
+  board(2, "qmrHoopin");
+  for (int n = 0; n < 400 && !rt::instance_exists<oPointHoop>(); ++n) step(1);
+  const oHoopBounce* rim = nullptr;
+  rt::with<oHoopBounce>([&](oHoopBounce& b) {
+    if (!rim || b.bbox_bottom() - b.bbox_top() < rim->bbox_bottom() - rim->bbox_top()) rim = &b;
+  });
+  ASSERT_NE(rim, nullptr);
+  // Set down on the middle of the rim's top, with no throw.
+  const double cx = (rim->bbox_left() + rim->bbox_right()) / 2;
+  auto* ball = rt::instance_create_depth<oBasketball>(cx, rim->bbox_top() - 6.5, 200);
+  ball->alarm[0] = -1;
+  const rt::Handle h = ball->handle();
+  int frames = 0;
+  for (; frames < 120 && rt::instance_exists(h); ++frames) step(1);
+  EXPECT_FALSE(rt::instance_exists(h)) << "the ball still hangs on the rim";
+  EXPECT_LT(frames, 60);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shots, HoopsCourt,
                          ::testing::Values(ShotCase{"Scoring", 43.25, 12.5},
                                            ShotCase{"ShortAndLow", 100, 3},
