@@ -235,7 +235,7 @@ void oAchievementsMenu::on_draw_gui() {
   rt::draw_set_halign(rt::HAlign::Left);
 
   if (claimA == 1 && global.keyboardControls.valid()) {
-    const bool pad = rt::input_source() == rt::InputSource::Gamepad;
+    const bool pad = KeyPicturesOfPad();
     rt::draw_sprite(global.keyboardControls, pad ? keys.gInteractF : keys.interactF, kKeyX, kKeyY);
   }
   drawTouchControls_Mobile();

@@ -477,7 +477,7 @@ void oFigurinesMachine::on_draw_gui() {
       rt::draw_text(kOddsTextX, kOddsY + 6 + kOddsRowPx * t, rate_text(starRate[static_cast<size_t>(t)]));
   }
   if (showAuto) {
-    const bool pad = rt::input_source() == rt::InputSource::Gamepad;
+    const bool pad = KeyPicturesOfPad();
     const double la = std::clamp(autoA, 0.0, 1.0);
     if (global.keyboardControls.valid())
       rt::draw_sprite_ext(global.keyboardControls, pad ? keys.gRunF : keys.runF, kAutoX, kAutoY, 1,

@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "assets/names.h"
+#include "core/build_platform.h"
 #include "core/oSettings.h"
+#include "runtime/verbs.h"
 
 namespace {
 
@@ -89,4 +92,15 @@ void CheckKeyImage(KeyImageFrames& f) {
   gamepad(s->gInteract, f.gInteractF);
   gamepad(s->gAction, f.gActionF);
   gamepad(s->gRun, f.gRunF);
+}
+
+rt::Sprite KeyPictureSheetInUse() {
+  const bool touch =
+      Platform() == BuildPlatform::Mobile || rt::input_source() == rt::InputSource::Touch;
+  return touch ? sKeyboardControls_Android : sKeyboardControls;
+}
+
+bool KeyPicturesOfPad() {
+  return rt::input_source() == rt::InputSource::Gamepad ||
+         KeyPictureSheetInUse() == sKeyboardControls_Android;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/CheckKeyImage.h"
 #include "core/globals.h"
 #include "core/languages.h"
 #include "core/oControllerAudio.h"
@@ -128,6 +129,7 @@ void oSettings::on_step() {
   // 3, 4.
   ReadBindingNames();
   TakeInputSnapshot(false);
+  if (keyPicturesFollowDevice) global.keyboardControls = KeyPictureSheetInUse();
   // The cursors write their click over the snapshot's before any other object reads it.
   CursorsStep();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/CheckKeyImage.h"
 #include "core/Text.h"
 #include "core/globals.h"
 #include "core/input_verbs.h"
@@ -112,7 +113,10 @@ void oSettings::on_alarm(int n) {
     global.vibration = vibration;
     alarm[kTimerApply] = kApplyDelayFrames;
     LoadControls();
-    global.keyboardControls = rt::sprite_find("sKeyboardControls_Android");
+    // The touch sheet is for a finger (and a mobile build); a keyboard or a pad is shown its own
+    // keys, and the frame driver keeps the sheet on the device in use from now on.
+    global.keyboardControls = KeyPictureSheetInUse();
+    keyPicturesFollowDevice = true;
     for (const AchievementRow& row : AchievementTable())
       if (AchievementStoreIsSet(row.api)) ach[static_cast<size_t>(row.flag)] = 1;
     // The clue achievement is claimed here, and the frame driver keeps the flag set and sends the

@@ -92,6 +92,7 @@ class oSettings : public rt::Instance {
   int recovery = -1;
   bool leave = false;
   rt::Room previousRoom{};
+  bool keyPicturesFollowDevice = false;  // from the start-up load on, the sheet follows the device
   bool handLantern = false;
   bool handBasement = false;
   bool PCshutdown = true, PCMouse = false;

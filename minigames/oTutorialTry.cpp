@@ -161,8 +161,8 @@ void oTutorialTry::on_draw_gui() {
     case 1: {
       KeyImageFrames f;
       CheckKeyImage(f);
-      rt::draw_sprite_ext(global.keyboardControls, f.interactF, kKeyX, kKeyY, 1, 1, 0, rt::c_white,
-                          al);
+      rt::draw_sprite_ext(global.keyboardControls, KeyPicturesOfPad() ? f.gInteractF : f.interactF,
+                          kKeyX, kKeyY, 1, 1, 0, rt::c_white, al);
       break;
     }
     case 2:

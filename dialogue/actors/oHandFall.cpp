@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/rumble.h"
 #include "dialogue/directors/CutsceneDirector.h"
+#include "runtime/assets.h"
 #include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
@@ -30,6 +31,7 @@ constexpr int kEndToBeatFrames = 60;
 constexpr double kHandDepth = -80;
 constexpr double kPromptFade = 0.06;
 constexpr double kPromptX = 160, kPromptY = 98;
+constexpr double kPromptGapPx = 4;  // between the fallen Hand's picture and the prompt under it
 constexpr double kLandHoldFrame = 8;
 constexpr double kHandPalX = 1186, kHandPalY = 2143;
 constexpr double kBorderDepth = -99999999999;
@@ -200,8 +202,18 @@ void oHandFall::on_draw() {
 
 void oHandFall::on_draw_gui() {
   i += 0.05;
-  if (press == 1)
-    rt::draw_sprite_ext(sButtonPressSmall, i, kPromptX, kPromptY, 1, 1, 0, rt::c_white, a);
+  if (press != 1) return;
+  // The prompt's place is just under the fallen Hand's picture as it shows on the screen, never
+  // over it: the camera keeps the Hand near the middle, where a prompt at a fixed place hid it.
+  double py = kPromptY;
+  if (sprite_index.valid()) {
+    const double hand_bottom = y - rt::view_y() +
+                               (rt::sprite_get_height(sprite_index) -
+                                rt::sprite_get_yoffset(sprite_index)) * image_yscale;
+    py = std::max(py, hand_bottom + kPromptGapPx + rt::sprite_get_yoffset(sButtonPressSmall));
+  }
+  const double px = sprite_index.valid() ? x - rt::view_x() : kPromptX;
+  rt::draw_sprite_ext(sButtonPressSmall, i, px, py, 1, 1, 0, rt::c_white, a);
 }
 
 void oHandFall::dump_fields(nlohmann::json& out) const {

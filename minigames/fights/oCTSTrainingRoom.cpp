@@ -169,7 +169,9 @@ void oCTSTrainingRoom::on_draw_gui() {
     rt::draw_sprite(sJoystickMoveSide, moveI, 258, 147);
   } else if (state == "PUNCH_CHECK" || state == "BLOCK_CHECK") {
     CheckKeyImage(keys_);
-    const int frame = state == "PUNCH_CHECK" ? keys_.gInteractF : keys_.gActionF;
+    const bool pad = KeyPicturesOfPad();
+    const int frame = state == "PUNCH_CHECK" ? (pad ? keys_.gInteractF : keys_.interactF)
+                                             : (pad ? keys_.gActionF : keys_.actionF);
     rt::draw_sprite(global.keyboardControls, frame, 258, 147);
   }
   rt::draw_sprite_ext(sQuestionTutorial, questionI, 40, 30, 1, 1, 0, rt::c_white, alpha);

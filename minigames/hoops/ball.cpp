@@ -31,6 +31,11 @@ constexpr double kFadePerFrame = 0.07;
 constexpr double kFlashShown = 2;
 constexpr double kNextArrowX = 246, kNextArrowY = 153, kNextArrowDepth = -999999999;
 
+// A ball that has come to rest off the floor (on the rim's top, the board's edge) is given up as a
+// miss at once instead of hanging there until the give-up timer.
+constexpr double kRestSpeedPxPerS = 3;
+constexpr int kRestFramesToGiveUp = 12;
+
 constexpr int kWowOneIn = 13;
 constexpr double kPopFadePerFrame = 0.1;
 constexpr double kPlus1X = 390, kPlus1Y = 66, kPlus1Depth = -999999;
@@ -107,6 +112,10 @@ void oBasketball::on_step() {
       break;
     }
   }
+  const double speed =
+      std::hypot(rt::phy_linear_velocity_x(*this), rt::phy_linear_velocity_y(*this));
+  restFrames = alarm[kTimerThrow] < 0 && speed < kRestSpeedPxPerS ? restFrames + 1 : 0;
+  if (restFrames >= kRestFramesToGiveUp) fade = true;
   if (fade) image_alpha -= kFadePerFrame;
 }
 

@@ -14,6 +14,7 @@ class oBasketball : public rt::Instance {
   double dir = 0;           // degrees from the ball to the aim point
   bool fade = false;
   bool hit = false;
+  int restFrames = 0;  // frames the thrown ball has stood still
 
   void on_create() override;
   void on_step() override;

@@ -105,7 +105,7 @@ void oCTSTrainingFish::on_draw_gui() {
   line_.draw(kTextX, kTextY, aa);
   if (catchState >= 0) {
     CheckKeyImage(keys);
-    const bool pad = rt::input_source() == rt::InputSource::Gamepad;
+    const bool pad = KeyPicturesOfPad();
     int frame = 0;
     if (catchState == 0)
       frame = pad ? keys.gActionF : keys.actionF;

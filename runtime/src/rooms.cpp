@@ -247,6 +247,9 @@ void RuntimeCore::enter_room(Room r, bool game_start) {
   room_data(*e);
   current = r;
   const bool restore = e->persistent && e->kept;
+  // The debug log's road through the game: which room, and on which frame a run came in.
+  log("room " + e->def.name + " entered at frame " + std::to_string(frame_count) +
+      (restore ? " (kept as it was left)" : ""));
 
   if (restore) {
     layers = std::move(e->kept_layers);

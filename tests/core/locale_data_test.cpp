@@ -79,6 +79,23 @@ TEST_F(LocaleData, HeadingNamesTheTenLanguagesInLocaleOrder) {
     EXPECT_EQ(TranslationCell("key", row.locale), row.name);
 }
 
+// The README tells a reader which languages the table holds: each heading, in locale order.
+TEST_F(LocaleData, TheReadmeNamesTheTenLanguagesInLocaleOrder) {
+  std::ifstream in(fs::path(GAME_SOURCE_DIR) / "README.md");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string readme = text.str();
+  InitTranslations();
+  size_t last = 0;
+  for (const LanguageRow& row : LanguageTable()) {
+    const std::string name = TranslationCell("key", row.locale);
+    const size_t at = readme.find(name, last);
+    EXPECT_NE(at, std::string::npos) << name << ", after the one before it";
+    if (at != std::string::npos) last = at;
+  }
+}
+
 }  // namespace
 }  // namespace coretest
 

@@ -1,7 +1,9 @@
 // The strand's scenes and directors on the game's own maps: the scene form's page gates (by key
 // and by a tap of the screen), the photo album's narration, the yard's arrival, the street's
 // walk-in, the trap door and the slide, and the playground's road from the ball pit to the credits.
+#include <set>
 #include <string>
+#include <vector>
 
 #include "assets/names.h"
 #include "core/languages.h"
@@ -15,7 +17,9 @@
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oPhotos.h"
 #include "flashlight/oSpiderLegs.h"
+#include "runtime/assets.h"
 #include "runtime/audio.h"
+#include "runtime/surface.h"
 #include "runtime/richtext.h"
 #include "runtime/room.h"
 #include "strand_fixture.h"
@@ -184,6 +188,35 @@ TEST_F(StrandTest, TheNarrationDrivesThePhotos) {
   ASSERT_GE(frames.size(), 10u);
   EXPECT_EQ(frames.front(), 4);
   EXPECT_TRUE(play_to("CONTROLS", 800));
+}
+
+// Each photo the narration speaks of says what it is until its art exists: every photo a page
+// shows has a caption of its own in the album's sprite, which the placeholder writes on it.
+TEST_F(StrandTest, EachPhotoOfTheAlbumSaysWhatItIs) {
+  constexpr int kBlankCard = 12;  // the card a new slide shows until its page asks for a photo
+  enter("lvHouseIntro");
+  const auto photo = [] { return rt::instance_first<oPhotos>(); };
+  const auto narration = [] { return world::first_named("oTextIntro"); };
+  std::set<int> shown;
+  play_until(
+      [&] {
+        const oPhotos* p = photo();
+        if (!narration()) return true;
+        if (p && !p->hide && p->i != kBlankCard) shown.insert(p->i);
+        return false;
+      },
+      8000);
+  ASSERT_GE(shown.size(), 8u) << "photos seen";
+  const rt::SpriteDef* album = rt::sprite_get_def(sPhotos);
+  ASSERT_NE(album, nullptr);
+  std::set<std::string> captions;
+  for (int i : shown) {
+    const std::string caption =
+        static_cast<size_t>(i) < album->captions.size() ? album->captions[static_cast<size_t>(i)] : "";
+    EXPECT_FALSE(caption.empty()) << "photo " << i << " says nothing of what it shows";
+    captions.insert(caption);
+  }
+  EXPECT_EQ(captions.size(), shown.size()) << "two photos say the same";
 }
 
 // --- The house ---------------------------------------------------------------------------------------

@@ -18,7 +18,10 @@
 #include "minigames/rps/oChooseRPC.h"
 #include "minigames/rps/oHandpalRPC.h"
 #include "minigames/rps/oHandyRPC.h"
+#include "runtime/collision.h"
 #include "runtime/rng.h"
+#include "runtime/room.h"
+#include "runtime/view.h"
 #include "support/param_name.h"
 #include "world/avatar/oMousePlayer.h"
 
@@ -378,6 +381,131 @@ TEST_F(QuestGames, AMissedBallFadesAndCostsTenNeverBelowZero) {
   EXPECT_GT(clock->a2, 1.5) << "the loss flash shows";
   EXPECT_TRUE(rt::instance_exists<oPointHoop>()) << "the next shot's arrow";
 }
+
+// --- What the hoops court shows -------------------------------------------------------------------
+
+// One shot: the aim fixed on its way up at about `aim` (the arrow's dY), the meter stopped at
+// about `meter`.
+struct ShotCase {
+  const char* name;
+  double aim;
+  double meter;
+};
+void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
+
+class HoopsCourt : public QuestGames, public ::testing::WithParamInterface<ShotCase> {
+ protected:
+  // The share of the box's pixels on screen that are not the court's plain background.
+  static double drawn_share(const rt::Image& img, double x0, double y0, double x1, double y1) {
+    const rt::Colour bg = test::colour_at(img, 2, 90);
+    int n = 0, drawn = 0;
+    for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+      for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+        if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+        ++n;
+        if (test::colour_at(img, x, y) != bg) ++drawn;
+      }
+    return n ? double(drawn) / n : 0;
+  }
+};
+
+TEST_P(HoopsCourt, TheHoopStaysInViewAndNoBallRestsInTheAir) {
+  const ShotCase& c = GetParam();
+  board(2, "qmrHoopin");
+  for (int n = 0; n < 400 && !rt::instance_exists<oPointHoop>(); ++n) step(1);
+  ASSERT_TRUE(rt::instance_exists<oPointHoop>());
+  for (int n = 0; n < 300; ++n) {
+    const oPointHoop* a = rt::instance_first<oPointHoop>();
+    if (a->state == "UP" && a->dY > c.aim - 1.25 && a->dY <= c.aim + 1.25) break;
+    step(1);
+  }
+  press_verb(Verb::Interact);
+  oMeter* meter = rt::instance_first<oMeter>();
+  ASSERT_NE(meter, nullptr);
+  for (int n = 0; n < 120 && !(meter->state == "HOLD" && meter->image_index >= c.meter - 0.3 &&
+                               meter->image_index <= c.meter + 0.3);
+       ++n)
+    step(1);
+  press_verb(Verb::Interact);
+  ASSERT_TRUE(rt::instance_exists<oBasketball>());
+
+  // The hoop as the player reads it: the board and the rim and net, each whole in the view on
+  // every frame of the flight, the rim wide enough to see and drawn.
+  int frames_out_of_view = 0, most_frames_at_rest_in_air = 0, at_rest = 0;
+  double least_drawn = 1;
+  const oHoopBounce* board_piece = nullptr;
+  rt::with<oHoopBounce>([&](oHoopBounce& b) {
+    if (!board_piece || rt::sprite_get_height(b.sprite_index) * b.image_yscale >
+                            rt::sprite_get_height(board_piece->sprite_index) *
+                                board_piece->image_yscale)
+      board_piece = &b;
+  });
+  ASSERT_NE(board_piece, nullptr);
+  const rt::LayerSprite* rim = rt::layer_sprite_get("Hoop", "rim");
+  ASSERT_NE(rim, nullptr) << "the hoop's rim and net are drawn";
+  const double rim_w = rt::sprite_get_width(rim->sprite) * rim->xscale;
+  const double rim_h = rt::sprite_get_height(rim->sprite) * rim->yscale;
+  EXPECT_GE(rim_w, 24) << "a rim a player can read";
+  for (int n = 0; n < 400 && rt::instance_exists<oBasketball>(); ++n) {
+    step(1);
+    const double vx = rt::view_x();
+    const double board_left = board_piece->x - rt::sprite_get_xoffset(board_piece->sprite_index) *
+                                                   board_piece->image_xscale;
+    const double board_right =
+        board_left + rt::sprite_get_width(board_piece->sprite_index) * board_piece->image_xscale;
+    const double rim_x = rim->x - rt::sprite_get_xoffset(rim->sprite) * rim->xscale;
+    const double rim_y = rim->y - rt::sprite_get_yoffset(rim->sprite) * rim->yscale;
+    if (board_left < vx || board_right > vx + rt::kScreenWidth || rim_x < vx ||
+        rim_x + rim_w > vx + rt::kScreenWidth)
+      ++frames_out_of_view;
+    else
+      least_drawn = std::min(least_drawn, drawn_share(screen(), rim_x - vx, rim_y - rt::view_y(),
+                                                      rim_x - vx + rim_w,
+                                                      rim_y - rt::view_y() + rim_h));
+    if (const oBasketball* ball = rt::instance_first<oBasketball>()) {
+      const double speed = std::hypot(ball->x - ball->xprevious, ball->y - ball->yprevious);
+      const bool on_floor = rt::place_meeting<oHoopDeadZone>(*ball, ball->x, ball->y + 2);
+      // Standing still off the floor and not yet being given up: hanging in the air.
+      at_rest = speed < 0.05 && !on_floor && !ball->fade ? at_rest + 1 : 0;
+      most_frames_at_rest_in_air = std::max(most_frames_at_rest_in_air, at_rest);
+    }
+  }
+  EXPECT_FALSE(rt::instance_exists<oBasketball>());
+  EXPECT_EQ(frames_out_of_view, 0) << "the board or the rim left the view during the flight";
+  EXPECT_GT(least_drawn, 0.3) << "the rim and net are drawn where they stand";
+  EXPECT_LE(most_frames_at_rest_in_air, 20) << "a ball stopped off the floor hangs in the air";
+}
+
+// A ball that comes to rest on the rim's top is given up as a miss within a second, not left
+// hanging there until the give-up timer.
+TEST_F(HoopsCourt, ABallStoppedOnTheRimIsGivenUp) {
+  board(2, "qmrHoopin");
+  for (int n = 0; n < 400 && !rt::instance_exists<oPointHoop>(); ++n) step(1);
+  const oHoopBounce* rim = nullptr;
+  rt::with<oHoopBounce>([&](oHoopBounce& b) {
+    if (!rim || b.bbox_bottom() - b.bbox_top() < rim->bbox_bottom() - rim->bbox_top()) rim = &b;
+  });
+  ASSERT_NE(rim, nullptr);
+  // Set down on the middle of the rim's top, with no throw.
+  const double cx = (rim->bbox_left() + rim->bbox_right()) / 2;
+  auto* ball = rt::instance_create_depth<oBasketball>(cx, rim->bbox_top() - 6.5, 200);
+  ball->alarm[0] = -1;
+  const rt::Handle h = ball->handle();
+  int frames = 0;
+  for (; frames < 120 && rt::instance_exists(h); ++frames) step(1);
+  EXPECT_FALSE(rt::instance_exists(h)) << "the ball still hangs on the rim";
+  EXPECT_LT(frames, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, HoopsCourt,
+                         ::testing::Values(ShotCase{"Scoring", 43.25, 12.5},
+                                           ShotCase{"ShortAndLow", 100, 3},
+                                           ShotCase{"FlatAndMedium", 70, 10.5},
+                                           ShotCase{"HighAndStrong", -30, 15},
+                                           ShotCase{"MidAndLong", 20, 13},
+                                           ShotCase{"FullAtOnce", 55, 0.5},
+                                           ShotCase{"HighAndWeak", 0, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Hide-and-seek -------------------------------------------------------------------------------
 

@@ -64,6 +64,18 @@ void handpal(rt::Instance& i) {
   i.sprite_index = rt::sprite_find("sHandpalRight8");
 }
 
+// By the bush that leads into the show: a Handpal waits on its right, looking out for the Hand,
+// and the gardener stands behind it, her back turned. The Handpal that met the Hand walks off
+// up past them, so the way on is the bush the player has just seen it go to.
+constexpr double kBushGardenerDepth = 10;  // behind the bush (its layer is at 5)
+
+void bush_handpal(rt::Instance& i) { i.sprite_index = rt::sprite_find("sHandpalDown8"); }
+
+void bush_gardener(rt::Instance& i) {
+  i.sprite_index = rt::sprite_find("sGardenerUp");
+  i.depth = kBushGardenerDepth;
+}
+
 const rt::RoomCodeRegistrar code("lvGarden", {start,
                                               {{"camera", camera},
                                                {"bushRida", zone(1)},
@@ -72,6 +84,8 @@ const rt::RoomCodeRegistrar code("lvGarden", {start,
                                                {"gardenSign", garden_sign},
                                                {"brokenLamp", broken_lamp},
                                                {"bushPoint", Anchor({"bush"})},
+                                               {"bushHandpal", bush_handpal},
+                                               {"bushGardener", bush_gardener},
                                                {"smilePoint", Anchor({"bushSmile"})},
                                                {"meetingPoint", Anchor({"handpal", "meeting"})},
                                                {"sculpturePoint", Anchor({"sculpture"})},
