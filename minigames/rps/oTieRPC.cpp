@@ -8,7 +8,7 @@
 RT_DEFINE_OBJECT(oTieRPC)
 
 namespace {
-constexpr int kSpanish = 1;            // locale column
+constexpr int kSpanish = 1;  // locale column
 constexpr double kScreenX = 160, kScreenY = 0;
 constexpr double kFadePerFrame = 0.09;
 }  // namespace

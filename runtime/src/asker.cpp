@@ -11,10 +11,16 @@ namespace {
 const Instance* g_asking = nullptr;
 }
 
-const Instance* asking_instance() { return g_asking; }
+const Instance* asking_instance() {
+  return g_asking;
+}
 
-Asking::Asking(const Instance* i) : previous_(g_asking) { g_asking = i; }
-Asking::~Asking() { g_asking = previous_; }
+Asking::Asking(const Instance* i) : previous_(g_asking) {
+  g_asking = i;
+}
+Asking::~Asking() {
+  g_asking = previous_;
+}
 
 void warn_missing_asset(std::string_view kind, std::string_view name) {
   if (name.empty()) return;

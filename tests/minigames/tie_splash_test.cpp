@@ -21,8 +21,12 @@ struct TieCase {
   int locale;
   const char* picture;
 };
-std::string RowName(const TieCase& c) { return c.name; }
-void PrintTo(const TieCase& c, std::ostream* os) { *os << RowName(c); }
+std::string RowName(const TieCase& c) {
+  return c.name;
+}
+void PrintTo(const TieCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class TieSplash : public test::RuntimeTest, public ::testing::WithParamInterface<TieCase> {
  protected:

@@ -53,8 +53,12 @@ const Lookup kLookups[] = {
      [] { return rt::animcurve_exists("curveNoSuch"); }},
 };
 
-std::string RowName(const Lookup& c) { return c.name; }
-void PrintTo(const Lookup& c, std::ostream* os) { *os << RowName(c); }
+std::string RowName(const Lookup& c) {
+  return c.name;
+}
+void PrintTo(const Lookup& c, std::ostream* os) {
+  *os << RowName(c);
+}
 
 class MissingAsset : public test::RuntimeTest, public ::testing::WithParamInterface<Lookup> {
  protected:
@@ -134,9 +138,11 @@ TEST_F(FoundAsset, TheAskerIsTheInnermostHandlerAndComesBackAfterIt) {
   rt::instance_create_layer<oAskingMaker>(0, 0, "Instances");
   step(2);
   oAssetAsker::ask = nullptr;
-  EXPECT_EQ(lines_with("\"sMadeAsker\" is not in the manifest (asked by oAssetAsker in rmAskers)"), 1);
-  EXPECT_EQ(lines_with("\"aAfterTheMake\" is not in the manifest (asked by oAskingMaker in rmAskers)"),
+  EXPECT_EQ(lines_with("\"sMadeAsker\" is not in the manifest (asked by oAssetAsker in rmAskers)"),
             1);
+  EXPECT_EQ(
+      lines_with("\"aAfterTheMake\" is not in the manifest (asked by oAskingMaker in rmAskers)"),
+      1);
 }
 
 }  // namespace

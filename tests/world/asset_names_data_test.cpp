@@ -1,8 +1,8 @@
-// Data check: every sprite, sound and path the game's code writes whole in a string ("sDazoroUpTalk",
-// "aDazoroSo", "pPortalPath"), every curve it asks for by name, and every sprite or other asset a
-// room map places or names in a property, is in its manifest. Names built while the game runs (a
-// prefix and a page number) are checked by the runs: the room tours, the soak and the chapter run
-// fail on the lookup's "is not in the manifest" line.
+// Data check: every sprite, sound and path the game's code writes whole in a string
+// ("sDazoroUpTalk", "aDazoroSo", "pPortalPath"), every curve it asks for by name, and every sprite
+// or other asset a room map places or names in a property, is in its manifest. Names built while
+// the game runs (a prefix and a page number) are checked by the runs: the room tours, the soak and
+// the chapter run fail on the lookup's "is not in the manifest" line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,10 +57,14 @@ struct Manifests {
   const nlohmann::json* of(const std::string& name) const {
     if (name.size() < 2 || !std::isupper(static_cast<unsigned char>(name[1]))) return nullptr;
     switch (name[0]) {
-      case 's': return &sprites;
-      case 'a': return &sounds;
-      case 'p': return &paths;
-      default: return nullptr;
+      case 's':
+        return &sprites;
+      case 'a':
+        return &sounds;
+      case 'p':
+        return &paths;
+      default:
+        return nullptr;
     }
   }
   /// "" when the asset name is held by its manifest (or is no asset name), else what is wrong.
@@ -90,7 +94,8 @@ std::vector<std::pair<std::string, int>> NamesIn(const std::string& text) {
     while (after < text.size()) {
       if (text[after] == ' ' || text[after] == ')') {
         ++after;
-      } else if (text[after] == ':' && text.find('"', after) == text.find_first_not_of(" :", after)) {
+      } else if (text[after] == ':' &&
+                 text.find('"', after) == text.find_first_not_of(" :", after)) {
         after = text.find('"', text.find('"', after) + 1) + 1;
       } else {
         break;
@@ -112,8 +117,8 @@ std::string Missing(const Manifests& man, const std::string& name) {
   return man.missing(name);
 }
 
-const char* const kGameFolders[] = {"app",       "core",     "world",        "dialogue",
-                                    "frontend",  "cursor",   "minigames",    "chases",
+const char* const kGameFolders[] = {"app",          "core",     "world",     "dialogue",
+                                    "frontend",     "cursor",   "minigames", "chases",
                                     "collectibles", "settings", "flashlight"};
 
 TEST(AssetNames, EveryNameTheCodeWritesWholeIsInItsManifest) {

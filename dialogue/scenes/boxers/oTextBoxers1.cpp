@@ -15,8 +15,8 @@ constexpr int kPages = 12;
 
 // The Boxers' picture while each page shows.
 constexpr std::array<const char*, kPages> kPoses = {
-    "sBoxersTalk",  "sBoxersTalk3", "sBoxersTalk1", "sBoxersTalk",  "sBoxersTalk2", "sBoxersTalk",
-    "sBoxersTalk",  "sBoxersTalk1", "sBoxersTalk",  "sBoxersTalk2", "sBoxersTalk3", "sBoxersTalk"};
+    "sBoxersTalk", "sBoxersTalk3", "sBoxersTalk1", "sBoxersTalk",  "sBoxersTalk2", "sBoxersTalk",
+    "sBoxersTalk", "sBoxersTalk1", "sBoxersTalk",  "sBoxersTalk2", "sBoxersTalk3", "sBoxersTalk"};
 
 }  // namespace
 
