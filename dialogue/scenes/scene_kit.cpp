@@ -17,11 +17,8 @@ namespace scenes {
 
 namespace {
 
-rt::Sound sound(std::string_view name) {
-  const rt::Sound s = rt::sound_find(name);
-  if (!s.valid()) rt::log_once("scenes: no sound " + std::string(name));
-  return s;
-}
+// A name no manifest holds is logged by the lookup itself, with the scene that asked.
+rt::Sound sound(std::string_view name) { return rt::sound_find(name); }
 
 }  // namespace
 
@@ -120,9 +117,7 @@ void Picture(rt::Instance* who, std::string_view sprite, double image, double sp
   if (sprite.empty()) {
     // the picture stays; only its frame and speed change
   } else if (const rt::Sprite s = rt::sprite_find(sprite); s.valid()) {
-    who->sprite_index = s;
-  } else {
-    rt::log_once("scenes: no sprite " + std::string(sprite));
+    who->sprite_index = s;  // (a name no manifest holds is logged by the lookup)
   }
   if (image > -2) who->image_index = image;
   if (speed > -2) who->image_speed = speed;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "asker.h"
 #include "core.h"
 #include "gfx/context.h"
 #include "gfx/raster.h"
@@ -156,10 +157,16 @@ void RuntimeCore::draw_world() {
     for (size_t k = 0; k < g_items.size(); ++k) {
       const DrawItem& it = g_items[k];
       if (it.inst) {
-        if (live(it.inst)) handler(*it.inst);
+        if (live(it.inst)) {
+          detail::Asking asking(it.inst);
+          handler(*it.inst);
+        }
       } else if (const auto* m = members_of(it)) {
         for (Instance* i : *m)
-          if (live(i)) handler(*i);
+          if (live(i)) {
+            detail::Asking asking(i);
+            handler(*i);
+          }
       }
     }
   };
@@ -169,7 +176,10 @@ void RuntimeCore::draw_world() {
   for (size_t k = 0; k < g_items.size(); ++k) {
     const DrawItem& it = g_items[k];
     if (it.inst) {
-      if (live(it.inst)) it.inst->on_draw();
+      if (live(it.inst)) {
+        detail::Asking asking(it.inst);
+        it.inst->on_draw();
+      }
       continue;
     }
     // Copy what we need: a handler may add layers and move the vector.
@@ -200,7 +210,10 @@ void RuntimeCore::draw_world() {
     }
     draw_layer_content(layers[static_cast<size_t>(it.layer)]);
     for (Instance* i : g_members[static_cast<size_t>(it.layer)])
-      if (live(i)) i->on_draw();
+      if (live(i)) {
+        detail::Asking asking(i);
+        i->on_draw();
+      }
     if (fx.kind == LayerEffect::Kind::Shake) matrix_reset_world();
     if (offscreen) {
       gfx::pop_target();
@@ -229,11 +242,17 @@ void RuntimeCore::draw_screen() {
   // The screen pass follows the same depth order as the world.
   for (const DrawItem& it : g_items) {
     if (it.inst) {
-      if (live(it.inst)) it.inst->on_draw_gui();
+      if (live(it.inst)) {
+        detail::Asking asking(it.inst);
+        it.inst->on_draw_gui();
+      }
     } else if (static_cast<size_t>(it.layer) < layers.size() &&
                layers[static_cast<size_t>(it.layer)].visible) {
       for (Instance* i : g_members[static_cast<size_t>(it.layer)])
-        if (live(i)) i->on_draw_gui();
+        if (live(i)) {
+          detail::Asking asking(i);
+          i->on_draw_gui();
+        }
     }
   }
   gfx::pop_target();

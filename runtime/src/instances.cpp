@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "asker.h"
 #include "core.h"
 #include "physics/physics_system.h"
 #include "runtime/draw.h"
@@ -70,6 +71,7 @@ Instance* RuntimeCore::create(const ObjectType& type, double x, double y, int la
     return nullptr;
   }
   adopt(inst, x, y, layer_index, depth);
+  detail::Asking asking(inst);
   inst->on_create();
   return inst;
 }

@@ -47,6 +47,13 @@ void warn(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+void warn_once(std::string_view line) {
+  LogState& s = state();
+  if (s.once.find(line) != s.once.end()) return;
+  s.once.emplace(line);
+  warn(line);
+}
+
 const std::vector<std::string>& log_lines() { return state().lines; }
 
 bool log_contains(std::string_view text) {

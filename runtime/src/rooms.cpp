@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "asker.h"
 #include "core.h"
 #include "physics/physics_system.h"
 #include "runtime/assets.h"
@@ -305,20 +306,29 @@ void RuntimeCore::enter_room(Room r, bool game_start) {
       if (!inst) continue;
       if (!p.name.empty() && code) {
         auto it = code->presets.find(p.name);
-        if (it != code->presets.end() && inst->alive()) it->second(*inst);
+        if (it != code->presets.end() && inst->alive()) {
+          detail::Asking asking(inst);
+          it->second(*inst);
+        }
       }
     }
     if (game_start) {
       const size_t n = order.size();
       for (size_t k = 0; k < n; ++k)
-        if (live(order[k])) order[k]->on_game_start();
+        if (live(order[k])) {
+          detail::Asking asking(order[k]);
+          order[k]->on_game_start();
+        }
     }
     if (code && code->start) code->start();
   }
   for (const auto& hook : room_entry_hooks()) hook(!restore);
   const size_t n = order.size();
   for (size_t k = 0; k < n; ++k)
-    if (live(order[k])) order[k]->on_room_start();
+    if (live(order[k])) {
+      detail::Asking asking(order[k]);
+      order[k]->on_room_start();
+    }
 }
 
 Instance* RuntimeCore::create_placed(const ObjectType& type, const PlacedInstance& p, int li) {
@@ -331,6 +341,7 @@ Instance* RuntimeCore::create_placed(const ObjectType& type, const PlacedInstanc
   inst->image_angle = p.angle;
   inst->image_blend = p.blend;
   inst->image_alpha = p.alpha;
+  detail::Asking asking(inst);
   inst->on_create();
   if (p.has_image) {
     inst->image_index = p.image_index;

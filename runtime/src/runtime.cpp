@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "asker.h"
 #include "core.h"
 #include "assets/sprite_cache.h"
 #include "audio/audio_system.h"
@@ -240,7 +241,10 @@ void RuntimeCore::frame() {
     const size_t n = order.size();
     for (size_t k = 0; k < n; ++k) {
       Instance* i = order[k];
-      if (live(i)) fn(*i);
+      if (live(i)) {
+        detail::Asking asking(i);
+        fn(*i);
+      }
     }
   };
 
@@ -265,8 +269,10 @@ void RuntimeCore::frame() {
   for (QueuedAsync& a : answers) {
     if (a.broadcast)
       each([&](Instance& i) { i.on_async(a.event); });
-    else if (Instance* i = resolve(a.target))
+    else if (Instance* i = resolve(a.target)) {
+      detail::Asking asking(i);
       i->on_async(a.event);
+    }
   }
 
   each([](Instance& i) {
@@ -320,6 +326,7 @@ void RuntimeCore::run_alarms() {
       if (t != at_start[k][static_cast<size_t>(a)]) continue;
       if (t > 0 && --t == 0) {
         t = -1;  // at rest before the handler runs, so the handler can arm it again
+        detail::Asking asking(i);
         i->on_alarm(a);
       }
     }
@@ -338,9 +345,11 @@ void RuntimeCore::advance_animation() {
     i->image_index += i->image_speed * s->speed;
     if (i->image_index >= frames) {
       i->image_index = std::fmod(i->image_index, frames);
+      detail::Asking asking(i);
       i->on_animation_end();
     } else if (i->image_index < 0 && i->image_speed < 0) {
       i->image_index = frames + std::fmod(i->image_index, frames);
+      detail::Asking asking(i);
       i->on_animation_end();
     }
   }

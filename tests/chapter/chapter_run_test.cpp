@@ -776,6 +776,7 @@ TEST_P(ChapterRun, PlaysThroughWithItsCheckpointsAndReplaysTheSame) {
   for (const std::string& r : Words(c.rooms))
     EXPECT_TRUE(p.rooms_entered().count(r)) << r << " was never entered";
   for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
+  for (const std::string& l : test::MissingAssetLines()) ADD_FAILURE() << l;
   const nlohmann::json settings = p.saved_settings();
   ASSERT_TRUE(settings.is_object()) << "no settings.txt";
   for (int a : c.achievements) {
@@ -893,6 +894,7 @@ TEST(WholeChapter, FromAnEmptySaveFolderToTheMenuAfterTheSecretScene) {
       acts.insert(k->act);
   EXPECT_EQ(acts, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   for (const std::string& f : p.checkpoint_faults()) ADD_FAILURE() << "checkpoint " << f;
+  for (const std::string& l : test::MissingAssetLines()) ADD_FAILURE() << l;
   for (const Stretch* c : road)
     for (const std::string& r : Words(c->rooms))
       if (!kContinueRooms.count(r)) {

@@ -230,8 +230,9 @@ void TheWoodsByTheLake(std::vector<Step>& s) {
 constexpr double kCabinBackX = 480, kCabinBackY = 755;
 constexpr double kCabinZoneX = 420, kCabinZoneY = 560;
 constexpr double kCabinDoorX = 485, kCabinDoorY = 215;
-constexpr double kTalkY = 95;
-constexpr double kTalkX[] = {75, 175, 275, 375, 475};
+// The middles of his five talk zones, in the order the road takes them (talk1, 2, 3, 5, 4).
+constexpr double kTalkX[] = {75, 140, 255, 245, 45};
+constexpr double kTalkY[] = {75, 35, 55, 195, 35};
 constexpr double kLeaveCabinX = 320, kLeaveCabinY = 325;
 constexpr int kCabinPictureClue = 8, kCabinPhotoClue = 7;
 
@@ -253,7 +254,7 @@ void DazorosCabin(std::vector<Step>& s) {
   s.push_back(WalksAgain("in Dazoro's cabin"));
   // His five talks, two of them with a picture and a clue each.
   for (size_t k = 0; k < 5; ++k)
-    Examine(s, "Dazoro's talk " + std::to_string(k + 1), kTalkX[k], kTalkY);
+    Examine(s, "Dazoro's talk " + std::to_string(k + 1), kTalkX[k], kTalkY[k]);
   s.back().then = [](Autoplayer&) {
     EXPECT_EQ(Clue(kCabinPictureClue), 1);
     EXPECT_EQ(Clue(kCabinPhotoClue), 1);

@@ -10,6 +10,7 @@
 
 #include "assets/names.h"
 #include "collectibles/oCollectiblesMenu.h"
+#include "core/oControllerAudioDebug.h"
 #include "core/oRoomRestart.h"
 #include "core/save_progress.h"
 #include "frontend/act_select.h"
@@ -384,6 +385,37 @@ TEST_F(Menus, TheDeveloperSwitchLeadsToTheActMenuWhichStartsActs) {
   press_once(kInteract);
   EXPECT_TRUE(gate());
   EXPECT_GT(until_room("qmrRida2", 60), 0);
+}
+
+// The speaker manager's debug twin stands in the test menu: on its first step it lists the audio
+// listeners the platform offers (here only the room's own), and, no pad loudspeaker among them,
+// makes no emitter and plays no test sound; it lists them once.
+TEST_F(Menus, TheTestMenuListsTheAudioListenersOnce) {
+  oSettings* s = boot(true, kPlayRooms);
+  s->beta = true;
+  step(11);
+  go("CHAPTERSELECT");
+  step(2);
+  press_once(kInteract);
+  press_once(rt::Key::Right, 11);
+  rt::log_clear();
+  press_once(kInteract);
+  ASSERT_EQ(here(), "TESTMENU");
+  step(30);
+  const oControllerAudioDebug* debug = rt::instance_first<oControllerAudioDebug>();
+  ASSERT_NE(debug, nullptr) << "the test menu places it";
+  EXPECT_TRUE(debug->setup);
+  EXPECT_FALSE(rt::audio_emitter_exists(debug->emitter));
+  const auto count = [](const std::string& text) {
+    int n = 0;
+    for (const std::string& l : rt::log_lines()) n += l == text;
+    return n;
+  };
+  EXPECT_EQ(count("Listeners detected: 1"), 1);
+  EXPECT_EQ(count(R"(Listener 0: {"index":0,"mask":1,"name":"default"})"), 1);
+  EXPECT_EQ(count("Controller setup complete!"), 1);
+  EXPECT_FALSE(logged("Emitter 0 mask set"));
+  EXPECT_FALSE(logged("Played test sound on controller"));
 }
 
 }  // namespace

@@ -206,4 +206,11 @@ void RuntimeTest::pad_axis(rt::PadAxis a, double value, int pad) {
   rt::input_post(e);
 }
 
+std::vector<std::string> MissingAssetLines() {
+  std::vector<std::string> out;
+  for (const std::string& l : rt::log_lines())
+    if (l.find("\" is not in the manifest (asked by ") != std::string::npos) out.push_back(l);
+  return out;
+}
+
 }  // namespace test

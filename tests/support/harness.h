@@ -104,6 +104,10 @@ class RuntimeTest : public ::testing::Test {
   std::vector<rt::Key> release_next_;
 };
 
+/// The lines of the log that say a sprite, sound, path or curve was asked for by a name no manifest
+/// holds (each names the asset and who asked); a run of the game's roads must have none.
+std::vector<std::string> MissingAssetLines();
+
 /// A pixel of an image as the game's colour number (alpha ignored).
 inline rt::Colour colour_at(const rt::Image& img, int x, int y) {
   return rt::pixel_colour(img.at(x, y));

@@ -23,7 +23,8 @@ bool IsErrorLine(std::string line) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (const char* bad :
        {"error", "cannot", "no sprite named", "should be", "out of range", "no usable",
-        "no such file", "no such room", "not valid", "knows no field", "has no layer"})
+        "no such file", "no such room", "not valid", "knows no field", "has no layer",
+        "is not in the manifest"})
     if (line.find(bad) != std::string::npos) return true;
   return false;
 }

@@ -16,7 +16,7 @@ class oMousePlayer;
 namespace worldtest {
 
 /// A log line that tells a room is broken: a missing map, sprite, room, file, field or layer, a bad
-/// value.
+/// value, an asset asked for by a name no manifest holds.
 bool IsErrorLine(std::string line);
 
 /// The room just entered, checked as the room tours do: its map is a file of the game, no log

@@ -162,9 +162,7 @@ const std::vector<RoomSound>& Rows() {
 // clang-format on
 
 rt::Sound Find(const char* name) {
-  const rt::Sound s = rt::sound_find(name);
-  if (!s.valid()) rt::log_once(std::string("room sound: no sound named ") + name);
-  return s;
+  return rt::sound_find(name);  // a name no manifest holds is logged by the lookup
 }
 
 void LoopNow(rt::Sound s) { rt::audio_play_sound(s, kPriority, true); }

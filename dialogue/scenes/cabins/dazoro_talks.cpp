@@ -49,12 +49,15 @@ void DazoroTalk::on_step() {
     }
   }
   // An ended talk that lingers takes no more presses: its end runs once.
-  if (ended_ || !dialogue::PageTurnPressed() || !CanTurn()) return;
-  if (!LastPage()) {
-    NextPage();
-    return;
+  if (!ended_ && dialogue::PageTurnPressed() && CanTurn()) {
+    if (!LastPage()) {
+      NextPage();
+    } else {
+      Finish();
+      if (!alive()) return;
+    }
   }
-  Finish();
+  OnStep();
 }
 
 void DazoroTalk::Finish() {

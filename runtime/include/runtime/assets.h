@@ -57,7 +57,11 @@ struct SpriteData {
 /// now: the pixels are made on first use. A definition without a size takes it from the strip's
 /// PNG header.
 Sprite sprite_add(const SpriteDef& def);
+/// The sprite of that name; a name the manifests lack gives none and is logged once (rt::warn),
+/// naming it and the object that asked.
 Sprite sprite_find(std::string_view name);
+/// Whether a sprite of that name exists, saying nothing either way (for art a caller may do without).
+bool sprite_exists(std::string_view name);
 /// The sprite with its pixels, made now if they are not in the cache: the PNG strip when the
 /// asset folders hold a usable one, else the placeholder (a file that cannot be used is logged
 /// once, naming it and the problem). The pointer and its frames hold until the end of the

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/types.h"
 
@@ -67,7 +68,11 @@ Sound sound_add(const SoundDef& def);
 /// loop}); entries are added in name order, the order of the generated sound names. An entry
 /// whose file lies outside the asset folders (absolute, or climbing out with "..") is refused.
 bool sound_manifest_load(const std::filesystem::path& file);
+/// The sound of that name; a name the manifests lack gives none and is logged once (rt::warn),
+/// naming it and the object that asked.
 Sound sound_find(std::string_view name);
+/// Whether a sound of that name exists, saying nothing either way.
+bool sound_exists(std::string_view name);
 const std::string& sound_get_name(Sound s);
 int sound_count();
 /// The definition as loaded (loop points as declared, not as changed since).
@@ -192,6 +197,16 @@ void audio_listener_orientation(double look_x, double look_y, double look_z, dou
                                 double up_y, double up_z);
 double audio_listener_x();
 double audio_listener_y();
+
+/// One listener the platform offers: its number, its name and the mask of the emitters it hears.
+struct ListenerInfo {
+  int index = 0;
+  std::string name;
+  int mask = 0;
+};
+/// The listeners the platform offers. The mixer has the one listener above ("default", mask 1);
+/// no gamepad loudspeaker is offered as a listener of its own on this machine.
+std::vector<ListenerInfo> audio_listeners();
 
 /// A new emitter at (0, 0, 0), gain 1, without fall-off until audio_emitter_falloff is set.
 Emitter audio_emitter_create();

@@ -34,8 +34,11 @@ Curve animcurve_add(std::string name, std::vector<CurveChannel> channels);
 /// Loads a curve manifest (JSON object: name -> curve); curves are added in name order.
 /// A missing or malformed file or entry is logged with the file name and what is wrong.
 bool curve_manifest_load(const std::filesystem::path& file);
-/// The curve of that name, or none.
+/// The curve of that name, or none (a name the manifest lacks is logged once, rt::warn, naming it
+/// and the object that asked).
 Curve animcurve_find(std::string_view name);
+/// Whether a curve of that name exists, saying nothing either way.
+bool animcurve_exists(std::string_view name);
 bool animcurve_exists(Curve c);
 const std::string& animcurve_get_name(Curve c);
 int animcurve_count();

@@ -15,6 +15,9 @@ void log_once(std::string_view line);
 /// A warning or an error the player should see: logged, and written to stderr once per distinct
 /// text (the rest of the log reaches stderr only when echoed).
 void warn(std::string_view line);
+/// A warning written once per distinct text until the log is cleared (a lookup that fails every
+/// frame says so once).
+void warn_once(std::string_view line);
 /// Every line logged since the log was last cleared.
 const std::vector<std::string>& log_lines();
 /// True when some line contains the text.

@@ -28,7 +28,11 @@ Path path_add(std::string name = {});
 /// Loads a path manifest (JSON object: name -> path); paths are added in name order.
 /// A missing or malformed file or entry is logged with the file name and what is wrong.
 bool path_manifest_load(const std::filesystem::path& file);
+/// The path of that name; a name the manifest lacks gives none and is logged once (rt::warn),
+/// naming it and the object that asked.
 Path path_find(std::string_view name);
+/// Whether a path of that name exists, saying nothing either way.
+bool path_exists(std::string_view name);
 bool path_exists(Path p);
 const std::string& path_get_name(Path p);
 int path_count();

@@ -21,6 +21,7 @@
 #include <string>
 #include <system_error>
 
+#include "asker.h"
 #include "assets/manifest.h"
 #include "assets/placeholder_art.h"
 #include "assets/png_decode.h"
@@ -402,7 +403,14 @@ Sprite sprite_add(const SpriteDef& def) {
 Sprite sprite_find(std::string_view name) {
   auto& index = sprite_index_by_name();
   auto it = index.find(name);
-  return it == index.end() ? Sprite{} : Sprite{it->second};
+  if (it != index.end()) return Sprite{it->second};
+  detail::warn_missing_asset("sprite", name);
+  return Sprite{};
+}
+
+bool sprite_exists(std::string_view name) {
+  auto& index = sprite_index_by_name();
+  return !name.empty() && index.find(name) != index.end();
 }
 
 const SpriteData* sprite_data(Sprite s) {

@@ -689,6 +689,10 @@ double audio_listener_y() {
   return sys().listener.y;
 }
 
+std::vector<ListenerInfo> audio_listeners() {
+  return {ListenerInfo{.index = 0, .name = "default", .mask = 1}};
+}
+
 Emitter audio_emitter_create() {
   System& S = sys();
   const std::uint32_t id = S.next_emitter++;

@@ -16,6 +16,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "asker.h"
 #include "assets/manifest.h"
 #include "audio/placeholder_sound.h"
 #include "audio/sound_data.h"
@@ -282,7 +283,14 @@ Sound sound_add(const SoundDef& def) {
 Sound sound_find(std::string_view name) {
   auto& index = audio::index_by_name();
   auto it = index.find(name);
-  return it == index.end() ? Sound{} : Sound{it->second};
+  if (it != index.end()) return Sound{it->second};
+  detail::warn_missing_asset("sound", name);
+  return Sound{};
+}
+
+bool sound_exists(std::string_view name) {
+  auto& index = audio::index_by_name();
+  return !name.empty() && index.find(name) != index.end();
 }
 
 const std::string& sound_get_name(Sound s) {

@@ -22,12 +22,6 @@ struct Box {
   bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
-struct Noted {
-  std::string text;
-  const Image* target;
-  double x0, y0, x1, y1;  // the frame's bounds in the target's pixels
-};
-
 // A run drawing outside frames (a test, a tool) never clears the list: this bounds it.
 constexpr size_t kMaxNoted = 4096;
 constexpr int kGlyphHeightPx = 7;
@@ -36,8 +30,8 @@ constexpr int kBackingAlpha = 190;
 // Where above and below are taken, the name may climb this many rows further up.
 constexpr int kExtraRows = 3;
 
-std::vector<Noted>& noted() {
-  static std::vector<Noted> list;
+std::vector<LabelNote>& noted() {
+  static std::vector<LabelNote> list;
   return list;
 }
 
@@ -82,6 +76,8 @@ size_t labels_noted() {
   return noted().size();
 }
 
+const std::vector<LabelNote>& labels_list() { return noted(); }
+
 void labels_draw(Image& screen, const Image& app) {
   if (noted().empty() || screen.width <= 0 || screen.height <= 0) return;
   // What went onto the application surface reaches the screen scaled to it.
@@ -93,7 +89,7 @@ void labels_draw(Image& screen, const Image& app) {
     Box box;
   };
   std::vector<OnScreen> shown;
-  for (const Noted& n : noted()) {
+  for (const LabelNote& n : noted()) {
     double sx = 1, sy = 1;
     if (n.target == &app) {
       sx = ax;

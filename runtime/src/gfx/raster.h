@@ -144,6 +144,15 @@ void vertex_reset();
 
 // --- Placeholder labels (--labels) -------------------------------------------------------------
 
+/// A placeholder frame noted this frame: "name" or "name frame" for a sprite of several frames,
+/// the image it went into and its bounds there in pixels.
+struct LabelNote {
+  std::string text;
+  const Image* target;
+  double x0, y0, x1, y1;
+};
+/// What was noted since the frame's drawing began (tests read where each placeholder landed).
+const std::vector<LabelNote>& labels_list();
 /// Notes where a frame of a placeholder sprite lands on the current target, named "name" or
 /// "name frame" for a sprite of several frames.
 void label_note(const std::string& name, int frame, int frames, const ImageDraw& d);

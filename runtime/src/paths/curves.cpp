@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "asker.h"
 #include "assets/manifest.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
@@ -152,11 +153,23 @@ bool curve_manifest_load(const std::filesystem::path& file) {
   return ok;
 }
 
-Curve animcurve_find(std::string_view name) {
+namespace {
+Curve animcurve_lookup(std::string_view name) {
   const auto& t = curves();
   for (size_t i = 0; i < t.size(); ++i)
     if (t[i].name == name) return Curve{static_cast<std::int32_t>(i)};
   return Curve{};
+}
+}  // namespace
+
+Curve animcurve_find(std::string_view name) {
+  const Curve c = animcurve_lookup(name);
+  if (!c.valid()) detail::warn_missing_asset("curve", name);
+  return c;
+}
+
+bool animcurve_exists(std::string_view name) {
+  return !name.empty() && animcurve_lookup(name).valid();
 }
 
 bool animcurve_exists(Curve c) {

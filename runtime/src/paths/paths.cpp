@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "asker.h"
 #include "assets/manifest.h"
 #include "core.h"
 #include "paths/paths_system.h"
@@ -288,12 +289,22 @@ bool path_manifest_load(const std::filesystem::path& file) {
   return ok;
 }
 
-Path path_find(std::string_view name) {
+namespace {
+Path path_lookup(std::string_view name) {
   const auto& t = paths();
   for (size_t i = 0; i < t.size(); ++i)
     if (!t[i].name.empty() && t[i].name == name) return Path{static_cast<std::int32_t>(i)};
   return Path{};
 }
+}  // namespace
+
+Path path_find(std::string_view name) {
+  const Path p = path_lookup(name);
+  if (!p.valid()) detail::warn_missing_asset("path", name);
+  return p;
+}
+
+bool path_exists(std::string_view name) { return !name.empty() && path_lookup(name).valid(); }
 
 bool path_exists(Path p) {
   return path_at(p) != nullptr;

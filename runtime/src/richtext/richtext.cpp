@@ -108,7 +108,8 @@ void RichText::parse() const {
     return f.valid();
   };
   lookup.sprite = [](std::string_view name, Sprite& s) {
-    s = sprite_find(name);
+    // A tag that names no sprite may be a colour or plain text: no lookup to warn about.
+    s = sprite_exists(name) ? sprite_find(name) : Sprite{};
     return s.valid();
   };
   items_ = richtext::parse_markup(text_, lookup);

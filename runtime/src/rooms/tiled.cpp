@@ -423,7 +423,7 @@ void flatten(const Reader& r, const json& layers, double ox, double oy, bool vis
 }
 
 Sprite sprite_named(const Reader& r, const std::string& name, const std::string& where) {
-  const Sprite s = sprite_find(name);
+  const Sprite s = sprite_exists(name) ? sprite_find(name) : Sprite{};
   if (!s) r.problem(where + "no sprite named \"" + name + "\"");
   return s;
 }
@@ -503,7 +503,7 @@ void read_image_layer(const Reader& r, const json& l, const json& props, LayerDe
   } else if (!image.empty()) {
     // Without a sprite property, an image named after a sprite (art/bgGarden.png) is that sprite.
     const std::string stem = std::filesystem::path(image).stem().string();
-    def.sprite = sprite_find(stem);
+    def.sprite = sprite_exists(stem) ? sprite_find(stem) : Sprite{};
     if (!def.sprite)
       r.problem(where + "image \"" + image +
                 "\" is no sprite; give the layer a \"sprite\" property");

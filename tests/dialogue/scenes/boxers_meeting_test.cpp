@@ -173,6 +173,62 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const ::testing::TestParamInfo<MeetingCase>& i) { return std::string(i.param.name); });
 
+// The older plain box of the meeting, standing in the room in the place of the voiced one: its
+// twelve English lines with the Boxers' blip and a pose by page, the question on the Jumpscare
+// layer with the box's own backdrop, answered through the close-up's own row.
+TEST_F(BoxersMeeting, ThePlainMeetingPosesByPageAndAsksTheSameQuestion) {
+  enter("qmrBoxers");
+  ASSERT_EQ(here(), "qmrBoxers");
+  rt::instance_destroy_all(*rt::object_find("oTextBoxers"));
+  step(1);
+  scenes::Loop("aAmbienceSlow");
+  step(1);
+  const rt::ObjectType* plain = rt::object_find("oTextBoxers1");
+  ASSERT_NE(plain, nullptr);
+  auto* s = static_cast<DialogueScene*>(rt::instance_create_layer(0, 0, "Text", *plain));
+  oBoxersTalk* talker = rt::instance_first<oBoxersTalk>();
+  ASSERT_NE(talker, nullptr);
+  step(1);
+  EXPECT_FALSE(playing("aAmbienceSlow")) << "it stops the ambience as it opens";
+  EXPECT_EQ(s->name, "???");
+  ASSERT_EQ(s->text.size(), 12u);
+  EXPECT_EQ(s->text[11], "Will you fight in the competition for us?");
+  const char* const poses[12] = {"sBoxersTalk",  "sBoxersTalk3", "sBoxersTalk1", "sBoxersTalk",
+                                 "sBoxersTalk2", "sBoxersTalk",  "sBoxersTalk",  "sBoxersTalk1",
+                                 "sBoxersTalk",  "sBoxersTalk2", "sBoxersTalk3", "sBoxersTalk"};
+  const rt::Handle h = s->handle();
+  for (int p = 0; p < 12; ++p) {
+    ASSERT_TRUE(rt::instance_exists(h));
+    ASSERT_EQ(s->page, p);
+    // While the page types the blip sounds and the Boxers move; typed, they rest on frame 0.
+    bool blip = false, moved = false;
+    while (!s->skip) {
+      step(1);
+      blip = blip || playing("aTextBoxers");
+      moved = moved || talker->image_speed == 1;
+      EXPECT_EQ(rt::sprite_get_name(talker->sprite_index), poses[p]) << "page " << p;
+    }
+    step(1);
+    EXPECT_TRUE(blip) << "page " << p;
+    EXPECT_TRUE(moved) << "page " << p;
+    EXPECT_EQ(talker->image_index, 0) << "page " << p;
+    interact();
+  }
+  EXPECT_FALSE(rt::instance_exists(h));
+  EXPECT_TRUE(playing("aTextFinished"));
+  EXPECT_EQ(talker->image_speed, 0);
+  EXPECT_EQ(talker->image_index, 0);
+  EXPECT_TRUE(world::exists_named("oTextBoxEnd1"));
+  const oYesNo* box = rt::instance_first<oYesNo>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->layer, rt::layer_get_index("Jumpscare"));
+  EXPECT_EQ(box->c, yesno::kBackdropNight) << "the box's own backdrop, not black";
+  EXPECT_FALSE(rt::log_contains("is not in the manifest"));
+  answer(true);
+  EXPECT_NE(scene("oTextBoxersYes"), nullptr) << "the close-up's row answers it";
+  EXPECT_EQ(talker->tries, 1);
+}
+
 TEST_F(BoxersMeeting, TheThirdYesSharesTheLastThreePagesOfTheFirst) {
   enter("qmrBoxers");
   rt::instance_destroy_all(rt::instance_first<DialogueScene>()->type());

@@ -127,7 +127,7 @@ TEST_F(DazoroArrival, NinePagesOnHisTalkerThenTheCabinOneTalkAndOutByTheLake) {
   ASSERT_NE(h, nullptr);
   step(20);  // the Hand is the player's again after the wipe
   ASSERT_FALSE(h->idle);
-  rt::phy_position_set(*h, 75, 95);
+  rt::phy_position_set(*h, 75, 75);
   step(2);
   interact();
   ASSERT_TRUE(open("oTextCabinDazoro1"));
