@@ -7,6 +7,7 @@
 #include "assets/names.h"
 #include "core/languages.h"
 #include "cursor/oMouse.h"
+#include "dialogue/oText.h"
 #include "flashlight/directors/oCTSAragor.h"
 #include "flashlight/directors/oCTSBallPit.h"
 #include "flashlight/directors/oCTSSpiderBunny.h"
@@ -241,11 +242,20 @@ TEST_F(StrandTest, TheYardsArrivalPlaysOnceAndPutsRidaWhereHerFigureStood) {
   EXPECT_TRUE(rt::audio_is_playing(aAmbience5));
   EXPECT_NEAR(rida()->x, 633, 2);
   EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), rida());
+  // She steps out clear of every remark: her first press outside reads nothing.
+  EXPECT_FALSE(rida()->text);
+  tap(Key::Z);
+  step(3);
+  EXPECT_FALSE(rt::instance_exists<oText>()) << "a remark opened where she stepped out";
   enter("lvStreetHidden");
   enter("lvHouseOutside");
   step(30);
   EXPECT_EQ(scene(), nullptr);
   EXPECT_EQ(rt::instance_number<oPlayer>(), 1);
+  // The look back at the door is a step up, at the door itself.
+  rida()->Place(633, 428);
+  step(2);
+  EXPECT_TRUE(rida()->text);
 }
 
 TEST_F(StrandTest, TheStreetsWalkInEndsWithRidaThinkingShesFollowed) {
