@@ -3,7 +3,6 @@
 #include "assets/names.h"
 #include "core/globals.h"
 #include "cursor/oMouse.h"
-#include "flashlight/oRunBar.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/verbs.h"
@@ -32,10 +31,11 @@ void oHUDButton::on_step() {
   }
   image_index = 1;
   cursor->depth = kCursorOverDepth;
-  // A tap of the touch cursor counts as a click too, or a close-up could not be left by touch;
-  // and while a mash meter is up the presses belong to it, never to the way out.
+  // A tap of the touch cursor counts as a click too, or a close-up could not be left by touch.
+  // The way out stays open while a mash meter is up: a press with the hidden cursor resting here
+  // leaves, whatever the meter makes of it.
   const bool pressed = rt::verb_check_pressed("interact") || global.mouseClickPressed;
-  if (pressed && !MashMeterShowing()) {
+  if (pressed) {
     if (aClose.valid()) rt::audio_play_sound(aClose, 1, false);
     global.exitRoom = true;
   } else {

@@ -23,10 +23,6 @@ bool in_sink() {
 
 }  // namespace
 
-bool MashMeterShowing() {
-  return rt::instance_exists<oRunBar>();
-}
-
 void oRunBar::on_create() {
   sprite_index = sRunBarTop;
   rt::instance_destroy_all<oMouse>();

@@ -31,6 +31,3 @@ class oMashButton : public oRunBar {
   void on_draw() override {}
   void on_draw_gui() override;
 };
-
-/// True while a mash meter of either kind is up (the exit button stands aside then).
-bool MashMeterShowing();

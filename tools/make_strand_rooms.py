@@ -169,7 +169,9 @@ def lv_house_outside():
     talk(m, "pool", 300, 700, 100, 60)
     talk(m, "car", 1000, 500, 100, 60)
     talk(m, "blockedPath", 1200, 1500, 80, 60)
-    talk(m, "noGoingBack", 600, 440, 60, 40)
+    # At the front door, above where Rida steps out (the arrival leaves her at (633, 443), the
+    # warp at (633, 463)), so that her first press outside is not taken for a look back.
+    talk(m, "noGoingBack", 603, 406, 60, 30)
     talk(m, "toolbox", 1500, 700, 40, 40)
     m.put("Instances", "oBushHouse", 500, 420)
     m.put("Instances", "oBushHouse", 760, 420)
@@ -396,8 +398,8 @@ ROOMS = {
     "DEMOEND3": demo_end3,
 }
 FILMS = {"ctsSlide": "oCTSSlide", "lvFlashback": "oTextFlashback", "lvVictims": "oCTSVictims",
-         "DEMOEND": "oTextDemoEnd", "CREDITSEND1": "oCreditsDEMO"}
-SCREENS = ["lvFlashbackEnd", "CREDITS", "CREDITSEND", "DEMOEND1", "DEMOEND2", "DEMOEND4",
+         "DEMOEND": "oTextDemoEnd", "CREDITSEND1": "oCreditsDEMO", "CREDITS": "oCreditsStrand"}
+SCREENS = ["lvFlashbackEnd", "CREDITSEND", "DEMOEND1", "DEMOEND2", "DEMOEND4",
            "DEMOEND5"]
 
 

@@ -68,8 +68,6 @@ void LegacyBoxScene::Speaker(const char* label, rt::Sound blip) {
 }
 
 bool LegacyBoxScene::GateOpen() const {
-  // The page has been on show for a frame at least: the opening delay never eats page 0.
-  if (timer >= -2) return false;
   switch (form_.gate) {
     case Gate::Free: return true;
     case Gate::TalkHeld: return !talk;

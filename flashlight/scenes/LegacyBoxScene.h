@@ -10,8 +10,9 @@
 // looked up once at creation.
 //
 // Every gate also takes a click or a tap (`global.mouseClickPressed`), so a player on a touch
-// screen, whose on-screen buttons hide while a dialogue is open, can always turn the page; and no
-// gate turns a page before it has begun to show, so the opening delay never throws page 0 away.
+// screen, whose on-screen buttons hide while a dialogue is open, can always turn the page. The
+// opening delay holds no gate of its own: a press in it turns page 0 away unseen wherever the
+// page's gate is open then (the free gate, the talk-held ones once their blip is silent).
 #pragma once
 
 #include <string>

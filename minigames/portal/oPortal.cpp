@@ -107,6 +107,12 @@ void SteerFreely() {
   if (oMousePlayer* hand = rt::instance_first<oMousePlayer>()) hand->state = "MOVE_PORTAL";
 }
 
+// The side phases turn the speed lines sideways and leave their downward drift as it is; the
+// second top phase sets both.
+void DriftSideways(double xx) {
+  rt::with<oSpeedLines>([&](oSpeedLines& s) { s.xx = xx; });
+}
+
 void Drift(double xx, double yy) {
   rt::with<oSpeedLines>([&](oSpeedLines& s) {
     s.xx = xx;
@@ -229,7 +235,7 @@ void oPortal::on_alarm(int n) {
       side = true;
       FollowPath("pPortalPath", kPathSpeedLeft);
       minigames::Play(aWindStrong);
-      Drift(kDriftLeft, kDriftTopY);
+      DriftSideways(kDriftLeft);
       if (projectileInterval > 0) alarm[kProjectile] = projectileInterval;
       alarm[kLeftPost] = kGlideFrames;
       break;
@@ -262,7 +268,7 @@ void oPortal::on_alarm(int n) {
       flip = true;
       FollowPath("pPortalPath2", kPathSpeed);
       minigames::Play(aWindStrong);
-      Drift(kDriftRight, kDriftTopY);
+      DriftSideways(kDriftRight);
       alarm[kRightPost] = kGlideFrames;
       break;
     case kRightPost:

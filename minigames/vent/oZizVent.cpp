@@ -158,7 +158,7 @@ void oZizVent::on_step() {
                                                : rt::noone;
     deadend = (side == kLeftGood ? right : left) ? (side == kLeftGood ? right : left)->handle()
                                                  : rt::noone;
-    rt::with<oLightVent>([this](oLightVent& l) { l.state = l.side == side ? 1 : 0; });
+    rt::with<oLightVent>([this](oLightVent& l) { l.SetLit(l.side == side); });
   }
   oMouse* cursor = rt::instance_first<oMouse>();
   if (!cursor) return;

@@ -37,6 +37,8 @@ std::string read_file(const fs::path& p) {
 constexpr std::uint64_t kSeed = 7;
 constexpr long kPressEvery = 6;  // frames between page-turn presses
 constexpr long kLastFrame = 40000;
+// How often the end of the run is looked at for the credits, well within their roll.
+constexpr long kCreditsPoll = 500;
 // Where the pointer rests once the cursor is there, to read the view from the cursor's place.
 constexpr double kProbeX = 100, kProbeY = 100;
 constexpr double kTouchProbeX = 250, kTouchProbeY = 40;
@@ -210,8 +212,12 @@ TEST_P(StrandRun, FromTheBallPitToTheCredits) {
     at(f + 1, "key down down");
   }
   // --- The rest plays by itself and the presses: the outburst, the flashback, the tunnel, the
-  // creature, the victims' film and back, the last words, the black, the credits.
-  st = run(kLastFrame);
+  // creature, the victims' film and back, the last words, the black, the credits (read while
+  // they roll: they go on to the main menu by themselves).
+  for (long g = f; g < kLastFrame && st["room"] != "CREDITS";) {
+    g = std::min(kLastFrame, g + kCreditsPoll);
+    st = run(g);
+  }
   EXPECT_EQ(st["room"], "CREDITS");
   expect_replay_ends_the_same("CREDITS");
 }

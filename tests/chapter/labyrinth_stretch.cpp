@@ -488,6 +488,8 @@ constexpr double kClearAbovePx = 60, kClearSidePx = 45;
 constexpr double kCrossAheadPx = 140;  // a rock nearer than this along its flight is about to pass
 constexpr double kRockHalfPx = 16;     // a rock's half width and the Hand's, with room to spare
 
+}  // namespace
+
 /// Each frame of the fall: the rocks on their way read, and the Hand steered to the nearest place
 /// off every one's line (from above: their columns; from the sides: their rows).
 void DodgeTheRocks(Autoplayer& p) {
@@ -545,6 +547,8 @@ void DodgeTheRocks(Autoplayer& p) {
       p.key(best > at ? "right" : "left", true);
   }
 }
+
+namespace {
 
 // Walks to just below the room's question marker (`below` px) and, once it asks, says yes.
 std::function<void(Autoplayer&)> AnswerTheQuestion(double below) {

@@ -738,6 +738,7 @@ std::vector<Step> PlaygroundToTheCredits() {
       WaitRoom("the creature's taunt and its name", "lvVictims", 4000),
       WaitRoom("the victims' film", "lvPlaygroundTunnel", 600),
       WaitRoom("her cry, its last words, the black", "CREDITS", 4000),
+      WaitRoom("the strand's credits, rolled on to the main menu", "MENU", 2500),
   };
 }
 
@@ -791,7 +792,7 @@ TEST_P(StrandRun, FromThePhotoAlbumNarrationToTheCredits) {
   const std::string why = p.play(Watched(road, seen), blocked);
   EXPECT_EQ(why, "");
   EXPECT_FALSE(blocked);
-  EXPECT_EQ(p.room(), "CREDITS");
+  EXPECT_EQ(p.room(), "MENU");
   // Every scene was read to its last page and closed.
   for (const char* name : kRoadScenes) {
     const auto it = seen->find(name);
@@ -806,7 +807,8 @@ TEST_P(StrandRun, FromThePhotoAlbumNarrationToTheCredits) {
       "lvStreetHidden",     "lvStreetHidden1", "lvStreet",    "lvStreetSave",
       "lvNewspaper",        "lvStreet2",       "lvStreet1",   "lvShoes",
       "ctsSlide",           "lvPlayground",    "lvFlashback", "lvFlashbackEnd",
-      "lvPlaygroundTunnel", "lvVictims",       "CREDITS"};
+      "lvPlaygroundTunnel", "lvVictims",       "CREDITS",     "EXIT",
+      "MENU"};
   for (size_t n = 1; n < order.size(); ++n) {
     ASSERT_GE(p.entered(order[n]), 0) << order[n] << " never entered";
     EXPECT_GT(p.entered(order[n]), p.entered(order[n - 1])) << order[n] << " came too early";

@@ -50,63 +50,69 @@ class CloseUps : public StrandTest {
     tap(Key::Z);
     step(1);
   }
+  // The sink as a player works it, from the living room to the meter: the faucet turned, the
+  // holder dragged off its slot, the water risen and full, and a tap on the glint.
+  void open_the_meter() {
+    Controller()->key = 1;
+    open_from("lvHouse1", 460, 130, "lvSink");
+    ASSERT_NE(cursor(), nullptr);
+    EXPECT_EQ(Controller()->hud, 1);
+    step(1);
+    EXPECT_TRUE(rt::instance_exists<oHUDButton>());
+
+    // The faucet.
+    const oFaucet* faucet = rt::instance_first<oFaucet>();
+    ASSERT_NE(faucet, nullptr);
+    click_at(faucet->x, faucet->y);
+    EXPECT_EQ(faucet->state, "START");
+    step(60);
+    EXPECT_EQ(faucet->state, "END");
+    const oSinkWater* water = rt::instance_first<oSinkWater>();
+    ASSERT_NE(water, nullptr);
+    step(40);
+    EXPECT_EQ(water->state, "FILL");
+
+    // The holder dragged off its slot (a held button passing over it picks it up).
+    oSinkHolder* holder = rt::instance_first<oSinkHolder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->put);
+    point_at(holder->x, holder->y);
+    step(2);
+    button_at(true, holder->x, holder->y);
+    step(2);
+    const double hx = holder->x, hy = holder->y;
+    for (int n = 1; n <= 20; ++n) {
+      point_at(hx, hy - 2 * n);  // slowly: the holder keeps under the cursor
+      step(1);
+    }
+    button_at(false, holder->x, holder->y);
+    step(2);
+    EXPECT_FALSE(holder->put);
+
+    // The water rises at the next 200-frame check, then stands full for 200 frames: the glint.
+    int frames = 0;
+    while (!rt::instance_exists<oShine>() && frames < 700) {
+      step(1);
+      ++frames;
+    }
+    ASSERT_TRUE(rt::instance_exists<oShine>());
+    EXPECT_EQ(water->state, "GROW_END");
+    EXPECT_TRUE(rt::audio_is_playing(aFaucetFull));
+
+    // A tap on the glint opens the meter (the touch cursor's tap counts as the click).
+    const oShine* glint = rt::instance_first<oShine>();
+    click_at(glint->x, glint->y);
+    ASSERT_TRUE(rt::instance_exists<oRunBar>());
+  }
 };
 
 // The sink from the faucet to the front door.
 TEST_F(CloseUps, TheSinkGivesTheSecondKeyAndTheFrontDoorOpens) {
-  Controller()->key = 1;
-  open_from("lvHouse1", 460, 130, "lvSink");
-  ASSERT_NE(cursor(), nullptr);
-  EXPECT_EQ(Controller()->hud, 1);
+  open_the_meter();
+  ASSERT_FALSE(HasFatalFailure());
   step(1);
-  EXPECT_TRUE(rt::instance_exists<oHUDButton>());
-
-  // The faucet.
-  const oFaucet* faucet = rt::instance_first<oFaucet>();
-  ASSERT_NE(faucet, nullptr);
-  click_at(faucet->x, faucet->y);
-  EXPECT_EQ(faucet->state, "START");
-  step(60);
-  EXPECT_EQ(faucet->state, "END");
-  const oSinkWater* water = rt::instance_first<oSinkWater>();
-  ASSERT_NE(water, nullptr);
-  step(40);
-  EXPECT_EQ(water->state, "FILL");
-
-  // The holder dragged off its slot (a held button passing over it picks it up).
-  oSinkHolder* holder = rt::instance_first<oSinkHolder>();
-  ASSERT_NE(holder, nullptr);
-  EXPECT_TRUE(holder->put);
-  point_at(holder->x, holder->y);
-  step(2);
-  button_at(true, holder->x, holder->y);
-  step(2);
-  const double hx = holder->x, hy = holder->y;
-  for (int n = 1; n <= 20; ++n) {
-    point_at(hx, hy - 2 * n);  // slowly: the holder keeps under the cursor
-    step(1);
-  }
-  button_at(false, holder->x, holder->y);
-  step(2);
-  EXPECT_FALSE(holder->put);
-
-  // The water rises at the next 200-frame check, then stands full for 200 frames: the glint.
-  int frames = 0;
-  while (!rt::instance_exists<oShine>() && frames < 700) {
-    step(1);
-    ++frames;
-  }
-  ASSERT_TRUE(rt::instance_exists<oShine>());
-  EXPECT_EQ(water->state, "GROW_END");
-  EXPECT_TRUE(rt::audio_is_playing(aFaucetFull));
-
-  // A tap on the glint opens the meter (the touch cursor's tap counts as the click); ten presses
-  // of "interact" on consecutive frames empty it.
-  const oShine* glint = rt::instance_first<oShine>();
-  click_at(glint->x, glint->y);
-  ASSERT_TRUE(rt::instance_exists<oRunBar>());
-  step(1);
-  // A key goes up between two of its presses: Z and taps take turns, a press on every frame.
+  // Ten presses of "interact" on consecutive frames empty it. A key goes up between two of its
+  // presses: Z and taps take turns, a press on every frame.
   for (int n = 0; n < 10; ++n) {
     if (n % 2 == 0) {
       tap(Key::Z);
@@ -170,17 +176,25 @@ TEST_F(CloseUps, TheSinkGivesTheSecondKeyAndTheFrontDoorOpens) {
   EXPECT_EQ(rt::instance_first<oDoor>(), nullptr);
 }
 
-TEST_F(CloseUps, TheExitButtonStandsAsideDuringTheMash) {
-  open_from("lvHouse1", 460, 130, "lvSink");
-  step(1);
-  rt::instance_create_layer<oRunBar>(0, 0, "Text");
+// The way out stays open during the mash: "interact" with the hidden cursor resting on the exit
+// button leaves the close-up, the tap's loops paused, and the sink can be come back to.
+TEST_F(CloseUps, TheExitButtonLeavesDuringTheMash) {
+  open_the_meter();
+  ASSERT_FALSE(HasFatalFailure());
   const oHUDButton* exit = rt::instance_first<oHUDButton>();
   ASSERT_NE(exit, nullptr);
   point_at(exit->x + 4, exit->y + 4);
   step(2);
-  for (int n = 0; n < 3; ++n) press_interact();
+  ASSERT_TRUE(rt::instance_exists<oRunBar>());
+  ASSERT_NE(cursor(), nullptr);
+  EXPECT_FALSE(cursor()->visible) << "the meter keeps the cursor hidden";
+  ASSERT_TRUE(rt::instance_overlaps(*exit, *cursor()));
+  press_interact();
   step(2);
-  EXPECT_EQ(here(), "lvSink");
+  EXPECT_EQ(here(), "lvHouse1");
+  EXPECT_EQ(Controller()->hud, 0);
+  EXPECT_TRUE(rt::audio_is_paused(aFaucetFull));
+  EXPECT_EQ(Controller()->key, 1) << "no key taken on the way out";
 }
 
 TEST_F(CloseUps, TheBedKeyIsTakenOnceHoweverOftenTheBedIsVisited) {

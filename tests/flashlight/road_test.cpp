@@ -1,11 +1,17 @@
 // The strand's road on its own maps: every room loads with its code, and the way from the photo
 // intro through the controls screen into the house, the wake-up, the bed close-up and out.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "assets/names.h"
 #include "cursor/oMouse.h"
 #include "flashlight/oDoor.h"
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oHouseCTS.h"
 #include "flashlight/oPhotos.h"
+#include "core/Text.h"
+#include "runtime/src/gfx/raster.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "strand_fixture.h"
@@ -90,6 +96,22 @@ TEST_F(StrandTest, ThePhotosHandOverToTheControlsScreenAndItLeadsIntoTheHouse) {
   EXPECT_TRUE(play_to("CONTROLS", 6000));
   EXPECT_FALSE(rt::audio_is_playing(aStory));
   step(70);
+  // The screen says what it is for: its title, a line for each control beside its key, and
+  // the prompt to go on, on the screen; a few frames later the prompt has pulsed in.
+  rt::gfx::text_boxes_watch(&screen());
+  step(40);
+  std::vector<std::string> drawn;
+  for (const rt::gfx::TextBox& b : rt::gfx::text_boxes())
+    if (!b.ink.empty()) drawn.push_back(b.text);
+  rt::gfx::text_boxes_watch(nullptr);
+  for (const char* key : {"changeControls", "textControlsWalk", "textControlsRun",
+                          "textControlsFlashlight", "textControlsInteract", "pressAnyKey"})
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), Text(key)), drawn.end())
+        << Text(key) << " is not on the controls screen";
+  int lit = 0;
+  for (int y = 0; y < 180; ++y)
+    for (int x = 0; x < 320; ++x) lit += test::colour_at(screen(), x, y) != 0 ? 1 : 0;
+  EXPECT_GT(lit, 500) << "the key pictures and the lines light the screen";
   tap(Key::Z);
   int frames = 0;
   while (here() == "CONTROLS" && frames < 200) {

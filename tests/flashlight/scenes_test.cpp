@@ -8,6 +8,7 @@
 #include "assets/names.h"
 #include "core/languages.h"
 #include "cursor/oMouse.h"
+#include "dialogue/oText.h"
 #include "flashlight/directors/oCTSAragor.h"
 #include "flashlight/directors/oCTSBallPit.h"
 #include "flashlight/directors/oCTSSpiderBunny.h"
@@ -21,6 +22,8 @@
 #include "runtime/audio.h"
 #include "runtime/surface.h"
 #include "runtime/richtext.h"
+#include "runtime/src/gfx/raster.h"
+#include "core/Text.h"
 #include "runtime/room.h"
 #include "strand_fixture.h"
 #include "support/param_name.h"
@@ -38,6 +41,8 @@ using rt::Key;
 struct GateCase {
   const char* name;
   const char* scene;
+  int delayPressAt;  // frames after the scene's creation, inside its opening delay
+  bool turnsInDelay;
   bool turnsWhileTyping;
   bool byTouch;
 };
@@ -64,41 +69,47 @@ class Gates : public StrandTest, public ::testing::WithParamInterface<GateCase> 
   }
 };
 
-// A press during the opening delay never throws page 0 away; while the page types only the free
+// A press during the opening delay turns page 0 away unseen where the gate is open then (the free
+// gate, the talk-held ones, the talk with Mom once it accepts); while a page types only the free
 // gate turns it; once it is shown whole every gate does, by key or by a tap of the screen.
-TEST_P(Gates, APageTurnsOnlyOnceItShows) {
+TEST_P(Gates, APageTurnsWhereItsGateIsOpen) {
   const GateCase& c = GetParam();
   enter("lvStreetHidden");
   rt::Instance* s = strand::OpenScene(c.scene, 0, 0, 0, "Text");
   ASSERT_NE(s, nullptr);
   const rt::Handle h = s->handle();
   auto* scene = static_cast<LegacyBoxScene*>(s);
-  step(3);
+  step(c.delayPressAt);
+  ASSERT_GE(scene->timer, -1) << "the press must come inside the opening delay";
   turn();
-  ASSERT_NE(rt::resolve(h), nullptr) << "page 0 went before it showed";
-  EXPECT_EQ(scene->page, 0);
+  ASSERT_NE(rt::resolve(h), nullptr);
+  EXPECT_EQ(scene->page, c.turnsInDelay ? 1 : 0);
+  EXPECT_EQ(scene->charcount, 0) << "nothing types in the delay";
+  const int typing = scene->page;
   while (scene->charcount < 4) step(1);
   turn();
-  const bool turned = !rt::resolve(h) || scene->page > 0;
+  const bool turned = !rt::resolve(h) || scene->page > typing;
   EXPECT_EQ(turned, c.turnsWhileTyping);
   if (turned) return;
   for (int n = 0; n < 400 && !(scene->skip && !scene->talk); ++n) step(1);
   ASSERT_TRUE(scene->skip);
   EXPECT_FALSE(scene->talk);
   turn();
-  EXPECT_TRUE(!rt::resolve(h) || scene->page == 1);
+  EXPECT_TRUE(!rt::resolve(h) || scene->page == typing + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, Gates,
-    ::testing::Values(GateCase{"freeByKey", "oTextStreet1", true, false},
-                      GateCase{"freeByTouch", "oTextStreet1", true, true},
-                      GateCase{"talkHeldByKey", "oTextTunnel", false, false},
-                      GateCase{"talkHeldByTouch", "oTextTunnel", false, true},
-                      GateCase{"acceptTalkHeldByKey", "oTextHouse1", false, false},
-                      GateCase{"acceptTalkHeldByTouch", "oTextHouse1", false, true},
-                      GateCase{"typedByKey", "oTextFlashback", false, false},
-                      GateCase{"typedByTouch", "oTextFlashback", false, true}),
+    ::testing::Values(GateCase{"freeByKey", "oTextStreet1", 3, true, true, false},
+                      GateCase{"freeByTouch", "oTextStreet1", 3, true, true, true},
+                      GateCase{"talkHeldByKey", "oTextTunnel", 3, true, false, false},
+                      GateCase{"talkHeldByTouch", "oTextTunnel", 3, true, false, true},
+                      GateCase{"acceptTalkHeldBeforeItAccepts", "oTextHouse1", 3, false, false,
+                               false},
+                      GateCase{"acceptTalkHeldByKey", "oTextHouse1", 14, true, false, false},
+                      GateCase{"acceptTalkHeldByTouch", "oTextHouse1", 14, true, false, true},
+                      GateCase{"typedByKey", "oTextFlashback", 3, false, false, false},
+                      GateCase{"typedByTouch", "oTextFlashback", 3, false, false, true}),
     test::NameRows());
 
 // --- The lines -------------------------------------------------------------------------------------
@@ -263,11 +274,20 @@ TEST_F(StrandTest, TheYardsArrivalPlaysOnceAndPutsRidaWhereHerFigureStood) {
   EXPECT_TRUE(rt::audio_is_playing(aAmbience5));
   EXPECT_NEAR(rida()->x, 633, 2);
   EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), rida());
+  // She steps out clear of every remark: her first press outside reads nothing.
+  EXPECT_FALSE(rida()->text);
+  tap(Key::Z);
+  step(3);
+  EXPECT_FALSE(rt::instance_exists<oText>()) << "a remark opened where she stepped out";
   enter("lvStreetHidden");
   enter("lvHouseOutside");
   step(30);
   EXPECT_EQ(scene(), nullptr);
   EXPECT_EQ(rt::instance_number<oPlayer>(), 1);
+  // The look back at the door is a step up, at the door itself.
+  rida()->Place(633, 428);
+  step(2);
+  EXPECT_TRUE(rida()->text);
 }
 
 TEST_F(StrandTest, TheStreetsWalkInEndsWithRidaThinkingShesFollowed) {
@@ -404,6 +424,27 @@ TEST_P(Playground, FromTheBallPitToTheCredits) {
   step(358);
   EXPECT_EQ(here(), "lvPlaygroundTunnel");
   EXPECT_TRUE(play_to("CREDITS", 10));
+  // The strand's credits: the sounds the last beat paused are let go, the album's theme plays,
+  // the roll's headings rise up the screen, the thank-you line holds, and the game goes on to
+  // the main menu.
+  step(2);
+  EXPECT_FALSE(rt::audio_is_paused(aEarthquake));
+  EXPECT_FALSE(rt::audio_is_playing(aEarthquake));
+  EXPECT_TRUE(rt::audio_is_playing(aStory));
+  std::set<std::string> shown;
+  rt::gfx::text_boxes_watch(&screen());
+  ASSERT_TRUE(play_until(
+      [&] {
+        for (const rt::gfx::TextBox& b : rt::gfx::text_boxes())
+          if (!b.ink.empty() && b.y0 >= 0 && b.y1 <= 180) shown.insert(b.text);
+        rt::gfx::text_boxes_watch(&screen());
+        return here() != "CREDITS";
+      },
+      2500));
+  rt::gfx::text_boxes_watch(nullptr);
+  for (const char* key : {"textCreditsCH1_0", "textCreditsCH1_1", "textCreditsCH1_6", "sCreditsThanks"})
+    EXPECT_TRUE(shown.count(Text(key))) << Text(key) << " never showed in the credits";
+  EXPECT_TRUE(play_to("MENU", 200));
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, Playground, ::testing::Values(false, true),

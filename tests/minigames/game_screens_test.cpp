@@ -2,6 +2,7 @@
 // the road to the loading screen and the garden; the door of qmrLabyrinthEnd and its chain.
 #include <gtest/gtest.h>
 
+
 #include "cursor/oMouse.h"
 #include "cursor/oMouseQmr.h"
 #include "garden_fixture.h"
@@ -9,6 +10,7 @@
 #include "minigames/oqmrDoor.h"
 #include "runtime/assets.h"
 #include "runtime/audio.h"
+#include "runtime/view.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/transitions/oFadeWhite.h"
 
@@ -39,6 +41,20 @@ TEST_F(GameScreens, TheLogoGrowsInAndTheButtonComesAt50) {
   EXPECT_DOUBLE_EQ(b->image_xscale, 1.09375);
   step(31);
   EXPECT_NEAR(b->yy, 273, 1e-9);
+}
+
+// Arriving from the cursor's pop-out, the title's cursor comes up in the middle of the view,
+// which opens on the lower half of the room, not pinned to the view's top edge.
+TEST_F(GameScreens, TheCursorStartsInTheMiddleOfTheView) {
+  start_in_game_room("PCMOUSE");
+  for (int n = 0; n < 1200 && here() != "qmrTitle"; ++n) step(1);
+  ASSERT_EQ(here(), "qmrTitle");
+  step(2);
+  const oMouse* m = rt::instance_first<oMouse>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->visible);
+  EXPECT_NEAR(m->x, rt::view_x() + 160, 1);
+  EXPECT_NEAR(m->y, rt::view_y() + 90, 1);
 }
 
 TEST_F(GameScreens, RussianShowsItsOwnLogo) {

@@ -11,6 +11,7 @@
 #include "runtime/assets.h"
 #include "runtime/rng.h"
 #include "world/avatar/oCollision.h"
+#include "world/effects/rings.h"
 
 namespace gardentest {
 namespace {
@@ -66,9 +67,17 @@ TEST_F(PortalFall, UntouchedItRunsItsScheduleUnlocksTheAchievementAndEndsInTown)
   EXPECT_EQ(rt::instance_number<oPortalProjectile>(), 1);
   to_frame(689, true);
   EXPECT_FALSE(portal()->side);
+  // The speed lines: each side phase turns them sideways and leaves their downward drift as it
+  // finds it (here a drift of our own, so that a phase that rewrote it would show); the second
+  // top phase sets both.
+  oSpeedLines* lines = rt::instance_first<oSpeedLines>();
+  ASSERT_NE(lines, nullptr);
+  lines->yy = 0.25;
   to_frame(690, true);
   EXPECT_TRUE(portal()->side);
   EXPECT_FALSE(portal()->flip);
+  EXPECT_DOUBLE_EQ(lines->xx, 3);
+  EXPECT_DOUBLE_EQ(lines->yy, 0.25) << "the left phase sets only the sideways drift";
   to_frame(750, true);
   EXPECT_EQ(hand()->state, "MOVE_TO");
   EXPECT_DOUBLE_EQ(hand()->targetx, 268);
@@ -79,6 +88,9 @@ TEST_F(PortalFall, UntouchedItRunsItsScheduleUnlocksTheAchievementAndEndsInTown)
   EXPECT_FALSE(at_post(wall(true)));
   to_frame(1365, true);
   EXPECT_FALSE(portal()->side);
+  EXPECT_DOUBLE_EQ(lines->xx, 0);
+  EXPECT_DOUBLE_EQ(lines->yy, 0.6);
+  lines->yy = 0.25;
   EXPECT_EQ(hand()->state, "MOVE_TO");
   EXPECT_DOUBLE_EQ(hand()->targety, 146);
   EXPECT_TRUE(at_post(wall(true)));
@@ -87,6 +99,8 @@ TEST_F(PortalFall, UntouchedItRunsItsScheduleUnlocksTheAchievementAndEndsInTown)
   to_frame(1990, true);
   EXPECT_TRUE(portal()->side);
   EXPECT_TRUE(portal()->flip);
+  EXPECT_DOUBLE_EQ(lines->xx, -3);
+  EXPECT_DOUBLE_EQ(lines->yy, 0.25) << "the right phase sets only the sideways drift";
   to_frame(2050, true);
   EXPECT_EQ(hand()->image_xscale, -1) << "mirrored for the right phase";
   EXPECT_DOUBLE_EQ(hand()->targetx, 50);

@@ -564,6 +564,46 @@ INSTANTIATE_TEST_SUITE_P(Board, HideAndSeek,
                                            SeekCase{"FiveWhenTimeRunsOut", 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each of the six stands under the room's cover while hidden: drawn or not, the screen over it
+// is the same; found, it comes out in front of the cover.
+TEST_F(QuestGames, EachHiderStaysUnderCoverUntilFound) {
+  board(3, "qmrHideSeek");
+  for (int n = 0; n < 400 && !rt::instance_exists<oCountdownHideSeek>(); ++n) step(1);
+  ASSERT_TRUE(rt::instance_exists<oCountdownHideSeek>());
+  oMousePlayer* hand = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(hand, nullptr);
+  std::vector<oHandpalHidden*> hiders;
+  rt::with<oHandpalHidden>([&](oHandpalHidden& h) { hiders.push_back(&h); });
+  ASSERT_EQ(hiders.size(), 6u);
+  // The screen over a hider's box (it is 24 px square about its position).
+  const auto patch = [this](const oHandpalHidden& h) {
+    std::vector<rt::Colour> px;
+    const int x0 = static_cast<int>(h.x - rt::view_x()) - 12;
+    const int y0 = static_cast<int>(h.y - rt::view_y()) - 12;
+    for (int y = y0; y < y0 + 24; ++y)
+      for (int x = x0; x < x0 + 24; ++x)
+        if (x >= 0 && y >= 0 && x < 320 && y < 180) px.push_back(test::colour_at(screen(), x, y));
+    return px;
+  };
+  for (oHandpalHidden* h : hiders) {
+    hand->Place(h->x, h->y);
+    step(90);  // the camera comes round to it
+    const std::vector<rt::Colour> hidden = patch(*h);
+    ASSERT_EQ(hidden.size(), 24u * 24u) << "the hider at (" << h->x << ", " << h->y << ") is in view";
+    h->visible = false;
+    step(1);
+    EXPECT_EQ(patch(*h), hidden) << "the hider at (" << h->x << ", " << h->y << ") shows";
+    h->visible = true;
+    step(1);
+    press_verb(Verb::Interact);
+    step(1);
+    EXPECT_EQ(h->hide, 1);
+    EXPECT_NE(patch(*h), hidden) << "the found hider at (" << h->x << ", " << h->y
+                                 << ") stays under cover";
+    if (!rt::instance_exists<oCountdownHideSeek>()) break;  // the sixth wins at once
+  }
+}
+
 // --- In a window ---------------------------------------------------------------------------------
 
 // The two games won again in a real SDL window (the offscreen driver: no display needed), its

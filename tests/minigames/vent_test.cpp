@@ -16,6 +16,9 @@
 #include "support/param_name.h"
 #include "world/light/lights.h"
 #include "world/transitions/oFadeIn.h"
+#include "world/zones/oColButton.h"
+#include "runtime/room.h"
+#include "runtime/view.h"
 
 namespace gardentest {
 namespace {
@@ -166,6 +169,44 @@ TEST_P(VentRoad, FourGoodPicksInARowLeadToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Desktop, VentRoad,
                          ::testing::Values(Way::Mouse, Way::Touch, Way::Keys, Way::Pad),
                          [](const ::testing::TestParamInfo<Way>& i) { return WayName(i.param); });
+
+// The choice as it shows on arrival: its two vents drawn where their zones are, the cursor in
+// the middle of the view (between the vents, below the count), and the light by the good vent
+// already showing while the other one draws nothing.
+TEST_F(Vent, TheChoiceShowsItsVentsItsCursorAndItsLightOnArrival) {
+  const oMouse* m = rt::instance_first<oMouse>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_NEAR(m->x, rt::view_x() + 160, 1) << "the cursor starts across the view's middle";
+  EXPECT_GT(m->y, rt::view_y() + 100) << "below the count";
+  EXPECT_LT(m->y, rt::view_y() + 160);
+  for (const char* grate : {"ventLeftGrate", "ventRightGrate"}) {
+    const rt::LayerSprite* g = rt::layer_sprite_get("Vents", grate);
+    ASSERT_NE(g, nullptr) << grate;
+    bool on_a_zone = false;
+    rt::with<oColButton>([&](oColButton& z) { on_a_zone |= z.x == g->x && z.y == g->y; });
+    EXPECT_TRUE(on_a_zone) << grate << " stands on a vent's zone";
+  }
+  // Ten frames in, the side is drawn and its light breathes from its brightest.
+  const oLightVent* lit = nullptr;
+  const oLightVent* dark = nullptr;
+  rt::with<oLightVent>([&](oLightVent& l) { (l.state == 1 ? lit : dark) = &l; });
+  ASSERT_NE(lit, nullptr);
+  ASSERT_NE(dark, nullptr);
+  EXPECT_EQ(lit->side, ctl->side);
+  EXPECT_GT(lit->a, 0.15);
+  // On the screen: a strip under each vent's caption, the lit one brighter.
+  const auto brightness = [this](const oLightVent& l) {
+    double sum = 0;
+    for (int y = 6; y < 10; ++y)
+      for (int x = -8; x < 8; ++x) {
+        const rt::Colour c = test::colour_at(screen(), static_cast<int>(l.x - rt::view_x()) + x,
+                                             static_cast<int>(l.y - rt::view_y()) + y);
+        sum += (c & 0xff) + ((c >> 8) & 0xff) + ((c >> 16) & 0xff);
+      }
+    return sum / (4 * 16 * 3);
+  };
+  EXPECT_GT(brightness(*lit), brightness(*dark) + 8) << "the good vent's light shows";
+}
 
 TEST_F(Vent, TwoDeadEndsCountAndBringTheHintWhichASinglePressOpens) {
   for (int n = 1; n <= 2; ++n) {

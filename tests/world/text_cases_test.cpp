@@ -342,6 +342,13 @@ const TextCase kCases[] = {
        return rt::instance_first<oSettingsMenu>()->option.size() == 9;
      },
      [] { return rt::instance_first<oSettingsMenu>()->option; }, nullptr},
+    // The vent choice's count of good picks, over the floor between the two vents.
+    {"VentCount", "lvZizVentStart", nullptr,
+     [](TextCases& t) {
+       t.step(20);
+       return rt::object_find("oZizVent") && rt::instance_number(*rt::object_find("oZizVent")) == 1;
+     },
+     [] { return std::vector<std::string>{"| 00 |"}; }, nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shown, TextCases,

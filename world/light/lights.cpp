@@ -202,7 +202,17 @@ void oLightVent::on_step() {
   }
 }
 
+void oLightVent::SetLit(bool lit) {
+  // From its dark start at -0.5 the breath would take 500 frames to show at all.
+  if (lit && state == 0) {
+    a = kVentTop;
+    fade = 1;
+  }
+  state = lit ? 1 : 0;
+}
+
 void oLightVent::on_draw() {
+  if (state == 0) return;  // the dark vent draws nothing, wherever its breath was left
   rt::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, 1, 0, rt::c_white, a);
 }
 

@@ -172,6 +172,9 @@ class oLightVent : public LightSprite {
     LightSprite::on_create();
     a = -0.5;
   }
+  /// Lights (`state` 1) or darkens (0) the vent. A vent that lights up starts its breath at its
+  /// brightest, so the hint shows as soon as the choice does.
+  void SetLit(bool lit);
   void on_step() override;
   void on_draw() override;
 };

@@ -12,12 +12,14 @@
 #include "cursor/pc_desktop.h"
 #include "frontend/frontend_common.h"
 #include "runtime/room.h"
+#include "world/camera/oCamera.h"
 #include "world/rooms/checkpoints.h"
 #include "world/rooms/room_common.h"
 #include "world/shared/world_util.h"
 
 namespace {
 
+// The middle of the first screen, for a title room without a camera.
 constexpr double kTitleCursorX = 160, kTitleCursorY = 90;
 
 void walk_start() {
@@ -94,8 +96,15 @@ const rt::RoomCodeRegistrar shutdown("PCSHUTDOWN", {[] {
 
 void title_start() {
   EnsureController();
-  if (!rt::instance_exists<oMouse>())
-    rt::instance_create_depth<oMouse>(kTitleCursorX, kTitleCursorY, world::kTopDepth);
+  // The title's view opens on the lower half of the room, where the logo and the start button
+  // stand: the cursor comes up in the middle of that view, where the placed camera stands (the
+  // view itself is put there only after this start code).
+  double cx = kTitleCursorX, cy = kTitleCursorY;
+  if (const oCamera* cam = rt::instance_first<oCamera>()) {
+    cx = cam->x;
+    cy = cam->y;
+  }
+  if (!rt::instance_exists<oMouse>()) rt::instance_create_depth<oMouse>(cx, cy, world::kTopDepth);
   rt::with<oMouse>([](oMouse& m) { m.visible = true; });
 }
 
