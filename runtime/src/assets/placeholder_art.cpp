@@ -873,9 +873,9 @@ void sign_shape(Canvas& c, std::string_view sign, double cx, double cy, double r
     for (double bx : {-5.0, -0.5, 4.2}) c.rect(X(bx - 0.5), Y(-2), X(bx + 0.5), Y(3), kDark);
   } else if (sign == "device") {
     c.rect(X(-5), Y(-7), X(5), Y(7), kBody);
-    c.rect(X(-3.5), Y(-5.5), X(3.5), Y(1), kDark);
+    c.rect(X(-3.5), Y(-5.5), X(3.5), Y(1), kLight);
     c.disc(X(-2), Y(4), 1.2 * u, kAccent);
-    c.disc(X(2), Y(4), 1.2 * u, kLight);
+    c.disc(X(2), Y(4), 1.2 * u, kDark);
   }
 }
 
@@ -1086,9 +1086,27 @@ void draw_light(const SpriteDef& d, Image& img) {
       if (off > half) continue;
       const double edge = std::clamp((half - off) / 3.0, 0.0, 1.0);
       const int a = static_cast<int>((200 - 110 * along) * edge);
-      if (a > 0) img.at(x, y) = px(kWhite, a);
+      if (a > 0) img.at(x, y) = px({255, 255, 255}, a);
     }
   }
+}
+
+// A pointer: a white arrow with a dark edge, its tip at the sprite's origin (where it clicks).
+void draw_cursor(const SpriteDef& d, int frame, Image& img) {
+  Canvas c(d.width, d.height);
+  const double s = std::min(d.width, d.height);
+  const double tx = std::clamp<double>(d.xorigin, 1, d.width - 2), ty = std::clamp<double>(d.yorigin, 1, d.height - 2);
+  // Points down-right from its tip when the tip is near the top left, else towards the middle.
+  const double dx = tx < d.width / 2.0 ? 1 : -1, dy = ty < d.height / 2.0 ? 1 : -1;
+  const double len = s * 0.75;
+  for (int k = 0; k < static_cast<int>(len); ++k) {
+    const double y = ty + dy * k, half = k * 0.45;
+    c.rect(dx > 0 ? tx : tx - half, y, dx > 0 ? tx + half : tx, y + 1, kBody);
+  }
+  c.capsule(tx + dx * s * 0.3, ty + dy * s * 0.45, tx + dx * s * 0.5, ty + dy * s * 0.85, std::max(0.8, s * 0.08), kBody);
+  std::array<Rgb, 8> col{};
+  col[kBody] = frame % 2 == 1 && d.frames > 1 ? Rgb{255, 230, 120} : Rgb{255, 255, 255};
+  paint(c, img, col);
 }
 
 // A picture torn into bands shifted sideways and split in its colours, differently each frame.
@@ -1147,7 +1165,8 @@ constexpr KindRow kKinds[] = {
     {"dab", SpriteLook::Dab, true},        {"meter", SpriteLook::Meter, true},
     {"icon", SpriteLook::Icon, true},      {"light", SpriteLook::Light, true},
     {"speaker", SpriteLook::Figure, true}, {"figure", SpriteLook::Figure, true},
-    {"prop", SpriteLook::Prop, true},      {"box", SpriteLook::Panel, false},
+    {"prop", SpriteLook::Prop, true},      {"cursor", SpriteLook::Cursor, true},
+    {"box", SpriteLook::Panel, false},
     {"scenery", SpriteLook::Panel, false},
 };
 
@@ -1262,6 +1281,7 @@ const char* sprite_look_name(SpriteLook look) {
     case SpriteLook::Meter: return "Meter";
     case SpriteLook::Icon: return "Icon";
     case SpriteLook::Light: return "Light";
+    case SpriteLook::Cursor: return "Cursor";
   }
   return "?";
 }
@@ -1333,6 +1353,7 @@ Image make_sprite_frame(const SpriteDef& def, int frame) {
     case SpriteLook::Meter: draw_meter(def, frame, img); break;
     case SpriteLook::Icon: draw_icon(def, frame, img, h); break;
     case SpriteLook::Light: draw_light(def, img); break;
+    case SpriteLook::Cursor: draw_cursor(def, frame, img); break;
   }
   draw_fields(def, img);
   for (const SpriteDef::Button& b : def.buttons)

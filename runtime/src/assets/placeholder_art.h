@@ -37,6 +37,7 @@ enum class SpriteLook {
   Meter,     // a bar with its owner's name
   Icon,      // a tile with its sign
   Light,     // a cone of light from its origin
+  Cursor,    // a pointer whose tip is the sprite's origin
 };
 
 SpriteLook sprite_look(const SpriteDef& def);
