@@ -455,6 +455,26 @@ TEST(PlaceholderKinds, TheFlashlightsConeIsAConeOfLight) {
   }
 }
 
+// The fights' health bars say whose they are: the HUD drawn over the screen carries a word under
+// each bar (the Hand's on the left, the rival's on the right), and stays clear over the bars.
+TEST(PlaceholderKinds, TheFightsHealthBarsAreLabelledByWhoseTheyAre) {
+  load_manifest_once();
+  for (const char* name : {"sFight1HUD", "sFight2HUD", "sFight3HUD"}) {
+    SCOPED_TRACE(name);
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->def.labels.size(), 2u);
+    const rt::Image& f = d->frames[0];
+    for (const rt::SpriteDef::Label& l : d->def.labels) {
+      int ink = 0;
+      for (int y = l.y; y < l.y + l.h; ++y)
+        for (int x = l.x; x < l.x + l.w; ++x) ink += f.at(x, y) == rt::make_pixel(rt::c_white, 255);
+      EXPECT_GT(ink, 8) << "no word at " << l.x;
+      EXPECT_EQ(rt::pixel_alpha(f.at(l.x + l.w / 2, 20)), 0) << "the bar itself stays clear";
+    }
+  }
+}
+
 // A caption written "@key" is the key's line in the language now chosen, and is written again when
 // the language changes; a kind, sign or colour the placeholders do not know is refused with a line.
 TEST(PlaceholderKinds, CaptionsAreLookedUpAndMadeAgainInANewLanguage) {
