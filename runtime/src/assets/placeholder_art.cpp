@@ -221,7 +221,7 @@ void draw_hand(const SpriteDef& d, int frame, Image& img) {
 
 void draw_figure(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
   const std::string l = lower(d.name);
-  const Rgb body = character_colour(l, h);
+  const Rgb body = character_colour(d.who.empty() ? l : lower(d.who), h);
   // A talking head ("sZizTalk_...", "sWatcherTalk"), but not a stalker ("sWatcherStalk").
   const size_t talk = l.find("talk");
   const bool portrait = d.width >= 48 && (d.kind == "speaker" || (talk != std::string::npos && talk > 0 &&
