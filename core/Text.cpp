@@ -157,6 +157,22 @@ std::string TextSubstitute(std::string_view line, std::string_view a) {
   return out;
 }
 
+namespace {
+
+// Placeholder sprites write captions given as "@key" in the current language; they are made
+// again when the language or the table changes.
+int& table_builds() {
+  static int n = 0;
+  return n;
+}
+
+void LookUpPlaceholderCaptions() {
+  rt::sprite_caption_lookup_set([](std::string_view key) { return Text(key); },
+                                [] { return table_builds() * kLanguageCount + global.locale; });
+}
+
+}  // namespace
+
 void InitTranslations() {
   const std::filesystem::path file = rt::asset_path(kLocaleFile);
   if (file.empty()) {
@@ -198,6 +214,8 @@ void InitTranslations(const std::filesystem::path& file) {
   }
   for (const std::string& p : fresh.problems) rt::log("translations: " + p);
   table() = std::move(fresh);
+  ++table_builds();
+  LookUpPlaceholderCaptions();
 }
 
 std::string Text(std::string_view key) {

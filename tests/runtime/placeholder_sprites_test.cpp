@@ -15,6 +15,7 @@
 #include "runtime/assets.h"
 #include "runtime/log.h"
 #include "runtime/src/assets/placeholder_art.h"
+#include "runtime/src/assets/sprite_cache.h"
 #include "runtime/surface.h"
 
 namespace {
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"sRainDrop", SpriteLook::Drop},
                       LookCase{"sHandShadow", SpriteLook::Shadow},
                       LookCase{"sTextboxSimple1", SpriteLook::Panel},
-                      LookCase{"sTextbox", SpriteLook::Panel}, LookCase{"sButton", SpriteLook::Panel},
+                      LookCase{"sTextbox", SpriteLook::Panel}, LookCase{"sTextbox1", SpriteLook::Panel},
                       LookCase{"sQuestBorder", SpriteLook::Panel},
                       LookCase{"sHUDButton", SpriteLook::Panel},
                       LookCase{"sWellRoomWall", SpriteLook::Backdrop},
@@ -254,7 +255,7 @@ TEST(PlaceholderFrames, StateFramesOfABoxDifferVisiblyOneByOne) {
   for (const auto& [name, in_order] :
        {Row{"sSettingsVolume_Icons", true}, Row{"sBrightnessMenu", true}, Row{"sYesHand", true},
         Row{"sNoHand", true}, Row{"sArrowLeft", true}, Row{"sHUDButton", true},
-        Row{"sPCApps", true}, Row{"sSettingsIcons", false}}) {
+        Row{"sSettingsIcons", false}}) {
     SCOPED_TRACE(name);
     const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
     ASSERT_NE(d, nullptr);
@@ -373,6 +374,147 @@ TEST(PlaceholderCaptions, KeyPicturesShowTheirKey) {
   std::filesystem::remove_all(dir);
 }
 
+// A sprite whose manifest entry gives its kind is drawn as that kind, whatever its name: a ring,
+// a swatch, a keycap, a cone of light, an icon.
+struct KindCase {
+  const char* name;
+  SpriteLook look;
+};
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlaceholderKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(PlaceholderKind, ComesFromTheManifest) {
+  load_manifest_once();
+  const rt::SpriteDef* d = rt::sprite_get_def(rt::sprite_find(GetParam().name));
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->kind.empty());
+  EXPECT_STREQ(rt::placeholder::sprite_look_name(rt::placeholder::sprite_look(*d)),
+               rt::placeholder::sprite_look_name(GetParam().look));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlaceholderKind,
+    ::testing::Values(KindCase{"sButton", SpriteLook::Ring}, KindCase{"sButtonFlash", SpriteLook::Ring},
+                      KindCase{"sKeyboardControls", SpriteLook::Key},
+                      KindCase{"sPaintCell", SpriteLook::Swatch}, KindCase{"sPaintDab", SpriteLook::Dab},
+                      KindCase{"sChoicesRPC", SpriteLook::Choice}, KindCase{"sPCApps", SpriteLook::Icon},
+                      KindCase{"sFlashlight", SpriteLook::Light}, KindCase{"sFlashlightUp", SpriteLook::Light},
+                      KindCase{"sPlayerDown", SpriteLook::Figure},
+                      KindCase{"sHouseBooks", SpriteLook::Prop},
+                      KindCase{"sHeartBeatShow", SpriteLook::Button}),
+    [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
+
+// Each frame of the pictures whose frames are different things reads apart from the others: the
+// three app icons, rock, paper and scissors, the palette's cells.
+TEST(PlaceholderKinds, FramesThatAreDifferentThingsLookDifferent) {
+  load_manifest_once();
+  struct Row {
+    const char* name;
+    size_t first, last;  // the frames that are different things
+  };
+  for (const auto& [name, first, last] : {Row{"sPCApps", 0, 2}, Row{"sChoicesRPC", 0, 3},
+                                          Row{"sPaintCell", 0, 12}, Row{"sChooseRPC", 1, 3}}) {
+    SCOPED_TRACE(name);
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
+    ASSERT_NE(d, nullptr);
+    ASSERT_LT(last, d->frames.size());
+    for (size_t a = first; a <= last; ++a)
+      for (size_t b = a + 1; b <= last; ++b) {
+        int differ = 0;
+        for (size_t i = 0; i < d->frames[a].pixels.size(); ++i)
+          differ += d->frames[a].pixels[i] != d->frames[b].pixels[i];
+        EXPECT_GT(differ, static_cast<int>(d->frames[a].pixels.size()) / 20) << "frames " << a << " and " << b;
+      }
+  }
+}
+
+// The cone is light that takes the game's tint: white, see-through, widest away from the lamp at
+// the sprite's origin, and clear beside its apex.
+TEST(PlaceholderKinds, TheFlashlightsConeIsAConeOfLight) {
+  load_manifest_once();
+  for (const char* name : {"sFlashlight", "sFlashlightUp"}) {
+    SCOPED_TRACE(name);
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
+    ASSERT_NE(d, nullptr);
+    const rt::Image& f = d->frames[0];
+    const bool down = d->def.yorigin < f.height / 2;
+    const int near_y = down ? 2 : f.height - 3, far_y = down ? f.height - 3 : 2;
+    auto width_at = [&](int y) {
+      int n = 0;
+      for (int x = 0; x < f.width; ++x) n += rt::pixel_alpha(f.at(x, y)) > 0;
+      return n;
+    };
+    EXPECT_GT(width_at(far_y), 3 * width_at(near_y));
+    EXPECT_EQ(rt::pixel_alpha(f.at(0, near_y)), 0);
+    const rt::Pixel mid = f.at(f.width / 2, f.height / 2);
+    EXPECT_GT(rt::pixel_alpha(mid), 40);
+    EXPECT_LT(rt::pixel_alpha(mid), 255);
+    EXPECT_EQ(rt::pixel_colour(mid), rt::c_white) << "white, so the tint gives its colour";
+  }
+}
+
+// The fights' health bars say whose they are: the HUD drawn over the screen carries a word under
+// each bar (the Hand's on the left, the rival's on the right), and stays clear over the bars.
+TEST(PlaceholderKinds, TheFightsHealthBarsAreLabelledByWhoseTheyAre) {
+  load_manifest_once();
+  for (const char* name : {"sFight1HUD", "sFight2HUD", "sFight3HUD"}) {
+    SCOPED_TRACE(name);
+    const rt::SpriteData* d = rt::sprite_data(rt::sprite_find(name));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->def.labels.size(), 2u);
+    const rt::Image& f = d->frames[0];
+    for (const rt::SpriteDef::Label& l : d->def.labels) {
+      int ink = 0;
+      for (int y = l.y; y < l.y + l.h; ++y)
+        for (int x = l.x; x < l.x + l.w; ++x) ink += f.at(x, y) == rt::make_pixel(rt::c_white, 255);
+      EXPECT_GT(ink, 8) << "no word at " << l.x;
+      EXPECT_EQ(rt::pixel_alpha(f.at(l.x + l.w / 2, 20)), 0) << "the bar itself stays clear";
+    }
+  }
+}
+
+// A caption written "@key" is the key's line in the language now chosen, and is written again when
+// the language changes; a kind, sign or colour the placeholders do not know is refused with a line.
+TEST(PlaceholderKinds, CaptionsAreLookedUpAndMadeAgainInANewLanguage) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kind_manifest";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "sprites.json") << R"({
+    "sKindWord": {"w": 40, "h": 16, "kind": "button", "caption": "@wordGo"},
+    "sKindBad": {"w": 8, "h": 8, "kind": "teapot", "signs": ["kettle"], "colours": ["red"]}})";
+  rt::log_clear();
+  ASSERT_TRUE(rt::sprite_manifest_load(dir / "sprites.json"));
+  int language = 0;
+  rt::sprite_caption_lookup_set(
+      [&](std::string_view key) { return std::string(key == "wordGo" ? (language == 0 ? "Go" : "WWWW") : "?"); },
+      [&] { return language; });
+  const rt::Sprite s = rt::sprite_find("sKindWord");
+  auto white = [&] {
+    const rt::Image& img = rt::sprite_data(s)->frames[0];
+    return std::count(img.pixels.begin(), img.pixels.end(), rt::make_pixel(rt::c_white, 255));
+  };
+  EXPECT_EQ(rt::sprite_caption_text("@wordGo"), "Go");
+  EXPECT_EQ(rt::sprite_caption_text("Z"), "Z");
+  const auto go = white();
+  EXPECT_GT(go, 5);
+  language = 1;
+  rt::sprite_cache_end_frame();
+  EXPECT_GT(white(), go) << "the caption was not written again in the new language";
+  rt::sprite_caption_lookup_set(nullptr, nullptr);
+
+  const rt::SpriteDef* bad = rt::sprite_get_def(rt::sprite_find("sKindBad"));
+  ASSERT_NE(bad, nullptr);
+  EXPECT_TRUE(bad->kind.empty());
+  EXPECT_TRUE(bad->signs.empty());
+  EXPECT_TRUE(bad->colours.empty());
+  EXPECT_TRUE(rt::log_contains("\"kind\" \"teapot\" is no placeholder kind"));
+  EXPECT_TRUE(rt::log_contains("\"signs\" should be one value or one per frame"));
+  EXPECT_TRUE(rt::log_contains("\"colours\" should be one value or one per frame"));
+  std::filesystem::remove_all(dir);
+}
+
 // A sheet of one of each kind on a mid grey, small ones enlarged, and the Hand's walk frames,
 // written beside the build for a look by eye.
 TEST(PlaceholderSheet, DrawsOneOfEachKind) {
@@ -389,7 +531,12 @@ TEST(PlaceholderSheet, DrawsOneOfEachKind) {
       {"sTreeGardenTallTop", 0}, {"sLamppost", 0},    {"sGardenSign", 0},    {"sqmrDoorOpen", 0},
       {"sTallGrass", 0},     {"sFlower", 0},          {"sCPage", 0},         {"sBunBun", 0},
       {"sRainDrop", 0},      {"sHandShadow", 0},      {"sButton", 0},        {"sTextbox", 0},
-      {"sWellSideBG", 0},    {"sShovel", 0},          {"sHandDust", 0},      {"sBird", 0}};
+      {"sWellSideBG", 0},    {"sShovel", 0},          {"sHandDust", 0},      {"sBird", 0},
+      {"sButton", 0},        {"sButton", 9},          {"sButtonFlash", 2},   {"sKeyboardControls", 26},
+      {"sChoicesRPC", 1},    {"sChoicesRPC", 2},      {"sChoicesRPC", 3},    {"sPaintCell", 7},
+      {"sPCApps", 0},        {"sBunnyIconGlitch", 3}, {"sFlashlight", 0},    {"sHousePlushie", 0},
+      {"sHouseWindow", 0},   {"sHouseBooks", 0},      {"sHouseDevice", 0},   {"sCursorSpeed", 0},
+      {"sChooseRPC", 2},     {"sPlayerDown", 0},      {"sBoxersTalk_TextBoxers_0", 0}, {"sHeartBeatShow", 0}};
   constexpr int kCell = 72, kColumns = 8;
   const int n = static_cast<int>(std::size(kCells));
   rt::Image sheet(kCell * kColumns, kCell * ((n + kColumns - 1) / kColumns),

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,35 @@ struct SpriteDef {
   /// What each frame shows in a word (a key's letter, a button's name), by frame number: the
   /// generated placeholder writes it on the frame, so a prompt reads before the art exists.
   std::vector<std::string> captions;
+  /// What the sprite is to a player ("button", "key", "ring", "speaker", ... see docs/ASSETS.md):
+  /// the generated placeholder is drawn as that kind; empty: drawn by the name's family.
+  std::string kind;
+  /// Whose picture it is (a character's name, "rida"): a figure's colour, a meter's owner.
+  std::string who;
+  /// A colour per frame as 0xRRGGBB (a swatch, a dab of paint); -1 for the rainbow.
+  std::vector<int> colours;
+  /// A pictogram per frame ("rock", "brush", "heart", ...): what a choice, an icon or a prop shows.
+  std::vector<std::string> signs;
+  /// A ring's frame (fractional) at which it lies on its mark; below 0: a ring that bursts out.
+  double mark = -1;
+  /// The picture is drawn torn and shifted, frame by frame (a glitching icon).
+  bool glitch = false;
+  /// Buttons the art will have on the picture, each with its caption and the frame that shows it
+  /// pressed (-1: none).
+  struct Button {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::string caption;
+    int pressed_frame = -1;
+    std::string sign;
+  };
+  std::vector<Button> buttons;
+  /// Words the art will have on the picture ({x, y, w, h} and the text, "@key" looked up): whose
+  /// bar a health bar is, say. Written on every frame, also on the frames drawn over the screen.
+  struct Label {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::string caption;
+  };
+  std::vector<Label> labels;
 };
 
 struct SpriteData {
@@ -96,6 +126,14 @@ int sprite_get_height(Sprite s);
 int sprite_get_xoffset(Sprite s);
 int sprite_get_yoffset(Sprite s);
 int sprite_count();
+
+/// Where a placeholder's caption written "@key" finds its text: `text` gives the key's line in the
+/// current language, and `version` changes whenever that language does, so the placeholders that
+/// carry such captions are made again in the new language the next time they are drawn.
+void sprite_caption_lookup_set(std::function<std::string(std::string_view)> text,
+                               std::function<int()> version);
+/// A caption as the placeholder writes it: "@key" looked up, anything else as it stands.
+std::string sprite_caption_text(const std::string& caption);
 
 /// Loads a sprite manifest (JSON object: name -> definition); entries are added in name order.
 /// A missing or malformed file or entry is logged with the file name and what is wrong; an entry

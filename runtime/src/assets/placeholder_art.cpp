@@ -19,6 +19,8 @@
 
 #include "assets/placeholder_kit.h"
 #include "gfx/context.h"
+#include "runtime/assets.h"
+#include "utf8.h"
 
 namespace rt::placeholder {
 namespace {
@@ -219,10 +221,11 @@ void draw_hand(const SpriteDef& d, int frame, Image& img) {
 
 void draw_figure(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
   const std::string l = lower(d.name);
-  const Rgb body = character_colour(l, h);
+  const Rgb body = character_colour(d.who.empty() ? l : lower(d.who), h);
   // A talking head ("sZizTalk_...", "sWatcherTalk"), but not a stalker ("sWatcherStalk").
   const size_t talk = l.find("talk");
-  const bool portrait = talk != std::string::npos && talk > 0 && l[talk - 1] != 's' && d.width >= 48;
+  const bool portrait = d.width >= 48 && (d.kind == "speaker" || (talk != std::string::npos && talk > 0 &&
+                                                                  l[talk - 1] != 's'));
   const double w = d.width, hh = d.height, s = std::min(w, hh);
   // A gentle bob over the frames, and a blink on one frame in six.
   const double bob = (frame % 2) * std::max(1.0, s / 32.0);
@@ -595,22 +598,616 @@ void draw_clipped_text(Image& img, int x, int y, const std::string& text, int x0
   }
 }
 
+// Several characters in one picture ("who": "boxer+boxer"): side by side, each in its own colour,
+// the later ones a little darker so they read apart.
+void draw_figures(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  std::vector<std::string> who;
+  for (size_t at = 0; at <= d.who.size();) {
+    const size_t plus = std::min(d.who.find('+', at), d.who.size());
+    who.push_back(d.who.substr(at, plus - at));
+    at = plus + 1;
+  }
+  const int n = static_cast<int>(who.size()), cell = std::max(1, d.width / n);
+  for (int k = 0; k < n; ++k) {
+    SpriteDef one = d;
+    one.who = who[static_cast<size_t>(k)];
+    one.width = cell;
+    one.kind = d.width / n >= 48 ? d.kind : "";
+    Image part(cell, d.height, 0);
+    draw_figure(one, frame + k, part, h);
+    for (int y = 0; y < d.height; ++y)
+      for (int x = 0; x < cell; ++x) {
+        Pixel p = part.at(x, y);
+        if (pixel_alpha(p) == 0) continue;
+        if (k > 0) {
+          const Rgb c{static_cast<int>(p & 255u), static_cast<int>((p >> 8) & 255u), static_cast<int>((p >> 16) & 255u)};
+          p = px(shade(c, 100 - 12 * k), pixel_alpha(p));
+        }
+        img.at(k * cell + x, y) = p;
+      }
+  }
+}
+
+// --- Drawn by kind ---------------------------------------------------------------------------------
+//
+// A sprite the manifest gives a "kind" is drawn as what a player must read it as: a button as a
+// button, a key as a keycap with its letter, a ring closing on its mark, a swatch in its colour.
+// The words, colours and signs come from the entry too, so a new sprite needs no code here.
+
+struct Box {
+  int x, y, w, h;
+};
+
+// Text in the built-in small font when it is plain ASCII, else in the game's main font (which
+// falls back to a font with every script), so a caption reads in every language.
+bool ascii(const std::string& t) {
+  return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
+
+const FontData* caption_font() {
+  const Font f = font_find("fntMain");
+  return f.valid() ? font_data(f) : nullptr;
+}
+
+int text_width_any(const std::string& t) {
+  if (ascii(t)) return gfx::builtin_text_width(t.c_str());
+  const FontData* f = caption_font();
+  if (!f) return gfx::builtin_text_width(t.c_str());
+  int w = 0;
+  for (const char *p = t.data(), *end = t.data() + t.size(); p < end;) {
+    const Glyph* g = f->glyph(utf8_decode(p, end));
+    if (g) w += g->advance;
+  }
+  return w;
+}
+
+int text_height_any(const std::string& t) {
+  if (ascii(t)) return kGlyphHeight;
+  const FontData* f = caption_font();
+  return f ? f->line_height : kGlyphHeight;
+}
+
+// Writes white text with a dark shadow at (x, y), inside the clip box.
+void draw_text_any(Image& img, int x, int y, const std::string& t, const Box& clip) {
+  if (ascii(t) || !caption_font()) {
+    draw_clipped_text(img, x, y, t, clip.x, clip.y, clip.x + clip.w, clip.y + clip.h);
+    return;
+  }
+  const FontData* f = caption_font();
+  const int tw = std::max(1, text_width_any(t)), th = std::max(1, f->line_height);
+  Image scratch(tw + 2, th + 2);
+  int pen = 0;
+  for (const char *p = t.data(), *end = t.data() + t.size(); p < end;) {
+    const Glyph* g = f->glyph(utf8_decode(p, end));
+    if (!g) continue;
+    for (int gy = 0; gy < g->bitmap.height; ++gy)
+      for (int gx = 0; gx < g->bitmap.width; ++gx) {
+        const int sx = pen + g->xoff + gx, sy = g->yoff + gy;
+        if (sx >= 0 && sy >= 0 && sx < scratch.width && sy < scratch.height &&
+            pixel_alpha(g->bitmap.at(gx, gy)) > 127)
+          scratch.at(sx, sy) = make_pixel(c_white, 255);
+      }
+    pen += g->advance;
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    const int off = pass == 0 ? 1 : 0;
+    const Pixel ink = pass == 0 ? px(kOutline) : make_pixel(c_white, 255);
+    for (int sy = 0; sy < scratch.height; ++sy)
+      for (int sx = 0; sx < scratch.width; ++sx) {
+        const int dx = x + sx + off, dy = y + sy + off;
+        if (dx < clip.x || dy < clip.y || dx >= clip.x + clip.w || dy >= clip.y + clip.h) continue;
+        if (pixel_alpha(scratch.at(sx, sy)) > 0) img.at(dx, dy) = ink;
+      }
+  }
+}
+
+void draw_text_centred(Image& img, const std::string& t, int x, int y, int w, int h) {
+  const int tw = text_width_any(t), th = text_height_any(t);
+  draw_text_any(img, x + std::max(0, (w - tw) / 2), y + std::max(0, (h - th) / 2), t, {x, y, w, h});
+}
+
+std::string caption_of(const SpriteDef& d, int frame) {
+  if (frame < 0 || static_cast<size_t>(frame) >= d.captions.size()) return {};
+  return sprite_caption_text(d.captions[static_cast<size_t>(frame)]);
+}
+
+std::string sign_of(const SpriteDef& d, int frame) {
+  if (frame < 0 || static_cast<size_t>(frame) >= d.signs.size()) return {};
+  return d.signs[static_cast<size_t>(frame)];
+}
+
+// A box with its corners cut, so buttons and keycaps read as objects, not the screen's frame.
+void fill_rounded(Image& img, const Box& b, Rgb c, int cut = 1) {
+  for (int y = std::max(0, b.y); y < std::min(img.height, b.y + b.h); ++y)
+    for (int x = std::max(0, b.x); x < std::min(img.width, b.x + b.w); ++x) {
+      const int dx = std::min(x - b.x, b.x + b.w - 1 - x), dy = std::min(y - b.y, b.y + b.h - 1 - y);
+      if (dx + dy < cut) continue;
+      img.at(x, y) = px(c);
+    }
+}
+
+// --- Signs: small pictures of what a choice, an icon or a prop is -----------------------------
+
+struct SignPaint {
+  const char* name;
+  Rgb body, light, dark, accent;
+};
+
+constexpr SignPaint kSigns[] = {
+    {"rock", {150, 140, 130}, {200, 192, 180}, {90, 84, 80}, {0, 0, 0}},
+    {"paper", {240, 236, 222}, {255, 255, 250}, {120, 130, 160}, {0, 0, 0}},
+    {"scissors", {200, 204, 214}, {250, 250, 255}, {80, 84, 96}, {220, 70, 60}},
+    {"brush", {170, 120, 70}, {210, 170, 120}, {60, 50, 40}, {230, 60, 60}},
+    {"bigbrush", {170, 120, 70}, {210, 170, 120}, {60, 50, 40}, {230, 60, 60}},
+    {"eraser", {240, 150, 170}, {255, 220, 230}, {90, 110, 200}, {0, 0, 0}},
+    {"bin", {170, 176, 186}, {220, 224, 230}, {90, 94, 104}, {0, 0, 0}},
+    {"close", {230, 70, 60}, {255, 150, 140}, {120, 30, 30}, {0, 0, 0}},
+    {"back", {240, 240, 235}, {255, 255, 255}, {80, 80, 90}, {0, 0, 0}},
+    {"globe", {70, 140, 220}, {150, 200, 250}, {40, 90, 60}, {90, 180, 90}},
+    {"heart", {220, 50, 70}, {250, 140, 150}, {120, 20, 30}, {250, 250, 250}},
+    {"bunny", {236, 232, 236}, {255, 255, 255}, {40, 30, 40}, {240, 150, 170}},
+    {"power", {230, 80, 60}, {255, 160, 140}, {110, 30, 20}, {0, 0, 0}},
+    {"photo", {236, 228, 206}, {140, 200, 240}, {70, 120, 70}, {250, 210, 80}},
+    {"up", {250, 214, 72}, {255, 240, 170}, {120, 90, 20}, {0, 0, 0}},
+    {"down", {250, 214, 72}, {255, 240, 170}, {120, 90, 20}, {0, 0, 0}},
+    {"plus", {110, 200, 110}, {190, 240, 190}, {30, 90, 30}, {0, 0, 0}},
+    {"minus", {230, 150, 60}, {250, 210, 150}, {110, 60, 20}, {0, 0, 0}},
+    {"plushie", {196, 140, 90}, {236, 200, 160}, {60, 40, 30}, {240, 150, 170}},
+    {"window", {150, 120, 90}, {40, 60, 100}, {70, 56, 44}, {150, 190, 235}},
+    {"books", {180, 60, 60}, {70, 120, 190}, {60, 40, 30}, {90, 160, 90}},
+    {"device", {70, 74, 86}, {120, 200, 210}, {30, 30, 36}, {220, 80, 70}},
+};
+
+const SignPaint* sign_paint(std::string_view name) {
+  for (const SignPaint& s : kSigns)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+// The sign in a square of side r * 2 round (cx, cy), on the canvas in materials.
+void sign_shape(Canvas& c, std::string_view sign, double cx, double cy, double r) {
+  const double u = r / 8.0;  // the sign drawn on a grid of 16 x 16 units
+  auto X = [&](double v) { return cx + v * u; };
+  auto Y = [&](double v) { return cy + v * u; };
+  if (sign == "rock") {
+    c.ellipse(X(0), Y(1), 7 * u, 6 * u, kBody);
+    for (int k = -1; k <= 2; ++k) c.disc(X(k * 3.0 - 1.5), Y(-4), 2.2 * u, kBody);
+    c.capsule(X(-4), Y(2), X(3), Y(2), 0.6 * u, kDark);
+    c.ellipse(X(-3), Y(-1), 2 * u, 1.5 * u, kLight);
+  } else if (sign == "paper") {
+    c.rect(X(-6), Y(-7), X(6), Y(7), kBody);
+    for (int k = -4; k <= 4; k += 3) c.rect(X(-4), Y(k), X(4), Y(k + 0.9), kDark);
+  } else if (sign == "scissors") {
+    c.capsule(X(-1), Y(2), X(5), Y(-7), 1.1 * u, kBody);
+    c.capsule(X(1), Y(2), X(-5), Y(-7), 1.1 * u, kLight);
+    for (int side : {-1, 1}) {
+      c.disc(X(side * 3.5), Y(5), 2.6 * u, kAccent);
+      c.disc(X(side * 3.5), Y(5), 1.3 * u, kNone);
+    }
+  } else if (sign == "brush" || sign == "bigbrush") {
+    const double tip = sign == "bigbrush" ? 3.4 : 2.0;
+    c.capsule(X(5), Y(-6), X(-1), Y(2), 1.0 * u, kBody);
+    c.rect(X(-2.5), Y(1), X(0.5), Y(3), kDark);
+    c.ellipse(X(-3), Y(4.5), tip * u, tip * 1.2 * u, kAccent);
+  } else if (sign == "eraser") {
+    c.rect(X(-6), Y(-3), X(6), Y(4), kBody);
+    c.rect(X(-6), Y(-3), X(-1), Y(4), kDark);
+  } else if (sign == "bin") {
+    c.rect(X(-5), Y(-3), X(5), Y(7), kBody);
+    c.rect(X(-7), Y(-6), X(7), Y(-4), kDark);
+    c.rect(X(-2), Y(-8), X(2), Y(-6), kDark);
+    for (int k = -2; k <= 2; k += 2) c.rect(X(k - 0.5), Y(-1), X(k + 0.5), Y(5), kLight);
+  } else if (sign == "close") {
+    c.capsule(X(-5), Y(-5), X(5), Y(5), 1.4 * u, kBody);
+    c.capsule(X(5), Y(-5), X(-5), Y(5), 1.4 * u, kBody);
+  } else if (sign == "back") {
+    c.capsule(X(-6), Y(0), X(6), Y(0), 1.3 * u, kBody);
+    c.capsule(X(-6), Y(0), X(-1), Y(-5), 1.3 * u, kBody);
+    c.capsule(X(-6), Y(0), X(-1), Y(5), 1.3 * u, kBody);
+  } else if (sign == "globe") {
+    c.disc(X(0), Y(0), 7 * u, kBody);
+    c.ellipse(X(-2), Y(-2), 3 * u, 2 * u, kAccent);
+    c.ellipse(X(3), Y(3), 2 * u, 2.5 * u, kAccent);
+    c.rect(X(-7), Y(-0.4), X(7), Y(0.4), kLight);
+    c.ellipse(X(0), Y(0), 0.8 * u, 7 * u, kLight);
+  } else if (sign == "heart") {
+    c.disc(X(-3.2), Y(-2), 3.8 * u, kBody);
+    c.disc(X(3.2), Y(-2), 3.8 * u, kBody);
+    for (int k = 0; k < 8; ++k) c.rect(X(-6.8 + k * 0.85), Y(-1 + k), X(6.8 - k * 0.85), Y(k), kBody);
+    // The beat across it.
+    c.capsule(X(-7), Y(0), X(-2), Y(0), 0.5 * u, kAccent);
+    c.capsule(X(-2), Y(0), X(0), Y(-4), 0.5 * u, kAccent);
+    c.capsule(X(0), Y(-4), X(2), Y(3), 0.5 * u, kAccent);
+    c.capsule(X(2), Y(3), X(3.5), Y(0), 0.5 * u, kAccent);
+    c.capsule(X(3.5), Y(0), X(7), Y(0), 0.5 * u, kAccent);
+  } else if (sign == "bunny") {
+    c.ellipse(X(-2.5), Y(-4.5), 1.6 * u, 4 * u, kBody);
+    c.ellipse(X(2.5), Y(-4.5), 1.6 * u, 4 * u, kBody);
+    c.ellipse(X(-2.5), Y(-4.5), 0.7 * u, 2.8 * u, kAccent);
+    c.ellipse(X(2.5), Y(-4.5), 0.7 * u, 2.8 * u, kAccent);
+    c.disc(X(0), Y(3), 5 * u, kBody);
+    c.disc(X(-2), Y(2), 1 * u, kDark);
+    c.disc(X(2), Y(2), 1 * u, kDark);
+    c.disc(X(0), Y(4.5), 0.8 * u, kAccent);
+  } else if (sign == "power") {
+    c.disc(X(0), Y(1), 6.5 * u, kBody);
+    c.disc(X(0), Y(1), 4.3 * u, kNone);
+    c.rect(X(-2.5), Y(-7), X(2.5), Y(0), kNone);
+    c.capsule(X(0), Y(-6.5), X(0), Y(0), 1.1 * u, kBody);
+  } else if (sign == "photo") {
+    c.rect(X(-7), Y(-6), X(7), Y(6), kBody);
+    c.rect(X(-5.5), Y(-4.5), X(5.5), Y(4.5), kLight);
+    for (int k = 0; k < 6; ++k) c.rect(X(-4 + k * 0.8), Y(4.5 - k), X(4 - k * 0.5), Y(4.5), kDark);
+    c.disc(X(3), Y(-2), 1.4 * u, kAccent);
+  } else if (sign == "up" || sign == "down") {
+    const double s = sign == "up" ? 1 : -1;
+    c.capsule(X(0), Y(6 * s), X(0), Y(-5 * s), 1.4 * u, kBody);
+    c.capsule(X(0), Y(-6 * s), X(-5), Y(-1 * s), 1.4 * u, kBody);
+    c.capsule(X(0), Y(-6 * s), X(5), Y(-1 * s), 1.4 * u, kBody);
+  } else if (sign == "plus" || sign == "minus") {
+    c.capsule(X(-5), Y(0), X(5), Y(0), 1.5 * u, kBody);
+    if (sign == "plus") c.capsule(X(0), Y(-5), X(0), Y(5), 1.5 * u, kBody);
+  } else if (sign == "plushie") {
+    c.disc(X(-4), Y(-5), 2.2 * u, kBody);
+    c.disc(X(4), Y(-5), 2.2 * u, kBody);
+    c.disc(X(0), Y(-2), 4.5 * u, kBody);
+    c.ellipse(X(0), Y(5), 5 * u, 3.5 * u, kBody);
+    c.disc(X(-1.8), Y(-2.5), 0.8 * u, kDark);
+    c.disc(X(1.8), Y(-2.5), 0.8 * u, kDark);
+    c.ellipse(X(0), Y(-0.2), 1.6 * u, 1.1 * u, kLight);
+    c.disc(X(0), Y(5), 1.4 * u, kAccent);
+  } else if (sign == "window") {
+    c.rect(X(-7), Y(-7), X(7), Y(7), kBody);
+    c.rect(X(-5.5), Y(-5.5), X(-0.7), Y(-0.7), kLight);
+    c.rect(X(0.7), Y(-5.5), X(5.5), Y(-0.7), kLight);
+    c.rect(X(-5.5), Y(0.7), X(-0.7), Y(5.5), kLight);
+    c.rect(X(0.7), Y(0.7), X(5.5), Y(5.5), kLight);
+    for (int k = 0; k < 4; ++k) {
+      const double rx = -4.5 + k * 2.8, ry = -5 + (k % 2) * 4;
+      c.capsule(X(rx), Y(ry), X(rx - 0.6), Y(ry + 2.5), 0.3 * u, kAccent);
+    }
+  } else if (sign == "books") {
+    c.rect(X(-7), Y(-5), X(-3), Y(7), kBody);
+    c.rect(X(-2.5), Y(-7), X(1.5), Y(7), kLight);
+    c.rect(X(2), Y(-4), X(6.5), Y(7), kAccent);
+    for (double bx : {-5.0, -0.5, 4.2}) c.rect(X(bx - 0.5), Y(-2), X(bx + 0.5), Y(3), kDark);
+  } else if (sign == "device") {
+    c.rect(X(-5), Y(-7), X(5), Y(7), kBody);
+    c.rect(X(-3.5), Y(-5.5), X(3.5), Y(1), kLight);
+    c.disc(X(-2), Y(4), 1.2 * u, kAccent);
+    c.disc(X(2), Y(4), 1.2 * u, kDark);
+  }
+}
+
+// Paints a sign into the image inside the box, with the dark outline round it.
+void draw_sign(Image& img, std::string_view sign, const Box& b) {
+  const SignPaint* sp = sign_paint(sign);
+  if (!sp || b.w < 3 || b.h < 3) return;
+  Canvas c(img.width, img.height);
+  const double r = std::min(b.w, b.h) / 2.0 - 1;
+  sign_shape(c, sign, b.x + b.w / 2.0, b.y + b.h / 2.0, r);
+  std::array<Rgb, 8> col{};
+  col[kBody] = sp->body;
+  col[kLight] = sp->light;
+  col[kDark] = sp->dark;
+  col[kAccent] = sp->accent;
+  paint(c, img, col);
+}
+
+// --- The kinds ------------------------------------------------------------------------------------
+
+// A raised button: a dark rim, a lit face with a darker foot; pressed, the face sinks a pixel.
+void draw_button(Image& img, const Box& b, const std::string& caption, const std::string& sign,
+                 bool pressed, std::uint32_t h) {
+  if (b.w < 3 || b.h < 3) return;
+  const Rgb face = pressed ? Rgb{70, 104, 170} : Rgb{96, 140, 214};
+  const int sink = pressed ? 1 : 0, foot = b.h >= 10 && !pressed ? 2 : 1;
+  fill_rounded(img, b, kOutline);
+  fill_rounded(img, {b.x + 1, b.y + 1, b.w - 2, b.h - 2}, shade(face, 60));
+  fill_rounded(img, {b.x + 1, b.y + 1 + sink, b.w - 2, b.h - 2 - foot - sink}, face, 1);
+  for (int x = b.x + 2; x < b.x + b.w - 2; ++x)
+    if (b.y + 1 + sink < img.height && x < img.width) img.at(x, b.y + 1 + sink) = px(mix(face, kWhite, 140));
+  const Box inner{b.x + 1, b.y + 1 + sink, b.w - 2, b.h - 2 - foot - sink};
+  if (!sign.empty()) draw_sign(img, sign, {inner.x + 1, inner.y + 1, inner.w - 2, inner.h - 2});
+  if (!caption.empty()) draw_text_centred(img, caption, inner.x, inner.y, inner.w, inner.h);
+  (void)h;
+}
+
+// A keycap: a dark rim, grey sides, a lighter top face with the key's letter; pressed, it sinks.
+void draw_key(Image& img, const Box& b, const std::string& caption, bool pressed,
+              const std::string& sign = {}) {
+  if (b.w < 4 || b.h < 4) return;
+  const int side = std::clamp(b.h / 8, 1, 3);
+  fill_rounded(img, b, kOutline, 2);
+  fill_rounded(img, {b.x + 1, b.y + 1, b.w - 2, b.h - 2}, {58, 62, 74}, 2);
+  const int sink = pressed ? side : 0;
+  const Box top{b.x + 2, b.y + 1 + sink, b.w - 4, b.h - 3 - side};
+  fill_rounded(img, top, pressed ? Rgb{92, 98, 114} : Rgb{118, 124, 142}, 1);
+  for (int x = top.x + 1; x < top.x + top.w - 1; ++x) img.at(x, top.y) = px({160, 166, 184});
+  if (!sign.empty())
+    draw_sign(img, sign, {top.x + 1, top.y + 1, top.w - 2, top.h - 2});
+  else if (!caption.empty())
+    draw_text_centred(img, caption, top.x, top.y, top.w, top.h);
+}
+
+// A card with its sign above and its caption below.
+void draw_choice(const SpriteDef& d, int frame, Image& img) {
+  const int w = d.width, h = d.height;
+  fill_rounded(img, {0, 0, w, h}, kOutline, 2);
+  fill_rounded(img, {1, 1, w - 2, h - 2}, {70, 64, 90}, 2);
+  const std::string caption = caption_of(d, frame);
+  const int foot = caption.empty() ? 0 : std::min(h / 3, text_height_any(caption) + 2);
+  draw_sign(img, sign_of(d, frame), {2, 2, w - 4, h - 4 - foot});
+  if (!caption.empty()) draw_text_centred(img, caption, 1, h - 1 - foot, w - 2, foot);
+}
+
+void ring_at(Image& img, double cx, double cy, double r, double thick, Rgb c, int alpha) {
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      const double dist = std::sqrt(dx * dx + dy * dy);
+      if (std::fabs(dist - r) <= thick / 2) img.at(x, y) = px(c, alpha);
+      else if (std::fabs(dist - r) <= thick / 2 + 1 && pixel_alpha(img.at(x, y)) == 0)
+        img.at(x, y) = px(kOutline, alpha);
+    }
+}
+
+// Rings round a bull's eye, red and white.
+void draw_target(const SpriteDef& d, Image& img) {
+  const double cx = d.width / 2.0, cy = d.height / 2.0, r = std::min(d.width, d.height) / 2.0 - 1;
+  Canvas c(d.width, d.height);
+  for (int k = 0; k < 4; ++k) c.disc(cx, cy, r * (4 - k) / 4.0, k % 2 == 0 ? kBody : kLight);
+  std::array<Rgb, 8> col{};
+  col[kBody] = {220, 50, 50};
+  col[kLight] = {245, 245, 240};
+  paint(c, img, col);
+}
+
+// The mark (a gold circle) and the ring closing on it round a keycap: on the frame `mark` the
+// ring lies on the mark, which is when the key is to be pressed. A ring with no mark bursts out
+// from the mark in white (the hit).
+void draw_ring(const SpriteDef& d, int frame, Image& img) {
+  const double cx = d.width / 2.0, cy = d.height / 2.0, s = std::min(d.width, d.height);
+  const double mark_r = s * 0.3, far_r = s * 0.48;
+  constexpr Rgb kGold{255, 214, 72};
+  if (d.mark < 0) {
+    const double t = d.frames > 1 ? static_cast<double>(frame) / (d.frames - 1) : 0;
+    ring_at(img, cx, cy, mark_r + (far_r - mark_r) * t, 3, kWhite, static_cast<int>(255 - 120 * t));
+    ring_at(img, cx, cy, mark_r * (1 - 0.5 * t), 2, kGold, 255);
+    return;
+  }
+  ring_at(img, cx, cy, mark_r, 2, kGold, 255);
+  const double r = mark_r + (far_r - mark_r) * (1 - frame / std::max(0.5, d.mark));
+  if (r > 2) ring_at(img, cx, cy, r, 2, kWhite, 255);
+  const int k = static_cast<int>(s * 0.36);
+  draw_key(img, {static_cast<int>(cx) - k / 2, static_cast<int>(cy) - k / 2, k, k}, caption_of(d, frame),
+           false, sign_of(d, frame));
+}
+
+// A board with its square, a rim and a net hanging from it.
+void draw_hoop(const SpriteDef& d, Image& img) {
+  const double w = d.width, h = d.height;
+  Canvas c(d.width, d.height);
+  c.rect(w * 0.1, 0, w * 0.9, h * 0.45, kLight);
+  c.rect(w * 0.32, h * 0.18, w * 0.68, h * 0.2 + std::max(1.0, h * 0.04), kAccent);
+  c.rect(w * 0.32, h * 0.18, w * 0.32 + std::max(1.0, w * 0.04), h * 0.42, kAccent);
+  c.rect(w * 0.68 - std::max(1.0, w * 0.04), h * 0.18, w * 0.68, h * 0.42, kAccent);
+  const double rim_y = h * 0.5, rim_w = w * 0.36;
+  for (int k = 0; k <= 4; ++k) {
+    const double top_x = w / 2 - rim_w + k * rim_w / 2, bottom_x = w / 2 - rim_w * 0.5 + k * rim_w / 4;
+    c.capsule(top_x, rim_y, bottom_x, h * 0.95, std::max(0.4, w / 60), kBody);
+  }
+  c.capsule(w / 2 - rim_w * 0.75, h * 0.72, w / 2 + rim_w * 0.75, h * 0.72, std::max(0.4, w / 60), kBody);
+  c.capsule(w / 2 - rim_w, rim_y, w / 2 + rim_w, rim_y, std::max(1.0, h * 0.05), kDark);
+  std::array<Rgb, 8> col{};
+  col[kLight] = {240, 240, 236};
+  col[kAccent] = {220, 60, 50};
+  col[kBody] = {230, 230, 230};
+  col[kDark] = {240, 120, 30};
+  paint(c, img, col);
+}
+
+Rgb rgb_of(int c) {
+  return {(c >> 16) & 255, (c >> 8) & 255, c & 255};
+}
+
+constexpr Rgb kRainbow[] = {{230, 50, 50},  {240, 150, 40},  {240, 220, 60},
+                            {70, 190, 80},  {60, 120, 230},  {150, 80, 200}};
+
+// A cell of the frame's colour in a dark frame (the rainbow in bands); a frame without a colour
+// is a button with its sign or caption (a palette's tools).
+void draw_swatch(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  const int w = d.width, hh = d.height;
+  if (frame < 0 || static_cast<size_t>(frame) >= d.colours.size()) {
+    draw_button(img, {0, 0, w, hh}, caption_of(d, frame), sign_of(d, frame), false, h);
+    return;
+  }
+  const int c = d.colours[static_cast<size_t>(frame)];
+  fill_rounded(img, {0, 0, w, hh}, kOutline);
+  fill_rounded(img, {1, 1, w - 2, hh - 2}, {236, 232, 220});
+  for (int y = 3; y < hh - 3; ++y)
+    for (int x = 3; x < w - 3; ++x)
+      img.at(x, y) = px(c < 0 ? kRainbow[static_cast<size_t>((y - 3) * 6 / std::max(1, hh - 6))] : rgb_of(c));
+}
+
+// A round blob of paint, as a brush lays it.
+void draw_dab(const SpriteDef& d, int frame, Image& img) {
+  const int c = frame >= 0 && static_cast<size_t>(frame) < d.colours.size() ? d.colours[static_cast<size_t>(frame)] : -1;
+  const Rgb col = c < 0 ? kRainbow[static_cast<size_t>(frame) % 6] : rgb_of(c);
+  const double cx = d.width / 2.0, cy = d.height / 2.0, r = std::min(d.width, d.height) / 2.0;
+  for (int y = 0; y < d.height; ++y)
+    for (int x = 0; x < d.width; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      const double dist = std::sqrt(dx * dx + dy * dy);
+      if (dist <= r) img.at(x, y) = px(col, dist > r - 1 ? 160 : 255);
+    }
+}
+
+// A bar, filled in its colour, with its owner's name on it.
+void draw_meter(const SpriteDef& d, int frame, Image& img) {
+  const int w = d.width, h = d.height;
+  const Rgb fill = !d.colours.empty() && d.colours[0] >= 0 ? rgb_of(d.colours[0]) : Rgb{90, 200, 90};
+  fill_rounded(img, {0, 0, w, h}, kOutline);
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) img.at(x, y) = px(y < h / 2 ? mix(fill, kWhite, 60) : fill);
+  const std::string caption = caption_of(d, frame);
+  if (!caption.empty()) draw_text_centred(img, caption, 1, 0, w - 2, h);
+}
+
+// A desktop icon: a tile with its sign.
+void draw_icon(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
+  const int w = d.width, hh = d.height;
+  const Rgb tile = frame % 2 == 1 && d.frames == 2 ? Rgb{90, 110, 160} : Rgb{56, 70, 110};
+  fill_rounded(img, {0, 0, w, hh}, kOutline, 2);
+  fill_rounded(img, {1, 1, w - 2, hh - 2}, tile, 2);
+  for (int x = 3; x < w - 3; ++x) img.at(x, 1) = px(mix(tile, kWhite, 90));
+  const std::string caption = caption_of(d, frame);
+  draw_sign(img, sign_of(d, frame), {2, 2, w - 4, hh - 4});
+  if (!caption.empty() && sign_of(d, frame).empty()) draw_text_centred(img, caption, 1, 1, w - 2, hh - 2);
+  (void)h;
+}
+
+// A prop drawn as its sign, as large as the sprite.
+void draw_sign_prop(const SpriteDef& d, int frame, Image& img) {
+  draw_sign(img, sign_of(d, frame), {0, 0, d.width, d.height});
+}
+
+// A cone of light from the sprite's origin out to its far edge, white so the game's tint gives
+// it its colour, brightest near the lamp.
+void draw_light(const SpriteDef& d, Image& img) {
+  const int w = d.width, h = d.height;
+  const bool down = d.yorigin <= h / 2;
+  const double ax = d.xorigin, ay = down ? 0 : h;
+  for (int y = 0; y < h; ++y) {
+    const double along = std::fabs(y + 0.5 - ay) / h;  // 0 at the lamp, 1 at the far edge
+    const double half = 1.5 + (w / 2.0 - 1.5) * along;
+    for (int x = 0; x < w; ++x) {
+      const double off = std::fabs(x + 0.5 - ax);
+      if (off > half) continue;
+      const double edge = std::clamp((half - off) / 3.0, 0.0, 1.0);
+      const int a = static_cast<int>((200 - 110 * along) * edge);
+      if (a > 0) img.at(x, y) = px({255, 255, 255}, a);
+    }
+  }
+}
+
+// A pointer: a white arrow with a dark edge, its tip at the sprite's origin (where it clicks).
+void draw_cursor(const SpriteDef& d, int frame, Image& img) {
+  Canvas c(d.width, d.height);
+  const double s = std::min(d.width, d.height);
+  const double tx = std::clamp<double>(d.xorigin, 1, d.width - 2), ty = std::clamp<double>(d.yorigin, 1, d.height - 2);
+  // Points down-right from its tip when the tip is near the top left, else towards the middle.
+  const double dx = tx < d.width / 2.0 ? 1 : -1, dy = ty < d.height / 2.0 ? 1 : -1;
+  const double len = s * 0.75;
+  for (int k = 0; k < static_cast<int>(len); ++k) {
+    const double y = ty + dy * k, half = k * 0.45;
+    c.rect(dx > 0 ? tx : tx - half, y, dx > 0 ? tx + half : tx, y + 1, kBody);
+  }
+  c.capsule(tx + dx * s * 0.3, ty + dy * s * 0.45, tx + dx * s * 0.5, ty + dy * s * 0.85, std::max(0.8, s * 0.08), kBody);
+  std::array<Rgb, 8> col{};
+  col[kBody] = frame % 2 == 1 && d.frames > 1 ? Rgb{255, 230, 120} : Rgb{255, 255, 255};
+  paint(c, img, col);
+}
+
+// A picture torn into bands shifted sideways and split in its colours, differently each frame.
+void draw_glitch(const SpriteDef& d, int frame, Image& img) {
+  Rng rng = rng_for(d.name, 100 + static_cast<std::uint64_t>(frame));
+  const Image before = img;
+  const int band = std::max(2, d.height / 7);
+  for (int y0 = 0; y0 < d.height; y0 += band) {
+    const int shift = rng.below(7) - 3;
+    for (int y = y0; y < std::min(d.height, y0 + band); ++y)
+      for (int x = 0; x < d.width; ++x) {
+        const int sx = x - shift;
+        img.at(x, y) = sx >= 0 && sx < d.width ? before.at(sx, y) : 0;
+      }
+  }
+  // Red and cyan fringes where the picture's edge was, and a few stuck pixels.
+  const Image torn = img;
+  for (int y = 0; y < d.height; ++y)
+    for (int x = 1; x + 1 < d.width; ++x) {
+      if (pixel_alpha(torn.at(x, y)) > 0 && pixel_alpha(torn.at(x - 1, y)) == 0)
+        img.at(x - 1, y) = px({255, 0, 90});
+      if (pixel_alpha(torn.at(x, y)) > 0 && pixel_alpha(torn.at(x + 1, y)) == 0)
+        img.at(x + 1, y) = px({0, 230, 255});
+    }
+  for (int k = 0; k < d.width * d.height / 40; ++k)
+    img.at(rng.below(d.width), rng.below(d.height)) = px(rng.chance(0.5) ? Rgb{0, 255, 120} : Rgb{255, 0, 200});
+}
+
+// The words the art will have on it, each centred in its box.
+void draw_labels(const SpriteDef& d, Image& img) {
+  for (const SpriteDef::Label& l : d.labels)
+    draw_text_centred(img, sprite_caption_text(l.caption), l.x, l.y, l.w, l.h);
+}
+
+// A caption under a figure or a prop (its name, what it is), at its foot.
+void draw_caption_at_foot(const SpriteDef& d, int frame, Image& img) {
+  const std::string caption = caption_of(d, frame);
+  if (caption.empty()) return;
+  const int th = text_height_any(caption);
+  draw_text_centred(img, caption, 0, std::max(0, d.height - th - 1), d.width, th + 1);
+}
+
+struct KindRow {
+  const char* kind;
+  SpriteLook look;
+  bool player_facing;
+};
+
+// "box" is an interface box text sits inside, "scenery" what a player only looks at: both may stay
+// plain. Every other kind is something a player reads or aims at.
+constexpr KindRow kKinds[] = {
+    {"button", SpriteLook::Button, true},  {"key", SpriteLook::Key, true},
+    {"prompt", SpriteLook::Key, true},     {"choice", SpriteLook::Choice, true},
+    {"target", SpriteLook::Target, true},  {"ring", SpriteLook::Ring, true},
+    {"hoop", SpriteLook::Hoop, true},      {"swatch", SpriteLook::Swatch, true},
+    {"dab", SpriteLook::Dab, true},        {"meter", SpriteLook::Meter, true},
+    {"icon", SpriteLook::Icon, true},      {"light", SpriteLook::Light, true},
+    {"speaker", SpriteLook::Figure, true}, {"figure", SpriteLook::Figure, true},
+    {"prop", SpriteLook::Prop, true},      {"cursor", SpriteLook::Cursor, true},
+    {"box", SpriteLook::Panel, false},
+    {"scenery", SpriteLook::Panel, false},
+};
+
+const SpriteLook* look_of_kind(std::string_view kind) {
+  // Scenery keeps its family's look: it only says it may stay plain.
+  if (kind.empty() || kind == "scenery") return nullptr;
+  for (const KindRow& k : kKinds)
+    if (kind == k.kind) return &k.look;
+  return nullptr;
+}
+
+bool look_draws_own_caption(SpriteLook look) {
+  switch (look) {
+    case SpriteLook::Button:
+    case SpriteLook::Key:
+    case SpriteLook::Choice:
+    case SpriteLook::Ring:
+    case SpriteLook::Swatch:
+    case SpriteLook::Meter:
+    case SpriteLook::Icon: return true;
+    default: return false;
+  }
+}
+
 // The frame's caption (a key's letter), in the middle of the frame.
 void draw_caption(const SpriteDef& def, int frame, Image& img) {
   if (frame < 0 || static_cast<size_t>(frame) >= def.captions.size()) return;
-  const std::string& text = def.captions[static_cast<size_t>(frame)];
+  const std::string text = sprite_caption_text(def.captions[static_cast<size_t>(frame)]);
   if (text.empty()) return;
-  const int tw = gfx::builtin_text_width(text.c_str());
-  const int x = std::max(0, (def.width - tw) / 2), y = std::max(0, (def.height - kGlyphHeight) / 2);
-  draw_clipped_text(img, x, y, text, 0, 0, def.width, def.height);
+  draw_text_centred(img, text, 0, 0, def.width, def.height);
 }
 
 }  // namespace
 
 SpriteLook sprite_look(const SpriteDef& d) {
+  if (const SpriteLook* by_kind = look_of_kind(d.kind)) return *by_kind;
   const std::string l = lower(d.name);
   const bool room_sized = d.width >= 240 && d.height >= 150;
-  if (has_any(l, {"fade", "transition", "vignette", "flash", "blackborder"}))
+  // A flashlight's cone is light, not a flash over the screen.
+  if (has_any(l, {"fade", "transition", "vignette", "flash", "blackborder"}) &&
+      l.find("flashlight") == std::string::npos)
     return SpriteLook::Overlay;
   const bool interface =
       has_any(l, {"hud", "banner", "menu", "title", "count", "capsule", "machine", "card", "select",
@@ -642,6 +1239,20 @@ SpriteLook sprite_look(const SpriteDef& d) {
   return SpriteLook::Panel;
 }
 
+bool kind_known(std::string_view kind) {
+  return std::any_of(std::begin(kKinds), std::end(kKinds), [&](const KindRow& k) { return kind == k.kind; });
+}
+
+bool sign_known(std::string_view sign) {
+  return sign_paint(sign) != nullptr;
+}
+
+bool kind_player_facing(std::string_view kind) {
+  for (const KindRow& k : kKinds)
+    if (kind == k.kind) return k.player_facing;
+  return false;
+}
+
 const char* sprite_look_name(SpriteLook look) {
   switch (look) {
     case SpriteLook::Hand: return "Hand";
@@ -659,6 +1270,18 @@ const char* sprite_look_name(SpriteLook look) {
     case SpriteLook::Panel: return "Panel";
     case SpriteLook::Backdrop: return "Backdrop";
     case SpriteLook::Overlay: return "Overlay";
+    case SpriteLook::Button: return "Button";
+    case SpriteLook::Key: return "Key";
+    case SpriteLook::Choice: return "Choice";
+    case SpriteLook::Target: return "Target";
+    case SpriteLook::Ring: return "Ring";
+    case SpriteLook::Hoop: return "Hoop";
+    case SpriteLook::Swatch: return "Swatch";
+    case SpriteLook::Dab: return "Dab";
+    case SpriteLook::Meter: return "Meter";
+    case SpriteLook::Icon: return "Icon";
+    case SpriteLook::Light: return "Light";
+    case SpriteLook::Cursor: return "Cursor";
   }
   return "?";
 }
@@ -681,11 +1304,17 @@ Image make_sprite_frame(const SpriteDef& def, int frame) {
   Rng rng = rng_for(def.name, 5);
   if (def.frame_is_over(frame)) {
     draw_over(def, frame, img, h);
+    draw_labels(def, img);
     return img;
   }
   switch (sprite_look(def)) {
     case SpriteLook::Hand: draw_hand(def, frame, img); break;
-    case SpriteLook::Figure: draw_figure(def, frame, img, h); break;
+    case SpriteLook::Figure:
+      if (def.who.find('+') != std::string::npos)
+        draw_figures(def, frame, img, h);
+      else
+        draw_figure(def, frame, img, h);
+      break;
     case SpriteLook::Tree: draw_tree(def, frame, img, rng); break;
     case SpriteLook::Post: draw_post(def, frame, img); break;
     case SpriteLook::Sign: draw_sign(def, img); break;
@@ -695,16 +1324,51 @@ Image make_sprite_frame(const SpriteDef& def, int frame) {
     case SpriteLook::Coin: draw_coin(def, frame, img); break;
     case SpriteLook::Drop: draw_drop(def, frame, img); break;
     case SpriteLook::Shadow: draw_shadow(def, img); break;
-    case SpriteLook::Prop: draw_prop(def, frame, img, h); break;
+    case SpriteLook::Prop:
+      if (sign_of(def, frame).empty())
+        draw_prop(def, frame, img, h);
+      else
+        draw_sign_prop(def, frame, img);
+      break;
     case SpriteLook::Panel:
       draw_panel(def, frame, img, h);
-      draw_frame_strip(def, frame, img);
+      if (def.buttons.empty()) draw_frame_strip(def, frame, img);
       break;
     case SpriteLook::Backdrop: draw_backdrop(def, frame, img, h); break;
     case SpriteLook::Overlay: draw_overlay(def, frame, img); break;
+    case SpriteLook::Button:
+      draw_button(img, {0, 0, def.width, def.height}, caption_of(def, frame), sign_of(def, frame),
+                  frame > 0, h);
+      break;
+    case SpriteLook::Key:
+      draw_key(img, {0, 0, def.width, def.height}, caption_of(def, frame),
+               def.frames > 1 && frame % 2 == 1 && def.kind == "prompt", sign_of(def, frame));
+      break;
+    case SpriteLook::Choice: draw_choice(def, frame, img); break;
+    case SpriteLook::Target: draw_target(def, img); break;
+    case SpriteLook::Ring: draw_ring(def, frame, img); break;
+    case SpriteLook::Hoop: draw_hoop(def, img); break;
+    case SpriteLook::Swatch: draw_swatch(def, frame, img, h); break;
+    case SpriteLook::Dab: draw_dab(def, frame, img); break;
+    case SpriteLook::Meter: draw_meter(def, frame, img); break;
+    case SpriteLook::Icon: draw_icon(def, frame, img, h); break;
+    case SpriteLook::Light: draw_light(def, img); break;
+    case SpriteLook::Cursor: draw_cursor(def, frame, img); break;
   }
   draw_fields(def, img);
-  draw_caption(def, frame, img);
+  for (const SpriteDef::Button& b : def.buttons)
+    draw_button(img, {b.x, b.y, b.w, b.h}, sprite_caption_text(b.caption), b.sign,
+                frame == b.pressed_frame, h);
+  draw_labels(def, img);
+  const SpriteLook look = sprite_look(def);
+  if (look_draws_own_caption(look)) {
+    // the kind placed its words itself
+  } else if (look_of_kind(def.kind) && look != SpriteLook::Panel) {
+    draw_caption_at_foot(def, frame, img);
+  } else {
+    draw_caption(def, frame, img);
+  }
+  if (def.glitch) draw_glitch(def, frame, img);
   return img;
 }
 

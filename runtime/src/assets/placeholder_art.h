@@ -4,6 +4,8 @@
 #include "runtime/assets.h"
 #include "runtime/surface.h"
 
+#include <string_view>
+
 namespace rt::placeholder {
 
 /// What a placeholder sprite is drawn as, read from its name and size.
@@ -23,9 +25,28 @@ enum class SpriteLook {
   Panel,     // boxes, buttons, frames and markers of the interface: a bordered box
   Backdrop,  // backgrounds and room-sized pictures: a soft gradient with noise
   Overlay,   // fades, vignettes, flashes and transitions: see-through washes
+  // Drawn by the kind the manifest gives (see docs/ASSETS.md):
+  Button,    // a raised button with its caption, pressed on its later frames
+  Key,       // a keycap with its key's letter (a key picture, a press prompt)
+  Choice,    // a card with its sign (rock, paper, scissors) and caption
+  Target,    // rings round a bull's eye
+  Ring,      // a ring closing on its mark round a key
+  Hoop,      // a board, a rim and a net
+  Swatch,    // a cell of its frame's colour (a frame with no colour: a button)
+  Dab,       // a round blob of its frame's colour
+  Meter,     // a bar with its owner's name
+  Icon,      // a tile with its sign
+  Light,     // a cone of light from its origin
+  Cursor,    // a pointer whose tip is the sprite's origin
 };
 
 SpriteLook sprite_look(const SpriteDef& def);
+/// True for a "kind" the placeholders draw.
+bool kind_known(std::string_view kind);
+/// True for a sign (pictogram) the placeholders draw.
+bool sign_known(std::string_view sign);
+/// True for a kind a player reads or aims at: its placeholder must say what it is.
+bool kind_player_facing(std::string_view kind);
 const char* sprite_look_name(SpriteLook look);
 
 /// One frame of a sprite's placeholder at the definition's size. (The developer option --labels

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -63,6 +64,28 @@ bool& labels_shown() {
   return on;
 }
 
+// The game's translations for captions written "@key" (see sprite_caption_lookup_set).
+struct CaptionLookup {
+  std::function<std::string(std::string_view)> text;
+  std::function<int()> version;
+};
+CaptionLookup& caption_lookup() {
+  static CaptionLookup l;
+  return l;
+}
+int caption_version() {
+  const CaptionLookup& l = caption_lookup();
+  return l.version ? l.version() : 0;
+}
+bool has_looked_up_caption(const SpriteDef& d) {
+  auto looked_up = [](const std::string& c) { return c.size() > 1 && c[0] == '@'; };
+  return std::any_of(d.captions.begin(), d.captions.end(), looked_up) ||
+         std::any_of(d.buttons.begin(), d.buttons.end(),
+                     [&](const SpriteDef::Button& b) { return looked_up(b.caption); }) ||
+         std::any_of(d.labels.begin(), d.labels.end(),
+                     [&](const SpriteDef::Label& b) { return looked_up(b.caption); });
+}
+
 void make_placeholder(SpriteData& sd) {
   sd.frames.clear();
   for (int f = 0; f < sd.def.frames; ++f)
@@ -93,6 +116,8 @@ struct Slot {
   // The file was tried and could not be used: the placeholder stands in from then on, and the
   // problem is not logged again each time the sprite comes back into the cache.
   bool file_failed = false;
+  // The language its looked-up captions were written in (see caption_version).
+  int caption_version = 0;
 };
 
 struct Cache {
@@ -292,6 +317,7 @@ void make_pixels(int id) {
   }
   if (sd.placeholder) {
     make_placeholder(sd);
+    slot.caption_version = caption_version();
     log_once("placeholder sprite " + sd.def.name);
   }
   slot.bytes = 0;
@@ -316,6 +342,12 @@ SpriteData* with_pixels(Sprite s) {
   if (s.index < 0 || s.index >= static_cast<int>(sprites().size())) return nullptr;
   Cache& c = cache();
   Slot& slot = c.slots[static_cast<size_t>(s.index)];
+  // Captions in another language than the one now chosen are written again, unless this frame
+  // drew the sprite already (its frames must hold to the frame's end).
+  const SpriteData& sd = sprites()[static_cast<size_t>(s.index)];
+  if (slot.loaded && sd.placeholder && slot.last_frame != c.frame &&
+      slot.caption_version != caption_version() && has_looked_up_caption(sd.def))
+    drop_pixels(s.index);
   slot.last_use = ++c.clock;
   slot.last_frame = c.frame;
   if (!slot.loaded) make_pixels(s.index);
@@ -460,6 +492,17 @@ bool sprite_placeholder_labels() {
   return labels_shown();
 }
 
+void sprite_caption_lookup_set(std::function<std::string(std::string_view)> text,
+                               std::function<int()> version) {
+  caption_lookup() = {std::move(text), std::move(version)};
+}
+
+std::string sprite_caption_text(const std::string& caption) {
+  if (caption.size() < 2 || caption[0] != '@') return caption;
+  const CaptionLookup& l = caption_lookup();
+  return l.text ? l.text(std::string_view(caption).substr(1)) : caption.substr(1);
+}
+
 void sprite_cache_release() {
   Cache& c = cache();
   while (!c.loaded.empty()) drop_pixels(c.loaded.back());
@@ -502,6 +545,120 @@ int sprite_count() {
 namespace {
 
 // Reads one manifest entry; every problem is logged and the field keeps its default.
+// "#rrggbb" as 0xRRGGBB, "rainbow" as -1; nullopt for anything else.
+std::optional<int> colour_of(const nlohmann::json& v) {
+  if (!v.is_string()) return std::nullopt;
+  const std::string t = v.get<std::string>();
+  if (t == "rainbow") return -1;
+  if (t.size() != 7 || t[0] != '#') return std::nullopt;
+  int c = 0;
+  for (size_t i = 1; i < 7; ++i) {
+    const char ch = t[i];
+    const int digit = ch >= '0' && ch <= '9'   ? ch - '0'
+                      : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                      : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                               : -1;
+    if (digit < 0) return std::nullopt;
+    c = c * 16 + digit;
+  }
+  return c;
+}
+
+// What the placeholder draws the sprite as: its kind and the words, colours and signs it shows.
+// A value of the wrong shape is logged and left out, and the sprite keeps its family's look.
+void read_placeholder_kind(const std::string& where, const nlohmann::json& e, SpriteDef& d) {
+  auto text = [&](const char* key, std::string& out) {
+    auto it = e.find(key);
+    if (it == e.end()) return;
+    if (it->is_string())
+      out = it->get<std::string>();
+    else
+      log(where + "\"" + key + "\" should be a text, got " + it->dump());
+  };
+  text("kind", d.kind);
+  if (!d.kind.empty() && !placeholder::kind_known(d.kind)) {
+    log(where + "\"kind\" \"" + d.kind + "\" is no placeholder kind; drawn by its name");
+    d.kind.clear();
+  }
+  text("who", d.who);
+  std::string caption;
+  text("caption", caption);
+  if (!caption.empty() && d.captions.empty()) d.captions.assign(static_cast<size_t>(d.frames), caption);
+  // "colours" and "signs": one per frame, or one for every frame.
+  auto per_frame = [&](const char* key, auto convert, auto& out) {
+    auto it = e.find(key);
+    if (it == e.end()) return;
+    const nlohmann::json list = it->is_array() ? *it : nlohmann::json::array({*it});
+    bool ok = !list.empty() && list.size() <= static_cast<size_t>(d.frames);
+    for (const auto& v : ok ? list : nlohmann::json::array()) {
+      auto c = convert(v);
+      ok = ok && c.has_value();
+      if (!ok) break;
+      out.push_back(*c);
+    }
+    if (!ok) {
+      out.clear();
+      log(where + "\"" + key + "\" should be one value or one per frame, got " + it->dump());
+    } else if (list.size() == 1) {
+      out.assign(static_cast<size_t>(d.frames), out.front());
+    }
+  };
+  per_frame("colours", colour_of, d.colours);
+  per_frame("signs",
+            [](const nlohmann::json& v) -> std::optional<std::string> {
+              // "" leaves a frame without a sign.
+              if (v.is_string() && (v.get<std::string>().empty() || placeholder::sign_known(v.get<std::string>())))
+                return v.get<std::string>();
+              return std::nullopt;
+            },
+            d.signs);
+  if (auto it = e.find("mark"); it != e.end()) {
+    if (it->is_number())
+      d.mark = it->get<double>();
+    else
+      log(where + "\"mark\" should be a frame number, got " + it->dump());
+  }
+  if (auto it = e.find("glitch"); it != e.end()) {
+    if (it->is_boolean())
+      d.glitch = it->get<bool>();
+    else
+      log(where + "\"glitch\" should be true or false, got " + it->dump());
+  }
+  if (auto it = e.find("buttons"); it != e.end()) {
+    bool ok = it->is_array();
+    for (const auto& b : ok ? *it : nlohmann::json::array()) {
+      ok = ok && b.is_array() && b.size() >= 5 && b.size() <= 7;
+      for (size_t i = 0; ok && i < 4; ++i) ok = b[i].is_number_integer();
+      ok = ok && b[4].is_string() && (b.size() < 6 || b[5].is_number_integer());
+      ok = ok && (b.size() < 7 || (b[6].is_string() && placeholder::sign_known(b[6].get<std::string>())));
+      if (!ok) break;
+      d.buttons.push_back({b[0].get<int>(), b[1].get<int>(), b[2].get<int>(), b[3].get<int>(),
+                           b[4].get<std::string>(), b.size() >= 6 ? b[5].get<int>() : -1,
+                           b.size() == 7 ? b[6].get<std::string>() : std::string()});
+    }
+    if (!ok) {
+      d.buttons.clear();
+      log(where + "\"buttons\" should be a list of [x, y, width, height, caption, pressed frame, sign] "
+          "(the last two may be left out), got " + it->dump());
+    }
+  }
+  if (auto it = e.find("labels"); it != e.end()) {
+    bool ok = it->is_array();
+    for (const auto& b : ok ? *it : nlohmann::json::array()) {
+      ok = ok && b.is_array() && b.size() == 5;
+      for (size_t i = 0; ok && i < 4; ++i) ok = b[i].is_number_integer();
+      ok = ok && b[4].is_string();
+      if (!ok) break;
+      d.labels.push_back({b[0].get<int>(), b[1].get<int>(), b[2].get<int>(), b[3].get<int>(),
+                          b[4].get<std::string>()});
+    }
+    if (!ok) {
+      d.labels.clear();
+      log(where + "\"labels\" should be a list of [x, y, width, height, caption], got " + it->dump());
+    }
+  }
+}
+
 SpriteDef parse_entry(const std::string& file, const std::string& name, const nlohmann::json& e) {
   SpriteDef d;
   d.name = name;
@@ -613,9 +770,11 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
           it->dump());
     }
   }
+  read_placeholder_kind(where, e, d);
   manifest_warn_unknown_keys(where, e,
                              {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file",
-                              "fields", "over", "captions"});
+                              "fields", "over", "captions", "kind", "caption", "who", "colours",
+                              "signs", "mark", "glitch", "buttons", "labels"});
   // With art but no size, the strip decides (see load_strip).
   if (!d.file.empty()) {
     if (!width_given) d.width = 0;

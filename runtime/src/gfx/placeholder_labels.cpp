@@ -68,6 +68,47 @@ void label_note(const std::string& name, int frame, int frames, const ImageDraw&
   noted().push_back({std::move(text), t->image, x0, y0, x1, y1});
 }
 
+namespace {
+struct DrawnWatch {
+  bool on = false;
+  std::vector<DrawnSprite> list;
+};
+DrawnWatch& drawn_watch() {
+  static DrawnWatch w;
+  return w;
+}
+}  // namespace
+
+void sprites_drawn_watch(bool on) {
+  drawn_watch().on = on;
+  drawn_watch().list.clear();
+}
+
+const std::vector<DrawnSprite>& sprites_drawn() {
+  return drawn_watch().list;
+}
+
+void sprites_drawn_clear() {
+  drawn_watch().list.clear();
+}
+
+void sprite_drawn_note(const std::string& name, int frame, bool placeholder, const ImageDraw& d) {
+  DrawnWatch& w = drawn_watch();
+  const Target* t = current_target();
+  if (!w.on || !t || !t->image || w.list.size() >= kMaxNoted) return;
+  const Affine m = compose(current_transform(), d.place);
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const auto& [u, v] : {std::pair{0, 0}, {d.sw, 0}, {0, d.sh}, {d.sw, d.sh}}) {
+    double px = 0, py = 0;
+    m.apply(u, v, px, py);
+    x0 = std::min(x0, px);
+    y0 = std::min(y0, py);
+    x1 = std::max(x1, px);
+    y1 = std::max(y1, py);
+  }
+  w.list.push_back({name, frame, placeholder, t->image, x0, y0, x1, y1});
+}
+
 void labels_clear() {
   noted().clear();
 }

@@ -163,6 +163,24 @@ size_t labels_noted();
 /// screen, each beside its sprite's box and clear of the others.
 void labels_draw(Image& screen, const Image& app);
 
+// --- Sprites drawn (tests) ---------------------------------------------------------------------
+
+/// A sprite frame as it landed: its name, frame, whether it was a placeholder, and its bounds in
+/// the pixels of the image it went into.
+struct DrawnSprite {
+  std::string name;
+  int frame = 0;
+  bool placeholder = false;
+  const Image* target = nullptr;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// Starts (or stops) noting every sprite frame drawn, forgetting what was noted.
+void sprites_drawn_watch(bool on);
+/// What was drawn since the watch began or was last cleared (at most a few thousand are kept).
+const std::vector<DrawnSprite>& sprites_drawn();
+void sprites_drawn_clear();
+void sprite_drawn_note(const std::string& name, int frame, bool placeholder, const ImageDraw& d);
+
 // --- Fonts ------------------------------------------------------------------------------------
 
 /// The built-in 5x7 font as a FontData (the fallback of the text path).

@@ -27,6 +27,7 @@ const Image* frame_image(Sprite s, double frame, const SpriteData** out = nullpt
 // The frame goes onto the target, and with --labels a placeholder's name is noted beside it.
 void draw_frame(const SpriteData& sd, int index, const gfx::ImageDraw& d) {
   gfx::draw_image(d);
+  gfx::sprite_drawn_note(sd.def.name, index, sd.placeholder, d);
   if (sd.placeholder && sprite_placeholder_labels())
     gfx::label_note(sd.def.name, index, sd.def.frames, d);
 }
