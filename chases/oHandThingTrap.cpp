@@ -128,8 +128,10 @@ void oHandThingTrap::on_alarm(int n) {
         camera_follows(h);
       }
       if (rt::Instance* talk = rt::resolve(talk_)) {
-        talk->image_xscale = kTalkScaleX * kTalkPicturePx / rt::sprite_get_width(talk->sprite_index);
-        talk->image_yscale = kTalkScaleY * kTalkPicturePx / rt::sprite_get_height(talk->sprite_index);
+        talk->image_xscale =
+            kTalkScaleX * kTalkPicturePx / rt::sprite_get_width(talk->sprite_index);
+        talk->image_yscale =
+            kTalkScaleY * kTalkPicturePx / rt::sprite_get_height(talk->sprite_index);
         PlaceTalk(*talk);
       }
       break;

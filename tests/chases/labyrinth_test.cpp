@@ -7,17 +7,17 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "chase_fixture.h"
 #include "chases/jumpscares.h"
 #include "chases/labyrinth/oFlowerEyeLight.h"
 #include "chases/labyrinth/oLabyrinth.h"
 #include "chases/labyrinth/oRuviduLabyrinth.h"
-#include "chase_fixture.h"
 #include "core/oSettings.h"
 #include "runtime/assets.h"
 #include "runtime/codec.h"
@@ -185,7 +185,8 @@ TEST_F(Labyrinth, ASearchlightThatCatchesTheHandSetsTheChaserDownAtItsCheckpoint
   EXPECT_DOUBLE_EQ(chaser->y, 4446);
   EXPECT_EQ(light->state, "STOP");
   step(1);
-  EXPECT_NE(LanternAt(chaser->x, chaser->y), nullptr) << "the chaser's lantern goes with the new one";
+  EXPECT_NE(LanternAt(chaser->x, chaser->y), nullptr)
+      << "the chaser's lantern goes with the new one";
   step(160);
   EXPECT_EQ(chaser->state, "WANDER");
   EXPECT_DOUBLE_EQ(chaser->yy, 4446 + 80);
@@ -232,8 +233,12 @@ struct LossCase {
   std::string name;
   std::function<void(oMousePlayer& hand)> lose;  // sets it up; the scare follows
 };
-std::string RowName(const LossCase& c) { return c.name; }
-void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+std::string RowName(const LossCase& c) {
+  return c.name;
+}
+void PrintTo(const LossCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LabyrinthLoss : public Labyrinth, public ::testing::WithParamInterface<LossCase> {};
 
@@ -300,7 +305,8 @@ TEST_F(Labyrinth, ASavedGameStartsAtTheLastPostInView) {
   EXPECT_DOUBLE_EQ(hand->x, fifth->x);
   EXPECT_DOUBLE_EQ(hand->y, fifth->y + chases::kStandBelowPostPx);
   EXPECT_FALSE(Covers(DrawnBox(*hand), DrawnBox(*fifth)));
-  EXPECT_DOUBLE_EQ(rt::instance_first<oLabyrinth>()->spawny, fifth->y) << "the post stays the point";
+  EXPECT_DOUBLE_EQ(rt::instance_first<oLabyrinth>()->spawny, fifth->y)
+      << "the post stays the point";
 }
 
 }  // namespace

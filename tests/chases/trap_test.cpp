@@ -9,9 +9,9 @@
 #include <string>
 
 #include "chase_fixture.h"
-#include "support/param_name.h"
 #include "chases/oHandThing.h"
 #include "chases/oHandThingTrap.h"
+#include "support/param_name.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
 #include "world/zones/markers.h"
@@ -120,8 +120,12 @@ struct Approach {
   double dx, dy;  // where the Hand starts, from the middle of the creature's box
   rt::Key way;    // the key it walks with
 };
-std::string RowName(const Approach& a) { return a.name; }
-void PrintTo(const Approach& a, std::ostream* os) { *os << a.name; }
+std::string RowName(const Approach& a) {
+  return a.name;
+}
+void PrintTo(const Approach& a, std::ostream* os) {
+  *os << a.name;
+}
 
 class TrapAsked : public Trap, public ::testing::WithParamInterface<Approach> {};
 
@@ -139,8 +143,10 @@ TEST_P(TrapAsked, ByAHandStandingBesideTheCreature) {
   press(a.way);
   const int frames = step_until(
       [&] {
-        return hand_->bbox_right() >= trap_->bbox_left() && hand_->bbox_left() <= trap_->bbox_right() &&
-               hand_->bbox_bottom() >= trap_->bbox_top() && hand_->bbox_top() <= trap_->bbox_bottom();
+        return hand_->bbox_right() >= trap_->bbox_left() &&
+               hand_->bbox_left() <= trap_->bbox_right() &&
+               hand_->bbox_bottom() >= trap_->bbox_top() &&
+               hand_->bbox_top() <= trap_->bbox_bottom();
       },
       120);
   release(a.way);

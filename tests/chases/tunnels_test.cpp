@@ -15,9 +15,9 @@
 #include "cursor/oMouse.h"
 #include "runtime/assets.h"
 #include "runtime/draw.h"
-#include "runtime/surface.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
+#include "runtime/surface.h"
 #include "support/param_name.h"
 #include "world/zones/oColButton.h"
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
+#include "chase_fixture.h"
 #include "chases/jumpscares.h"
 #include "chases/oEnemyGrid.h"
 #include "chases/oHandThing.h"
 #include "chases/oJumpscareEnd.h"
-#include "chase_fixture.h"
 #include "runtime/collision.h"
 #include "runtime/math.h"
 #include "support/param_name.h"
@@ -165,7 +165,8 @@ TEST_F(SecondWoods, AKillHoldsTheHandAndTheCameraShowsTheCatchPoint) {
   oMousePlayer* hand = rt::instance_first<oMousePlayer>();
   ASSERT_NE(thing, nullptr);
   ASSERT_NE(hand, nullptr);
-  ASSERT_EQ(rt::instance_number(*rt::object_find("oOldChest")), 1) << "the chest stands in the room";
+  ASSERT_EQ(rt::instance_number(*rt::object_find("oOldChest")), 1)
+      << "the chest stands in the room";
   hand->Place(std::floor((thing->x + 70) / 16) * 16 + 14, std::floor(thing->y / 16) * 16 + 14);
   ASSERT_LT(step_until([] { return rt::instance_exists<oJumpscareHand>(); }, 400), 400);
   const double held_x = hand->x, held_y = hand->y;

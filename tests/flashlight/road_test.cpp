@@ -2,16 +2,16 @@
 // intro through the controls screen into the house, the wake-up, the bed close-up and out.
 #include "assets/names.h"
 #include "cursor/oMouse.h"
-#include "flashlight/oDoor.h"
 #include "flashlight/directors/oCTSStreet.h"
+#include "flashlight/oDoor.h"
 #include "flashlight/oFlashlight.h"
 #include "flashlight/oGhabitt.h"
 #include "flashlight/oHouseCTS.h"
 #include "flashlight/oPhotos.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
-#include "world/camera/oCamera.h"
 #include "strand_fixture.h"
+#include "world/camera/oCamera.h"
 
 namespace strandtest {
 namespace {
