@@ -219,16 +219,18 @@ void LabyrinthScare::on_alarm(int n) {
     rt::Instance* c = rt::instance_create_layer(kChaserWaitX, kChaserWaitY, "Instances", *chaser);
     world::set_field(*c, "state", std::string("WAIT"));
   }
-  // A new Hand, with the lantern, at the respawn point.
+  // A new Hand, with the lantern, at the respawn point's post, standing where it is seen. The
+  // lanterns hang on whichever Hand and chaser are current, so they go with the new ones.
   rt::instance_destroy_all<oMousePlayer>();
-  auto* hand = rt::instance_create_layer<oMousePlayer>(spawnx, spawny, "Instances");
+  const double standx = spawnx, standy = spawny + chases::kStandBelowPostPx;
+  auto* hand = rt::instance_create_layer<oMousePlayer>(standx, standy, "Instances");
   hand->lantern = true;
   hand->state = "IDLE";
   hand->idle = true;
-  hand->Place(spawnx, spawny);
+  hand->Place(standx, standy);
   if (oCamera* cam = rt::instance_first<oCamera>()) {
-    cam->x = spawnx;
-    cam->y = spawny;
+    cam->x = standx;
+    cam->y = standy;
     cam->follow = hand;
   }
   BeforeReveal();

@@ -6,6 +6,7 @@
 #include "chases/GridChaser.h"
 #include "chases/oHandThing.h"
 #include "dialogue/oColText.h"
+#include "runtime/assets.h"
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/rng.h"
@@ -26,8 +27,11 @@ constexpr double kShake = 8, kShakeFrames = 15;
 constexpr double kBehindHandDepth = 100, kBeforeHandDepth = -101;
 constexpr int kHoldFrame = 3;
 constexpr int kSymbols = 6, kDone = kSymbols + 1;
-// The zone over the trapped creature, at the scale the creature's shape asks.
+// The zone over the trapped creature: these scales of a zone picture 64 pixels square, 45 by 37
+// pixels, a little wider and taller than the creature, so that a Hand standing beside it is in
+// the zone. Our marker's picture is smaller, so its scale is taken up to that size.
 constexpr double kTalkScaleX = 0.703125, kTalkScaleY = 0.578125;
+constexpr double kTalkPicturePx = 64;
 // Two positions of the code are always the same: the first a right turn, the fourth a left.
 constexpr int kFixedFirst = 0, kFixedFirstSymbol = 1, kFixedSecond = 3, kFixedSecondSymbol = 2;
 
@@ -124,8 +128,10 @@ void oHandThingTrap::on_alarm(int n) {
         camera_follows(h);
       }
       if (rt::Instance* talk = rt::resolve(talk_)) {
-        talk->image_xscale = kTalkScaleX;
-        talk->image_yscale = kTalkScaleY;
+        talk->image_xscale =
+            kTalkScaleX * kTalkPicturePx / rt::sprite_get_width(talk->sprite_index);
+        talk->image_yscale =
+            kTalkScaleY * kTalkPicturePx / rt::sprite_get_height(talk->sprite_index);
         PlaceTalk(*talk);
       }
       break;

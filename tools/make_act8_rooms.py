@@ -41,8 +41,10 @@ class Map:
     def tiles(self, name, walls, visible=True):
         self.layers.append({"kind": "tiles", "name": name, "walls": walls, "visible": visible})
 
-    def group(self, name, visible=True):
-        self.layers.append({"kind": "objects", "name": name, "visible": visible})
+    def group(self, name, visible=True, sprites=False):
+        """An object layer; with `sprites` its objects are scenery, each a sprite its class names."""
+        self.layers.append({"kind": "objects", "name": name, "visible": visible,
+                            "sprites": sprites})
         self.objects[name] = []
         return name
 
@@ -78,6 +80,8 @@ class Map:
             else:
                 base.update({"type": "objectgroup", "draworder": "topdown",
                              "objects": self.objects[l["name"]]})
+                if l["sprites"]:
+                    base["properties"] = [prop("sprites", True)]
             layers.append(base)
         props = [prop("background", self.bg, "color")]
         if self.persistent:
@@ -464,27 +468,63 @@ def lv_labyrinth():
 
 # --- The tunnels ----------------------------------------------------------------------------------
 
-def screen(name, bg, extra=()):
+def screen(name, bg, extra=(), behind=(), sprite_layers=()):
+    """A screen of the in-fiction game: `behind` are scenery layers under the instances, `extra`
+    object layers over them (those named in `sprite_layers` scenery too)."""
     m = Map(name, 320, 180, bg)
     m.image("Background", bg)
+    for l in behind:
+        m.group(l, sprites=True)
     m.group("Instances")
     for l in extra:
-        m.group(l)
+        m.group(l, sprites=l in sprite_layers)
     m.group("Text")
     m.group("Jumpscare")
     m.group("Mouse")
     return m
 
 
+# A choice room's two openings (x, y, width, height): the zones, the tunnels drawn over them and the
+# leaves that overgrow one of them.
+OPENING_LEFT = (40, 50, 80, 90)
+OPENING_RIGHT = (200, 50, 80, 90)
+TUNNEL_PX = 160  # the tunnel picture's side
+LEAF_W, LEAF_H = 40, 36  # the leaf fringe's picture
+LEAVES_ACROSS = 5
+
+
+def tunnel_over(m, opening, name):
+    x, y, w, h = opening
+    m.put("Tunnels", "sTunnel", x, y, name=name, xscale=w / TUNNEL_PX, yscale=h / TUNNEL_PX)
+
+
+def leaves_over(m, layer, opening):
+    """Fringes of leaves hanging from the top of an opening and growing at its foot, overlapping
+    across its width, so that the overgrown opening reads apart from the clear one."""
+    x, y, w, h = opening
+    step = (w - LEAF_W) / (LEAVES_ACROSS - 1)
+    for n in range(LEAVES_ACROSS):
+        lx = x + round(n * step)
+        m.put(layer, "sTunnelLeaf", lx, y + LEAF_H, yscale=-1.0)  # hanging down from the top
+        m.put(layer, "sTunnelLeaf", lx, y + h - LEAF_H)
+
+
 def choice_room(name, with_cursor=True, sign=False, cue=False, data_numbers=False):
     # The leaves over each opening: the listening cursor clears those of the way on.
-    m = screen(name, "#ff101014", extra=("Leaves_L", "Leaves_R"))
+    m = screen(name, "#ff101014", extra=("Leaves_L", "Leaves_R"), behind=("Tunnels",),
+               sprite_layers=("Leaves_L", "Leaves_R"))
+    tunnel_over(m, OPENING_LEFT, "tunnelLeft")
+    tunnel_over(m, OPENING_RIGHT, "tunnelRight")
+    if sign:
+        m.put("Tunnels", "sGardenSign", 160, 170, name="sign")
+    leaves_over(m, "Leaves_L", OPENING_LEFT)
+    leaves_over(m, "Leaves_R", OPENING_RIGHT)
     if cue:
         m.put("Instances", "oLabyrinthTunnel", 0, 0)
     # Left tunnel 1, right tunnel 0, in every choice room.
     left = {"button": 1} if data_numbers else {}
-    m.put("Instances", "oColButton", 40, 50, 80, 90, name="left", **left)
-    m.put("Instances", "oColButton", 200, 50, 80, 90, name="right")
+    m.put("Instances", "oColButton", *OPENING_LEFT, name="left", **left)
+    m.put("Instances", "oColButton", *OPENING_RIGHT, name="right")
     if sign:
         m.put("Instances", "oColButton", 140, 130, 40, 40, name="sign")
     if with_cursor:
@@ -518,7 +558,7 @@ def tunnels():
     m.put("Instances", "oLabyrinthJumpscare", 0, 0)
     m.write()
     m = screen("qmrLabyrinthEnd", "#ff000000", extra=("Shake",))
-    m.put("Instances", "oqmrDoor", 288, 154)
+    m.put("Instances", "oqmrDoor", 256, 84)
     m.put("Instances", "oColButton", 248, 104, 80, 76, name="door")
     m.put("Instances", "oColButton", 0, 0, 40, 40, name="corner")
     m.put("Shake", "oPoint", 160, 90)

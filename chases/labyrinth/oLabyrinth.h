@@ -7,6 +7,9 @@
 namespace chases {
 /// Map post 1's place, where the labyrinth is entered: the respawn point until a post is touched.
 inline constexpr double kFirstPostX = 1648, kFirstPostY = 4592;
+/// A Hand set down at a post stands this far below the post's place, just clear of its foot: at
+/// the place itself the post's picture, drawn over the Hand, hides it until it walks away.
+inline constexpr double kStandBelowPostPx = 16;
 }  // namespace chases
 
 class oLabyrinth : public rt::Instance {

@@ -155,7 +155,7 @@ class oLabyrinthMapPost : public rt::Instance {
     const oSettings* s = Controller();
     if (hand && s) {
       if (const PostRow* r = row_of(s->handLabyrinthMap)) {
-        hand->Place(r->x, r->y);
+        hand->Place(r->x, r->y + chases::kStandBelowPostPx);
         if (oLabyrinth* lab = rt::instance_first<oLabyrinth>()) {
           lab->spawnx = r->x;
           lab->spawny = r->y;

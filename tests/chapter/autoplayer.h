@@ -185,6 +185,9 @@ class Autoplayer {
   std::vector<std::array<double, 4>> avoid;
   /// The points `walk_to` steers at next, the goal last.
   const std::vector<std::pair<double, double>>& route() const { return route_; }
+  /// Plans the route again at the next `walk_to`: for a step that moved the avatar off its route
+  /// by other keys, so that it does not walk back to a point it left behind.
+  void forget_route() { route_.clear(); }
 };
 
 /// Runs `game --headless --script` of a script from an empty (or fixture) save folder for a

@@ -251,7 +251,8 @@ Step RespawnAtTheLastMapPost(const std::shared_ptr<Seen>& seen) {
                 << "the respawn point is the last map post's place";
             EXPECT_DOUBLE_EQ(seen->spawny, post->y);
             EXPECT_DOUBLE_EQ(h->x, seen->spawnx);
-            EXPECT_DOUBLE_EQ(h->y, seen->spawny);
+            EXPECT_DOUBLE_EQ(h->y, seen->spawny + chases::kStandBelowPostPx)
+                << "just below the post, where it is seen";
             EXPECT_TRUE(h->lantern) << "the new Hand carries the lantern";
             EXPECT_EQ(p.room(), "lvLabyrinth");
             const rt::Instance* c = Chaser();

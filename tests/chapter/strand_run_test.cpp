@@ -152,9 +152,10 @@ Step through(const std::string& name, const std::string& to, double x, double y,
               *looked = true;
               return;
             }
-            if (*looked) {  // walking on after a look back: the route again
+            if (*looked) {  // walking on after a look back: the route again, from here
               *looked = false;
               p.release_all();
+              p.forget_route();
             }
             if (!*way) {  // no way on: she stands in the warp until it takes her
               p.walk_to(x, y, 3);

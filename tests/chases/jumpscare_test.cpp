@@ -136,7 +136,7 @@ TEST_F(Scare, TheLabyrinthRespawnsAtThePointThatHeldWhenItBegan) {
   const oMousePlayer* hand = rt::instance_first<oMousePlayer>();
   ASSERT_NE(hand, nullptr);
   EXPECT_DOUBLE_EQ(hand->x, 300);
-  EXPECT_DOUBLE_EQ(hand->y, 200);
+  EXPECT_DOUBLE_EQ(hand->y, 200 + chases::kStandBelowPostPx) << "just below the post, in view";
   EXPECT_TRUE(hand->lantern);
   EXPECT_TRUE(hand->idle);
   EXPECT_DOUBLE_EQ(cam->x, 300);

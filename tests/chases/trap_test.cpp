@@ -1,7 +1,8 @@
 // The bear trap in the chaser's woods (the game's lvWoodsLake2): the creature run into it with the
 // Hand near is caught for good and the code is made; asked at, the trapped creature shows the six
 // symbols one every 50 frames, the same code every time, the narrator's box after the first
-// showing only; a Hand 180 pixels off or more sees nothing happen. The pacer of the labyrinth.
+// showing only; a Hand 180 pixels off or more sees nothing happen; the creature is asked by a Hand
+// that walks up beside it. The pacer of the labyrinth.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "chase_fixture.h"
 #include "chases/oHandThing.h"
 #include "chases/oHandThingTrap.h"
+#include "support/param_name.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
 #include "world/zones/markers.h"
@@ -73,8 +75,8 @@ TEST_F(Trap, TheTrappedCreatureShowsTheSameCodeEveryTime) {
   EXPECT_FALSE(hand_->idle) << "freed 160 frames after the trapping";
   oColQuestion* zone = talk();
   ASSERT_NE(zone, nullptr);
-  EXPECT_DOUBLE_EQ(zone->image_xscale, 0.703125);
-  EXPECT_DOUBLE_EQ(zone->image_yscale, 0.578125);
+  EXPECT_NEAR(zone->bbox_right() - zone->bbox_left(), 45, 1) << "0.703125 of a 64-pixel zone";
+  EXPECT_NEAR(zone->bbox_bottom() - zone->bbox_top(), 37, 1) << "0.578125 of a 64-pixel zone";
 
   for (int showing = 0; showing < 2; ++showing) {
     hand_->Place((zone->bbox_left() + zone->bbox_right()) / 2,
@@ -110,6 +112,56 @@ TEST_F(Trap, TheTrappedCreatureShowsTheSameCodeEveryTime) {
   }
   EXPECT_EQ(trap_->code, code);
 }
+
+// Asking the trapped creature as a player does: walking up to it and pressing interact while
+// standing beside it, from either side or from below.
+struct Approach {
+  std::string name;
+  double dx, dy;  // where the Hand starts, from the middle of the creature's box
+  rt::Key way;    // the key it walks with
+};
+std::string RowName(const Approach& a) {
+  return a.name;
+}
+void PrintTo(const Approach& a, std::ostream* os) {
+  *os << a.name;
+}
+
+class TrapAsked : public Trap, public ::testing::WithParamInterface<Approach> {};
+
+TEST_P(TrapAsked, ByAHandStandingBesideTheCreature) {
+  lure(60);
+  ASSERT_EQ(trap_->state, "TRAPPED");
+  step(161);  // the Hand is let go and the zone stands over the creature
+  ASSERT_FALSE(hand_->idle);
+  const Approach& a = GetParam();
+  const double mid_x = (trap_->bbox_left() + trap_->bbox_right()) / 2;
+  const double mid_y = (trap_->bbox_top() + trap_->bbox_bottom()) / 2;
+  hand_->Place(mid_x + a.dx, mid_y + a.dy);
+  step(1);
+  // Walks until its box meets the creature's, and stops there, beside it.
+  press(a.way);
+  const int frames = step_until(
+      [&] {
+        return hand_->bbox_right() >= trap_->bbox_left() &&
+               hand_->bbox_left() <= trap_->bbox_right() &&
+               hand_->bbox_bottom() >= trap_->bbox_top() &&
+               hand_->bbox_top() <= trap_->bbox_bottom();
+      },
+      120);
+  release(a.way);
+  ASSERT_LE(frames, 120) << "it reached the creature";
+  step(2);
+  tap(rt::Key::Z);
+  step(1);
+  EXPECT_EQ(trap_->state, "CODE") << "the press beside the creature asks it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TrapAsked,
+                         ::testing::Values(Approach{"FromTheLeft", -50, 0, rt::Key::Right},
+                                           Approach{"FromTheRight", 50, 0, rt::Key::Left},
+                                           Approach{"FromBelow", 0, 45, rt::Key::Up}),
+                         test::NameRows());
 
 TEST_F(ChaseTest, TheLabyrinthsPacerTurnsAtWallsAtMostEveryTwentyFrames) {
   enter("lvLabyrinth");

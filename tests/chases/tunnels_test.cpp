@@ -1,9 +1,11 @@
 // The listening tunnels on the game's screens: the cue's breath from the side its path names, the
 // same draw for the same seed, a wrong turn at any depth (silence, the scare, the tunnel
 // restart in the first choice with a fresh cue), and the listening cursor's rings, faster over the
-// opening of the way on, with a rumble once per loop of its picture.
+// opening of the way on, with a rumble once per loop of its picture; every fork draws its two
+// tunnels, one of them overgrown.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -12,8 +14,10 @@
 #include "chases/tunnels/oLabyrinthTunnel.h"
 #include "cursor/oMouse.h"
 #include "runtime/assets.h"
+#include "runtime/draw.h"
 #include "runtime/rng.h"
 #include "runtime/room.h"
+#include "runtime/surface.h"
 #include "support/param_name.h"
 #include "world/zones/oColButton.h"
 
@@ -149,7 +153,51 @@ TEST_P(ChoiceRoom, DrawsATunnelOverEachOpening) {
   EXPECT_TRUE(rt::layer_get_visible("Tunnels"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Labyrinth, ChoiceRoom, ::testing::Values("qmrLabyrinth1", "qmrLabyrinth2"),
+// One opening is overgrown and the other is clear, the way on the clear one, so the forks look
+// different on the drawn frame; each fork's leaves lie over their own opening.
+TEST_P(ChoiceRoom, OvergrowsTheOpeningThatIsNotTheWayOn) {
+  enter("qmrLabyrinth1");  // the fork's cue comes from the first choice
+  if (std::string(GetParam()) != "qmrLabyrinth1") enter(GetParam());
+  ASSERT_NE(cue(), nullptr);
+  for (const auto& [layer, button] : {std::pair{"Leaves_L", 1}, std::pair{"Leaves_R", 0}}) {
+    const rt::Layer* l = rt::layer_get(layer);
+    ASSERT_NE(l, nullptr) << layer;
+    ASSERT_FALSE(l->sprites.empty()) << layer << " holds its leaves";
+    const oColButton* z = zone(button);
+    ASSERT_NE(z, nullptr);
+    for (const rt::LayerSprite& leaf : l->sprites) {
+      const double w = rt::sprite_get_width(leaf.sprite) * leaf.xscale;
+      const double h = rt::sprite_get_height(leaf.sprite) * leaf.yscale;
+      const double cx = leaf.x + w / 2, cy = leaf.y + h / 2;
+      EXPECT_TRUE(cx > z->bbox_left() && cx < z->bbox_right() && cy > z->bbox_top() &&
+                  cy < z->bbox_bottom())
+          << layer << " has a leaf off its opening";
+    }
+  }
+  const oColButton* left = zone(1);
+  const oColButton* right = zone(0);
+  const int dx = static_cast<int>(std::lround(right->bbox_left() - left->bbox_left()));
+  for (int path : {0, 1}) {
+    cue()->path = path;
+    step(2);
+    EXPECT_EQ(rt::layer_get_visible("Leaves_R"), path != 0);
+    EXPECT_EQ(rt::layer_get_visible("Leaves_L"), path != 1);
+    const rt::Image* frame = rt::surface_image(rt::application_surface());
+    ASSERT_NE(frame, nullptr);
+    int differ = 0, area = 0;
+    for (int y = static_cast<int>(left->bbox_top()); y < static_cast<int>(left->bbox_bottom()); ++y)
+      for (int x = static_cast<int>(left->bbox_left()); x < static_cast<int>(left->bbox_right());
+           ++x) {
+        ++area;
+        if (frame->at(x, y) != frame->at(x + dx, y)) ++differ;
+      }
+    EXPECT_GT(differ, area / 5) << "path " << path << ": the two openings look alike";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Labyrinth, ChoiceRoom,
+                         ::testing::Values("qmrLabyrinth1", "qmrLabyrinth2", "qmrLabyrinth3",
+                                           "qmrLabyrinth4", "qmrLabyrinth5"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                            return std::string(i.param);
                          });

@@ -1,20 +1,21 @@
 // The woods creature on the game's own map: the grass hides a Hand that stands beside it, the open
 // does not; the catch, the hunt, the kill, the jumpscare and the same-room respawn; and the rules
-// of sight, facing and the contact count.
+// of sight, facing and the contact count; a kill in the second woods, with its chest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "chase_fixture.h"
 #include "chases/jumpscares.h"
 #include "chases/oEnemyGrid.h"
 #include "chases/oHandThing.h"
 #include "chases/oJumpscareEnd.h"
-#include "chase_fixture.h"
 #include "runtime/collision.h"
 #include "runtime/math.h"
 #include "support/param_name.h"
 #include "world/avatar/oMousePlayer.h"
+#include "world/camera/oCamera.h"
 #include "world/transitions/oFadeIn.h"
 #include "world/zones/markers.h"
 
@@ -151,6 +152,42 @@ TEST_F(Woods, CaughtInTheOpenThenTheScareAndTheSameRoomAgain) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->state, "WAIT");
   EXPECT_FALSE(rt::instance_exists<oJumpscareEnd>()) << "the rule ends with the old room";
+}
+
+// The second woods, with the chest whose idle state lets the Hand go every frame: a kill still
+// holds it, whatever it is pressed to do, until the woods are entered again; and the camera turns
+// to the point the room placed for the catch, not to the first of its points.
+using SecondWoods = ChaseTest;
+
+TEST_F(SecondWoods, AKillHoldsTheHandAndTheCameraShowsTheCatchPoint) {
+  enter("lvWoodsLake2");
+  oHandThing* thing = rt::instance_first<oHandThing>();
+  oMousePlayer* hand = rt::instance_first<oMousePlayer>();
+  ASSERT_NE(thing, nullptr);
+  ASSERT_NE(hand, nullptr);
+  ASSERT_EQ(rt::instance_number(*rt::object_find("oOldChest")), 1)
+      << "the chest stands in the room";
+  hand->Place(std::floor((thing->x + 70) / 16) * 16 + 14, std::floor(thing->y / 16) * 16 + 14);
+  ASSERT_LT(step_until([] { return rt::instance_exists<oJumpscareHand>(); }, 400), 400);
+  const double held_x = hand->x, held_y = hand->y;
+  const oCamera* cam = rt::instance_first<oCamera>();
+  ASSERT_NE(cam, nullptr);
+  const rt::Instance* view = cam->follow.get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->type().name(), std::string("oPoint"));
+  EXPECT_DOUBLE_EQ(view->x, 900) << "the room's catch point";
+  EXPECT_DOUBLE_EQ(view->y, 1800);
+  const rt::Handle old = hand->handle();
+  press(rt::Key::Right);
+  int frames = 0;
+  for (; frames < 600 && rt::instance_exists(old); ++frames) {
+    EXPECT_DOUBLE_EQ(hand->x, held_x) << "frame " << frames << " of the scare";
+    EXPECT_DOUBLE_EQ(hand->y, held_y);
+    if (hand->x != held_x) break;
+    step(1);
+  }
+  release(rt::Key::Right);
+  EXPECT_GT(frames, 210) << "held through the scare and the black";
 }
 
 TEST_F(Woods, TwentyFramesOfTouchingDoNotKillTheTwentyFirstDoes) {

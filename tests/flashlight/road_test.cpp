@@ -6,8 +6,10 @@
 
 #include "assets/names.h"
 #include "cursor/oMouse.h"
+#include "flashlight/directors/oCTSStreet.h"
 #include "flashlight/oDoor.h"
 #include "flashlight/oFlashlight.h"
+#include "flashlight/oGhabitt.h"
 #include "flashlight/oHouseCTS.h"
 #include "flashlight/oPhotos.h"
 #include "core/Text.h"
@@ -15,6 +17,7 @@
 #include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "strand_fixture.h"
+#include "world/camera/oCamera.h"
 
 namespace strandtest {
 namespace {
@@ -212,6 +215,41 @@ TEST_F(Road, FromRidasRoomToTheStreetByThePlayground) {
   step(5);
   ASSERT_NE(rida(), nullptr);
   EXPECT_EQ(Controller()->cutscene, 3);
+}
+
+// The street after the yard, entered by its warp as a player does the first time: the walk-in
+// takes Rida's place and carries her light, and gives her back with it, so the stalker's creep
+// shows in her light before it reaches her.
+TEST_F(Road, TheStreetsWalkInCarriesHerLightAndGivesHerBackWithIt) {
+  Controller()->key = 2;
+  Controller()->cutscene = 1;  // the yard's arrival seen: the controller stands Rida in the yard
+  enter("lvHouseOutside");
+  step(2);
+  ASSERT_EQ(out(1880, 1310, rt::Key::Right), "lvStreet");
+  const oCTSStreet* walk_in = rt::instance_first<oCTSStreet>();
+  ASSERT_NE(walk_in, nullptr);
+  EXPECT_EQ(rida(), nullptr) << "the walk-in stands in for her";
+  const oFlashlight* light = rt::instance_first<oFlashlight>();
+  ASSERT_NE(light, nullptr) << "the warp brought her light";
+  EXPECT_DOUBLE_EQ(light->x, walk_in->x + 7) << "the cone is at the figure's hand";
+  EXPECT_DOUBLE_EQ(light->y, walk_in->y + 6);
+  EXPECT_EQ(rt::instance_first<oCamera>()->follow.get(), walk_in) << "the camera watches the walk";
+  ASSERT_TRUE(play_until([&] { return rida() && !scene(); }, 3000));
+  EXPECT_EQ(Controller()->cutscene, 2);
+  step(2);
+  const oPlayer* r = rida();
+  ASSERT_NE(r, nullptr);
+  light = rt::instance_first<oFlashlight>();
+  ASSERT_NE(light, nullptr) << "she has her light when the scene gives her back";
+  EXPECT_NEAR(light->x, r->x - 15, 1) << "at her hand, facing down";
+  EXPECT_NEAR(light->y, r->y + 7, 1);
+  // Standing with her back to it, she is crept up on: the light warns her first.
+  const oGhabitt* stalker = rt::instance_first<oGhabitt>();
+  ASSERT_NE(stalker, nullptr);
+  ASSERT_TRUE(play_until([&] { return stalker->state == "CREEP"; }, 2000));
+  step(1);
+  ASSERT_TRUE(rt::instance_exists<oFlashlight>());
+  EXPECT_EQ(rt::instance_first<oFlashlight>()->state, "SCARED");
 }
 
 }  // namespace

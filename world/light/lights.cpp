@@ -75,6 +75,15 @@ void LightSprite::dump_fields(nlohmann::json& out) const {
   out["c"] = c;
 }
 
+rt::Instance* LightFollow::get() const {
+  return kind_ ? rt::instance_find(*kind_, 0) : rt::resolve(one_);
+}
+
+LightFollow::operator rt::Handle() const {
+  const rt::Instance* i = get();
+  return i ? i->handle() : rt::noone;
+}
+
 double LightAlphaOf(const rt::Instance& source) {
   if (const auto* l = dynamic_cast<const LightSprite*>(&source)) return l->a;
   return source.image_alpha;
@@ -86,7 +95,7 @@ void oLightPost::on_step() {
   if (lightType == 0 && broken) a = rt::random_range(kBrokenPostMin, kBrokenPostMax);
   if (lightType == 1 && InWellRooms())
     if (auto wall = WellWallAlpha()) a = *wall;
-  if (const rt::Instance* f = rt::resolve(follow)) a = LightAlphaOf(*f);
+  if (const rt::Instance* f = follow.get()) a = LightAlphaOf(*f);
 }
 
 void oLightBoard::on_step() {
@@ -139,12 +148,12 @@ void oLightEyes::on_step() {
 
 void oLightLantern::on_create() {
   LightSprite::on_create();
-  if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) follow = h->handle();
+  follow.Kind(oMousePlayer::object_type());
   a = aMax;
 }
 
 void oLightLantern::on_step() {
-  const rt::Instance* f = rt::resolve(follow);
+  const rt::Instance* f = follow.get();
   if (!f) return;
   x = f->x + offsetx;
   y = f->y + offsety;
@@ -179,11 +188,11 @@ void oLightLantern::dump_fields(nlohmann::json& out) const {
 
 void oLightMouse::on_create() {
   LightSprite::on_create();
-  if (oCamera* cam = rt::instance_first<oCamera>()) follow = cam->handle();
+  follow.Kind(oCamera::object_type());
 }
 
 void oLightMouse::on_step() {
-  if (const rt::Instance* f = rt::resolve(follow)) x = f->x;
+  if (const rt::Instance* f = follow.get()) x = f->x;
 }
 
 void oLightVent::on_step() {
@@ -238,7 +247,7 @@ double TreeLightBandAlpha(double d) {
 
 void TreeLightPool::on_create() {
   LightSprite::on_create();
-  if (oMousePlayer* h = rt::instance_first<oMousePlayer>()) follow = h->handle();
+  follow.Kind(oMousePlayer::object_type());
 }
 
 void TreeLightPool::on_step() {
@@ -280,9 +289,7 @@ void oTreeLightWoods::on_create() {
 // --- Lampposts -------------------------------------------------------------------------------------
 
 void LanternToHand() {
-  oMousePlayer* hand = rt::instance_first<oMousePlayer>();
-  const rt::Handle to = hand ? hand->handle() : rt::noone;
-  rt::with<oLightLantern>([&](oLightLantern& l) { l.follow = to; });
+  rt::with<oLightLantern>([](oLightLantern& l) { l.follow.Kind(oMousePlayer::object_type()); });
 }
 
 rt::Handle MakeLamppostLight(double x, double y, bool broken) {
@@ -333,12 +340,14 @@ double number_of(const ActorFieldValue& v) {
   return 0;
 }
 
-// A field holding an instance is given the class name of the instance meant (the empty name: none).
-rt::Handle instance_named(const ActorFieldValue& v) {
+// A field holding an instance is given the class name of the instance meant (the empty name: none):
+// the light follows whichever instance of that class is current.
+LightFollow class_named(const ActorFieldValue& v) {
+  LightFollow f;
   const std::string* name = std::get_if<std::string>(&v);
-  if (!name || name->empty()) return rt::noone;
-  const rt::Instance* i = world::first_named(*name);
-  return i ? i->handle() : rt::noone;
+  if (!name || name->empty()) return f;
+  if (const rt::ObjectType* t = rt::object_find(*name)) f.Kind(*t);
+  return f;
 }
 
 template <class L>
@@ -367,7 +376,7 @@ bool set_light_field(rt::Instance& i, std::string_view field, const ActorFieldVa
   }
   if constexpr (requires { l->follow; }) {
     if (field == "follow") {
-      l->follow = instance_named(v);
+      l->follow = class_named(v);
       return true;
     }
   }

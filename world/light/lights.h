@@ -7,6 +7,35 @@
 #include "runtime/object.h"
 #include "runtime/types.h"
 
+/// What a light hangs on: one instance, or a class. A light given a class follows whichever
+/// instance of it is current (the first in the room), so a Hand or a chaser made anew after a death
+/// takes its light with it; one given an instance stays with that instance and is left where it
+/// was once the instance is gone.
+class LightFollow {
+ public:
+  LightFollow() = default;
+  LightFollow(rt::Handle one) : one_(one) {}  // NOLINT: written like the handle it was
+  LightFollow& operator=(rt::Handle one) {
+    one_ = one;
+    kind_ = nullptr;
+    return *this;
+  }
+  /// Follows the current instance of `kind` from now on.
+  void Kind(const rt::ObjectType& kind) {
+    kind_ = &kind;
+    one_ = rt::noone;
+  }
+  const rt::ObjectType* kind() const { return kind_; }
+  /// The instance followed now, or null.
+  rt::Instance* get() const;
+  bool is_none() const { return get() == nullptr; }
+  operator rt::Handle() const;  // NOLINT: reads like the handle it replaces
+
+ private:
+  rt::Handle one_ = rt::noone;
+  const rt::ObjectType* kind_ = nullptr;
+};
+
 /// What every light shares: its colour and alpha.
 class LightSprite : public rt::Instance {
  public:
@@ -33,7 +62,7 @@ class oLightPost : public LightSprite {
  public:
   int lightType = 0;  // the field `type` (type() is the class)
   bool broken = false;
-  rt::Handle follow = rt::noone;
+  LightFollow follow;
   void on_step() override;
   void on_draw() override { DrawLight(true); }
 };
@@ -130,7 +159,7 @@ class oLightLantern : public LightSprite {
   const char* DefaultSprite() const override { return "sLightLantern"; }
 
  public:
-  rt::Handle follow = rt::noone;
+  LightFollow follow;
   double aMax = 1, aMin = 0.6;
   double offsetx = 0, offsety = 0;
   bool fade = false;
@@ -146,7 +175,7 @@ class oLightMouse : public LightSprite {
   const char* DefaultSprite() const override { return "sLightMouse"; }
 
  public:
-  rt::Handle follow = rt::noone;
+  LightFollow follow;
   void on_create() override;
   void on_step() override;
 };
@@ -182,14 +211,14 @@ class oLightVent : public LightSprite {
 /// The light pools under trees: alpha by the distance to their target, in 4-pixel bands.
 class TreeLightPool : public LightSprite {
  public:
-  rt::Handle follow = rt::noone;
+  LightFollow follow;
   void on_create() override;
   void on_step() override;
   void on_draw() override;
 
  protected:
   virtual bool Frozen() const { return false; }
-  virtual const rt::Instance* Target() const { return rt::resolve(follow); }
+  virtual const rt::Instance* Target() const { return follow.get(); }
   /// Draws in c (true) or as placed (false).
   virtual bool Tinted() const { return true; }
 };
@@ -270,5 +299,5 @@ class oLamppostSide : public rt::Instance {
 
 /// Makes the lamppost's light 70 pixels above (x, y).
 rt::Handle MakeLamppostLight(double x, double y, bool broken);
-/// The lantern is the Hand's now: every oLightLantern follows it.
+/// The lantern is the Hand's now: every oLightLantern follows the Hand, whichever one is current.
 void LanternToHand();

@@ -24,11 +24,10 @@ void oWarpPlayer::on_create() {
 }
 
 void oWarpPlayer::on_step() {
-  if (!rt::instance_exists<oPlayer>()) {
-    rt::instance_create_layer<oPlayer>(xx, yy, "Instances");
-  } else if (!rt::instance_exists<oFlashlight>()) {
-    rt::instance_create_layer<oFlashlight>(xx, yy, "Lights");
-  }
+  if (!rt::instance_exists<oPlayer>()) rt::instance_create_layer<oPlayer>(xx, yy, "Instances");
+  // The light is made whether or not Rida stands there yet: a walk-in that takes her place for its
+  // scene carries it in her stead, and she has it when the scene hands her back.
+  if (!rt::instance_exists<oFlashlight>()) rt::instance_create_layer<oFlashlight>(xx, yy, "Lights");
   put(rt::instance_first<oPlayer>(), xx, yy);
   put(rt::instance_first<oFlashlight>(), xx, yy);
   put(rt::instance_first<oPlayerShadow>(), xx, yy);

@@ -82,7 +82,7 @@ void lantern_on_hand() {
   oMousePlayer* h = hand();
   if (!h) return;
   h->lantern = true;
-  rt::with<oLightLantern>([&](oLightLantern& l) { l.follow = h->handle(); });
+  rt::with<oLightLantern>([](oLightLantern& l) { l.follow.Kind(oMousePlayer::object_type()); });
 }
 
 bool hand_idle(const oColButton&) {
