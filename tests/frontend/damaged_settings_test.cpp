@@ -58,7 +58,7 @@ TEST_F(DamagedSettingsStart, AFlippedBitCostsOneSettingNotTheCollection) {
   ASSERT_TRUE(saved);
   const nlohmann::json now = nlohmann::json::parse(*saved);
   EXPECT_EQ(now["coins"], 5845);
-  EXPECT_EQ(now["c06"], true);
+  EXPECT_EQ(now["c06"], 1);
   EXPECT_EQ(now["a08"], 1);
   EXPECT_EQ(now["a08_claim"], 1);
   EXPECT_EQ(now["f12"], 3);
