@@ -231,6 +231,30 @@ TEST_F(GameRun, AnEmptyRoomAndAMissingAssetFolderAreEachAWarning) {
   }
 }
 
+// A damaged shipped asset was said in the debug log only. Each is a warning on stderr, once per
+// file, however often the game comes back to it: a PNG, an Ogg and the locale table, over the
+// logos of a normal start.
+TEST_F(GameRun, ADamagedAssetIsAWarningOnStderrOncePerFile) {
+  const fs::path assets = dir() / "assets";
+  fs::create_directories(assets / "sprites");
+  fs::create_directories(assets / "sounds");
+  write_file(assets / "sprites" / "sLogoIntro.png", "\x89PNG\r\n\x1a\n and then nothing a PNG holds");
+  write_file(assets / "sounds" / "aVardelIntro.ogg", "OggS but not a stream");
+  write_file(assets / "locale.csv", read_file(fs::path(GAME_ASSET_DIR) / "locale.csv") +
+                                        "brokenRow,\"an open quote\n");
+  const RunResult r = run("--headless --frames 200 --assets " + quote(assets) + " --save-dir " +
+                          quote(dir() / "save"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> files = {(assets / "sprites" / "sLogoIntro.png").string(),
+                                          (assets / "sounds" / "aVardelIntro.ogg").string(),
+                                          "translations: "};
+  for (const std::string& said : files) {
+    const size_t at = r.err.find(said);
+    EXPECT_NE(at, std::string::npos) << said << " not said on stderr: " << r.err;
+    EXPECT_EQ(r.err.find(said, at + 1), std::string::npos) << said << " said twice: " << r.err;
+  }
+}
+
 // The README's `--room lvGarden` over a saved game: the garden's checkpoint saves at its first
 // frame, which must not write the defaults over the player's files. Run from the test folder with
 // a relative --save-dir, which is the working directory's.
