@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     std::fputs(app::usage_text().c_str(), stdout);
     return 0;
   }
+  for (const std::string& w : opt.warnings) std::fprintf(stderr, "game: warning: %s\n", w.c_str());
 
   // A bad script stops the run before anything starts, so a typo never plays half a reproduction.
   std::optional<app::ScriptPlayer> script;

@@ -118,10 +118,15 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     } else if (a == "--room") {
       if (!value(a, v)) return std::nullopt;
       o.room = v;
+      if (v.empty()) o.warnings.push_back("--room names no room; starting in the first room");
     } else if (a == "--room-file") {
       if (!path(a, o.room_file)) return std::nullopt;
     } else if (a == "--assets") {
       if (!path(a, o.assets)) return std::nullopt;
+      std::error_code ec;
+      if (!std::filesystem::is_directory(o.assets, ec))
+        o.warnings.push_back("--assets: no folder " + o.assets.string() +
+                             "; using the game's own assets only");
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--labels") {

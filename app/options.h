@@ -29,6 +29,9 @@ struct Options {
   bool scale_given = false;  // --scale was on the command line: it wins over the stored size
   bool verbose = false;      // every log line on stderr too
   bool labels = false;       // placeholder sprites carry their names (a developer's view)
+  /// Options taken, but likely not as meant (an empty --room, an --assets folder that is not
+  /// there); the game says each on stderr and runs on.
+  std::vector<std::string> warnings;
 };
 
 /// Parses the arguments after the program name; nullopt with a one-line reason on a bad command.

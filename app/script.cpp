@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace app {
@@ -187,14 +186,30 @@ std::optional<std::vector<ScriptEvent>> script_parse(std::string_view text,
 
 std::optional<std::vector<ScriptEvent>> script_load(const std::filesystem::path& file,
                                                     std::string& error) {
+  // Only a plain file of a plain size: a device such as /dev/zero never ends, a folder reads as
+  // nothing (a run of no input that passes for a script that worked).
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(file, ec);
+  if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+    error = file.string() + ": not a plain file; a script is a text file of events";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot read the script";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return script_parse(text.str(), file.string(), error);
+  // Read in pieces up to one byte past the cap, so a file that grows while it is read stops too.
+  std::string text;
+  char piece[1 << 16];
+  while (text.size() <= kScriptMaxBytes && in.read(piece, sizeof piece).gcount() > 0)
+    text.append(piece, static_cast<size_t>(in.gcount()));
+  if (text.size() > kScriptMaxBytes) {
+    error = file.string() + ": longer than " + std::to_string(kScriptMaxBytes >> 20) +
+            " MB; no script of input events is this long";
+    return std::nullopt;
+  }
+  return script_parse(text, file.string(), error);
 }
 
 void ScriptPlayer::post_until(std::int64_t frame) {

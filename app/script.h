@@ -32,7 +32,10 @@ struct ScriptEvent {
 /// On a bad line: nullopt, and error reads "SOURCE:LINE: what is wrong: the line".
 std::optional<std::vector<ScriptEvent>> script_parse(std::string_view text,
                                                      const std::string& source, std::string& error);
-/// Reads and parses a script file; errors name the file.
+/// The longest script file read: a whole chapter's input is a few megabytes.
+inline constexpr size_t kScriptMaxBytes = size_t{64} << 20;
+/// Reads and parses a script file; errors name the file. Anything but a plain file (a folder, a
+/// device), or a file over kScriptMaxBytes, is refused.
 std::optional<std::vector<ScriptEvent>> script_load(const std::filesystem::path& file,
                                                     std::string& error);
 

@@ -191,8 +191,8 @@ void InitTranslations(const std::filesystem::path& file) {
   if (!csv && csv.error_line > 0)
     csv.rows = read_around_fault(file, csv.error_line, after_fault);
   if (!csv && csv.rows.empty()) {
-    rt::log("translations: cannot read " + file.string() + " (line " +
-            std::to_string(csv.error_line) + "): " + csv.error + "; texts show their keys");
+    rt::warn("translations: cannot read " + file.string() + " (line " +
+             std::to_string(csv.error_line) + "): " + csv.error + "; texts show their keys");
     table() = std::move(fresh);
     return;
   }
@@ -212,7 +212,18 @@ void InitTranslations(const std::filesystem::path& file) {
                              " rows before it are read whole, the " + std::to_string(after_fault) +
                              " after it in English only");
   }
-  for (const std::string& p : fresh.problems) rt::log("translations: " + p);
+  // A damaged table is a shipped file gone wrong: the first of its problems is a warning (on
+  // stderr too, once for the file), the rest are in the log.
+  for (size_t i = 0; i < fresh.problems.size(); ++i) {
+    const std::string line = "translations: " + fresh.problems[i];
+    if (i == 0)
+      rt::warn(line + (fresh.problems.size() > 1
+                           ? " (and " + std::to_string(fresh.problems.size() - 1) +
+                                 " more problems in the log)"
+                           : ""));
+    else
+      rt::log(line);
+  }
   table() = std::move(fresh);
   ++table_builds();
   LookUpPlaceholderCaptions();

@@ -16,6 +16,7 @@
 #include "runtime/files.h"
 #include "runtime/log.h"
 #include "runtime/room.h"
+#include "world/rooms/checkpoints.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ void new_game(oSettings& s) {
   s.deathRoom = rt::room_get_index(kNewGameRoom);
 }
 
+// A name from a file, fit for a log line: printable ASCII, cut short.
+std::string shown(const std::string& name) {
+  constexpr size_t kShownChars = 40;
+  std::string out;
+  for (char c : name.substr(0, kShownChars)) out += c >= ' ' && c <= '~' ? c : '?';
+  return name.size() > kShownChars ? out + "..." : out;
+}
+
 }  // namespace
 
 const std::array<std::string, kProgressMembers>& ProgressKeys() {
@@ -111,6 +120,20 @@ bool ProgressComplete(const nlohmann::json& value) {
     if (it == value.end() || it->is_null()) return false;
   }
   return true;
+}
+
+std::string ProgressProblem(const nlohmann::json& value) {
+  if (!value.is_object()) return "not a JSON object";
+  for (const std::string& k : ProgressKeys()) {
+    auto it = value.find(k);
+    if (it == value.end() || it->is_null()) return "no " + k;
+  }
+  const nlohmann::json& room = value["deathRoom"];
+  if (!room.is_string()) return "deathRoom is not a room name";
+  // Continue goes wherever this names: the exit, the game over, a loading room that loads itself.
+  if (!IsResumeRoom(room.get_ref<const std::string&>()))
+    return "deathRoom \"" + shown(room.get<std::string>()) + "\" is no checkpoint";
+  return "";
 }
 
 nlohmann::ordered_json ProgressToJson(const oSettings& s) {
@@ -169,10 +192,14 @@ void apply_progress(oSettings& s, const ProgressReader& r) {
 
 void Load_oSettings(oSettings& s, const nlohmann::json& obj, std::string_view source) {
   auto dr = obj.find("deathRoom");
-  if (dr != obj.end() && dr->is_string())
+  if (dr != obj.end() && dr->is_string() && IsResumeRoom(dr->get_ref<const std::string&>())) {
     s.deathRoom = dr->get<std::string>();
-  else
+  } else {
+    if (dr != obj.end() && dr->is_string())
+      rt::warn(std::string(source) + ": deathRoom \"" + shown(dr->get<std::string>()) +
+               "\" is no checkpoint; resuming a new game");
     new_game(s);
+  }
   std::vector<std::string> fixed;
   apply_progress(s, ProgressReader{obj, false, &fixed});
   if (!fixed.empty()) {
@@ -186,7 +213,8 @@ void Load_oSettings(oSettings& s, const nlohmann::json& obj, std::string_view so
 void ApplyProgressMembers(oSettings& s, const nlohmann::json& obj) {
   if (!obj.is_object()) return;
   auto dr = obj.find("deathRoom");
-  if (dr != obj.end() && dr->is_string()) s.deathRoom = dr->get<std::string>();
+  if (dr != obj.end() && dr->is_string() && IsResumeRoom(dr->get_ref<const std::string&>()))
+    s.deathRoom = dr->get<std::string>();
   apply_progress(s, ProgressReader{obj, true});
 }
 
@@ -207,12 +235,22 @@ bool SaveGame() {
   const std::string text =
       ProgressToJson(*s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Keep the last good save as the backup before replacing it, so a save.txt damaged later
-  // still leaves the player one checkpoint back rather than at a new game.
+  // still leaves the player one checkpoint back rather than at a new game. A damaged one (found
+  // by a save before any load, on a new game's road) is the player's to recover: it goes aside,
+  // and the backup stays as it was until this good save has been made.
   if (const std::optional<std::string> old = rt::file_text_read_first_line(kProgressFile)) {
     const rt::JsonResult parsed = rt::json_parse(*old);
-    if (parsed && ProgressComplete(*parsed.value) &&
-        !rt::file_text_write_all(kProgressBackupFile, *old))
+    const std::string problem = parsed ? ProgressProblem(*parsed.value) : "not JSON";
+    if (!problem.empty()) {
+      SaveFileDamaged(kProgressFile, problem, "saving the game played now",
+                      "noticeProgressDamagedNew");
+      if (SaveFileKeptUnwritten(kProgressFile)) {
+        SaveSettings();
+        return false;
+      }
+    } else if (!rt::file_text_write_all(kProgressBackupFile, *old)) {
       rt::log("Failed to keep the backup \"save_bu.txt\"");
+    }
   }
   bool ok = rt::file_text_write_all(kProgressFile, text);
   rt::log(ok ? "Saved \"save.txt\" locally" : "Failed to save \"save.txt\"; the old file is kept");
@@ -231,11 +269,19 @@ std::string first_line(std::string text) {
   return text;
 }
 
-// Plays from save_bu.txt; false when it is missing or not a JSON object.
+// Plays from save_bu.txt; false when it is missing, not a JSON object, or resumes in a room that
+// is no checkpoint (a backup read without the completeness check may lack the room: a new game's).
 bool load_backup(oSettings& s) {
   if (!rt::file_exists(kProgressBackupFile)) return false;
   rt::JsonResult backup = rt::json_parse(LoadSaveFile(kProgressBackupFile));
   if (!backup || !backup.value->is_object()) return false;
+  const auto room = backup.value->find("deathRoom");
+  if (room != backup.value->end() && room->is_string() &&
+      !IsResumeRoom(room->get_ref<const std::string&>())) {
+    rt::log("save_bu.txt: deathRoom \"" + shown(room->get<std::string>()) +
+            "\" is no checkpoint; the backup is not used");
+    return false;
+  }
   Load_oSettings(s, *backup.value, kProgressBackupFile);
   return true;
 }
@@ -249,8 +295,13 @@ void LoadGame() {
   std::string raw, why;
   const rt::FileReadStatus status = rt::file_text_read_checked(kProgressFile, raw, &why);
   if (status == rt::FileReadStatus::Missing) {
-    new_game(*s);
     rt::log("An error occurred - or save.txt hasn't been found");
+    // A backup without its save.txt is still the player's last good save; a new game here would
+    // be rotated over it by the next save but one.
+    if (load_backup(*s))
+      rt::log("Loaded save_bu.txt (Main was missing)");
+    else
+      new_game(*s);
     return;
   }
   if (status == rt::FileReadStatus::Unreadable) {
@@ -263,16 +314,23 @@ void LoadGame() {
     return;
   }
   rt::JsonResult main = rt::json_parse(first_line(std::move(raw)));
-  if (main && ProgressComplete(*main.value)) {
+  const std::string problem = main ? ProgressProblem(*main.value) : "not JSON";
+  if (problem.empty()) {
     Load_oSettings(*s, *main.value, kProgressFile);
     rt::log("loaded save.txt");
     return;
   }
   rt::log("Save data corrupted, trying backup...");
-  if (load_backup(*s)) {
+  const bool backup = load_backup(*s);
+  if (backup) {
     rt::log("Loaded save_bu.txt (Main was corrupted)");
-    return;
+  } else {
+    new_game(*s);
+    rt::log("Save corrupted and backup failed.");
   }
-  new_game(*s);
-  rt::log("Save corrupted and backup failed.");
+  // The damaged file may hold newer progress than the backup, often readable by eye: it goes
+  // aside before the next save could write over it.
+  SaveFileDamaged(kProgressFile, problem,
+                  backup ? "playing from save_bu.txt" : "no usable backup; a new game",
+                  backup ? "noticeProgressDamaged" : "noticeProgressDamagedNew");
 }

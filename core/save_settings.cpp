@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -204,6 +207,108 @@ bool SaveSettings() {
   return true;
 }
 
+namespace {
+
+// The member names in writing order, from the writer itself.
+const std::vector<std::string>& settings_keys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    const oSettings probe;
+    const nlohmann::ordered_json written = SettingsToJson(probe);
+    for (const auto& member : written.items()) k.push_back(member.key());
+    return k;
+  }();
+  return keys;
+}
+
+// One member's value at the start of `span` (after its colon), if it reads whole: a string up to
+// its closing quote, anything else up to the comma or brace after it. Lists and objects are no
+// member's type, so they are not looked for.
+std::optional<nlohmann::json> value_at(std::string_view span) {
+  size_t i = span.find_first_not_of(" \t\r\n");
+  if (i == std::string_view::npos) return std::nullopt;
+  size_t end = i;
+  if (span[i] == '"') {
+    for (end = i + 1; end < span.size() && span[end] != '"'; ++end)
+      if (span[end] == '\\') ++end;
+    if (end >= span.size()) return std::nullopt;
+    ++end;
+  } else {
+    while (end < span.size() && span[end] != ',' && span[end] != '}' && span[end] != ' ' &&
+           span[end] != '\r' && span[end] != '\n' && span[end] != '\t')
+      ++end;
+  }
+  rt::JsonResult v = rt::json_parse(span.substr(i, end - i));
+  if (!v || v.value->is_structured()) return std::nullopt;
+  return std::move(v.value);
+}
+
+}  // namespace
+
+nlohmann::json SettingsSalvage(std::string_view raw) {
+  const std::string text = rt::base64_decode_lenient(raw);
+  const std::vector<std::string>& keys = settings_keys();
+  // Every place a known member's name stands followed by a colon, in the order of the text.
+  struct Found {
+    size_t at;     // the name's opening quote
+    size_t value;  // just past the colon
+    size_t key;    // index in writing order
+  };
+  static const std::unordered_map<std::string_view, size_t> index = [&] {
+    std::unordered_map<std::string_view, size_t> m;
+    for (size_t k = 0; k < keys.size(); ++k) m.emplace(keys[k], k);
+    return m;
+  }();
+  static const size_t longest = [&] {
+    size_t n = 0;
+    for (const std::string& k : keys) n = std::max(n, k.size());
+    return n;
+  }();
+  // Every quote may open a name: a damaged one elsewhere cannot hide the names after it.
+  std::vector<Found> found;
+  for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 1)) {
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string::npos) break;
+    if (close - at - 1 > longest) continue;
+    const auto k = index.find(std::string_view(text).substr(at + 1, close - at - 1));
+    if (k == index.end()) continue;
+    const size_t colon = text.find_first_not_of(" \t\r\n", close + 1);
+    if (colon != std::string::npos && text[colon] == ':') found.push_back({at, colon + 1, k->second});
+  }
+  // A name found twice is a damaged name that became another: the one that stands between its
+  // neighbours in writing order is the real one; when that cannot be told, neither is taken.
+  std::vector<std::vector<size_t>> places(keys.size());
+  for (size_t j = 0; j < found.size(); ++j) places[found[j].key].push_back(j);
+  auto in_place = [&](size_t j) {
+    const size_t k = found[j].key;
+    return (j > 0 && k > 0 && found[j - 1].key == k - 1) ||
+           (j + 1 < found.size() && found[j + 1].key == k + 1);
+  };
+  nlohmann::json kept = nlohmann::json::object();
+  for (size_t k = 0; k < keys.size(); ++k) {
+    std::optional<size_t> pick;
+    if (places[k].size() == 1) {
+      pick = places[k][0];
+    } else {
+      int placed = 0;
+      for (size_t j : places[k])
+        if (in_place(j)) {
+          pick = j;
+          ++placed;
+        }
+      if (placed != 1) pick.reset();
+    }
+    if (!pick) continue;
+    // A member ends where the next one found begins, so a damaged quote or comma cannot carry
+    // one member's value into the next.
+    const size_t from = found[*pick].value;
+    const size_t to = *pick + 1 < found.size() ? found[*pick + 1].at : text.size();
+    if (std::optional<nlohmann::json> v = value_at(std::string_view(text).substr(from, to - from)))
+      kept[keys[k]] = std::move(*v);
+  }
+  return kept;
+}
+
 void LoadSettings() {
   oSettings* s = Controller();
   if (!s) return;
@@ -218,16 +323,25 @@ void LoadSettings() {
     case rt::FileReadStatus::Read:
       break;
   }
-  const std::optional<std::string> text = rt::base64_decode(raw);
-  if (!text) {
-    rt::log("settings.txt is not Base64; settings unchanged");
+  // An editor's closing line break is not damage.
+  std::string_view text(raw);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  const std::optional<std::string> decoded = rt::base64_decode(text);
+  const rt::JsonResult json = decoded ? rt::json_parse(*decoded) : rt::JsonResult{};
+  if (json && json.value->is_object()) {
+    LoadSettings_oSettings(*s, *json.value);
+    rt::log("loaded settings.txt");
     return;
   }
-  const rt::JsonResult json = rt::json_parse(*text);
-  if (!json || !json.value->is_object()) {
-    rt::log("settings.txt does not hold a JSON object; settings unchanged");
-    return;
-  }
-  LoadSettings_oSettings(*s, *json.value);
-  rt::log("loaded settings.txt");
+  // The file holds the whole collection: what still reads of it is kept, and the file itself
+  // goes aside before the next save could replace it.
+  const nlohmann::json kept = SettingsSalvage(raw);
+  LoadSettings_oSettings(*s, kept);
+  const std::string problem = !decoded ? "not Base64"
+                              : !json  ? "not JSON"
+                                       : "not a JSON object";
+  SaveFileDamaged(kSettingsFile, problem,
+                  "what could be read of it is kept (" + std::to_string(kept.size()) + " of " +
+                      std::to_string(kSettingsMembers) + " members)",
+                  "noticeSettingsDamaged");
 }

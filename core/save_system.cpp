@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "core/input_verbs.h"
 #include "core/oSettings.h"
+#include "frontend/notices.h"
 #include "runtime/codec.h"
 #include "runtime/files.h"
 #include "runtime/log.h"
@@ -147,6 +149,14 @@ void LoadControls() {
       if (rt::bindings_verify(text)) {
         rt::log("Loaded control settings!");
         rt::bindings_import(text);
+        // A file may unbind every key; the keyboard must still walk, pause and reach the
+        // controls screen.
+        if (const std::vector<std::string> back = RestoreKeyboardKeys(); !back.empty()) {
+          std::string names;
+          for (const std::string& v : back) names += (names.empty() ? "" : ", ") + v;
+          rt::warn(t.filename + ": no key on the keyboard for " + names +
+                   "; their default keys are bound again");
+        }
       } else {
         rt::log("Couldn't load control settings! - Controls could not be verified!");
         rt::bindings_reset();
@@ -164,16 +174,32 @@ void LoadControls() {
   });
 }
 
-void SaveFileUnreadable(std::string_view name, const std::string& why, std::string_view instead) {
-  const std::optional<std::string> aside = rt::file_set_aside(name);
-  std::string line = std::string(name) + " could not be read (" + why + "); ";
+namespace {
+
+// Moves the file aside (or marks it kept when it cannot move) and says so in one line.
+std::string set_aside(std::string_view name, std::string_view suffix, const std::string& what,
+                      std::string_view instead) {
+  const std::optional<std::string> aside = rt::file_set_aside(name, suffix);
+  std::string line = std::string(name) + " " + what + "; ";
   if (aside) {
     line += "kept as " + *aside;
   } else {
     sys().keptUnwritten.emplace(name);
     line += "left as it is and not saved over this run";
   }
-  rt::log(line + "; " + std::string(instead));
+  return line + "; " + std::string(instead);
+}
+
+}  // namespace
+
+void SaveFileUnreadable(std::string_view name, const std::string& why, std::string_view instead) {
+  rt::log(set_aside(name, "unreadable", "could not be read (" + why + ")", instead));
+}
+
+void SaveFileDamaged(std::string_view name, const std::string& why, std::string_view instead,
+                     const char* notice) {
+  rt::warn(set_aside(name, "damaged", "is damaged (" + why + ")", instead));
+  NoticeFileDamaged(notice);
 }
 
 bool SaveFileKeptUnwritten(std::string_view name) {

@@ -65,6 +65,13 @@ void LoadToMenu();
 /// says so and what the game does instead (`instead`). When it cannot be moved, the file is
 /// left alone and SaveFileKeptUnwritten(name) holds for the rest of the run.
 void SaveFileUnreadable(std::string_view name, const std::string& why, std::string_view instead);
+/// A save file that was read but is damaged (a flipped bit, a number out of any range, a
+/// checkpoint the game never writes) is moved aside as NAME.damaged before anything is written
+/// over it, so what it still holds stays the player's. One warning (on stderr too) says why and
+/// what the game does instead (`instead`), and the player sees the notice `notice` (a translation
+/// key). When it cannot be moved, it is kept as for an unreadable file (SaveFileKeptUnwritten).
+void SaveFileDamaged(std::string_view name, const std::string& why, std::string_view instead,
+                     const char* notice);
 /// True when the file could be neither read nor moved aside: no save may replace it.
 bool SaveFileKeptUnwritten(std::string_view name);
 /// Cloud pull of a file: cloud saves are off in this build, so it only logs.

@@ -17,6 +17,7 @@ RT_DEFINE_OBJECT(oWarningCantEditKey)
 RT_DEFINE_OBJECT(oWarningCantUseKey)
 RT_DEFINE_OBJECT(oWarningCursorSpeed)
 RT_DEFINE_OBJECT(oWarningExit)
+RT_DEFINE_OBJECT(oWarningFileDamaged)
 RT_DEFINE_OBJECT(oWarningHeadphones)
 RT_DEFINE_OBJECT(oWarningMouse)
 RT_DEFINE_OBJECT(oWarningNightmareDraw)
@@ -50,6 +51,8 @@ const ToastRow kQuest{"Quests are available in this area.", false, 160, 160, 180
                       false, -1};
 const ToastRow kUnderwaterSurvive{"Survive until time runs out!", false, 160, 160, 200,
                                   Course::Rise, false, -1};
+// Long enough to read three lines twice over; it rises from nothing, so it is drawn from the start.
+const ToastRow kFileDamaged{nullptr, false, 160, 150, 360, Course::Rise, false, -1};
 
 // Autosave notice.
 constexpr int kAutoSaveFrames = 200;
@@ -162,6 +165,39 @@ const ToastRow& oWarningMouse::Row() const { return kMouse; }
 const ToastRow& oWarningNightmareDraw::Row() const { return kNightmareDraw; }
 const ToastRow& oWarningQuest::Row() const { return kQuest; }
 const ToastRow& oWarningUnderwaterSurvive::Row() const { return kUnderwaterSurvive; }
+
+void oWarningFileDamaged::on_create() {
+  // Made while the logos play or on the way into a continued game: it must outlive the room.
+  persistent = true;
+  super::on_create();
+}
+
+void oWarningFileDamaged::Compose() {
+  text.clear();
+  for (const std::string& k : keys) text += (text.empty() ? "" : "\n") + Text(k);
+}
+
+void oWarningFileDamaged::on_step() {
+  // Looked up every frame, as keyed rows are, so a language chosen meanwhile shows.
+  Compose();
+  super::on_step();
+}
+
+const ToastRow& oWarningFileDamaged::Row() const { return kFileDamaged; }
+
+void NoticeFileDamaged(const char* key) {
+  oWarningFileDamaged* n = rt::instance_first<oWarningFileDamaged>();
+  if (!n) {
+    n = rt::instance_create_depth<oWarningFileDamaged>(0, 0, 0);
+    if (!n) return;
+  } else {
+    // The second file's line gets the whole hold too.
+    n->start = true;
+    n->alarm[kTimerHold] = kFileDamaged.holdFrames;
+  }
+  n->keys.emplace_back(key);
+  n->Compose();
+}
 
 bool oWarningUnderwaterSurvive::GoesNow() const {
   // The contest freezes the Hand at its end: the call to survive is over.

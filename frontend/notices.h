@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/object.h"
 
@@ -123,6 +124,25 @@ class oWarningUnderwaterSurvive : public oNoticeToast {
  protected:
   bool GoesNow() const override;
 };
+
+/// The notice that a save file was found damaged and kept aside. It lives across room changes
+/// (the file is found while the logos play or on the way into a continued game), so the player
+/// sees it whatever room comes next; a second file's notice while it shows joins its lines.
+class oWarningFileDamaged : public oNoticeToast {
+  RT_OBJECT(oWarningFileDamaged, oNoticeToast)
+
+ public:
+  std::vector<std::string> keys;  // one translation key a damaged file
+
+  /// Sets `text` from the keys, one line each, in the current language.
+  void Compose();
+  void on_create() override;
+  void on_step() override;
+  const ToastRow& Row() const override;
+};
+
+/// Shows the damaged-file notice with the line of translation key `key` (see oWarningFileDamaged).
+void NoticeFileDamaged(const char* key);
 
 /// The autosave notice, placed in a room: its explanation in the room, then after 200 frames a
 /// fade on to the room that follows in the room order.

@@ -203,6 +203,9 @@ TEST_F(GameRun, RefusedCommandsExitWithStatusTwoAndSayWhy) {
       {"--headless --frames 1 --room noSuchRoom", "unknown room 'noSuchRoom'"},
       {"--headless --frames 1 --room-file /nonexistent/room.tmj", "/nonexistent/room.tmj"},
       {"--headless --frames 1 --script /nonexistent/in.txt", "/nonexistent/in.txt"},
+      // A device never ends; a folder once ran as a script of no input and exited 0.
+      {"--headless --frames 1 --script /dev/zero", "/dev/zero: not a plain file"},
+      {"--headless --frames 1 --script /tmp", "/tmp: not a plain file"},
       // Else the run would silently use the player's real save folder.
       {"--headless --frames 1 --save-dir ''", "--save-dir needs a path"},
   };
@@ -211,6 +214,44 @@ TEST_F(GameRun, RefusedCommandsExitWithStatusTwoAndSayWhy) {
     const RunResult r = run(args + " --save-dir " + quote(dir() / "save"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(why), std::string::npos) << r.err;
+  }
+}
+
+// Options taken, but likely not as meant, are said once each on stderr, and the run goes on.
+TEST_F(GameRun, AnEmptyRoomAndAMissingAssetFolderAreEachAWarning) {
+  const RunResult r = run("--headless --frames 3 --room '' --assets /nonexistent/assets --save-dir " +
+                          quote(dir() / "save"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const std::string line :
+       {"game: warning: --room names no room; starting in the first room\n",
+        "game: warning: --assets: no folder /nonexistent/assets; using the game's own assets only\n"}) {
+    const size_t at = r.err.find(line);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(line, at + 1), std::string::npos) << "said twice: " << r.err;
+  }
+}
+
+// A damaged shipped asset was said in the debug log only. Each is a warning on stderr, once per
+// file, however often the game comes back to it: a PNG, an Ogg and the locale table, over the
+// logos of a normal start.
+TEST_F(GameRun, ADamagedAssetIsAWarningOnStderrOncePerFile) {
+  const fs::path assets = dir() / "assets";
+  fs::create_directories(assets / "sprites");
+  fs::create_directories(assets / "sounds");
+  write_file(assets / "sprites" / "sLogoIntro.png", "\x89PNG\r\n\x1a\n and then nothing a PNG holds");
+  write_file(assets / "sounds" / "aVardelIntro.ogg", "OggS but not a stream");
+  write_file(assets / "locale.csv", read_file(fs::path(GAME_ASSET_DIR) / "locale.csv") +
+                                        "brokenRow,\"an open quote\n");
+  const RunResult r = run("--headless --frames 200 --assets " + quote(assets) + " --save-dir " +
+                          quote(dir() / "save"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> files = {(assets / "sprites" / "sLogoIntro.png").string(),
+                                          (assets / "sounds" / "aVardelIntro.ogg").string(),
+                                          "translations: "};
+  for (const std::string& said : files) {
+    const size_t at = r.err.find(said);
+    EXPECT_NE(at, std::string::npos) << said << " not said on stderr: " << r.err;
+    EXPECT_EQ(r.err.find(said, at + 1), std::string::npos) << said << " said twice: " << r.err;
   }
 }
 

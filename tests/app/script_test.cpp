@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/harness.h"
 
 namespace {
 
@@ -160,6 +164,38 @@ TEST(Script, EmptyScriptHasNoEvents) {
   const auto events = app::script_parse("", "t.txt", error);
   ASSERT_TRUE(events);
   EXPECT_TRUE(events->empty());
+}
+
+// Only a plain file of a plain size is a script: a device never ends (the run once read
+// /dev/zero until memory ran out), a folder reads as no input at all and passed for a script.
+TEST(Script, WhatIsNoPlainFileOrIsTooLongIsRefused) {
+  test::TempDir dir;
+  const std::filesystem::path huge = dir.path() / "huge.txt";
+  std::ofstream(huge) << "0 key right down\n";
+  std::filesystem::resize_file(huge, app::kScriptMaxBytes + 1);  // sparse: no time, no disk
+  const std::filesystem::path longest = dir.path() / "longest.txt";
+  std::ofstream(longest) << "0 key right down\n";
+  std::filesystem::resize_file(longest, app::kScriptMaxBytes);
+  const struct {
+    const char* what;
+    std::filesystem::path file;
+    const char* why;
+  } cases[] = {
+      {"a device", "/dev/zero", ": not a plain file"},
+      {"a folder", dir.path(), ": not a plain file"},
+      {"past the size", huge, ": longer than 64 MB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(app::script_load(c.file, error));
+    EXPECT_EQ(error.rfind(c.file.string() + c.why, 0), 0u) << error;
+  }
+  // At the size itself it is read (and refused for what it holds: the zero bytes past the line).
+  std::string error;
+  EXPECT_FALSE(app::script_load(longest, error));
+  EXPECT_EQ(error.find("longer than"), std::string::npos) << error;
+  EXPECT_NE(error.find(longest.string() + ":2:"), std::string::npos) << error.substr(0, 200);
 }
 
 TEST(Script, MissingFileIsNamed) {

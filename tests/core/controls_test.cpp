@@ -1,6 +1,10 @@
 // controls.txt through the asynchronous save group, its answers on later frames, and DeleteFile.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
 #include "core/save_system.h"
 #include "core_fixture.h"
 #include "runtime/codec.h"
@@ -75,6 +79,63 @@ TEST_F(Controls, CorruptEmptyAndMissingFilesGiveTheDefaults) {
     EXPECT_TRUE(logged(c.line)) << c.name;
     EXPECT_EQ(rt::verb_binding_name("interact", rt::Profile::KeyboardMouse), "Z") << c.name;
   }
+}
+
+struct UnboundCase {
+  const char* what;
+  // The keyboard bindings the file gives each verb; a verb not named keeps its export.
+  std::vector<std::pair<const char*, nlohmann::json>> keyboard;
+  const char* restored;  // the verbs named in the warning, "" for none
+  std::vector<std::pair<const char*, const char*>> names;  // verb -> its keyboard name after
+};
+
+// A controls.txt that leaves walking or the menus with no key on the keyboard: those verbs get
+// their default keys back (the rest of the file stands), so a keyboard player can still move,
+// pause and reach the controls screen.
+TEST_F(Controls, VerbsTheKeyboardNeedsAreNeverLeftWithoutAKey) {
+  const nlohmann::json none = nlohmann::json::array();
+  const UnboundCase cases[] = {
+      {"a whole file", {}, "", {{"up", "arrow up"}}},
+      {"pause on a mouse button only",
+       {{"pause", nlohmann::json::array({"mouse:right"})}},
+       "pause",
+       {{"up", "arrow up"}, {"interact", "Z"}}},
+      {"interact moved, the directions unbound",
+       {{"interact", nlohmann::json::array({"key:c"})}, {"up", none}, {"down", none},
+        {"left", none}, {"right", none}},
+       "up, down, left, right",
+       {{"interact", "C"}, {"down", "arrow down"}}},
+      {"every key unbound",
+       {{"up", none}, {"down", none}, {"left", none}, {"right", none}, {"interact", none},
+        {"action", none}, {"run", none}, {"pause", none}, {"stickPress", none}},
+       "up, down, left, right, interact, pause",
+       {{"up", "arrow up"}, {"right", "arrow right"}, {"interact", "Z"}, {"action", ""}}},
+  };
+  for (const UnboundCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::bindings_reset();
+    nlohmann::json file = nlohmann::json::parse(rt::bindings_export());
+    for (auto& player : file["players"])
+      for (const auto& [verb, list] : c.keyboard) player["verbs"][verb]["keyboard_and_mouse"] = list;
+    ASSERT_TRUE(rt::bindings_verify(file.dump()));
+    ASSERT_TRUE(rt::file_text_write_all(kGroupControls, file.dump()));
+    rt::log_clear();
+    LoadControls();
+    step(1);
+    ASSERT_TRUE(logged("Loaded control settings!"));
+    const std::string line = std::string("controls.txt: no key on the keyboard for ") +
+                             c.restored + "; their default keys are bound again";
+    EXPECT_EQ(logged(line), *c.restored != '\0');
+    EXPECT_EQ(logged("no key on the keyboard"), *c.restored != '\0');
+    for (const auto& [verb, name] : c.names)
+      EXPECT_EQ(rt::verb_binding_name(verb, rt::Profile::KeyboardMouse), name) << verb;
+  }
+  // The keys given back work: the arrow walks, Escape pauses.
+  press(rt::Key::Up);
+  press(rt::Key::Escape);
+  step(1);
+  EXPECT_TRUE(rt::verb_check("up"));
+  EXPECT_TRUE(rt::verb_check("pause"));
 }
 
 TEST_F(Controls, AFailedSaveIsReportedAsAFailure) {

@@ -93,7 +93,6 @@ TEST_F(SettingsFile, MalformedFilesChangeNothing) {
       {"Base64 of a number", rt::base64_encode("5")},
       {"truncated JSON", rt::base64_encode(json_obj.substr(0, 8))},
       {"plain JSON, not encoded", json_obj},
-      {"Base64 with a line break", rt::base64_encode(json_obj) + "\n"},
   };
   s->coins = 11;
   const nlohmann::ordered_json before = SettingsToJson(*s);
@@ -104,6 +103,13 @@ TEST_F(SettingsFile, MalformedFilesChangeNothing) {
     EXPECT_EQ(SettingsToJson(*s), before) << c.name;
     EXPECT_DOUBLE_EQ(global.gamma, gamma_before) << c.name;
   }
+  // An editor's closing line break is no damage: the file reads as it stands.
+  write_save_file(kSettingsFile, rt::base64_encode(json_obj) + "\n");
+  rt::log_clear();
+  LoadSettings();
+  EXPECT_EQ(s->coins, 5);
+  EXPECT_TRUE(logged("loaded settings.txt"));
+  EXPECT_FALSE(logged("damaged"));
 }
 
 TEST_F(SettingsFile, EachMemberIsTypeCheckedAndKeptInRange) {
@@ -395,7 +401,10 @@ TEST_F(ProgressFile, IncompleteFilesFallBackToTheBackupOrANewGame) {
        "Save corrupted and backup failed.", false},
       {"39 keys, backup not an object", progress_with(39).dump(), std::string("[1]"),
        "Save corrupted and backup failed.", false},
-      {"no file at all", std::nullopt, backup_text,
+      // The backup is still a saved game: a new game here would be rotated over it.
+      {"no save.txt, backup", std::nullopt, backup_text, "Loaded save_bu.txt (Main was missing)",
+       true},
+      {"no file at all", std::nullopt, std::nullopt,
        "An error occurred - or save.txt hasn't been found", false},
   };
   for (const Case& c : cases) {
@@ -410,7 +419,7 @@ TEST_F(ProgressFile, IncompleteFilesFallBackToTheBackupOrANewGame) {
     LoadGame();
     EXPECT_TRUE(logged(c.line)) << c.name;
     if (c.from_backup) {
-      EXPECT_TRUE(logged("Save data corrupted, trying backup...")) << c.name;
+      EXPECT_EQ(logged("Save data corrupted, trying backup..."), c.main.has_value()) << c.name;
       EXPECT_EQ(s->CheckpointName(), "lvGarden") << c.name;
       EXPECT_EQ(s->handFish, 9) << c.name;
     } else {

@@ -15,6 +15,7 @@
 #include "core/save_progress.h"
 #include "frontend/act_select.h"
 #include "frontend/chapter_select.h"
+#include "frontend/notices.h"
 #include "frontend/oMenu.h"
 #include "settings/oSettingsMenu.h"
 #include "frontend_fixture.h"
@@ -85,6 +86,34 @@ TEST_F(Menus, ContinueFromASaveReachesTheCheckpointRoomThroughLoadch1) {
   const int n = until_room("lvGardenDay1", 100);
   EXPECT_GT(n, 20);
   EXPECT_TRUE(logged("Loading room: lvGardenDay1"));
+}
+
+// A save.txt that resumes in the loading room itself once left Continue on a black screen for
+// good. It is damage: Continue plays the backup, the damaged file is kept aside, and the notice
+// that says so is still up in the room the player reaches.
+TEST_F(Menus, ContinueFromADamagedSavePlaysTheBackupAndSaysSo) {
+  oSettings* s = to_menu();
+  nlohmann::json progress = nlohmann::json::parse(ProgressToJson(*s).dump());
+  progress["deathRoom"] = "LOADCH1";
+  ASSERT_TRUE(rt::file_text_write_all(kProgressFile, progress.dump()));
+  progress["deathRoom"] = "lvGardenDay1";
+  ASSERT_TRUE(rt::file_text_write_all(kProgressBackupFile, progress.dump()));
+
+  press_once(kInteract);  // PLAY
+  ASSERT_GT(until_room("CHAPTERSELECT", 60), 0);
+  step(2);
+  press_once(kInteract);  // chapter 1
+  press_once(kInteract);  // Continue
+  EXPECT_TRUE(rt::file_exists("save.txt.damaged"));
+  EXPECT_FALSE(rt::file_exists(kProgressFile));
+  EXPECT_TRUE(rt::instance_exists<oWarningFileDamaged>());
+  EXPECT_GT(until_room("LOADCH1", 200), 0);
+  EXPECT_GT(until_room("lvGardenDay1", 100), 0);
+  EXPECT_TRUE(logged("Loading room: lvGardenDay1"));
+  const oWarningFileDamaged* n = rt::instance_first<oWarningFileDamaged>();
+  ASSERT_NE(n, nullptr) << "the notice did not last into the room";
+  EXPECT_EQ(n->keys, std::vector<std::string>{"noticeProgressDamaged"});
+  EXPECT_GT(n->a, 0);
 }
 
 TEST_F(Menus, ContinueWithoutASaveShowsTheNoticeThenTheNewGame) {

@@ -22,6 +22,13 @@ void fuzz_base64(std::string_view in) {
   // Decoding is strict, so an accepted text is the one encoding of its bytes.
   if (auto bytes = rt::base64_decode(in)) check(rt::base64_encode(*bytes) == in);
   check(rt::base64_decode(rt::base64_encode(in)) == std::string(in));
+  // The lenient reading of damaged text agrees with the strict one wherever that one accepts, and
+  // never gives more bytes than the characters hold.
+  size_t damaged = 0;
+  const std::string lenient = rt::base64_decode_lenient(in, &damaged);
+  check(lenient.size() <= in.size() / 4 * 3 + 2 && damaged <= in.size());
+  if (auto bytes = rt::base64_decode(in)) check(lenient == *bytes && damaged == 0);
+  check(rt::base64_decode_lenient(rt::base64_encode(in)) == std::string(in));
 }
 
 void fuzz_csv(std::string_view in) {

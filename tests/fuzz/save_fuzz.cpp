@@ -1,8 +1,10 @@
 // libFuzzer target for the loaders of the three save files, which players can edit by hand:
-// settings.txt (Base64 of JSON), save.txt (JSON) and controls.txt (the bindings export). The first
-// byte picks the loader, the rest is the file's text. Loading must never crash, whatever the text.
+// settings.txt (Base64 of JSON, and what a damaged one still holds, read member by member),
+// save.txt (JSON) and controls.txt (the bindings export). The first byte picks the loader, the
+// rest is the file's text. Loading must never crash, whatever the text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,16 +44,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A plain controller object, never entered into a room: the loaders only read and write fields.
   oSettings s;
   switch (data[0] % 3) {
-    case 0:
-      if (const auto raw = rt::base64_decode(text)) {
-        const rt::JsonResult j = rt::json_parse(*raw);
-        if (j.value && j.value->is_object()) LoadSettings_oSettings(s, *j.value);
+    case 0: {
+      const auto raw = rt::base64_decode(text);
+      const rt::JsonResult j = raw ? rt::json_parse(*raw) : rt::JsonResult{};
+      if (j.value && j.value->is_object()) {
+        LoadSettings_oSettings(s, *j.value);
+      } else {
+        // A file that does not decode is read member by member, as the game reads it.
+        const nlohmann::json kept = SettingsSalvage(text);
+        if (!kept.is_object() || kept.size() > kSettingsMembers) std::abort();
+        LoadSettings_oSettings(s, kept);
       }
       break;
+    }
     case 1: {
       const rt::JsonResult j = rt::json_parse(text);
       if (j.value && j.value->is_object()) {
         (void)ProgressComplete(*j.value);
+        (void)ProgressProblem(*j.value);
         Load_oSettings(s, *j.value);
       }
       break;

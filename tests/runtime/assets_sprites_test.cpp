@@ -296,6 +296,52 @@ TEST_F(SpriteTest, MalformedEntriesAreLoggedAndGetDefaults) {
   }
 }
 
+// A size no cache could hold is a slip in the data (a width of 100000, a billion frames); made, it
+// would take all the memory there is. Refused as the manifest loads, with one line, and the sprite
+// still draws: a 16x16 placeholder, or one frame.
+TEST_F(SpriteTest, SizesNoCacheCouldHoldAreRefusedAsTheManifestLoads) {
+  struct Case {
+    const char* name;
+    const char* entry;
+    int w, h, frames;
+    const char* line;  // "" when the entry is taken as it stands
+  };
+  const Case cases[] = {
+      {"sFilmTooLong", R"({"w": 320, "h": 180, "frames": 200})", 320, 180, 1,
+       "200 frames of 320x180 are more than the sprite cache's budget of 32 MB; refused, using 1 "
+       "frame"},
+      {"sFilmThatFits", R"({"w": 320, "h": 180, "frames": 140})", 320, 180, 140, ""},
+      {"sWideTypo", R"({"w": 100000, "h": 100000})", 16, 16, 1,
+       "size 100000x100000 is more than the sprite cache's budget of 32 MB; refused, using 16x16"},
+      {"sWideStrip", R"({"w": 100000, "h": 90, "frames": 4})", 16, 16, 4,
+       "size 100000x90 is more than"},
+      {"sBillionFrames", R"({"w": 8, "h": 8, "frames": 1000000000, "over": true})", 8, 8, 1,
+       "1000000000 frames of 8x8 are more than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::log_clear();
+    const auto file =
+        write_file(std::string(c.name) + ".json", "{\"" + std::string(c.name) + "\": " + c.entry + "}");
+    ASSERT_TRUE(rt::sprite_manifest_load(file));
+    const rt::Sprite s = rt::sprite_find(c.name);
+    ASSERT_TRUE(s.valid());
+    EXPECT_EQ(rt::sprite_get_width(s), c.w);
+    EXPECT_EQ(rt::sprite_get_height(s), c.h);
+    EXPECT_EQ(rt::sprite_get_number(s), c.frames);
+    if (*c.line) {
+      EXPECT_EQ(count_lines(std::string(c.name) + ": " + c.line), 1);
+    } else {
+      EXPECT_EQ(count_lines("refused"), 0);
+    }
+    const rt::SpriteData* data = rt::sprite_data(s);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(static_cast<int>(data->frames.size()), c.frames);
+    EXPECT_LE(rt::sprite_cache_bytes(), rt::sprite_cache_budget());
+    rt::sprite_cache_release();
+  }
+}
+
 TEST_F(SpriteTest, MalformedManifestFilesLoadNothing) {
   struct Case {
     const char* name;

@@ -256,6 +256,42 @@ TEST_F(AudioSounds, TheManifestAddsSoundsInNameOrderAndLogsBadEntries) {
   EXPECT_TRUE(logged("list.json: the sound manifest should be a JSON object"));
 }
 
+// A typo such as "length": 20000 once asked for gigabytes of placeholder and ended the game. A
+// manifest's lengths past an hour are refused as it loads; a placeholder longer than the cache
+// could hold, whatever asks for it, is a moment of silence; either way one line says so.
+TEST_F(AudioSounds, LengthsNoSoundHasAreRefusedAndAPlaceholderTooLongIsSilent) {
+  rt::SoundDef long_one;
+  long_one.name = "aMadeTooLong";
+  long_one.length = 3000;  // within the hour, past what the cache holds
+  const rt::Sound made = rt::sound_add(long_one);
+  EXPECT_LT(rt::audio_sound_length(made), 1.0);
+  EXPECT_TRUE(rt::audio_sound_is_placeholder(made));
+  EXPECT_EQ(count_lines("placeholder sound aMadeTooLong: 3000 s is more than the sound cache "
+                        "holds; silent instead"), 1);
+
+  const nlohmann::json manifest = {
+      {"aTypoLength", {{"length", 20000}}},
+      {"aBillion", {{"length", 1e9}, {"group", "music"}, {"loop", true}}},
+      {"aLoopPastTheHour", {{"loop_end", 5000}, {"loop_start", 4000}}},
+      {"aAnHour", {{"length", 3600}}},
+  };
+  ASSERT_TRUE(rt::sound_manifest_load(write_bytes("sounds.json", manifest.dump())));
+  EXPECT_TRUE(logged("sound aTypoLength: \"length\" 20000 is longer than any sound (3600 s at "
+                     "most); refused"));
+  EXPECT_TRUE(logged("sound aBillion: \"length\" 1000000000.0 is longer than any sound"));
+  EXPECT_TRUE(logged("sound aLoopPastTheHour: \"loop_end\" 5000 is longer than any sound"));
+  EXPECT_TRUE(logged("sound aLoopPastTheHour: \"loop_start\" 4000 is longer than any sound"));
+  EXPECT_FALSE(logged("sound aAnHour: \"length\""));
+  // The refused lengths are the defaults: 0.5 s for an effect, 10 s for music.
+  EXPECT_NEAR(rt::audio_sound_length(rt::sound_find("aTypoLength")), 0.5, 1e-3);
+  EXPECT_NEAR(rt::audio_sound_length(rt::sound_find("aBillion")), 10, 1e-3);
+  EXPECT_NEAR(rt::audio_sound_length(rt::sound_find("aLoopPastTheHour")), 0.5, 1e-3);
+  // The hour itself is allowed, and plays as the silence it is too long to be made into.
+  const rt::Sound hour = rt::sound_find("aAnHour");
+  EXPECT_LT(rt::audio_sound_length(hour), 1.0);
+  EXPECT_TRUE(rt::audio_play_sound(hour, 0, false).valid());
+}
+
 TEST_F(AudioSounds, TheGamesManifestLoadsAndEveryGeneratedNameKeepsItsIndex) {
   rt::log_clear();
   ASSERT_TRUE(rt::sound_manifest_load(std::filesystem::path(GAME_ASSET_DIR) / "sounds.json"));

@@ -357,6 +357,35 @@ TEST_F(FontText, ALineWiderThanAnyBoxIsCutWithOneWarning) {
   rt::gfx::pop_target();
 }
 
+// A runaway translation of 100 KB once cost about 9 ms a frame while it showed, wrapped into
+// thousands of lines no box could show. It is cut at what any box can show, once, with one line,
+// in plain text and in rich text (the dialogue boxes) alike.
+TEST_F(FontText, ATextLongerThanAnyBoxCanShowIsCutOnceWithOneWarning) {
+  rt::draw_set_font(rt::Font{});
+  std::string runaway;
+  while (runaway.size() < 100 * 1024) runaway += "word ";
+  rt::log_clear();
+  rt::Image& img = canvas(320, 180);
+  const long before = rt::gfx::text_layouts_made();
+  for (int pass = 0; pass < 9; ++pass) rt::draw_text_ext(0, 0, runaway, 12, 270);
+  EXPECT_EQ(rt::gfx::text_layouts_made(), before + 1);
+  const double shown = rt::string_height_ext(runaway, 12, 270);
+  EXPECT_LE(shown, 12.0 * rt::kLongestTextCharacters / 40);
+  EXPECT_GT(shown, 180) << "cut to more than the screen holds, never less";
+  EXPECT_GT(test::ink_box(img).height(), 150);
+
+  rt::RichText rich(runaway);
+  rich.set_wrap(270);
+  EXPECT_EQ(rich.length(), rt::kLongestTextCharacters);
+  rich.draw(0, 0, 1);
+  rich.draw(0, 0, 1);
+  int warnings = 0;
+  for (const std::string& line : rt::log_lines())
+    if (line.find("characters was cut") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 2) << "one for the plain text, one for the rich text";
+  rt::gfx::pop_target();
+}
+
 TEST_F(FontText, TextDrawnIntoAWatchedImageIsNotedWithItsBoxInPixels) {
   rt::draw_set_font(rt::Font{});
   rt::Image& img = canvas(320, 180);

@@ -60,8 +60,9 @@ TEST_F(FadeFamily, LoadFadeWithoutProgressGoesToItsRoomLikeTheBlackFade) {
 }
 
 TEST_F(FadeFamily, LoadFadeWithProgressLoadsItAndGoesToItsCheckpointNotItsRoom) {
-  oSettings* s = start_in({"lvA", "lvB", "lvC"});
-  s->deathRoom = rt::room_get_index("lvC");
+  // The checkpoint is one the game writes: a stored name of any other room is damage.
+  oSettings* s = start_in({"lvA", "lvB", "lvGardenDay2"});
+  s->deathRoom = rt::room_get_index("lvGardenDay2");
   s->handShovel = 1;
   ASSERT_TRUE(SaveGame());
   s->deathRoom = rt::room_get_index("lvA");
@@ -70,10 +71,10 @@ TEST_F(FadeFamily, LoadFadeWithProgressLoadsItAndGoesToItsCheckpointNotItsRoom) 
   f->rm = rt::room_get_index("lvB");
   f->timer = 0;
   step(30);
-  EXPECT_EQ(here(), "lvC");
+  EXPECT_EQ(here(), "lvGardenDay2");
   EXPECT_EQ(rt::instance_number<oFadeInLoad>(), 0);
   EXPECT_EQ(s->handShovel, 1);
-  EXPECT_EQ(s->CheckpointName(), "lvC");
+  EXPECT_EQ(s->CheckpointName(), "lvGardenDay2");
 }
 
 TEST_F(FadeFamily, RoomPlacedUncoveringPlaysAtOnceExceptOnTheGameOverScreen) {

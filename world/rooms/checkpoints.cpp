@@ -53,6 +53,27 @@ const std::vector<Checkpoint>& CheckpointTable() {
   return table;
 }
 
+namespace {
+
+// Resume rooms written by code outside the table: the iron door in the well's storage room
+// (dialogue/scenes/well/oWellDoorFight.cpp) and the flashlight strand's saves
+// (flashlight/rooms/streets.cpp).
+constexpr std::string_view kOtherResumeRooms[] = {"lvBoxersWell2", "lvHouseOutside",
+                                                   "lvStreetSave"};
+// A new game, and a load that found nothing, resume here.
+constexpr std::string_view kNewGameRoom = "PCINTRO";
+
+}  // namespace
+
+bool IsResumeRoom(std::string_view name) {
+  if (name == kNewGameRoom) return true;
+  for (std::string_view r : kOtherResumeRooms)
+    if (r == name) return true;
+  for (const Checkpoint& c : CheckpointTable())
+    if (c.resume == name) return true;
+  return false;
+}
+
 const Checkpoint* CheckpointFor(std::string_view room) {
   for (const Checkpoint& c : CheckpointTable())
     if (c.room == room) return &c;

@@ -25,6 +25,10 @@ struct Checkpoint {
 
 /// Every room that writes the checkpoint, in the order of the game.
 const std::vector<Checkpoint>& CheckpointTable();
+/// True for a room the game itself writes as the place to resume in: a row's resume room, a
+/// checkpoint written outside the table (the well's iron door, the flashlight strand's rooms), or
+/// the new game's first room. A stored name that is none of these is damage, never a checkpoint.
+bool IsResumeRoom(std::string_view name);
 /// The row of a room, or null.
 const Checkpoint* CheckpointFor(std::string_view room);
 /// Writes the room's checkpoint into the controller and saves as its row says; false (nothing

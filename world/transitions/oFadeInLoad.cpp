@@ -24,7 +24,8 @@ void oFadeInLoad::on_step() {
   y = rt::view_y();
   if (done_ || timer >= 0) return;
   // Unlike oFadeIn it leaves the pause gate, the uncovering and the Hand to the room it reaches.
-  if (!rt::file_exists(kProgressFile))
+  // The backup alone is a saved game too (LoadGame plays from it).
+  if (!rt::file_exists(kProgressFile) && !rt::file_exists(kProgressBackupFile))
     rt::room_goto(next ? rt::room_next(rt::room()) : rm);
   else
     LoadAndGo();

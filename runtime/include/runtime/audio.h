@@ -28,6 +28,10 @@ inline constexpr int kAudioGroupCount = 3;
 /// Voices that may sound at once; a play beyond this steals a voice or is refused (see below).
 inline constexpr int kAudioMaxVoices = 64;
 
+/// The longest sound a manifest may declare, in seconds (an hour): a typo such as 20000 would
+/// otherwise ask for gigabytes of placeholder. A longer length or loop point is refused (logged).
+inline constexpr double kSoundLongestSeconds = 3600;
+
 struct SoundDef {
   std::string name;
   /// Ogg Vorbis or WAV file relative to an asset root; empty: a generated placeholder.

@@ -20,6 +20,11 @@ std::string base64_encode(std::string_view bytes);
 /// Decodes Base64 text; nullopt for a length that is not a multiple of 4, a character outside the
 /// alphabet, misplaced padding or non-zero padding bits. Line breaks are not accepted either.
 std::optional<std::string> base64_decode(std::string_view text);
+/// Decodes as much of damaged Base64 text as can be told: a character outside the alphabet (or
+/// padding before the end) stands for zero bits in its place, so the bytes around it still decode
+/// where they were, and a cut final quartet gives the bytes it holds. `damaged`, when given, counts
+/// the characters that were not Base64. Trailing line breaks and spaces are passed over.
+std::string base64_decode_lenient(std::string_view text, size_t* damaged = nullptr);
 
 // --- CSV -----------------------------------------------------------------------------------------
 

@@ -117,6 +117,9 @@ void draw_primitive_end();
 void draw_text(double x, double y, std::string_view text);
 void draw_text_colour(double x, double y, std::string_view text, Colour c1, Colour c2, Colour c3,
                       Colour c4, double alpha);
+/// No box shows more characters than this (the whole screen in the smallest font holds fewer); a
+/// longer text is cut when it is laid out, with one warning per text.
+inline constexpr int kLongestTextCharacters = 4096;
 /// Draws text wrapped at width pixels (-1: no wrap) with line separation sep (-1: font height).
 void draw_text_ext(double x, double y, std::string_view text, double sep, double width);
 void draw_text_transformed(double x, double y, std::string_view text, double xscale,

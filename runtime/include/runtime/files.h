@@ -38,9 +38,11 @@ enum class FileReadStatus { Read, Missing, Unreadable };
 /// not be read.
 FileReadStatus file_text_read_checked(std::string_view name, std::string& text,
                                       std::string* error = nullptr);
-/// Moves a file aside as NAME.unreadable (NAME.unreadable.2 ... when that name is taken), so a
-/// later write of NAME cannot replace it; the new name, or nullopt (logged) when it stayed.
-std::optional<std::string> file_set_aside(std::string_view name);
+/// Moves a file aside as NAME.SUFFIX (NAME.SUFFIX.2 ... when that name is taken), so a later
+/// write of NAME cannot replace it; the new name, or nullopt (logged) when it stayed. The suffix
+/// says why: "unreadable" (could not be read) or "damaged" (read, but not usable).
+std::optional<std::string> file_set_aside(std::string_view name,
+                                          std::string_view suffix = "unreadable");
 /// The file up to its first line break (LF or CRLF, not included), or nullopt when missing.
 std::optional<std::string> file_text_read_first_line(std::string_view name);
 /// Replaces the file's content atomically, creating missing folders; false (logged) on failure.

@@ -89,7 +89,12 @@ void load(FontEntry& e) {
       return;
     }
   }
-  log("font " + e.data.name + ": " + e.file + ": " + problem + "; using the built-in font");
+  const std::string line =
+      "font " + e.data.name + ": " + e.file + ": " + problem + "; using the built-in font";
+  if (path.empty())
+    log(line);
+  else
+    asset_file_damaged(path, line);
   use_builtin(e);
 }
 

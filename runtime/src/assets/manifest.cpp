@@ -1,6 +1,7 @@
 #include "assets/manifest.h"
 
 #include <fstream>
+#include <set>
 
 #include "runtime/log.h"
 
@@ -44,6 +45,14 @@ bool manifest_file_allowed(const std::string& where, const std::string& file) {
   if (!inside)
     log(where + "file \"" + file + "\" is outside the asset folders; refused, using a placeholder");
   return inside;
+}
+
+void asset_file_damaged(const std::filesystem::path& file, const std::string& line) {
+  static std::set<std::filesystem::path> warned;
+  if (warned.insert(file).second)
+    warn(line);
+  else
+    log(line);
 }
 
 }  // namespace rt

@@ -33,6 +33,11 @@ std::filesystem::path asset_path_by_name(std::string_view name,
                                          std::initializer_list<const char*> extensions,
                                          const char* folder);
 
+/// A shipped asset file that is there but cannot be used (not a PNG, a damaged Ogg, a strip of the
+/// wrong size): the line is a warning, on stderr too, the first time the file is found so, and
+/// only logged after that (another sprite or sound of the same file, a later retry).
+void asset_file_damaged(const std::filesystem::path& file, const std::string& line);
+
 /// Counts changes of the asset folders, so caches of what was found in them know to look again.
 std::uint64_t asset_roots_version();
 

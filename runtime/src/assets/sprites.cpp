@@ -86,11 +86,23 @@ bool has_looked_up_caption(const SpriteDef& d) {
                      [&](const SpriteDef::Label& b) { return looked_up(b.caption); });
 }
 
+std::size_t bytes_allowed();
+
+double frame_bytes(const SpriteDef& d) {
+  return static_cast<double>(std::max(d.width, 1)) * std::max(d.height, 1) * sizeof(Pixel);
+}
+
 void make_placeholder(SpriteData& sd) {
   sd.frames.clear();
+  sd.placeholder = true;
+  if (frame_bytes(sd.def) * sd.def.frames > static_cast<double>(bytes_allowed())) {
+    // Sizes are bounded when sprites are added; a budget lowered since is no reason to stop.
+    log_once("placeholder sprite " + sd.def.name + ": too large for the sprite cache; 1x1");
+    for (int f = 0; f < sd.def.frames; ++f) sd.frames.emplace_back(1, 1, 0);
+    return;
+  }
   for (int f = 0; f < sd.def.frames; ++f)
     sd.frames.push_back(placeholder::make_sprite_frame(sd.def, f));
-  sd.placeholder = true;
 }
 
 // --- The pixel cache -----------------------------------------------------------------------------
@@ -308,10 +320,17 @@ void make_pixels(int id) {
                                           : std::filesystem::path{};
   if ((!sd.def.file.empty() || !named.empty()) && !slot.file_failed) {
     std::string where, problem;
-    if (load_strip(sd, named.empty() ? asset_path(sd.def.file) : named, where, problem)) {
+    const std::filesystem::path file = named.empty() ? asset_path(sd.def.file) : named;
+    if (load_strip(sd, file, where, problem)) {
       sd.placeholder = false;
     } else {
-      log("sprite " + sd.def.name + ": " + where + " " + problem + "; using a placeholder");
+      const std::string line =
+          "sprite " + sd.def.name + ": " + where + " " + problem + "; using a placeholder";
+      // A file that is not there is art still to come; one that is there and fails is damaged.
+      if (file.empty())
+        log(line);
+      else
+        asset_file_damaged(file, line);
       slot.file_failed = true;
     }
   }
@@ -378,11 +397,41 @@ void size_from_header(SpriteDef& d, bool& failed) {
       problem = "cannot be read";
     }
   }
-  log("sprite " + d.name + ": " + (file.empty() ? d.file : file.string()) + " " + problem +
-      "; using a placeholder");
+  const std::string line = "sprite " + d.name + ": " + (file.empty() ? d.file : file.string()) +
+                           " " + problem + "; using a placeholder";
+  if (file.empty())
+    log(line);
+  else
+    asset_file_damaged(file, line);
   failed = true;
   d.width = d.width > 0 ? d.width : 16;
   d.height = d.height > 0 ? d.height : 16;
+}
+
+// The most pixels one sprite may ask for: what the cache may hold (never less than its default,
+// so a small budget set for a test refuses nothing a game's data holds).
+std::size_t bytes_allowed() {
+  return std::max(cache().budget, kSpriteCacheDefaultBytes);
+}
+
+// A sprite no cache could hold is a slip in the data (a width of 100000, a billion frames), and
+// making it would take all the memory there is: the size goes back to 16x16, then the frames to 1,
+// each with one line that starts with `where`.
+void bound_to_cache(SpriteDef& d, const std::string& where) {
+  const double allowed = static_cast<double>(bytes_allowed());
+  const std::string budget = std::to_string(bytes_allowed() >> 20) + " MB";
+  if (frame_bytes(d) > allowed) {
+    log(where + "size " + std::to_string(d.width) + "x" + std::to_string(d.height) +
+        " is more than the sprite cache's budget of " + budget + "; refused, using 16x16");
+    d.width = d.height = 16;
+    d.bbox_right = d.bbox_bottom = -1;
+  }
+  if (frame_bytes(d) * d.frames > allowed) {
+    log(where + std::to_string(d.frames) + " frames of " + std::to_string(d.width) + "x" +
+        std::to_string(d.height) + " are more than the sprite cache's budget of " + budget +
+        "; refused, using 1 frame");
+    d.frames = 1;
+  }
 }
 
 // Makes a definition usable: sizes at least 1 and a collision box (whole frame by default).
@@ -410,6 +459,7 @@ Sprite sprite_add(const SpriteDef& def) {
     sd.def.frames = 1;
   }
   if (!def.file.empty() && (def.width <= 0 || def.height <= 0)) size_from_header(sd.def, failed);
+  bound_to_cache(sd.def, "sprite " + def.name + ": ");
   settle(sd.def);
 
   // A sprite added again under its name replaces the old one and keeps its id, so reloading a
@@ -691,6 +741,8 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
     log(where + "\"h\" should be at least 1, got " + std::to_string(d.height));
     d.height = 16;
   }
+  // Before anything counts the frames ("over" lists every one).
+  bound_to_cache(d, where);
   read_int("xorig", d.xorigin);
   read_int("yorig", d.yorigin);
   if (auto it = e.find("mask"); it != e.end()) {

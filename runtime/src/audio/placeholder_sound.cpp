@@ -24,6 +24,7 @@
 
 #include "assets/placeholder_kit.h"
 #include "audio/sound_data.h"
+#include "runtime/log.h"
 
 namespace rt::audio {
 namespace {
@@ -32,6 +33,7 @@ using placeholder::Rng;
 using placeholder::sine_turns;
 
 constexpr int kRate = 24000;  // plenty for these sounds, half the memory of 48 kHz
+constexpr std::int64_t kSilentFrames = kRate / 2;  // what a placeholder too long to make becomes
 constexpr double kTwoPi = 6.283185307179586;
 
 // 2^(k/12): the semitones of one octave, written out so no pow() is involved.
@@ -688,6 +690,20 @@ std::shared_ptr<const Pcm> make_placeholder(const SoundDef& d) {
   double seconds = d.length > 0 ? d.length : default_length(d);
   if (d.loop_end > seconds) seconds = d.loop_end;
   std::int64_t frames = std::max<std::int64_t>(2, std::llround(seconds * kRate));
+  // A placeholder is made whole (in doubles first): one longer than the sound cache could ever
+  // hold is a slip in the manifest, not a piece of music, and is made as a moment of silence.
+  if (static_cast<double>(frames) * sizeof(std::int16_t) >
+      static_cast<double>(kSoundCacheDefaultBytes)) {
+    log("placeholder sound " + d.name + ": " + std::to_string(std::llround(seconds)) +
+        " s is more than the sound cache holds; silent instead");
+    auto silent = std::make_shared<Pcm>();
+    silent->channels = 1;
+    silent->rate = kRate;
+    silent->frames = kSilentFrames;
+    silent->period = kSilentFrames;
+    silent->samples.assign(static_cast<size_t>(kSilentFrames), 0);
+    return silent;
+  }
   const PlaceholderKind kind = placeholder_kind(d);
   std::int64_t period = frames;
   std::vector<double> y;

@@ -177,8 +177,14 @@ void load(int id) {
       e.pcm = std::move(pcm);
       e.placeholder = false;
     } else {
-      log("sound " + e.def.name + ": " + (path.empty() ? e.def.file : path.string()) + " " +
-          problem + "; using a placeholder");
+      const std::string line = "sound " + e.def.name + ": " +
+                               (path.empty() ? e.def.file : path.string()) + " " + problem +
+                               "; using a placeholder";
+      // A file that is not there is a sound still to come; one that is there and fails is damaged.
+      if (path.empty())
+        log(line);
+      else
+        asset_file_damaged(path, line);
       e.file_failed = true;
     }
   }
@@ -385,8 +391,11 @@ SoundDef parse_entry(const std::string& file, const std::string& name, const nlo
   auto read_seconds = [&](const char* key, double& out) {
     auto it = e.find(key);
     if (it == e.end()) return;
-    if (it->is_number() && it->get<double>() >= 0)
+    if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= kSoundLongestSeconds)
       out = it->get<double>();
+    else if (it->is_number() && it->get<double>() > kSoundLongestSeconds)
+      log(where + "\"" + key + "\" " + it->dump() + " is longer than any sound (" +
+          std::to_string(static_cast<int>(kSoundLongestSeconds)) + " s at most); refused");
     else
       log(where + "\"" + key + "\" should be a number of seconds, 0 or more, got " + it->dump());
   };

@@ -91,6 +91,44 @@ std::optional<std::string> base64_decode(std::string_view text) {
   return out;
 }
 
+std::string base64_decode_lenient(std::string_view text, size_t* damaged) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                           text.back() == '\t'))
+    text.remove_suffix(1);
+  // The padding that closes the text is not data; any other '=' is a damaged character.
+  size_t data = text.size();
+  for (int k = 0; k < 2 && data > 0 && text[data - 1] == '='; ++k) --data;
+  size_t bad = 0;
+  std::string out;
+  out.reserve(data / 4 * 3 + 2);
+  std::uint32_t v = 0;
+  int held = 0;  // characters in v
+  for (size_t i = 0; i < data; ++i) {
+    int d = kReverse[static_cast<unsigned char>(text[i])];
+    if (d < 0) {
+      ++bad;
+      d = 0;
+    }
+    v = (v << 6) | static_cast<std::uint32_t>(d);
+    if (++held == 4) {
+      out += static_cast<char>((v >> 16) & 255);
+      out += static_cast<char>((v >> 8) & 255);
+      out += static_cast<char>(v & 255);
+      v = 0;
+      held = 0;
+    }
+  }
+  // A last group of 2 or 3 characters holds 1 or 2 bytes; a lone one holds none.
+  if (held == 2) {
+    out += static_cast<char>((v >> 4) & 255);
+  } else if (held == 3) {
+    out += static_cast<char>((v >> 10) & 255);
+    out += static_cast<char>((v >> 2) & 255);
+  }
+  if (damaged) *damaged = bad;
+  return out;
+}
+
 // --- CSV -----------------------------------------------------------------------------------------
 
 CsvResult csv_parse(std::string_view text) {

@@ -131,13 +131,13 @@ FileReadStatus file_text_read_checked(std::string_view name, std::string& text,
   return status;
 }
 
-std::optional<std::string> file_set_aside(std::string_view name) {
+std::optional<std::string> file_set_aside(std::string_view name, std::string_view suffix) {
   const auto p = save_path(name);
   if (!p) return std::nullopt;
   constexpr int kAsideNames = 20;
   std::error_code ec;
   for (int n = 1; n <= kAsideNames; ++n) {
-    std::string aside = std::string(name) + ".unreadable";
+    std::string aside = std::string(name) + "." + std::string(suffix);
     if (n > 1) aside += "." + std::to_string(n);
     const auto q = save_path(aside);
     if (!q) return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<std::string> file_set_aside(std::string_view name) {
     return aside;
   }
   log("save area: cannot move " + p->string() + " aside: " + std::to_string(kAsideNames) +
-      " unreadable copies are kept already");
+      " " + std::string(suffix) + " copies are kept already");
   return std::nullopt;
 }
 

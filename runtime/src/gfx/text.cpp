@@ -10,6 +10,7 @@
 #include "gfx/raster.h"
 #include "utf8.h"
 #include "runtime/assets.h"
+#include "runtime/draw.h"
 #include "runtime/log.h"
 
 namespace rt::gfx {
@@ -63,6 +64,14 @@ bool cut_to_widest(Line& l) {
   l.glyphs.resize(keep);
   l.width = width;
   return true;
+}
+
+// The start of a text for a warning, on one line.
+std::string shown_start(std::string_view text) {
+  std::string start(text.substr(0, 40));
+  for (char& c : start)
+    if (c == '\n' || c == '\r') c = ' ';
+  return start;
 }
 
 // Breaks at "\n" and, with wrap > 0, at the last space that keeps a line within wrap pixels; a
@@ -121,7 +130,16 @@ std::vector<Line> layout_fresh(const FontData& f, std::string_view text, double 
   };
   const char* p = text.data();
   const char* end = p + text.size();
+  int characters = 0;
+  bool too_long = false;
   while (p < end) {
+    if (++characters > kLongestTextCharacters) {
+      warn("text: a text of more than " + std::to_string(kLongestTextCharacters) +
+           " characters was cut (" + std::to_string(text.size()) + " bytes, starting \"" +
+           shown_start(text) + "\")");
+      too_long = true;
+      break;
+    }
     const char32_t cp = utf8_decode(p, end);
     if (cp == U'\r') continue;
     if (cp == U'\n') {
@@ -136,12 +154,9 @@ std::vector<Line> layout_fresh(const FontData& f, std::string_view text, double 
   paragraph();
   bool cut = false;
   for (Line& l : lines) cut = cut_to_widest(l) || cut;
-  if (cut) {
-    std::string start(text.substr(0, 40));
-    for (char& c : start)
-      if (c == '\n' || c == '\r') c = ' ';
+  if (cut && !too_long) {
     warn("text: a line wider than " + std::to_string(kWidestLinePx) + " px was cut (" +
-         std::to_string(text.size()) + " bytes, starting \"" + start + "\")");
+         std::to_string(text.size()) + " bytes, starting \"" + shown_start(text) + "\")");
   }
   return lines;
 }

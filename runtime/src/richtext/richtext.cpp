@@ -10,6 +10,7 @@
 #include "utf8.h"
 #include "runtime/assets.h"
 #include "runtime/curves.h"
+#include "runtime/draw.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
 
@@ -115,6 +116,20 @@ void RichText::parse() const {
   items_ = richtext::parse_markup(text_, lookup);
   count_ = 0;
   for (const Item& it : items_) count_ += it.index >= 0;
+  // No box shows the rest, and typing and drawing it every frame is what a runaway line costs.
+  if (count_ > kLongestTextCharacters) {
+    const auto past = std::find_if(items_.begin(), items_.end(), [](const Item& it) {
+      return it.index >= kLongestTextCharacters;
+    });
+    items_.erase(past, items_.end());
+    count_ = kLongestTextCharacters;
+    std::string start = text_.substr(0, 40);
+    for (char& c : start)
+      if (c == '\n' || c == '\r') c = ' ';
+    warn("rich text: a text of more than " + std::to_string(kLongestTextCharacters) +
+         " characters was cut (" + std::to_string(text_.size()) + " bytes, starting \"" + start +
+         "\")");
+  }
   parsed_ = true;
   laid_out_ = false;
 }
