@@ -205,7 +205,7 @@ TEST_F(StrandTest, TheNarrationDrivesThePhotos) {
 // shows has a caption of its own in the album's sprite, which the placeholder writes on it.
 TEST_F(StrandTest, EachPhotoOfTheAlbumSaysWhatItIs) {
   constexpr int kBlankCard = 12;  // the card a new slide shows until its page asks for a photo
-  enter("lvHouseIntro");
+  enter("lvPhotoIntro");
   const auto photo = [] { return rt::instance_first<oPhotos>(); };
   const auto narration = [] { return world::first_named("oTextIntro"); };
   std::set<int> shown;
