@@ -40,6 +40,8 @@ class oTextLabyrinthEnd3 : public LabyrinthFilm {
     f.textX = 28;
     f.freezeTalkerAtEnd = false;
     f.endSound = "";
+    // The talk poses its figure itself, page by page (OnPage, PageRule).
+    f.talkSprites.assign(kPages, "");
     return f;
   }
   void OnCreate() override {
