@@ -487,6 +487,7 @@ constexpr double kPortalLeft = 50, kPortalRight = 270, kPortalTop = 35, kPortalB
 constexpr double kClearAbovePx = 60, kClearSidePx = 45;
 constexpr double kCrossAheadPx = 140;  // a rock nearer than this along its flight is about to pass
 constexpr double kRockHalfPx = 16;     // a rock's half width and the Hand's, with room to spare
+constexpr double kSideKeepLeftPx = 130, kSideKeepRightPx = 190;  // where the Hand is kept across
 
 }  // namespace
 
@@ -540,6 +541,10 @@ void DodgeTheRocks(Autoplayer& p) {
       best_cost = cost;
     }
   }
+  // From the sides a rock gives warning only as far as the Hand stands from its edge: keep it
+  // near the middle across.
+  if (side && h->x < kSideKeepLeftPx) p.key("right", true);
+  if (side && h->x > kSideKeepRightPx) p.key("left", true);
   if (std::abs(best - at) > 1.5) {
     if (side)
       p.key(best > at ? "down" : "up", true);
