@@ -467,13 +467,15 @@ TEST_F(ProgressFile, AFailedWriteLeavesTheOldFileAndSaysSo) {
   EXPECT_TRUE(logged("Failed to keep the backup \"save_bu.txt\""));
   EXPECT_NE(*rt::file_text_read_all(kProgressFile), old);
 
-  // A damaged save.txt is not copied, so the next write is the progress file itself.
+  // A damaged save.txt is not copied but moved aside, so the next write is the progress file
+  // itself; when that fails the damaged file is still there beside it.
   write_save_file(kProgressFile, "{half a save");
   rt::log_clear();
   s->handFish = 3;
   rt::atomic_write_fail_next(rt::AtomicWriteStep::Write);
   EXPECT_FALSE(SaveGame());
-  EXPECT_EQ(*rt::file_text_read_all(kProgressFile), "{half a save");
+  EXPECT_FALSE(rt::file_exists(kProgressFile));
+  EXPECT_EQ(rt::file_text_read_all(std::string(kProgressFile) + ".damaged").value_or(""), "{half a save");
   EXPECT_TRUE(logged("Failed to save \"save.txt\"; the old file is kept"));
   EXPECT_FALSE(logged("Saved \"save.txt\" locally"));
   rt::atomic_write_fail_clear();
