@@ -488,6 +488,7 @@ constexpr double kClearAbovePx = 60, kClearSidePx = 45;
 constexpr double kCrossAheadPx = 140;  // a rock nearer than this along its flight is about to pass
 constexpr double kRockHalfPx = 16;     // a rock's half width and the Hand's, with room to spare
 constexpr double kSideKeepLeftPx = 130, kSideKeepRightPx = 190;  // where the Hand is kept across
+constexpr double kEdgeRoomPx = 20;  // what standing by the fall's edge is worth, as clear room
 
 }  // namespace
 
@@ -499,8 +500,13 @@ void DodgeTheRocks(Autoplayer& p) {
   if (!h || h->state != "MOVE_PORTAL") return;
   const rt::Instance* portal = Autoplayer::find("oPortal");
   const bool side = portal && Autoplayer::fields(*portal).value("side", false);
-  std::vector<double> lines;  // the columns (from above) or rows (from the sides) of rocks coming
-  std::vector<double> near;   // those of them close enough that their line is not to be crossed
+  // A rock's line is its column (from above) or row (from the sides), with its half width across
+  // it: a rock from above grows as it falls, so its reach does too.
+  struct Line {
+    double at, half;
+  };
+  std::vector<Line> lines;  // the rocks coming
+  std::vector<Line> near;   // those of them close enough that their line is not to be crossed
   auto gather = [&](const char* cls, int from) {  // from: 0 above, 1 the left, -1 the right
     const rt::ObjectType* t = rt::object_find(cls);
     rt::with<rt::Instance>([&](rt::Instance& r) {
@@ -510,8 +516,10 @@ void DodgeTheRocks(Autoplayer& p) {
       else if (from == 1 && r.x < h->x + 20) line = r.y, ahead = h->x - r.x;
       else if (from == -1 && r.x > h->x - 20) line = r.y, ahead = r.x - h->x;
       else return;
-      lines.push_back(line);
-      if (ahead < kCrossAheadPx) near.push_back(line);
+      const double across = from == 0 ? r.bbox_right() - r.bbox_left() : r.bbox_bottom() - r.bbox_top();
+      const Line l{line, std::max(kRockHalfPx, across / 2)};
+      lines.push_back(l);
+      if (ahead < kCrossAheadPx) near.push_back(l);
     });
   };
   if (!side) {
@@ -528,12 +536,14 @@ void DodgeTheRocks(Autoplayer& p) {
   for (double c = lo; c <= hi; c += 2) {
     // The way there must not cross the line of a rock about to pass.
     bool crosses = false;
-    for (double l : near)
-      crosses = crosses || (std::min(at, c) - kRockHalfPx < l && l < std::max(at, c) + kRockHalfPx &&
-                            std::abs(l - at) >= kRockHalfPx);
+    for (const Line& l : near)
+      crosses = crosses || (std::min(at, c) - l.half < l.at && l.at < std::max(at, c) + l.half &&
+                            std::abs(l.at - at) >= l.half);
     if (crosses) continue;
     double score = clear;
-    for (double l : lines) score = std::min(score, std::abs(l - c));
+    for (const Line& l : lines) score = std::min(score, std::abs(l.at - c) - (l.half - kRockHalfPx));
+    // A place by the edge has a way out on one side only: it is worth less.
+    score = std::min(score, std::min(c - lo, hi - c) + kEdgeRoomPx);
     const double cost = std::abs(c - at) + 0.1 * std::abs(c - home);
     if (score > best_score + 0.5 || (std::abs(score - best_score) <= 0.5 && cost < best_cost)) {
       best = c;
