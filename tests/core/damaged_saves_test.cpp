@@ -249,7 +249,7 @@ const ProgressDamage kProgressDamages[] = {
      false, "not JSON"},
 };
 
-class DamagedProgress : public CoreTest, public ::testing::WithParamInterface<ProgressDamage> {
+class ProgressFiles : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
@@ -265,6 +265,8 @@ class DamagedProgress : public CoreTest, public ::testing::WithParamInterface<Pr
   }
   oSettings* s = nullptr;
 };
+
+class DamagedProgress : public ProgressFiles, public ::testing::WithParamInterface<ProgressDamage> {};
 
 TEST_P(DamagedProgress, PlaysTheBackupAndKeepsTheDamagedFileAside) {
   const ProgressDamage& c = GetParam();
@@ -313,22 +315,6 @@ TEST_P(DamagedProgress, PlaysTheBackupAndKeepsTheDamagedFileAside) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedProgress, ::testing::ValuesIn(kProgressDamages),
                          test::NameRows());
-
-class ProgressFiles : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    s = start_game("rmStart", {"PCINTRO", "lvGarden", "lvBoxersWell2"});
-    step(12);
-  }
-  nlohmann::json progress(const char* room, int fish) const {
-    nlohmann::json o = nlohmann::json::parse(ProgressToJson(*s).dump());
-    o["deathRoom"] = room;
-    o["handFish"] = fish;
-    return o;
-  }
-  oSettings* s = nullptr;
-};
 
 // Without its save.txt the backup is still the last good save: continuing plays it, and the saves
 // after never rotate a new game over it.
