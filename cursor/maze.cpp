@@ -34,6 +34,12 @@ int frame_for(double face) {
   return -1;
 }
 
+// A direction counts while held, unless it was held since the screen began.
+bool fresh(bool down, bool& carried) {
+  if (!down) carried = false;
+  return down && !carried;
+}
+
 bool in_first_screen() {
   return rt::room_get_name(rt::room()) == "PCINTROMAZE";
 }
@@ -57,6 +63,10 @@ void oMousePlayerSmall::on_create() {
 // first of them has stepped.
 void oMousePlayerSmall::on_room_start() {
   idle = rt::instance_exists<oMazeButterfly>();
+  carriedLeft = global.keyLeft;
+  carriedRight = global.keyRight;
+  carriedUp = global.keyUp;
+  carriedDown = global.keyDown;
 }
 
 void oMousePlayerSmall::on_step() {
@@ -66,10 +76,13 @@ void oMousePlayerSmall::on_step() {
     rt::phy_fixed_rotation_set(*this, true);
   }
   image_speed = 0;
+  // A key let go while the butterflies hold the figure counts again when pressed anew.
+  const bool left = fresh(global.keyLeft, carriedLeft), right = fresh(global.keyRight, carriedRight);
+  const bool up = fresh(global.keyUp, carriedUp), down = fresh(global.keyDown, carriedDown);
   // 2.
   if (!idle) {
-    xaxis = static_cast<int>(global.keyRight) - static_cast<int>(global.keyLeft);
-    yaxis = static_cast<int>(global.keyDown) - static_cast<int>(global.keyUp);
+    xaxis = static_cast<int>(right) - static_cast<int>(left);
+    yaxis = static_cast<int>(down) - static_cast<int>(up);
     dir = rt::point_direction(0, 0, xaxis, yaxis);
     len = (xaxis == 0 && yaxis == 0) ? 0 : spd;
     if (len > 0) {

@@ -18,6 +18,9 @@ class oMousePlayerSmall : public rt::Instance {
   int xaxis = 0, yaxis = 0;
   double dir = 90, len = 0;
   bool move = false;
+  // Directions already held when the screen began, ignored until let go: the key that carried
+  // the figure through the last screen's exit would carry it on into the wall ahead.
+  bool carriedLeft = false, carriedRight = false, carriedUp = false, carriedDown = false;
 
   void on_create() override;
   void on_room_start() override;

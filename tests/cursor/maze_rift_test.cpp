@@ -1,5 +1,6 @@
 // The 8-bit maze and the rift in their own rooms: the butterflies hold the figure until the last of
-// them has waited, whatever their order; walls start the maze again; straight and diagonal steps;
+// them has waited, whatever their order; walls start the maze again; a key held through an exit
+// does not carry the figure on; straight and diagonal steps;
 // the rift's click, its sequence and the way on to the in-fiction title; a picture of a maze screen.
 #include <gtest/gtest.h>
 
@@ -83,6 +84,93 @@ TEST_F(PcTest, AWallOfTheLastScreenStartsTheWholeMazeAgain) {
   EXPECT_GE(until([&] { return here() == "PCINTROMAZE"; }, 30), 0);
   EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aStop")));
 }
+
+// The way through each maze screen, from its start: a key and how many 20-pixel cells it is held.
+struct Leg {
+  rt::Key key;
+  int cells;
+};
+struct CarryCase {
+  const char* name;
+  const char* room;
+  const char* next;
+  int wait;               // frames the butterflies of the screen hold the figure, with a margin
+  std::vector<Leg> way;   // the last leg ends in the exit
+  rt::Key next_first;     // the first step of the next screen's way
+};
+std::string RowName(const CarryCase& c) {
+  return c.name;
+}
+void PrintTo(const CarryCase& c, std::ostream* os) {
+  *os << RowName(c);
+}
+
+class MazeCarry : public PcTest, public ::testing::WithParamInterface<CarryCase> {};
+
+// Each screen's start lies a step from a wall in the direction its way came in by, so the key
+// still held from the last exit must not carry the figure on: it waits for that key to be let
+// go, while a key pressed anew moves it, and that key, pressed anew, walks it into the wall and
+// back to the first screen with the wall's sound.
+TEST_P(MazeCarry, AKeyHeldThroughTheExitDoesNotCarryTheFigureIntoTheNextScreensWall) {
+  const CarryCase& c = GetParam();
+  enter(c.room);
+  step(c.wait);
+  for (size_t n = 0; n + 1 < c.way.size(); ++n) {
+    press(c.way[n].key);
+    step(c.way[n].cells * 20);
+    release(c.way[n].key);
+  }
+  const rt::Key carried = c.way.back().key;
+  press(carried);
+  ASSERT_GE(until([&] { return here() == c.next; }, c.way.back().cells * 20 + 20), 0)
+      << "the way did not reach the exit";
+  const oMousePlayerSmall* fig = rt::instance_first<oMousePlayerSmall>();
+  ASSERT_NE(fig, nullptr);
+  const double x0 = fig->x, y0 = fig->y;
+  step(60);  // long past the butterflies' hold, the key still down
+  ASSERT_EQ(here(), c.next) << "the held key carried the figure into a wall";
+  EXPECT_DOUBLE_EQ(fig->x, x0);
+  EXPECT_DOUBLE_EQ(fig->y, y0);
+
+  press(c.next_first);  // the next screen's way, with the old key still down
+  step(6);
+  EXPECT_TRUE(fig->x != x0 || fig->y != y0) << "a key pressed anew does not move the figure";
+  release(c.next_first);
+  step(1);
+  const double x1 = fig->x, y1 = fig->y;
+  release(carried);
+  step(1);
+  press(carried);  // pressed anew, the old key counts again: into the wall
+  step(1);
+  EXPECT_TRUE(fig->x != x1 || fig->y != y1) << "the key let go and pressed again does not count";
+  ASSERT_GE(until([&] { return here() == "PCINTROMAZE"; }, 40), 0);
+  EXPECT_TRUE(rt::audio_is_playing(rt::sound_find("aStop")));
+  release(carried);
+}
+
+using K = rt::Key;
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MazeCarry,
+    ::testing::Values(
+        CarryCase{"First", "PCINTROMAZE", "PCINTROMAZE1", 155,
+                  {{K::Up, 4}, {K::Right, 6}, {K::Down, 3}, {K::Right, 6}, {K::Up, 5}}, K::Right},
+        CarryCase{"Second", "PCINTROMAZE1", "PCINTROMAZE2", 15, {{K::Right, 5}, {K::Down, 6}, {K::Right, 8}},
+                  K::Up},
+        CarryCase{"Third", "PCINTROMAZE2", "PCINTROMAZE3", 15,
+                  {{K::Up, 2}, {K::Left, 4}, {K::Up, 4}, {K::Left, 8}}, K::Right},
+        CarryCase{"Fourth", "PCINTROMAZE3", "PCINTROMAZE4", 15,
+                  {{K::Right, 3}, {K::Up, 3}, {K::Right, 4}, {K::Down, 6}, {K::Right, 6}}, K::Up},
+        CarryCase{"Fifth", "PCINTROMAZE4", "PCINTROMAZE5", 15,
+                  {{K::Up, 5}, {K::Right, 3}, {K::Down, 2}, {K::Right, 3}, {K::Up, 3}}, K::Down},
+        CarryCase{"Sixth", "PCINTROMAZE5", "PCINTROMAZE6", 15,
+                  {{K::Down, 6}, {K::Right, 4}, {K::Up, 3}, {K::Right, 4}, {K::Down, 3}, {K::Right, 4}},
+                  K::Left},
+        CarryCase{"Seventh", "PCINTROMAZE6", "PCINTROMAZE7", 15,
+                  {{K::Left, 12}, {K::Down, 3}, {K::Right, 6}, {K::Down, 3}}, K::Right},
+        CarryCase{"Eighth", "PCINTROMAZE7", "PCINTROMAZE8", 15,
+                  {{K::Right, 3}, {K::Up, 5}, {K::Right, 3}, {K::Down, 5}, {K::Right, 3}, {K::Up, 6}},
+                  K::Right}),
+    test::NameRows());
 
 TEST_F(PcTest, ReachingTheExitOfAScreenGoesOnWithTheJingle) {
   enter("PCINTROMAZE8");

@@ -404,8 +404,57 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"sFlashlight", SpriteLook::Light}, KindCase{"sFlashlightUp", SpriteLook::Light},
                       KindCase{"sPlayerDown", SpriteLook::Figure},
                       KindCase{"sHouseBooks", SpriteLook::Prop},
-                      KindCase{"sHeartBeatShow", SpriteLook::Button}),
+                      KindCase{"sHeartBeatShow", SpriteLook::Button},
+                      KindCase{"sFail", SpriteLook::Word}, KindCase{"sNice_RU", SpriteLook::Word},
+                      KindCase{"sTutorialTry", SpriteLook::Meter}, KindCase{"sPCRift", SpriteLook::Target}),
     [](const ::testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
+
+// A meter of several frames is a count: frame n of N is filled n/(N-1) of the way (the tutorial's
+// tries), the rest of the bar left empty.
+TEST(PlaceholderKinds, AMeterOfSeveralFramesFillsFrameByFrame) {
+  rt::SpriteDef d;
+  d.name = "sFixtureTries";
+  d.width = 42;
+  d.height = 10;
+  d.frames = 5;
+  d.kind = "meter";
+  d.colours = {0xE8C040};
+  auto filled = [&](int frame) {
+    const rt::Image f = rt::placeholder::make_sprite_frame(d, frame);
+    int n = 0;
+    for (int x = 1; x < f.width - 1; ++x) n += rt::pixel_colour(f.at(x, f.height - 3)) == rt::make_colour_rgb(0xE8, 0xC0, 0x40);
+    return n;
+  };
+  EXPECT_EQ(filled(0), 0);
+  EXPECT_EQ(filled(2), 20);
+  EXPECT_EQ(filled(4), 40);
+}
+
+// A see-through picture keeps its rim and lets its inside be faint, so what stands behind it
+// shows through; without the flag the same picture is solid.
+TEST(PlaceholderKinds, ASeeThroughPictureKeepsItsRimAndLetsItsInsideThrough) {
+  rt::SpriteDef d;
+  d.name = "sHandFightFixture";
+  d.width = 64;
+  d.height = 64;
+  const rt::Image solid = rt::placeholder::make_sprite_frame(d, 0);
+  d.see_through = true;
+  const rt::Image through = rt::placeholder::make_sprite_frame(d, 0);
+  int rim = 0, faint = 0, opaque_before = 0;
+  for (size_t i = 0; i < solid.pixels.size(); ++i) {
+    const int a0 = rt::pixel_alpha(solid.pixels[i]), a1 = rt::pixel_alpha(through.pixels[i]);
+    if (a0 == 0) {
+      EXPECT_EQ(a1, 0);
+      continue;
+    }
+    ++opaque_before;
+    rim += a1 == a0;
+    faint += a1 > 0 && a1 < 128;
+  }
+  ASSERT_GT(opaque_before, 400);
+  EXPECT_GT(faint, opaque_before / 2) << "the inside is not let through";
+  EXPECT_GT(rim, opaque_before / 10) << "no rim is kept";
+}
 
 // Each frame of the pictures whose frames are different things reads apart from the others: the
 // three app icons, rock, paper and scissors, the palette's cells.

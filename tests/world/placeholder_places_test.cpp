@@ -18,7 +18,6 @@
 
 #include "app/startup.h"
 #include "assets/names.h"
-#include "cursor/oBunnyIcon.h"
 #include "minigames/oTutorialTry.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
@@ -181,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- The desktop ------------------------------------------------------------------------------
 
 // Each of the six icons shows its own sign (paint, browser, heartbeat, the photo, shutting down,
-// the game), so no two look alike; the game's icon, glitching, is torn in red and cyan.
+// the game), so no two look alike (the game's icon torn as it glitches: aim_places_test.cpp).
 TEST_F(Places, DesktopIconsEachSayWhatTheyAre) {
   enter("PCINTRO", 60);
   ASSERT_FALSE(HasFatalFailure());
@@ -206,21 +205,6 @@ TEST_F(Places, DesktopIconsEachSayWhatTheyAre) {
   for (size_t a = 0; a < pictures.size(); ++a)
     for (size_t b = a + 1; b < pictures.size(); ++b)
       EXPECT_NE(pictures[a], pictures[b]) << kIcons[a].what << " and " << kIcons[b].what << " look the same";
-
-  // The game's icon as it glitches (the state a few clicks on it lead to).
-  oBunnyIcon* icon = rt::instance_first<oBunnyIcon>();
-  ASSERT_NE(icon, nullptr);
-  auto torn_now = [&] {
-    const Box b = OnScreen(screen(), icon->x - 14, icon->y - 14, 28, 28);
-    return Count(screen(), b, Near({255, 0, 90}, 30)) + Count(screen(), b, Near({0, 230, 255}, 30));
-  };
-  const int torn_before = torn_now();
-  icon->state = "GLITCH";
-  step(2);
-  ASSERT_EQ(icon->sprite_index, sBunnyIconGlitch);
-  const int torn = torn_now();
-  EXPECT_EQ(torn_before, 0);
-  EXPECT_GE(torn, 12) << "the glitch picture does not look glitched";
 }
 
 // The palette's eight cells show their eight colours (the last the rainbow), the tools their

@@ -58,6 +58,9 @@ struct SpriteDef {
   double mark = -1;
   /// The picture is drawn torn and shifted, frame by frame (a glitching icon).
   bool glitch = false;
+  /// The picture lets what is behind it show through its inside, its rim solid (the player's
+  /// own Hand in front of the boxer it fights).
+  bool see_through = false;
   /// Buttons the art will have on the picture, each with its caption and the frame that shows it
   /// pressed (-1: none).
   struct Button {

@@ -1047,11 +1047,44 @@ void draw_dab(const SpriteDef& d, int frame, Image& img) {
 void draw_meter(const SpriteDef& d, int frame, Image& img) {
   const int w = d.width, h = d.height;
   const Rgb fill = !d.colours.empty() && d.colours[0] >= 0 ? rgb_of(d.colours[0]) : Rgb{90, 200, 90};
+  constexpr Rgb kEmpty{46, 44, 52};
+  // A meter of several frames is a count: frame n of N fills n/(N-1) of the bar.
+  const int inner = w - 2;
+  const int filled = d.frames > 1 ? inner * std::clamp(frame, 0, d.frames - 1) / (d.frames - 1) : inner;
   fill_rounded(img, {0, 0, w, h}, kOutline);
   for (int y = 1; y < h - 1; ++y)
-    for (int x = 1; x < w - 1; ++x) img.at(x, y) = px(y < h / 2 ? mix(fill, kWhite, 60) : fill);
+    for (int x = 1; x < w - 1; ++x)
+      img.at(x, y) = px(x - 1 >= filled ? kEmpty : y < h / 2 ? mix(fill, kWhite, 60) : fill);
   const std::string caption = caption_of(d, frame);
   if (!caption.empty()) draw_text_centred(img, caption, 1, 0, w - 2, h);
+}
+
+// A word the game says to the player: a badge in its colour with the word on it.
+void draw_word(const SpriteDef& d, int frame, Image& img) {
+  const int w = d.width, h = d.height;
+  const Rgb col = !d.colours.empty() && d.colours[0] >= 0 ? rgb_of(d.colours[0]) : Rgb{220, 60, 60};
+  fill_rounded(img, {0, 0, w, h}, kOutline, 3);
+  fill_rounded(img, {1, 1, w - 2, h - 2}, col, 3);
+  for (int x = 3; x < w - 3; ++x) img.at(x, 2) = px(mix(col, kWhite, 110));
+  const std::string caption = caption_of(d, frame);
+  if (!caption.empty()) draw_text_centred(img, caption, 1, 1, w - 2, h - 2);
+}
+
+// The inside of the picture let faint, its rim kept: what stands behind it shows through.
+void draw_see_through(Image& img) {
+  constexpr int kRim = 2, kInsideAlpha = 70;
+  const Image before = img;
+  auto opaque = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < before.width && y < before.height && pixel_alpha(before.at(x, y)) > 0;
+  };
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      if (!opaque(x, y)) continue;
+      bool inside = true;
+      for (int dy = -kRim; dy <= kRim && inside; ++dy)
+        for (int dx = -kRim; dx <= kRim && inside; ++dx) inside = opaque(x + dx, y + dy);
+      if (inside) img.at(x, y) = make_pixel(pixel_colour(before.at(x, y)), kInsideAlpha);
+    }
 }
 
 // A desktop icon: a tile with its sign.
@@ -1163,6 +1196,7 @@ constexpr KindRow kKinds[] = {
     {"target", SpriteLook::Target, true},  {"ring", SpriteLook::Ring, true},
     {"hoop", SpriteLook::Hoop, true},      {"swatch", SpriteLook::Swatch, true},
     {"dab", SpriteLook::Dab, true},        {"meter", SpriteLook::Meter, true},
+    {"word", SpriteLook::Word, true},
     {"icon", SpriteLook::Icon, true},      {"light", SpriteLook::Light, true},
     {"speaker", SpriteLook::Figure, true}, {"figure", SpriteLook::Figure, true},
     {"prop", SpriteLook::Prop, true},      {"cursor", SpriteLook::Cursor, true},
@@ -1186,6 +1220,7 @@ bool look_draws_own_caption(SpriteLook look) {
     case SpriteLook::Ring:
     case SpriteLook::Swatch:
     case SpriteLook::Meter:
+    case SpriteLook::Word:
     case SpriteLook::Icon: return true;
     default: return false;
   }
@@ -1279,6 +1314,7 @@ const char* sprite_look_name(SpriteLook look) {
     case SpriteLook::Swatch: return "Swatch";
     case SpriteLook::Dab: return "Dab";
     case SpriteLook::Meter: return "Meter";
+    case SpriteLook::Word: return "Word";
     case SpriteLook::Icon: return "Icon";
     case SpriteLook::Light: return "Light";
     case SpriteLook::Cursor: return "Cursor";
@@ -1351,6 +1387,7 @@ Image make_sprite_frame(const SpriteDef& def, int frame) {
     case SpriteLook::Swatch: draw_swatch(def, frame, img, h); break;
     case SpriteLook::Dab: draw_dab(def, frame, img); break;
     case SpriteLook::Meter: draw_meter(def, frame, img); break;
+    case SpriteLook::Word: draw_word(def, frame, img); break;
     case SpriteLook::Icon: draw_icon(def, frame, img, h); break;
     case SpriteLook::Light: draw_light(def, img); break;
     case SpriteLook::Cursor: draw_cursor(def, frame, img); break;
@@ -1369,6 +1406,7 @@ Image make_sprite_frame(const SpriteDef& def, int frame) {
     draw_caption(def, frame, img);
   }
   if (def.glitch) draw_glitch(def, frame, img);
+  if (def.see_through) draw_see_through(img);
   return img;
 }
 

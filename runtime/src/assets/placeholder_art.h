@@ -34,7 +34,8 @@ enum class SpriteLook {
   Hoop,      // a board, a rim and a net
   Swatch,    // a cell of its frame's colour (a frame with no colour: a button)
   Dab,       // a round blob of its frame's colour
-  Meter,     // a bar with its owner's name
+  Meter,     // a bar with its owner's name, filling over its frames when it has several
+  Word,      // a word the game says to the player (a verdict pop): a badge in its colour
   Icon,      // a tile with its sign
   Light,     // a cone of light from its origin
   Cursor,    // a pointer whose tip is the sprite's origin

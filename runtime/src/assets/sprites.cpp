@@ -674,6 +674,12 @@ void read_placeholder_kind(const std::string& where, const nlohmann::json& e, Sp
     else
       log(where + "\"glitch\" should be true or false, got " + it->dump());
   }
+  if (auto it = e.find("see_through"); it != e.end()) {
+    if (it->is_boolean())
+      d.see_through = it->get<bool>();
+    else
+      log(where + "\"see_through\" should be true or false, got " + it->dump());
+  }
   if (auto it = e.find("buttons"); it != e.end()) {
     bool ok = it->is_array();
     for (const auto& b : ok ? *it : nlohmann::json::array()) {
@@ -826,7 +832,7 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
   manifest_warn_unknown_keys(where, e,
                              {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file",
                               "fields", "over", "captions", "kind", "caption", "who", "colours",
-                              "signs", "mark", "glitch", "buttons", "labels"});
+                              "signs", "mark", "glitch", "see_through", "buttons", "labels"});
   // With art but no size, the strip decides (see load_strip).
   if (!d.file.empty()) {
     if (!width_given) d.width = 0;
