@@ -22,6 +22,7 @@
 #include "chases/oGameOver.h"
 #include "cursor/oBunnyIcon.h"
 #include "flashlight/oHouseCTS.h"
+#include "flashlight/oSpirit.h"
 #include "minigames/oTutorialTry.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
@@ -366,8 +367,32 @@ TEST_F(Places, RidaAsleepLiesInHerBed) {
 
 // --- Lights ---------------------------------------------------------------------------------------
 
-// The game-over light, once the end of the picture lights it, shows as a pool of light: brightest
-// in its middle, and round, so its sprite's corners leave the picture under them as it is.
+// A light drawn on the next frame shows as a pool of light: brightest in its middle, and round, so
+// its sprite's corners leave the picture under them as it is just outside them.
+void ExpectAPoolOfLight(const std::vector<Drawn>& drawn, const rt::Image& img, const std::string& sprite) {
+  const Drawn* pool = nullptr;
+  for (const Drawn& d : drawn)
+    if (d.name == sprite) pool = &d;
+  ASSERT_NE(pool, nullptr) << sprite << " is not drawn";
+  const Box& b = pool->box;
+  ASSERT_GT(b.x0, 2);
+  ASSERT_GT(b.y0, 2);
+  ASSERT_LT(b.x1, img.width - 2);
+  ASSERT_LT(b.y1, img.height - 2);
+  auto lum = [&](int x, int y) {
+    const Rgb c = rgb(img.at(x, y));
+    return (c.r + c.g + c.b) / 3;
+  };
+  const int middle = lum((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+  EXPECT_GT(middle, lum(b.x0 - 2, b.y0 - 2) + 80) << "no light in its middle";
+  EXPECT_GT(middle, lum(b.x0 + (b.x1 - b.x0) / 4, (b.y0 + b.y1) / 2)) << "not brightest in its middle";
+  for (const auto& [x, y, out_x, out_y] :
+       {std::array{b.x0 + 1, b.y0 + 1, b.x0 - 2, b.y0 - 2}, std::array{b.x1 - 2, b.y0 + 1, b.x1 + 1, b.y0 - 2},
+        std::array{b.x0 + 1, b.y1 - 2, b.x0 - 2, b.y1 + 1}, std::array{b.x1 - 2, b.y1 - 2, b.x1 + 1, b.y1 + 1}})
+    EXPECT_LE(std::abs(lum(x, y) - lum(out_x, out_y)), 12) << "a box of light, not a pool, at " << x << ", " << y;
+}
+
+// The game-over light, once the end of the picture lights it.
 TEST_F(Places, TheGameOverLightIsAPoolOfLight) {
   enter("GAMEOVER", 1);
   ASSERT_FALSE(HasFatalFailure());
@@ -378,27 +403,21 @@ TEST_F(Places, TheGameOverLightIsAPoolOfLight) {
   ASSERT_NE(light, nullptr);
   for (int n = 0; n < 150 && light->a < 1; ++n) step(1);
   ASSERT_GE(light->a, 1) << "the light did not come on";
-  const Drawn* pool = nullptr;
-  const std::vector<Drawn> drawn = drawn_next_frame();
-  for (const Drawn& d : drawn)
-    if (d.name == "sLightGameOver") pool = &d;
-  ASSERT_NE(pool, nullptr);
-  const Box& b = pool->box;
-  ASSERT_GT(b.x0, 2);
-  ASSERT_GT(b.y0, 2);
-  auto lum = [&](int x, int y) {
-    const Rgb c = rgb(screen().at(x, y));
-    return (c.r + c.g + c.b) / 3;
-  };
-  const int middle = lum((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
-  const int outside = lum(b.x0 - 2, b.y0 - 2);
-  EXPECT_GT(middle, outside + 80) << "no light in its middle";
-  EXPECT_GT(middle, lum(b.x0 + (b.x1 - b.x0) / 4, (b.y0 + b.y1) / 2)) << "not brightest in its middle";
-  // Each corner: as the picture is just outside it there.
-  for (const auto& [x, y, out_x, out_y] :
-       {std::array{b.x0 + 1, b.y0 + 1, b.x0 - 2, b.y0 - 2}, std::array{b.x1 - 2, b.y0 + 1, b.x1 + 1, b.y0 - 2},
-        std::array{b.x0 + 1, b.y1 - 2, b.x0 - 2, b.y1 + 1}, std::array{b.x1 - 2, b.y1 - 2, b.x1 + 1, b.y1 + 1}})
-    EXPECT_LE(std::abs(lum(x, y) - lum(out_x, out_y)), 12) << "a box of light, not a pool, at " << x << ", " << y;
+  ExpectAPoolOfLight(drawn_next_frame(), screen(), "sLightGameOver");
+}
+
+// The spirit's light in the yard, where the spirit stands at the start, the camera held over it
+// as a player walking there would see it.
+TEST_F(Places, TheSpiritsLightIsAPoolOfLight) {
+  enter("lvHouseOutside", 30);
+  ASSERT_FALSE(HasFatalFailure());
+  const oSpiritLight* light = rt::instance_first<oSpiritLight>();
+  ASSERT_NE(light, nullptr);
+  rt::instance_destroy_all<oCamera>();
+  rt::view().x = light->x - rt::view_w() / 2;
+  rt::view().y = light->y - rt::view_h() / 2;
+  step(1);
+  ExpectAPoolOfLight(drawn_next_frame(), screen(), "sSpiritLight");
 }
 
 // --- Dark rooms -----------------------------------------------------------------------------------
