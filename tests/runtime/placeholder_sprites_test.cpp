@@ -116,6 +116,11 @@ TEST_P(PlaceholderSprite, HasTheManifestsSizeAndFramesAndLooksLikeItsKind) {
       EXPECT_EQ(s.transparent, 0);
       EXPECT_GE(s.colours.size(), 8u) << "a flat colour, not a gradient with noise";
       break;
+    case SpriteLook::Floor:
+      // A ground to tile under a room: no holes, and its joints and marks in it.
+      EXPECT_EQ(s.transparent, 0);
+      EXPECT_GE(s.colours.size(), 3u) << "a flat colour, not a ground";
+      break;
     case SpriteLook::Overlay: break;  // washes: anything from clear to black
     case SpriteLook::Shadow:
       EXPECT_GT(s.transparent, 0) << "a plain box";
@@ -402,6 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"sPaintCell", SpriteLook::Swatch}, KindCase{"sPaintDab", SpriteLook::Dab},
                       KindCase{"sChoicesRPC", SpriteLook::Choice}, KindCase{"sPCApps", SpriteLook::Icon},
                       KindCase{"sFlashlight", SpriteLook::Light}, KindCase{"sFlashlightUp", SpriteLook::Light},
+                      KindCase{"sSpiritLight", SpriteLook::Light}, KindCase{"sFloorWell", SpriteLook::Floor},
                       KindCase{"sPlayerDown", SpriteLook::Figure},
                       KindCase{"sHouseBooks", SpriteLook::Prop},
                       KindCase{"sHeartBeatShow", SpriteLook::Button},
@@ -526,13 +532,15 @@ TEST(PlaceholderKinds, TheFightsHealthBarsAreLabelledByWhoseTheyAre) {
 }
 
 // A caption written "@key" is the key's line in the language now chosen, and is written again when
-// the language changes; a kind, sign or colour the placeholders do not know is refused with a line.
+// the language changes; a kind, sign, colour, ground or pose the placeholders do not know is refused
+// with a line.
 TEST(PlaceholderKinds, CaptionsAreLookedUpAndMadeAgainInANewLanguage) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kind_manifest";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "sprites.json") << R"({
     "sKindWord": {"w": 40, "h": 16, "kind": "button", "caption": "@wordGo"},
-    "sKindBad": {"w": 8, "h": 8, "kind": "teapot", "signs": ["kettle"], "colours": ["red"]}})";
+    "sKindBad": {"w": 8, "h": 8, "kind": "teapot", "signs": ["kettle"], "colours": ["red"],
+                 "pattern": "lava", "pose": ["upside down"]}})";
   rt::log_clear();
   ASSERT_TRUE(rt::sprite_manifest_load(dir / "sprites.json"));
   int language = 0;
@@ -558,9 +566,13 @@ TEST(PlaceholderKinds, CaptionsAreLookedUpAndMadeAgainInANewLanguage) {
   EXPECT_TRUE(bad->kind.empty());
   EXPECT_TRUE(bad->signs.empty());
   EXPECT_TRUE(bad->colours.empty());
+  EXPECT_TRUE(bad->pattern.empty());
+  EXPECT_TRUE(bad->poses.empty());
   EXPECT_TRUE(rt::log_contains("\"kind\" \"teapot\" is no placeholder kind"));
   EXPECT_TRUE(rt::log_contains("\"signs\" should be one value or one per frame"));
   EXPECT_TRUE(rt::log_contains("\"colours\" should be one value or one per frame"));
+  EXPECT_TRUE(rt::log_contains("\"pattern\" \"lava\" is no ground the placeholders draw"));
+  EXPECT_TRUE(rt::log_contains("\"pose\" should be one value or one per frame"));
   std::filesystem::remove_all(dir);
 }
 
@@ -585,7 +597,9 @@ TEST(PlaceholderSheet, DrawsOneOfEachKind) {
       {"sChoicesRPC", 1},    {"sChoicesRPC", 2},      {"sChoicesRPC", 3},    {"sPaintCell", 7},
       {"sPCApps", 0},        {"sBunnyIconGlitch", 3}, {"sFlashlight", 0},    {"sHousePlushie", 0},
       {"sHouseWindow", 0},   {"sHouseBooks", 0},      {"sHouseDevice", 0},   {"sCursorSpeed", 0},
-      {"sChooseRPC", 2},     {"sPlayerDown", 0},      {"sBoxersTalk_TextBoxers_0", 0}, {"sHeartBeatShow", 0}};
+      {"sChooseRPC", 2},     {"sPlayerDown", 0},      {"sBoxersTalk_TextBoxers_0", 0}, {"sHeartBeatShow", 0},
+      {"sPlayerSleep", 0},   {"sPlayerWakeEnd", 12},  {"sLightGameOver", 0}, {"sSpiritLight", 0},
+      {"sFloorWell", 0},     {"sFloorStormGarden", 0}, {"sFloorWoodsNight", 0}, {"sFloorBasement", 0}};
   constexpr int kCell = 72, kColumns = 8;
   const int n = static_cast<int>(std::size(kCells));
   rt::Image sheet(kCell * kColumns, kCell * ((n + kColumns - 1) / kColumns),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -18,6 +19,10 @@
 
 #include "app/startup.h"
 #include "assets/names.h"
+#include "chases/oGameOver.h"
+#include "cursor/oBunnyIcon.h"
+#include "flashlight/oHouseCTS.h"
+#include "flashlight/oSpirit.h"
 #include "minigames/oTutorialTry.h"
 #include "runtime/assets.h"
 #include "runtime/room.h"
@@ -25,7 +30,9 @@
 #include "runtime/src/gfx/raster.h"
 #include "runtime/view.h"
 #include "support/param_name.h"
+#include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
+#include "world/light/lights.h"
 #include "world_fixture.h"
 
 namespace worldtest {
@@ -315,6 +322,152 @@ TEST_F(Places, RidasRoomShowsRidaAndWhatSheCanLookAt) {
     EXPECT_GE(Count(screen(), around, Near(t.sign, 24)), 8) << "nothing drawn where the zone is";
   }
 }
+
+// Rida asleep lies in her bed: the picture of her is wider than it is tall, as someone lying down
+// is, not a figure standing in the middle of the room.
+TEST_F(Places, RidaAsleepLiesInHerBed) {
+  enter("lvHouse", 30);
+  ASSERT_FALSE(HasFatalFailure());
+  const oHouseCTS* bed = rt::instance_first<oHouseCTS>();
+  ASSERT_NE(bed, nullptr);
+  ASSERT_EQ(bed->sprite_index, rt::sprite_find("sPlayerSleep"));
+  const Drawn* sleeping = nullptr;
+  const std::vector<Drawn> drawn = drawn_next_frame();
+  for (const Drawn& d : drawn)
+    if (d.name == "sPlayerSleep") sleeping = &d;
+  ASSERT_NE(sleeping, nullptr);
+  // The span of her colour inside her picture.
+  const auto is_rida = Near({226, 110, 160}, 50);
+  int x0 = screen().width, x1 = -1, y0 = screen().height, y1 = -1;
+  for (int y = sleeping->box.y0; y < sleeping->box.y1; ++y)
+    for (int x = sleeping->box.x0; x < sleeping->box.x1; ++x)
+      if (is_rida(rgb(screen().at(x, y)))) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  ASSERT_GE(x1, x0) << "Rida is not drawn";
+  const int wide = x1 - x0 + 1, tall = y1 - y0 + 1;
+  EXPECT_GT(wide * 2, tall * 3) << "drawn " << wide << " wide and " << tall << " tall: standing, not lying";
+}
+
+// --- Lights ---------------------------------------------------------------------------------------
+
+// A light drawn on the next frame shows as a pool of light: brightest in its middle, and round, so
+// its sprite's corners leave the picture under them as it is just outside them.
+void ExpectAPoolOfLight(const std::vector<Drawn>& drawn, const rt::Image& img, const std::string& sprite) {
+  const Drawn* pool = nullptr;
+  for (const Drawn& d : drawn)
+    if (d.name == sprite) pool = &d;
+  ASSERT_NE(pool, nullptr) << sprite << " is not drawn";
+  const Box& b = pool->box;
+  ASSERT_GT(b.x0, 2);
+  ASSERT_GT(b.y0, 2);
+  ASSERT_LT(b.x1, img.width - 2);
+  ASSERT_LT(b.y1, img.height - 2);
+  auto lum = [&](int x, int y) {
+    const Rgb c = rgb(img.at(x, y));
+    return (c.r + c.g + c.b) / 3;
+  };
+  const int middle = lum((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+  EXPECT_GT(middle, lum(b.x0 - 2, b.y0 - 2) + 80) << "no light in its middle";
+  EXPECT_GT(middle, lum(b.x0 + (b.x1 - b.x0) / 4, (b.y0 + b.y1) / 2)) << "not brightest in its middle";
+  for (const auto& [x, y, out_x, out_y] :
+       {std::array{b.x0 + 1, b.y0 + 1, b.x0 - 2, b.y0 - 2}, std::array{b.x1 - 2, b.y0 + 1, b.x1 + 1, b.y0 - 2},
+        std::array{b.x0 + 1, b.y1 - 2, b.x0 - 2, b.y1 + 1}, std::array{b.x1 - 2, b.y1 - 2, b.x1 + 1, b.y1 + 1}})
+    EXPECT_LE(std::abs(lum(x, y) - lum(out_x, out_y)), 12) << "a box of light, not a pool, at " << x << ", " << y;
+}
+
+// The game-over light, once the end of the picture lights it.
+TEST_F(Places, TheGameOverLightIsAPoolOfLight) {
+  enter("GAMEOVER", 1);
+  ASSERT_FALSE(HasFatalFailure());
+  for (int n = 0; n < 400 && !rt::instance_exists<oGameOver>(); ++n) step(1);
+  ASSERT_TRUE(rt::instance_exists<oGameOver>());
+  tap(rt::Key::Z);
+  const oLightGameOver* light = rt::instance_first<oLightGameOver>();
+  ASSERT_NE(light, nullptr);
+  for (int n = 0; n < 150 && light->a < 1; ++n) step(1);
+  ASSERT_GE(light->a, 1) << "the light did not come on";
+  ExpectAPoolOfLight(drawn_next_frame(), screen(), "sLightGameOver");
+}
+
+// The spirit's light in the yard, where the spirit stands at the start, the camera held over it
+// as a player walking there would see it.
+TEST_F(Places, TheSpiritsLightIsAPoolOfLight) {
+  enter("lvHouseOutside", 30);
+  ASSERT_FALSE(HasFatalFailure());
+  const oSpiritLight* light = rt::instance_first<oSpiritLight>();
+  ASSERT_NE(light, nullptr);
+  rt::instance_destroy_all<oCamera>();
+  rt::view().x = light->x - rt::view_w() / 2;
+  rt::view().y = light->y - rt::view_h() / 2;
+  step(1);
+  ExpectAPoolOfLight(drawn_next_frame(), screen(), "sSpiritLight");
+}
+
+// --- Dark rooms -----------------------------------------------------------------------------------
+
+struct DarkCase {
+  const char* name;
+  const char* room;
+  int frames;
+};
+void PrintTo(const DarkCase& c, std::ostream* os) { *os << c.name; }
+
+class DarkRoomShows : public Places, public ::testing::WithParamInterface<DarkCase> {};
+
+// A dark room stays dark, but its ground still shows, as the art's would: across the view, away
+// from the Hand, three parts in four of the screen have shapes in them (joints, boards, clods, blades)
+// that stand out above near-black, not one flat colour.
+TEST_P(DarkRoomShows, ItsGroundThroughTheDark) {
+  const DarkCase& c = GetParam();
+  enter(c.room, c.frames);
+  ASSERT_FALSE(HasFatalFailure());
+  const rt::Image& img = screen();
+  auto lum = [&](int x, int y) {
+    const Rgb p = rgb(img.at(x, y));
+    return (p.r + p.g + p.b) / 3;
+  };
+  // The Hand's own place is left out: it is no part of the room.
+  int hx = -1000, hy = -1000;
+  if (const oMousePlayer* h = rt::instance_first<oMousePlayer>()) {
+    const Box at = OnScreen(img, h->x, h->y, 0, 0);
+    hx = at.x0, hy = at.y0;
+  }
+  constexpr int kCell = 20, kEdge = 10, kEdgesInACell = 6, kAboveBlack = 30;
+  int cells = 0, showing = 0;
+  std::vector<int> levels;
+  for (int cy = 0; cy + kCell <= img.height; cy += kCell)
+    for (int cx = 0; cx + kCell <= img.width; cx += kCell) {
+      if (std::abs(cx + kCell / 2 - hx) < 2 * kCell && std::abs(cy + kCell / 2 - hy) < 2 * kCell) continue;
+      ++cells;
+      int edges = 0, brightest = 0;
+      for (int y = cy; y < cy + kCell; ++y)
+        for (int x = cx; x < cx + kCell; ++x) {
+          const int l = lum(x, y);
+          levels.push_back(l);
+          brightest = std::max(brightest, l);
+          if (x + 1 < cx + kCell && std::abs(l - lum(x + 1, y)) >= kEdge) ++edges;
+          if (y + 1 < cy + kCell && std::abs(l - lum(x, y + 1)) >= kEdge) ++edges;
+        }
+      showing += edges >= kEdgesInACell && brightest >= kAboveBlack;
+    }
+  ASSERT_GT(cells, 100);
+  EXPECT_GE(showing * 4, cells * 3) << showing << " of " << cells << " parts of the view show anything";
+  // Away from its lights the room keeps its dark: a quarter of the view is dimmer than this.
+  constexpr int kDim = 70;
+  std::nth_element(levels.begin(), levels.begin() + static_cast<long>(levels.size() / 4), levels.end());
+  EXPECT_LT(levels[levels.size() / 4], kDim) << "the room is no longer dark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, DarkRoomShows,
+                         ::testing::Values(DarkCase{"TheWellInside", "lvGardenWell1", 60},
+                                           DarkCase{"TheWellsHallway", "lvGardenWellHallway", 60},
+                                           DarkCase{"TheStormDay", "lvGardenDay2Start", 60},
+                                           DarkCase{"TheNightWoodsByTheLake", "lvWoodsLake1", 60},
+                                           DarkCase{"TheBasement", "lvRidaBasement1", 60},
+                                           DarkCase{"TheBasementSneak", "lvRidaBasementSneak", 60}),
+                         [](const ::testing::TestParamInfo<DarkCase>& i) { return std::string(i.param.name); });
 
 // --- The walk through every room -----------------------------------------------------------------
 

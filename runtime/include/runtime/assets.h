@@ -54,6 +54,12 @@ struct SpriteDef {
   std::vector<int> colours;
   /// A pictogram per frame ("rock", "brush", "heart", ...): what a choice, an icon or a prop shows.
   std::vector<std::string> signs;
+  /// The ground a room's floor shows ("stones", "planks", "earth", "grass"), in its `colours`:
+  /// the placeholder draws the pattern so that a tiled floor shows its shapes in a dark room.
+  std::string pattern;
+  /// How a figure is posed on each frame: "" standing, "asleep" or "awake" lying in a bed (eyes
+  /// shut or open), "bed" the bed left empty.
+  std::vector<std::string> poses;
   /// A ring's frame (fractional) at which it lies on its mark; below 0: a ring that bursts out.
   double mark = -1;
   /// The picture is drawn torn and shifted, frame by frame (a glitching icon).

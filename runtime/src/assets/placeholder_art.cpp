@@ -269,6 +269,58 @@ void draw_figure(const SpriteDef& d, int frame, Image& img, std::uint32_t h) {
   paint(c, img, col);
 }
 
+// The frame's pose ("" standing).
+const std::string& pose_of(const SpriteDef& d, int frame) {
+  static const std::string standing;
+  return frame >= 0 && static_cast<size_t>(frame) < d.poses.size()
+             ? d.poses[static_cast<size_t>(frame)]
+             : standing;
+}
+
+// A figure lying in a bed seen from above: the head on the pillow at the left, the body under a
+// blanket of the character's colour that rises and falls with the frames, so the picture is as
+// wide as the bed and reads as someone lying down, not standing. An empty bed ("bed") keeps the
+// pillow and the blanket thrown back.
+void draw_figure_in_bed(const SpriteDef& d, int frame, Image& img, std::uint32_t h,
+                        const std::string& pose) {
+  const std::string l = lower(d.name);
+  const Rgb body = character_colour(d.who.empty() ? l : lower(d.who), h);
+  const double w = d.width, hh = d.height;
+  const double breath = (frame % 2) * std::max(1.0, hh / 32.0);
+  Canvas c(d.width, d.height);
+  c.rect(w * 0.04, hh * 0.22, w * 0.96, hh * 0.82, kExtra);   // the bed's frame
+  c.rect(w * 0.08, hh * 0.28, w * 0.92, hh * 0.76, kAccent);  // the sheet
+  c.rect(w * 0.1, hh * 0.32, w * 0.3, hh * 0.72, kLight);     // the pillow
+  if (pose == "bed") {
+    c.rect(w * 0.7, hh * 0.3, w * 0.9, hh * 0.74, kDark);  // the blanket, thrown back
+  } else {
+    const double head_x = w * 0.22, head_y = hh * 0.52, head_r = std::max(2.0, hh * 0.14);
+    c.rect(w * 0.32, hh * 0.3 - breath, w * 0.9, hh * 0.76, kBody);
+    c.rect(w * 0.32, hh * 0.3 - breath, w * 0.36, hh * 0.76, kDark);  // the blanket's turned edge
+    c.disc(head_x, head_y, head_r, kBody);
+    // Eyes across the face, as the head lies: shut lines asleep, open dots awake.
+    const double eye_dx = head_r * 0.35, eye_dy = head_r * 0.42,
+                 eye_r = std::max(1.0, head_r * 0.24);
+    for (int side : {-1, 1}) {
+      const double ex = head_x + eye_dx, ey = head_y + side * eye_dy;
+      if (pose == "asleep")
+        c.rect(ex - std::max(1.0, eye_r * 0.4), ey - eye_r, ex + std::max(1.0, eye_r * 0.4),
+               ey + eye_r, kPupil);
+      else
+        c.disc(ex, ey, eye_r, kPupil);
+    }
+  }
+  std::array<Rgb, 8> col{};
+  col[kBody] = body;
+  // Nobody's colour stays on an empty bed.
+  col[kDark] = pose == "bed" ? Rgb{150, 160, 190} : shade(body, 70);
+  col[kExtra] = {120, 84, 56};
+  col[kAccent] = {206, 210, 222};
+  col[kLight] = kWhite;
+  col[kPupil] = kOutline;
+  paint(c, img, col);
+}
+
 void draw_tree(const SpriteDef& d, int frame, Image& img, Rng& rng) {
   const std::string l = lower(d.name);
   const double w = d.width, h = d.height;
@@ -1011,6 +1063,73 @@ Rgb rgb_of(int c) {
   return {(c >> 16) & 255, (c >> 8) & 255, c & 255};
 }
 
+// A room's ground, drawn so that it tiles without a seam: every shape that runs over an edge goes
+// on at the opposite edge. The joints and marks stand well apart from the face (about a third of
+// its brightness either way), so a dim room still shows its floor as the art would, whatever
+// colour the manifest gives it.
+void draw_floor(const SpriteDef& d, int frame, Image& img) {
+  constexpr Rgb kDefaultGround{64, 64, 72};
+  const int w = d.width, h = d.height;
+  const Rgb base = frame >= 0 && static_cast<size_t>(frame) < d.colours.size() &&
+                           d.colours[static_cast<size_t>(frame)] >= 0
+                       ? rgb_of(d.colours[static_cast<size_t>(frame)])
+                       : kDefaultGround;
+  const Rgb joint = shade(base, 55), lit = shade(base, 135);
+  Rng rng = rng_for(d.name, 11);
+  auto put = [&](int x, int y, Rgb c) { img.at(((x % w) + w) % w, ((y % h) + h) % h) = px(c); };
+  for (Pixel& p : img.pixels) p = px(base);
+  if (d.pattern == "stones" || d.pattern == "planks") {
+    // Stones in courses with their joints offset by half a stone; planks in long boards whose
+    // ends fall at different places row by row, with a faint grain along them.
+    const bool planks = d.pattern == "planks";
+    const int rows = std::max(1, h / (planks ? 10 : 16));
+    const int row_h = h / rows;
+    const int pieces = planks ? 1 : std::max(1, w / 24);
+    const int piece_w = w / pieces;
+    for (int r = 0; r < rows; ++r) {
+      // The last course or piece takes what the division leaves over, so the tile closes.
+      const int y0 = r * row_h, y1 = r == rows - 1 ? h : y0 + row_h;
+      const int offset = planks ? rng.below(w) : (r % 2) * piece_w / 2;
+      for (int k = 0; k < pieces; ++k) {
+        const int x0 = offset + k * piece_w, x1 = k == pieces - 1 ? offset + w : x0 + piece_w;
+        // Each piece a little lighter or darker than the next.
+        const Rgb face = shade(base, 88 + rng.below(25));
+        for (int y = y0 + 1; y < y1; ++y)
+          for (int x = x0 + 1; x < x1; ++x) put(x, y, face);
+        for (int x = x0 + 1; x < x1 - 1; ++x) put(x, y0 + 1, lit);  // its lit top edge
+        for (int x = x0; x < x1; ++x) put(x, y0, joint);
+        for (int y = y0; y < y1; ++y) put(x0, y, joint);
+        if (planks)
+          for (int g = 0; g < 2; ++g) {
+            const int gy = y0 + 3 + rng.below(std::max(1, y1 - y0 - 4));
+            const int gx = x0 + rng.below(w), len = w / 4 + rng.below(w / 3 + 1);
+            for (int x = gx; x < gx + len; ++x) put(x, gy, shade(face, 80));
+          }
+      }
+    }
+  } else {
+    // Earth: clods and fallen leaves; grass: tufts of short blades. Both scattered over the tile.
+    const bool grass = d.pattern == "grass";
+    const int marks = std::max(4, w * h / (grass ? 40 : 90));
+    for (int m = 0; m < marks; ++m) {
+      const int x = rng.below(w), y = rng.below(h);
+      if (grass) {
+        const int len = 3 + rng.below(3);
+        const int lean = rng.below(3) - 1;
+        for (int k = 0; k < len; ++k)
+          put(x + lean * k / 2, y - k, k == len - 1 ? lit : shade(base, 120));
+        put(x, y + 1, joint);
+      } else {
+        const int r = 1 + rng.below(3);
+        const Rgb c = rng.chance(0.5) ? joint : lit;
+        for (int dy = -r; dy <= r; ++dy)
+          for (int dx = -r - 1; dx <= r + 1; ++dx)
+            if (dx * dx * 2 + dy * dy * 3 <= r * r * 3) put(x + dx, y + dy, c);
+      }
+    }
+  }
+}
+
 constexpr Rgb kRainbow[] = {{230, 50, 50},  {240, 150, 40},  {240, 220, 60},
                             {70, 190, 80},  {60, 120, 230},  {150, 80, 200}};
 
@@ -1105,9 +1224,34 @@ void draw_sign_prop(const SpriteDef& d, int frame, Image& img) {
   draw_sign(img, sign_of(d, frame), {0, 0, d.width, d.height});
 }
 
+// A pool of light round the sprite's middle: white, strongest in the middle and fading smoothly
+// to nothing at the frame's edge, so it reads as a glow (a lamp's, a spirit's), never a box.
+void draw_light_pool(const SpriteDef& d, Image& img) {
+  constexpr int kPeakAlpha = 230;
+  const int w = d.width, h = d.height;
+  const double cx = w / 2.0, cy = h / 2.0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double dx = (x + 0.5 - cx) / cx, dy = (y + 0.5 - cy) / cy;
+      const double k = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy));
+      const int a = static_cast<int>(kPeakAlpha * k * k * (3 - 2 * k));
+      if (a > 0) img.at(x, y) = px({255, 255, 255}, a);
+    }
+}
+
+// A light whose origin is its middle is a pool round it; one whose origin is at its top or its
+// bottom edge is a cone from there.
+bool light_is_pool(const SpriteDef& d) {
+  return d.yorigin > d.height / 4 && d.yorigin < d.height - d.height / 4;
+}
+
 // A cone of light from the sprite's origin out to its far edge, white so the game's tint gives
 // it its colour, brightest near the lamp.
 void draw_light(const SpriteDef& d, Image& img) {
+  if (light_is_pool(d)) {
+    draw_light_pool(d, img);
+    return;
+  }
   const int w = d.width, h = d.height;
   const bool down = d.yorigin <= h / 2;
   const double ax = d.xorigin, ay = down ? 0 : h;
@@ -1238,6 +1382,7 @@ void draw_caption(const SpriteDef& def, int frame, Image& img) {
 
 SpriteLook sprite_look(const SpriteDef& d) {
   if (const SpriteLook* by_kind = look_of_kind(d.kind)) return *by_kind;
+  if (!d.pattern.empty()) return SpriteLook::Floor;
   const std::string l = lower(d.name);
   const bool room_sized = d.width >= 240 && d.height >= 150;
   // A flashlight's cone is light, not a flash over the screen.
@@ -1282,6 +1427,14 @@ bool sign_known(std::string_view sign) {
   return sign_paint(sign) != nullptr;
 }
 
+bool pattern_known(std::string_view pattern) {
+  return pattern == "stones" || pattern == "planks" || pattern == "earth" || pattern == "grass";
+}
+
+bool pose_known(std::string_view pose) {
+  return pose.empty() || pose == "asleep" || pose == "awake" || pose == "bed";
+}
+
 bool kind_player_facing(std::string_view kind) {
   for (const KindRow& k : kKinds)
     if (kind == k.kind) return k.player_facing;
@@ -1305,6 +1458,7 @@ const char* sprite_look_name(SpriteLook look) {
     case SpriteLook::Panel: return "Panel";
     case SpriteLook::Backdrop: return "Backdrop";
     case SpriteLook::Overlay: return "Overlay";
+    case SpriteLook::Floor: return "Floor";
     case SpriteLook::Button: return "Button";
     case SpriteLook::Key: return "Key";
     case SpriteLook::Choice: return "Choice";
@@ -1346,7 +1500,9 @@ Image make_sprite_frame(const SpriteDef& def, int frame) {
   switch (sprite_look(def)) {
     case SpriteLook::Hand: draw_hand(def, frame, img); break;
     case SpriteLook::Figure:
-      if (def.who.find('+') != std::string::npos)
+      if (const std::string& pose = pose_of(def, frame); !pose.empty())
+        draw_figure_in_bed(def, frame, img, h, pose);
+      else if (def.who.find('+') != std::string::npos)
         draw_figures(def, frame, img, h);
       else
         draw_figure(def, frame, img, h);
@@ -1372,6 +1528,7 @@ Image make_sprite_frame(const SpriteDef& def, int frame) {
       break;
     case SpriteLook::Backdrop: draw_backdrop(def, frame, img, h); break;
     case SpriteLook::Overlay: draw_overlay(def, frame, img); break;
+    case SpriteLook::Floor: draw_floor(def, frame, img); break;
     case SpriteLook::Button:
       draw_button(img, {0, 0, def.width, def.height}, caption_of(def, frame), sign_of(def, frame),
                   frame > 0, h);

@@ -25,6 +25,7 @@ enum class SpriteLook {
   Panel,     // boxes, buttons, frames and markers of the interface: a bordered box
   Backdrop,  // backgrounds and room-sized pictures: a soft gradient with noise
   Overlay,   // fades, vignettes, flashes and transitions: see-through washes
+  Floor,     // a room's ground (its "pattern": stones, planks, earth, grass), seamless when tiled
   // Drawn by the kind the manifest gives (see docs/ASSETS.md):
   Button,    // a raised button with its caption, pressed on its later frames
   Key,       // a keycap with its key's letter (a key picture, a press prompt)
@@ -37,7 +38,7 @@ enum class SpriteLook {
   Meter,     // a bar with its owner's name, filling over its frames when it has several
   Word,      // a word the game says to the player (a verdict pop): a badge in its colour
   Icon,      // a tile with its sign
-  Light,     // a cone of light from its origin
+  Light,     // a cone of light from its origin, or a pool round its middle
   Cursor,    // a pointer whose tip is the sprite's origin
 };
 
@@ -46,6 +47,10 @@ SpriteLook sprite_look(const SpriteDef& def);
 bool kind_known(std::string_view kind);
 /// True for a sign (pictogram) the placeholders draw.
 bool sign_known(std::string_view sign);
+/// True for a ground's pattern the placeholders draw ("stones", "planks", "earth", "grass").
+bool pattern_known(std::string_view pattern);
+/// True for a figure's pose the placeholders draw ("asleep", "awake", "bed"; "" stands).
+bool pose_known(std::string_view pose);
 /// True for a kind a player reads or aims at: its placeholder must say what it is.
 bool kind_player_facing(std::string_view kind);
 const char* sprite_look_name(SpriteLook look);

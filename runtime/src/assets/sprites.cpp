@@ -631,10 +631,15 @@ void read_placeholder_kind(const std::string& where, const nlohmann::json& e, Sp
     d.kind.clear();
   }
   text("who", d.who);
+  text("pattern", d.pattern);
+  if (!d.pattern.empty() && !placeholder::pattern_known(d.pattern)) {
+    log(where + "\"pattern\" \"" + d.pattern + "\" is no ground the placeholders draw; left out");
+    d.pattern.clear();
+  }
   std::string caption;
   text("caption", caption);
   if (!caption.empty() && d.captions.empty()) d.captions.assign(static_cast<size_t>(d.frames), caption);
-  // "colours" and "signs": one per frame, or one for every frame.
+  // "colours", "signs" and "pose": one per frame, or one for every frame.
   auto per_frame = [&](const char* key, auto convert, auto& out) {
     auto it = e.find(key);
     if (it == e.end()) return;
@@ -662,6 +667,13 @@ void read_placeholder_kind(const std::string& where, const nlohmann::json& e, Sp
               return std::nullopt;
             },
             d.signs);
+  per_frame("pose",
+            [](const nlohmann::json& v) -> std::optional<std::string> {
+              if (v.is_string() && placeholder::pose_known(v.get<std::string>()))
+                return v.get<std::string>();
+              return std::nullopt;
+            },
+            d.poses);
   if (auto it = e.find("mark"); it != e.end()) {
     if (it->is_number())
       d.mark = it->get<double>();
@@ -832,7 +844,8 @@ SpriteDef parse_entry(const std::string& file, const std::string& name, const nl
   manifest_warn_unknown_keys(where, e,
                              {"w", "h", "frames", "xorig", "yorig", "mask", "bbox", "speed", "file",
                               "fields", "over", "captions", "kind", "caption", "who", "colours",
-                              "signs", "mark", "glitch", "see_through", "buttons", "labels"});
+                               "signs", "pose", "pattern", "mark", "glitch", "see_through", "buttons",
+                               "labels"});
   // With art but no size, the strip decides (see load_strip).
   if (!d.file.empty()) {
     if (!width_given) d.width = 0;
