@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "minigames/portal/oPortal.h"
@@ -40,8 +41,8 @@ constexpr double kLeftX = 50, kRightX = 310, kBelowWallY = 46, kTopY = 10, kBott
 // Where the Hand waits between rocks. From above a rock is harmless until it is low in the
 // picture: just under the wall, none can touch the Hand. From a side a rock is thrown at the
 // Hand's height: far from that side, it comes from furthest away. A side phase begins with a glide
-// to the Hand's post, spared by no rock from the left and ending at the post, where a rock thrown
-// before the glide may be passing: it is best thrown at the wall's height, clear of the post's.
+// to the Hand's post that can't be steered, and a rock thrown before it may be passing the post as
+// it ends: thrown at the wall's height, it flies clear of the post's.
 constexpr double kTopHomeX = 160, kTopHomeY = kBelowWallY;
 constexpr double kLeftPhaseHomeX = 290, kRightPhaseHomeX = 70, kSideHomeY = 93;
 
@@ -79,7 +80,7 @@ struct Rock {
   // the side of its box's bounds and half the Hand's. The Hand's box is never turned, so a rock
   // whose bounds miss it misses it.
   double Reach() const {
-    const double turn = angle * M_PI / 180;
+    const double turn = angle * std::numbers::pi / 180;
     return kRockHalfPx * size * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))) +
            kHandHalfPx + kSparePx;
   }
