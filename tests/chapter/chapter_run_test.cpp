@@ -737,9 +737,7 @@ const Stretch kStretches[] = {
      "lvGardenLakeCabin1 lvGardenLake lvGardenLakeBelowStart lvGardenLakeBelow lvGardenLakeStart "
      "lvGardenLake1 lvGardenLakeBelow1 lvGardenLakeStart1 lvGardenLake2 ctsLakeScene ctsLakeScene1 "
      "lvGardenLake3 lvGardenLakeBelow2 lvGardenLakeEnd lvGardenLakeCabin2"},
-    // The fall's no-hit achievement (16) is earned by PortalFallSteered on the fall's own room: on
-    // the road the rocks fall as the draws before them fell, and the dodging doesn't clear them all.
-    {"TheLabyrinthToTheCredits", "lvGardenLabyrinth", TheLabyrinthToTheCredits, 5, {15, 17, 18, 19}, "MENU",
+    {"TheLabyrinthToTheCredits", "lvGardenLabyrinth", TheLabyrinthToTheCredits, 5, {15, 16, 17, 18, 19}, "MENU",
      "lvGardenLabyrinth lvGardenLabyrinth1 lvLabyrinth qmrLabyrinth qmrLabyrinth1 qmrLabyrinth2 "
      "qmrLabyrinth3 qmrLabyrinth4 qmrLabyrinth5 qmrLabyrinthL2 lvGardenLabyrinth2 lvLabyrinthEnd "
      "lvLabyrinthEnd1 lvLabyrinthEnd2 ctsLabyrinthEnd ctsLabyrinthEnd1 lvPortal lvDunmere ctsDunmere "

@@ -3,6 +3,7 @@
 // searchlights' beams and the gates' beat read and waited out), the listening tunnels, the
 // labyrinth's end and the portal, the town, the credits and the secret scene after them.
 #include "chapter/labyrinth_stretch.h"
+#include "chapter/portal_dodge.h"
 
 #include <gtest/gtest.h>
 
@@ -479,91 +480,6 @@ void PlayTheTunnels(Autoplayer& p, Tunnels& t) {
       DoublePressAt(MidX(*z), MidY(*z))(p);
   }
 }
-
-// --- The portal fall ------------------------------------------------------------------------------
-
-// Where the Hand can be steered in the fall, and how far off a rock's line is clear of it.
-constexpr double kPortalLeft = 50, kPortalRight = 270, kPortalTop = 35, kPortalBottom = 150;
-constexpr double kClearAbovePx = 60, kClearSidePx = 45;
-constexpr double kCrossAheadPx = 140;  // a rock nearer than this along its flight is about to pass
-constexpr double kRockHalfPx = 16;     // a rock's half width and the Hand's, with room to spare
-constexpr double kSideKeepLeftPx = 130, kSideKeepRightPx = 190;  // where the Hand is kept across
-constexpr double kEdgeRoomPx = 20;  // what standing by the fall's edge is worth, as clear room
-
-}  // namespace
-
-/// Each frame of the fall: the rocks on their way read, and the Hand steered to the nearest place
-/// off every one's line (from above: their columns; from the sides: their rows).
-void DodgeTheRocks(Autoplayer& p) {
-  const oMousePlayer* h = rt::instance_first<oMousePlayer>();
-  for (const char* k : {"left", "right", "up", "down"}) p.key(k, false);
-  if (!h || h->state != "MOVE_PORTAL") return;
-  const rt::Instance* portal = Autoplayer::find("oPortal");
-  const bool side = portal && Autoplayer::fields(*portal).value("side", false);
-  // A rock's line is its column (from above) or row (from the sides), with its half width across
-  // it: a rock from above grows as it falls, so its reach does too.
-  struct Line {
-    double at, half;
-  };
-  std::vector<Line> lines;  // the rocks coming
-  std::vector<Line> near;   // those of them close enough that their line is not to be crossed
-  auto gather = [&](const char* cls, int from) {  // from: 0 above, 1 the left, -1 the right
-    const rt::ObjectType* t = rt::object_find(cls);
-    rt::with<rt::Instance>([&](rt::Instance& r) {
-      if (&r.type() != t) return;
-      double line = 0, ahead = 0;
-      if (from == 0 && r.y < h->y + 25) line = r.x, ahead = h->y - r.y;
-      else if (from == 1 && r.x < h->x + 20) line = r.y, ahead = h->x - r.x;
-      else if (from == -1 && r.x > h->x - 20) line = r.y, ahead = r.x - h->x;
-      else return;
-      const double across = from == 0 ? r.bbox_right() - r.bbox_left() : r.bbox_bottom() - r.bbox_top();
-      const Line l{line, std::max(kRockHalfPx, across / 2)};
-      lines.push_back(l);
-      if (ahead < kCrossAheadPx) near.push_back(l);
-    });
-  };
-  if (!side) {
-    gather("oPortalProjectile", 0);
-  } else {
-    gather("oPortalProjectileSide", 1);
-    gather("oPortalProjectileSide1", -1);
-  }
-  const double at = side ? h->y : h->x;
-  const double lo = side ? kPortalTop : kPortalLeft, hi = side ? kPortalBottom : kPortalRight;
-  const double clear = side ? kClearSidePx : kClearAbovePx;
-  const double home = side ? 93 : 160;
-  double best = at, best_score = -1, best_cost = 1e9;
-  for (double c = lo; c <= hi; c += 2) {
-    // The way there must not cross the line of a rock about to pass.
-    bool crosses = false;
-    for (const Line& l : near)
-      crosses = crosses || (std::min(at, c) - l.half < l.at && l.at < std::max(at, c) + l.half &&
-                            std::abs(l.at - at) >= l.half);
-    if (crosses) continue;
-    double score = clear;
-    for (const Line& l : lines) score = std::min(score, std::abs(l.at - c) - (l.half - kRockHalfPx));
-    // A place by the edge has a way out on one side only: it is worth less.
-    score = std::min(score, std::min(c - lo, hi - c) + kEdgeRoomPx);
-    const double cost = std::abs(c - at) + 0.1 * std::abs(c - home);
-    if (score > best_score + 0.5 || (std::abs(score - best_score) <= 0.5 && cost < best_cost)) {
-      best = c;
-      best_score = score;
-      best_cost = cost;
-    }
-  }
-  // From the sides a rock gives warning only as far as the Hand stands from its edge: keep it
-  // near the middle across.
-  if (side && h->x < kSideKeepLeftPx) p.key("right", true);
-  if (side && h->x > kSideKeepRightPx) p.key("left", true);
-  if (std::abs(best - at) > 1.5) {
-    if (side)
-      p.key(best > at ? "down" : "up", true);
-    else
-      p.key(best > at ? "right" : "left", true);
-  }
-}
-
-namespace {
 
 // Walks to just below the room's question marker (`below` px) and, once it asks, says yes.
 std::function<void(Autoplayer&)> AnswerTheQuestion(double below) {

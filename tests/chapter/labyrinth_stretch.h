@@ -22,9 +22,6 @@ void ContinueFromTheMenu(std::vector<Step>& s, const std::string& checkpoint);
 std::function<void(Autoplayer&)> DoublePressAt(double x, double y, long every = 60);
 /// The first trigger zone with this button number, or null.
 const oColButton* ZoneWithButton(int button);
-/// Each frame of the portal fall: the Hand steered by the arrows off the line of every rock on its
-/// way.
-void DodgeTheRocks(Autoplayer& p);
 /// The middle of an instance's box.
 double MidX(const rt::Instance& i);
 double MidY(const rt::Instance& i);
