@@ -81,11 +81,16 @@ wait_for() {
 # neither, whatever the exit status. Prints the summary line; returns 1 for a fault or a failure.
 report() {
   local t="$1" work="$2" rc="$3" stopped="$4" done_runs="" found
-  # The final stats give the count of a single process; fork mode (and a target killed outright)
-  # has it in its last progress line.
-  [ "$workers" -le 1 ] && done_runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$work/log" |
-    grep -o '[0-9]*$' | tail -1 || true)
-  [ -z "$done_runs" ] && done_runs=$(grep -aoE '^#[0-9]+' "$work/log" | tail -1 | tr -d '#' || true)
+  # The final stats give the count of a single process, its last progress line when it was killed
+  # outright. In fork mode the count of all workers is on the main process's lines ("#N: cov:"),
+  # not on those of a worker's log copied in after a fault.
+  if [ "$workers" -le 1 ]; then
+    done_runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' |
+      tail -1 || true)
+    [ -z "$done_runs" ] && done_runs=$(grep -aoE '^#[0-9]+' "$work/log" | tail -1 | tr -d '#' || true)
+  else
+    done_runs=$(grep -aoE '^#[0-9]+: cov:' "$work/log" | tail -1 | grep -oE '[0-9]+' || true)
+  fi
   found=$(find "$work" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
     -o -name 'oom-*' \) | sort | paste -sd ' ' -)
   if [ -n "$found" ] || grep -aqE '^==[0-9]+== ?ERROR: |^ERROR: libFuzzer|deadly signal|^SUMMARY: [A-Za-z]+Sanitizer' "$work/log"; then
