@@ -137,15 +137,16 @@ for t in "${targets[@]}"; do
     set +e
     stopped=0
     child=""
-    # Each libFuzzer runs in a process group of its own, so a TERM reaches its workers too.
+    # Each libFuzzer runs in a process group of its own, so a TERM reaches its workers too (-w:
+    # should setsid have to fork, the child we wait for still ends with the fuzzer).
     trap 'stopped=1; [ -n "$child" ] && kill -TERM -- "-$child" 2>/dev/null' TERM
-    setsid "build-fuzz/tests/fuzz/$t" "${limit[@]}" -print_final_stats=1 -artifact_prefix="$work/" \
+    setsid -w "build-fuzz/tests/fuzz/$t" "${limit[@]}" -print_final_stats=1 -artifact_prefix="$work/" \
       "$work/new" "$(corpus_of "$t")" >"$work/log" 2>&1 &
     child=$!
     wait_for "$child"
     fuzz_rc=$rc
     child=""
-    setsid "build-fuzz/tests/fuzz/$t" -merge=1 "$(corpus_of "$t")" "$work/new" >>"$work/merge.log" 2>&1 &
+    setsid -w "build-fuzz/tests/fuzz/$t" -merge=1 "$(corpus_of "$t")" "$work/new" >>"$work/merge.log" 2>&1 &
     child=$!
     wait_for "$child"
     report "$t" "$work" "$fuzz_rc" "$stopped"
