@@ -13,6 +13,7 @@
 #include "core/save_progress.h"
 #include "core/save_settings.h"
 #include "runtime/codec.h"
+#include "runtime/log.h"
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/verbs.h"
@@ -70,5 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (rt::bindings_verify(text)) rt::bindings_import(text);
       break;
   }
+  // The debug log is kept in memory for the whole process; cleared after each input, it does not
+  // grow with every warning of a run, which libFuzzer would take for a leak and scan the heap for.
+  rt::log_clear();
   return 0;
 }
