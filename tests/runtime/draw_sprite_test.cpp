@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/draw.h"
+#include "runtime/src/gfx/raster.h"
 #include "tests/runtime/draw_fixture.h"
 
 namespace {
@@ -217,6 +218,40 @@ TEST_F(DrawSprite, WorldTranslationMovesSpritesAndResets) {
   rt::matrix_reset_world();
   rt::draw_sprite(sprite_, 0, 2, 2);
   EXPECT_EQ(label(img.at(2, 2)), 'E');
+}
+
+// A sprite at an alpha that rounds to nothing, blended normally, leaves the picture as it was and
+// still counts as drawn; other blend modes use the colour whatever the alpha (a multiply darkens),
+// and an alpha of one step shows.
+TEST_F(DrawSprite, AnAlphaThatRoundsToNothingChangesOnlyWhatTheBlendModeChanges) {
+  struct Case {
+    const char* what;
+    rt::BlendMode mode;
+    double alpha;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"normal at 0", rt::BlendMode::Normal, 0, false},
+      {"normal below half a step", rt::BlendMode::Normal, 0.0019, false},
+      {"normal at one step", rt::BlendMode::Normal, 1 / 255.0, true},
+      {"add at 0", rt::BlendMode::Add, 0, false},
+      {"multiply at 0", rt::BlendMode::Multiply, 0, true},
+  };
+  const rt::Pixel kGrey = rgba(100, 100, 100, 255);
+  const rt::Sprite white = sprite_from("sWhite", {rt::Image(4, 4, rgba(255, 0, 255, 255))});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::Image& img = canvas(6, 6, kGrey);
+    rt::gfx::sprites_drawn_watch(true);
+    rt::gpu_set_blendmode(c.mode);
+    rt::draw_sprite_ext(white, 0, 1, 1, 1, 1, 0, rt::c_white, c.alpha);
+    rt::gpu_set_blendmode(rt::BlendMode::Normal);
+    EXPECT_EQ(test::count_where(img, [&](rt::Pixel p) { return p != kGrey; }) > 0, c.changes);
+    ASSERT_EQ(rt::gfx::sprites_drawn().size(), 1u);
+    EXPECT_EQ(rt::gfx::sprites_drawn()[0].name, "sWhite");
+    rt::gfx::sprites_drawn_watch(false);
+    rt::gfx::pop_target();
+  }
 }
 
 }  // namespace

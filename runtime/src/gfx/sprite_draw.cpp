@@ -25,8 +25,11 @@ const Image* frame_image(Sprite s, double frame, const SpriteData** out = nullpt
 }
 
 // The frame goes onto the target, and with --labels a placeholder's name is noted beside it.
+// A frame blended normally at an alpha that rounds to nothing leaves every pixel as it was
+// (overlays kept ready at alpha 0 are drawn so every frame), so its pixels are not visited;
+// it still counts as drawn.
 void draw_frame(const SpriteData& sd, int index, const gfx::ImageDraw& d) {
-  gfx::draw_image(d);
+  if (gfx::alpha_byte(d.alpha) > 0 || gpu_get_blendmode() != BlendMode::Normal) gfx::draw_image(d);
   gfx::sprite_drawn_note(sd.def.name, index, sd.placeholder, d);
   if (sd.placeholder && sprite_placeholder_labels())
     gfx::label_note(sd.def.name, index, sd.def.frames, d);
