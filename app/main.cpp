@@ -3,6 +3,8 @@
 // not write), 2 a bad command line, script or room.
 #include <SDL.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -82,6 +84,25 @@ bool write_text(const std::filesystem::path& file, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// A 64-bit hash of a picture's size and pixels: four lanes of multiply and rotate so a long run
+// hashes every frame at little cost; equal pictures give equal lines.
+std::uint64_t picture_hash(const rt::Image& img) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t lane[4] = {1, 2, 3, 4};
+  const std::uint32_t* p = img.pixels.data();
+  const size_t n = img.pixels.size();
+  size_t k = 0;
+  for (; k + 8 <= n; k += 8)
+    for (int j = 0; j < 4; ++j) {
+      const std::uint64_t w = p[k + 2 * j] | (std::uint64_t{p[k + 2 * j + 1]} << 32);
+      lane[j] = std::rotl((lane[j] ^ w) * kMul, 29);
+    }
+  std::uint64_t h = (static_cast<std::uint64_t>(img.width) << 32) ^ static_cast<std::uint32_t>(img.height);
+  for (; k < n; ++k) h = std::rotl((h ^ p[k]) * kMul, 29);
+  for (const std::uint64_t l : lane) h = std::rotl((h ^ l) * kMul, 29);
+  return h ^ (h >> 31);
+}
+
 std::string frame_file_name(std::int64_t frame) {
   char name[32];
   std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frame));
@@ -115,6 +136,12 @@ int main(int argc, char** argv) {
     if (ec)
       return fail(kExitFailed,
                   "cannot create " + opt.screenshot_dir.string() + ": " + ec.message());
+  }
+
+  std::ofstream frame_hashes;
+  if (!opt.frame_hashes.empty()) {
+    frame_hashes.open(opt.frame_hashes, std::ios::binary | std::ios::trunc);
+    if (!frame_hashes) return fail(kExitFailed, "cannot write " + opt.frame_hashes.string());
   }
 
   // The controller applies the stored window size at start-up; a scale asked for here wins.
@@ -153,6 +180,12 @@ int main(int argc, char** argv) {
     const std::int64_t finished = frames_done++;
     if (opt.screenshot_every > 0 && finished % opt.screenshot_every == 0)
       rt::screen_save(opt.screenshot_dir / frame_file_name(finished));
+    if (frame_hashes.is_open()) {
+      char line[48];
+      std::snprintf(line, sizeof line, "%lld %016llx\n", static_cast<long long>(finished),
+                    static_cast<unsigned long long>(picture_hash(runtime.screen())));
+      frame_hashes << line;
+    }
     if (script) script->post_until(frames_done);
   });
 
@@ -180,5 +213,7 @@ int main(int argc, char** argv) {
     status = fail(kExitFailed, "cannot write the screenshot " + opt.screenshot.string());
   if (!opt.dump_state.empty() && !write_text(opt.dump_state, runtime.dump_state().dump(2) + "\n"))
     status = fail(kExitFailed, "cannot write the state dump " + opt.dump_state.string());
+  if (frame_hashes.is_open() && !frame_hashes.flush())
+    status = fail(kExitFailed, "cannot write the frame hashes " + opt.frame_hashes.string());
   return status;
 }

@@ -30,6 +30,7 @@ std::string usage_text() {
          "                           <frame> pad <button|axis> <value>)\n"
          "  --screenshot FILE        write the last frame as a PNG at exit\n"
          "  --screenshot-every K DIR write DIR/frame_NNNNNN.png every K frames\n"
+         "  --frame-hashes FILE      write each frame's number and a hash of its picture to FILE\n"
          "  --dump-state FILE        write the runtime's state as JSON at exit\n"
          "  --save-dir DIR           keep the save files in DIR\n"
          "  --seed N                 seed the random generator (runs repeat exactly)\n"
@@ -99,6 +100,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     } else if (a == "--screenshot-every") {
       if (!number(a, 1, kMaxLong, o.screenshot_every)) return std::nullopt;
       if (!path(a, o.screenshot_dir)) return std::nullopt;
+    } else if (a == "--frame-hashes") {
+      if (!path(a, o.frame_hashes)) return std::nullopt;
     } else if (a == "--save-dir") {
       if (!path(a, o.save_dir)) return std::nullopt;
     } else if (a == "--seed") {

@@ -17,6 +17,7 @@ struct Options {
   std::filesystem::path screenshot;      // PNG of the last frame, written at exit
   long screenshot_every = 0;             // 0: off
   std::filesystem::path screenshot_dir;  // where the every-K-frames PNGs go
+  std::filesystem::path frame_hashes;    // one line per frame: its number and its picture's hash
   std::filesystem::path save_dir;        // empty: the platform's preference directory
   std::optional<std::uint64_t> seed;
   std::filesystem::path log_file;

@@ -152,6 +152,17 @@ class RuntimeCore {
   std::int64_t next_id = 100001;
   std::uint64_t next_seq = 1;
   std::unordered_map<const ObjectType*, ClassMembers> classes;
+  /// The answers of members_of by class, absent ones too: most queries ask for the same few
+  /// classes every frame (the Hand, the controller), and the map's lookup showed in the profile.
+  /// A class's entry never moves once made; making one clears its slot here.
+  struct MembersSlot {
+    const ObjectType* type = nullptr;
+    ClassMembers* members = nullptr;
+  };
+  std::array<MembersSlot, 64> members_cache{};
+  static size_t members_slot(const ObjectType* t) {
+    return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(t) * 0x9E3779B97F4A7C15ull) >> 58);
+  }
   bool any_destroyed = false;
 
   // --- what moved (see PoseField): the collision cells read it to move only those members

@@ -20,6 +20,39 @@ struct DrawItem {
   Instance* inst;   // a lone instance (on no layer, or moved off its layer's depth)
 };
 
+struct CellRange {
+  int c0, c1, r0, r1;  // inclusive
+};
+
+// Narrows the range to the cells whose tile frame (placed by the tileset's origin) overlaps the
+// target's rectangle seen in the room through the current transform, a cell more all round.
+// Without a usable transform or size the range stays as it is.
+void narrow_to_target(const TileGrid& g, double lx, double ly, CellRange& cells) {
+  const gfx::Target* target = gfx::current_target();
+  const SpriteDef* def = sprite_get_def(g.tileset);
+  if (!target || !target->image || !def || def->width <= 0 || def->height <= 0) return;
+  gfx::Affine inv;
+  if (!gfx::invert(gfx::current_transform(), inv)) return;
+  const double w = target->image->width, h = target->image->height;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const auto& [px, py] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
+    double rx = 0, ry = 0;
+    inv.apply(px, py, rx, ry);
+    x0 = std::min(x0, rx), y0 = std::min(y0, ry);
+    x1 = std::max(x1, rx), y1 = std::max(y1, ry);
+  }
+  // A frame drawn for cell c covers [lx + c * tile_w - xorigin, ... + width) across.
+  const double lo_c = std::floor((x0 - lx + def->xorigin - def->width) / g.tile_w) - 1;
+  const double hi_c = std::ceil((x1 - lx + def->xorigin) / g.tile_w) + 1;
+  const double lo_r = std::floor((y0 - ly + def->yorigin - def->height) / g.tile_h) - 1;
+  const double hi_r = std::ceil((y1 - ly + def->yorigin) / g.tile_h) + 1;
+  if (!(lo_c > -1e9 && hi_c < 1e9 && lo_r > -1e9 && hi_r < 1e9)) return;  // also NaN
+  cells.c0 = std::max(cells.c0, static_cast<int>(lo_c));
+  cells.c1 = std::min(cells.c1, static_cast<int>(hi_c));
+  cells.r0 = std::max(cells.r0, static_cast<int>(lo_r));
+  cells.r1 = std::min(cells.r1, static_cast<int>(hi_r));
+}
+
 void draw_layer_content(const Layer& l) {
   switch (l.kind) {
     case LayerKind::Background: {
@@ -60,8 +93,12 @@ void draw_layer_content(const Layer& l) {
       const int c1 = std::min(g.columns - 1, static_cast<int>(std::floor((cx + reach) / g.tile_w)));
       const int r0 = std::max(0, static_cast<int>(std::floor((cy - reach) / g.tile_h)));
       const int r1 = std::min(g.rows - 1, static_cast<int>(std::floor((cy + reach) / g.tile_h)));
-      for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
+      // Of those, the cells whose frame can reach a pixel of the target (a cell's draw outside
+      // it would only clip away): the square above is most of a frame's tile draws otherwise.
+      CellRange cells{c0, c1, r0, r1};
+      narrow_to_target(g, l.x, l.y, cells);
+      for (int r = cells.r0; r <= cells.r1; ++r)
+        for (int c = cells.c0; c <= cells.c1; ++c) {
           const int cell = g.cells[static_cast<size_t>(r) * g.columns + c];
           if (cell > 0)
             draw_sprite(g.tileset, cell - 1, l.x + c * g.tile_w, l.y + r * g.tile_h);

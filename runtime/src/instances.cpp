@@ -157,8 +157,11 @@ bool before(const Instance* a, std::uint64_t seq) { return RuntimeCore::seq(a) <
 }  // namespace
 
 ClassMembers* RuntimeCore::members_of(const ObjectType& type) {
+  MembersSlot& slot = members_cache[members_slot(&type)];
+  if (slot.type == &type) return slot.members;
   auto it = classes.find(&type);
-  return it == classes.end() ? nullptr : &it->second;
+  slot = {&type, it == classes.end() ? nullptr : &it->second};
+  return slot.members;
 }
 
 // An instance is in the list of its own class and of every ancestor but the root, whose list
@@ -166,7 +169,9 @@ ClassMembers* RuntimeCore::members_of(const ObjectType& type) {
 void RuntimeCore::index_add(Instance* inst) {
   const ObjectType* root = &Instance::object_type();
   for (const ObjectType* t = &inst->type(); t && t != root; t = t->parent()) {
-    ClassMembers& m = classes[t];
+    auto [entry, made] = classes.try_emplace(t);
+    if (made) members_cache[members_slot(t)] = {};  // it may hold "none" for the class
+    ClassMembers& m = entry->second;
     // Nearly always the newest: created, or entering again with a fresh place in the list.
     if (m.live.empty() || m.live.back()->seq_ < inst->seq_)
       m.live.push_back(inst);

@@ -316,14 +316,25 @@ void RuntimeCore::run_alarms() {
   // counts from the next pass, as one armed in a step does: the pass counts down only timers that
   // still hold what they held when it began. (Re-arming a running timer with exactly what it has
   // left cannot be told from leaving it alone; it counts down as before.)
-  static std::vector<std::array<int, 12>> at_start;  // kept from frame to frame: no allocation
-  at_start.resize(n);
-  for (size_t k = 0; k < n; ++k) at_start[k] = order[k]->alarm;
+  // Only an instance with a timer running at the start can have one counted down, so the pass
+  // notes those (most of a room's instances have none) with what their timers held.
+  struct Running {
+    size_t k;
+    std::array<int, 12> at_start;
+  };
+  static std::vector<Running> running;  // kept from frame to frame: no allocation
+  running.clear();
   for (size_t k = 0; k < n; ++k) {
-    Instance* i = order[k];
+    const std::array<int, 12>& t = order[k]->alarm;
+    bool any = false;
+    for (const int v : t) any |= v > 0;
+    if (any) running.push_back({k, t});
+  }
+  for (const Running& r : running) {
+    Instance* i = order[r.k];
     for (int a = 0; a < 12 && live(i); ++a) {
       int& t = i->alarm[static_cast<size_t>(a)];
-      if (t != at_start[k][static_cast<size_t>(a)]) continue;
+      if (t != r.at_start[static_cast<size_t>(a)]) continue;
       if (t > 0 && --t == 0) {
         t = -1;  // at rest before the handler runs, so the handler can arm it again
         detail::Asking asking(i);
@@ -344,7 +355,10 @@ void RuntimeCore::advance_animation() {
     if (frames <= 0) continue;
     i->image_index += i->image_speed * s->speed;
     if (i->image_index >= frames) {
-      i->image_index = std::fmod(i->image_index, frames);
+      // Past the end by less than a whole run (nearly always), the remainder is the difference,
+      // exactly as fmod gives it; fmod's cost showed in rooms of many one-frame sprites.
+      i->image_index = i->image_index < 2 * frames ? i->image_index - frames
+                                                   : std::fmod(i->image_index, frames);
       detail::Asking asking(i);
       i->on_animation_end();
     } else if (i->image_index < 0 && i->image_speed < 0) {

@@ -184,6 +184,36 @@ TEST_F(GameRun, ScreenshotEveryKFramesNamesFilesByFrame) {
   EXPECT_EQ(h, 180u);
 }
 
+// Frame hashes let two builds be compared frame by frame: one line per frame, the same run gives
+// the same lines, and a run whose picture moves differently gives other lines.
+TEST_F(GameRun, FrameHashesGiveOneLinePerFrameThatRepeatsWithTheRun) {
+  constexpr long kFrames = 12;
+  auto hashes = [&](const std::string& script, const std::string& name) {
+    write_file(dir() / (name + ".txt"), script);
+    const RunResult r = run("--headless --room-file " + quote(kScriptedRoom) + " --script " +
+                            quote(dir() / (name + ".txt")) + " --frames " +
+                            std::to_string(kFrames) + " --frame-hashes " +
+                            quote(dir() / (name + ".hashes")) + " --save-dir " +
+                            quote(dir() / "save") + " --seed 7");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(read_file(dir() / (name + ".hashes")));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  };
+  const std::vector<std::string> walk = hashes("0 key right down\n8 key right up\n", "walk");
+  ASSERT_EQ(walk.size(), static_cast<size_t>(kFrames));
+  for (long f = 0; f < kFrames; ++f) {
+    const std::string& l = walk[static_cast<size_t>(f)];
+    const std::string number = std::to_string(f) + " ";
+    EXPECT_EQ(l.compare(0, number.size(), number), 0) << l;
+    EXPECT_EQ(l.size(), number.size() + 16) << l;
+  }
+  EXPECT_NE(walk[1], walk[7]) << "the probe walks between these frames";
+  EXPECT_EQ(hashes("0 key right down\n8 key right up\n", "again"), walk);
+  EXPECT_NE(hashes("0 key down down\n8 key down up\n", "down"), walk);
+}
+
 TEST_F(GameRun, BadScriptLineStopsTheRunBeforeItStarts) {
   write_file(dir() / "bad.txt", "0 key right down\n# fine so far\n5 key rigth up\n");
   const RunResult r = run("--headless --room-file " + quote(kScriptedRoom) +

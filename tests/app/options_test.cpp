@@ -57,6 +57,8 @@ TEST(Options, EachOptionSetsItsField) {
          EXPECT_EQ(o.screenshot_every, 10);
          EXPECT_EQ(o.screenshot_dir, cwd() / "shots");
        }},
+      {{"--frame-hashes", "h.txt"},
+       [](const app::Options& o) { EXPECT_EQ(o.frame_hashes, cwd() / "h.txt"); }},
       {{"--save-dir", "s"}, [](const app::Options& o) { EXPECT_EQ(o.save_dir, cwd() / "s"); }},
       {{"--seed", "18446744073709551615"},
        [](const app::Options& o) { EXPECT_EQ(o.seed, 18446744073709551615ull); }},
@@ -111,6 +113,7 @@ TEST(Options, BadCommandsAreRefusedWithTheReason) {
       {{"--assets", ""}, "--assets needs a path"},
       {{"--room-file", ""}, "--room-file needs a path"},
       {{"--screenshot-every", "5", ""}, "--screenshot-every needs a path"},
+      {{"--frame-hashes", ""}, "--frame-hashes needs a path"},
       {{"--room", "a", "--room-file", "b.tmj"}, "give one of them"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       {{"extra"}, "unknown option 'extra'"},
@@ -128,7 +131,7 @@ TEST(Options, BadCommandsAreRefusedWithTheReason) {
 TEST(Options, HelpNamesEveryOption) {
   const std::string help = app::usage_text();
   for (const char* opt : {"--headless", "--frames", "--screenshot", "--screenshot-every",
-                          "--save-dir", "--seed", "--log", "--script", "--dump-state", "--room",
+                          "--frame-hashes", "--save-dir", "--seed", "--log", "--script", "--dump-state", "--room",
                           "--room-file", "--assets", "--scale", "--labels", "--verbose", "--help"})
     EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/draw.h"
+#include "runtime/src/gfx/raster.h"
 #include "tests/runtime/draw_fixture.h"
 
 namespace {
@@ -217,6 +218,90 @@ TEST_F(DrawSprite, WorldTranslationMovesSpritesAndResets) {
   rt::matrix_reset_world();
   rt::draw_sprite(sprite_, 0, 2, 2);
   EXPECT_EQ(label(img.at(2, 2)), 'E');
+}
+
+// A sprite at an alpha that rounds to nothing, blended normally, leaves the picture as it was and
+// still counts as drawn; other blend modes use the colour whatever the alpha (a multiply darkens),
+// and an alpha of one step shows.
+TEST_F(DrawSprite, AnAlphaThatRoundsToNothingChangesOnlyWhatTheBlendModeChanges) {
+  struct Case {
+    const char* what;
+    rt::BlendMode mode;
+    double alpha;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"normal at 0", rt::BlendMode::Normal, 0, false},
+      {"normal below half a step", rt::BlendMode::Normal, 0.0019, false},
+      {"normal at one step", rt::BlendMode::Normal, 1 / 255.0, true},
+      {"add at 0", rt::BlendMode::Add, 0, false},
+      {"multiply at 0", rt::BlendMode::Multiply, 0, true},
+  };
+  const rt::Pixel kGrey = rgba(100, 100, 100, 255);
+  const rt::Sprite white = sprite_from("sWhite", {rt::Image(4, 4, rgba(255, 0, 255, 255))});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::Image& img = canvas(6, 6, kGrey);
+    rt::gfx::sprites_drawn_watch(true);
+    rt::gpu_set_blendmode(c.mode);
+    rt::draw_sprite_ext(white, 0, 1, 1, 1, 1, 0, rt::c_white, c.alpha);
+    rt::gpu_set_blendmode(rt::BlendMode::Normal);
+    EXPECT_EQ(test::count_where(img, [&](rt::Pixel p) { return p != kGrey; }) > 0, c.changes);
+    ASSERT_EQ(rt::gfx::sprites_drawn().size(), 1u);
+    EXPECT_EQ(rt::gfx::sprites_drawn()[0].name, "sWhite");
+    rt::gfx::sprites_drawn_watch(false);
+    rt::gfx::pop_target();
+  }
+}
+
+// A sprite at the target's edge shows there what it shows when the same target is a window of a
+// bigger picture: a draw just past an edge (by less than a pixel, by its outline's ring, turned,
+// scaled or mirrored so its box is not its frame) is never left out.
+TEST_F(DrawSprite, AtTheEdgesItShowsWhatABiggerPictureShowsThere) {
+  struct Case {
+    const char* what;
+    double x, y, xscale, yscale, angle;
+    bool outline;
+  };
+  constexpr int kW = 16, kH = 12;
+  // The labelled frame is 3x2 with its origin at (1, 1).
+  const Case cases[] = {
+      {"left, a hair in", -0.45, 5, 1, 1, 0, false},
+      {"left, a hair out", -0.55, 5, 1, 1, 0, false},
+      {"left, by its outline", -2.2, 5, 1, 1, 0, true},
+      {"right, a hair in", kW + 0.55, 5, 1, 1, 0, false},
+      {"right, by its outline", kW + 1.7, 5, 1, 1, 0, true},
+      {"top, scaled", 8, -2.4, 3, 3, 0, false},
+      {"bottom, scaled by its outline", 8, kH + 4.1, 3, 3, 0, true},
+      {"left, turned", -1.8, 6, 2, 2, 45, false},
+      {"bottom, turned a right angle", 6, kH + 1.6, 1, 1, 90, false},
+      {"right, mirrored", kW + 2.4, 4, -2, 1, 0, false},
+      {"top, mirrored upside down", 5, -0.6, 1, -1, 0, false},
+      {"far off", -400, 300, 1, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto draw = [&] {
+      if (c.outline) {
+        rt::shader_set(rt::Shader::Outline);
+        rt::shader_set_uniform_colour(rt::c_yellow);
+      }
+      rt::draw_sprite_ext(sprite_, 0, c.x, c.y, c.xscale, c.yscale, c.angle, rt::c_white, 1);
+      rt::shader_reset();
+    };
+    rt::Image& small = canvas(kW, kH);
+    draw();
+    rt::gfx::pop_target();
+    // The same target as the middle of a picture three times its size.
+    rt::Image big(3 * kW, 3 * kH);
+    rt::gfx::push_target(&big, rt::gfx::translation(kW, kH));
+    draw();
+    rt::gfx::pop_target();
+    int differ = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) differ += small.at(x, y) != big.at(x + kW, y + kH);
+    EXPECT_EQ(differ, 0);
+  }
 }
 
 }  // namespace

@@ -183,4 +183,40 @@ TEST_F(FrameOrder, AnimationAdvancesByItsSpeedAndWrapsWithAnAnimationEnd) {
   EXPECT_EQ(a->ends, 2);
 }
 
+// Past the last frame the index keeps what is left over, however far one step goes: less than a
+// whole run, a whole run exactly, more than one run; a one-frame sprite ends every frame.
+TEST_F(FrameOrder, AnimationKeepsTheRemainderPastTheEndWhateverTheStep) {
+  struct Case {
+    const char* what;
+    int frames;
+    double start, speed;
+    double after;  // the index after one frame
+  };
+  const Case cases[] = {
+      {"a step just past the end", 4, 3.5, 0.75, 0.25},
+      {"a step onto the end", 4, 3, 1, 0},
+      {"a whole run from the start", 4, 0, 4, 0},
+      {"more than a run", 4, 1, 9, 2},
+      {"several runs", 3, 2, 10.5, 0.5},
+      {"one frame at speed one", 1, 0, 1, 0},
+  };
+  start(make_room("rmAnim"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rt::SpriteDef def;
+    def.name = std::string("sRemainder") + std::to_string(c.frames);
+    def.width = def.height = 4;
+    def.frames = c.frames;
+    const rt::Sprite s = rt::sprite_add(def);
+    auto* a = rt::instance_create_layer<oAnimated>(0, 0, "Instances");
+    a->sprite_index = s;
+    a->image_index = c.start;
+    a->image_speed = c.speed;
+    step();
+    EXPECT_DOUBLE_EQ(a->image_index, c.after);
+    EXPECT_EQ(a->ends, 1);
+    rt::instance_destroy(a);
+  }
+}
+
 }  // namespace

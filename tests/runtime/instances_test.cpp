@@ -134,6 +134,30 @@ TEST_F(Instances, QueriesSeeDescendantsInCreationOrder) {
   EXPECT_EQ(rt::instance_number<oBase>(), 1);
 }
 
+// A class asked about before any instance of it (or of a descendant) was made answers "none"
+// then, and its members as soon as they come, in this room and the next.
+TEST_F(Instances, AClassAskedAboutBeforeItHasMembersFindsThemWhenTheyCome) {
+  EXPECT_EQ(rt::instance_first<oBase>(), nullptr);
+  EXPECT_EQ(rt::instance_number<oChild>(), 0);
+  EXPECT_FALSE(rt::instance_exists<oOther>());
+  auto* c = rt::instance_create_layer<oChild>(0, 0, "Instances");
+  EXPECT_EQ(rt::instance_first<oBase>(), c) << "a child answers for its parent";
+  EXPECT_EQ(rt::instance_number<oChild>(), 1);
+  EXPECT_FALSE(rt::instance_exists<oOther>());
+  auto* o = rt::instance_create_layer<oOther>(0, 0, "Instances");
+  EXPECT_EQ(rt::instance_first<oOther>(), o);
+  rt::instance_destroy(o);
+  step();
+  EXPECT_FALSE(rt::instance_exists<oOther>());
+  EXPECT_EQ(rt::instance_first<oBase>(), c);
+  rt::room_goto(make_room("rmNext"));
+  step();
+  EXPECT_EQ(rt::instance_first<oBase>(), nullptr);
+  auto* b = rt::instance_create_layer<oBase>(0, 0, "Instances");
+  EXPECT_EQ(rt::instance_first<oBase>(), b);
+  EXPECT_EQ(rt::instance_number<oChild>(), 0);
+}
+
 TEST_F(Instances, MutatingTheListWhileSteppingIsSafe) {
   rt::instance_create_layer<oMutator>(0, 0, "Instances");
   for (int i = 0; i < 3; ++i) rt::instance_create_layer<oOther>(0, 0, "Instances");

@@ -1,6 +1,7 @@
 // Sprite draw calls: a frame of a sprite placed by origin, scale, rotation, tint and alpha.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "gfx/raster.h"
 #include "runtime/assets.h"
@@ -24,9 +25,33 @@ const Image* frame_image(Sprite s, double frame, const SpriteData** out = nullpt
   return img.empty() ? nullptr : &img;
 }
 
+// True when the frame's placed box, a texel wider all round (an outline's ring), lies wholly
+// off the target, a pixel further: then no pixel centre falls inside it. A big room's scenery is
+// mostly out of view, and the box costs less than the draw's own set-up.
+bool off_target(const gfx::ImageDraw& d) {
+  const gfx::Target* target = gfx::current_target();
+  if (d.tiled || !target || !target->image) return false;
+  const gfx::Affine m = gfx::compose(gfx::current_transform(), d.place);
+  const double u0 = d.sx - 1, v0 = d.sy - 1, u1 = d.sx + d.sw + 1, v1 = d.sy + d.sh + 1;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const auto& [u, v] : {std::pair{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}}) {
+    double px = 0, py = 0;
+    m.apply(u, v, px, py);
+    x0 = std::min(x0, px), y0 = std::min(y0, py);
+    x1 = std::max(x1, px), y1 = std::max(y1, py);
+  }
+  if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
+    return false;
+  return x1 < -1 || y1 < -1 || x0 > target->image->width + 1 || y0 > target->image->height + 1;
+}
+
 // The frame goes onto the target, and with --labels a placeholder's name is noted beside it.
+// A frame blended normally at an alpha that rounds to nothing leaves every pixel as it was
+// (overlays kept ready at alpha 0 are drawn so every frame), and one off the target reaches no
+// pixel, so neither visits the pixels; both still count as drawn.
 void draw_frame(const SpriteData& sd, int index, const gfx::ImageDraw& d) {
-  gfx::draw_image(d);
+  const bool invisible = gfx::alpha_byte(d.alpha) == 0 && gpu_get_blendmode() == BlendMode::Normal;
+  if (!invisible && !off_target(d)) gfx::draw_image(d);
   gfx::sprite_drawn_note(sd.def.name, index, sd.placeholder, d);
   if (sd.placeholder && sprite_placeholder_labels())
     gfx::label_note(sd.def.name, index, sd.def.frames, d);
