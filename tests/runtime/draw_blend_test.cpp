@@ -1,5 +1,6 @@
 // Blend modes, alpha clamping and the CPU shaders, on single pixels and whole rows.
 #include <cmath>
+#include <vector>
 
 #include "runtime/draw.h"
 #include "runtime/src/gfx/context.h"
@@ -117,6 +118,41 @@ TEST_F(DrawBlend, ModesOnPixelsAgreeOnEveryPath) {
       rt::surface_free(src);
       rt::surface_free(white);
     }
+  rt::gfx::set_wide_vectors(true);
+}
+
+// A constant source over a row (translucent rectangles, full-view colour layers) blends in
+// vector lanes; every byte must be what the one-pixel blend gives, in every mode, for sources
+// from clear to opaque and a row of varied destinations, loop tails included.
+TEST_F(DrawBlend, FilledRowsMatchOnePixelBlendsExactly) {
+  constexpr int kW = 45;  // 8 + 8 + ... with a tail of 5: the wide, the 4-wide and the scalar loops
+  const rt::Pixel sources[] = {rgba(255, 0, 0, 0),     rgba(90, 200, 10, 1),
+                               rgba(255, 128, 3, 128), rgba(7, 77, 177, 254),
+                               rgba(20, 40, 60, 255)};
+  const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract,
+                             BlendMode::Multiply, BlendMode::Max};
+  std::vector<rt::Pixel> under(kW);
+  for (int i = 0; i < kW; ++i)
+    under[static_cast<size_t>(i)] = rgba((i * 37) & 255, (i * 91) & 255, 255 - i * 5, (i * 53) & 255);
+  for (const bool wide : {true, false}) {
+    const bool is_wide = rt::gfx::set_wide_vectors(wide);
+    for (const BlendMode mode : modes)
+      for (const rt::Pixel src : sources)
+        for (const bool tinted : {false, true}) {
+          rt::gfx::Pipe p;
+          p.mode = mode;
+          p.tint = tinted;
+          if (tinted) p.tr = 200, p.tg = 90, p.tb = 255, p.ta = 170;
+          std::vector<rt::Pixel> row = under;
+          rt::gfx::fill_span(row.data(), src, kW, p);
+          for (int i = 0; i < kW; ++i)
+            ASSERT_EQ(describe(row[static_cast<size_t>(i)]),
+                      describe(rt::gfx::blend_pixel(under[static_cast<size_t>(i)], src, p)))
+                << "mode " << static_cast<int>(mode) << ", source " << describe(src)
+                << (tinted ? " tinted" : "") << (is_wide ? " (8-wide)" : " (4-wide)")
+                << ", pixel " << i;
+        }
+  }
   rt::gfx::set_wide_vectors(true);
 }
 

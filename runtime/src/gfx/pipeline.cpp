@@ -359,6 +359,21 @@ SpanFn span_function(const Pipe& p, bool indexed) {
 
 namespace {
 
+#if defined(RT_HAVE_WIDE)
+template <BlendMode M>
+RT_AVX2 int fill_x8(Pixel* dst, Pixel s, int n) {
+  const __m256i src = _mm256_set1_epi32(static_cast<int>(s));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+    _mm256_storeu_si256(out, blend_x8<M>(_mm256_loadu_si256(out), src));
+  }
+  return i;
+}
+#endif
+
+// A translucent rectangle or a full-view colour layer lands here once per row: the vector
+// blends give the same bytes as blend_one, lane for lane, so only the tail goes one by one.
 template <BlendMode M>
 void fill_t(Pixel* dst, Pixel s, int n) {
   if constexpr (M == BlendMode::Normal) {
@@ -368,7 +383,18 @@ void fill_t(Pixel* dst, Pixel s, int n) {
     }
     if ((s >> 24) == 0) return;
   }
-  for (int i = 0; i < n; ++i) dst[i] = blend_one<M>(dst[i], s);
+  int i = 0;
+#if defined(RT_HAVE_WIDE)
+  if (has_avx2()) i = fill_x8<M>(dst, s, n);
+#endif
+#if defined(__SSE2__)
+  const __m128i src = _mm_set1_epi32(static_cast<int>(s));
+  for (; i + 4 <= n; i += 4) {
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+    _mm_storeu_si128(out, blend4<M>(_mm_loadu_si128(out), src));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = blend_one<M>(dst[i], s);
 }
 
 }  // namespace
