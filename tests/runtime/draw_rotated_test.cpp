@@ -157,6 +157,21 @@ const RotatedCase kRotatedCases[] = {
     {.name = "blend_max", .angle = 63, .xscale = 2, .yscale = 2, .mode = rt::BlendMode::Max},
     {.name = "tiled_add_alpha", .angle = 15, .xscale = 1, .yscale = 1, .tiled = true,
      .mode = rt::BlendMode::Add, .alpha = 90},
+    // Magnified: a texel covers several pixels along a row, so rows are drawn as runs of one
+    // texel each.
+    {.name = "magnified_just_enough", .angle = 8, .xscale = 4.3, .yscale = 4.3},
+    {.name = "magnified_mirrored", .angle = 133, .xscale = -11, .yscale = 6},
+    {.name = "magnified_sheared", .angle = 21, .xscale = 9, .yscale = 9, .shear = 0.4},
+    {.name = "magnified_huge", .angle = 77.7, .xscale = 140, .yscale = 140, .x = 40, .y = 170},
+    {.name = "magnified_alpha_tinted", .angle = 300, .xscale = 8, .yscale = 8, .alpha = 77,
+     .tint = 0xFF20C0A0u},
+    {.name = "magnified_multiply", .angle = 50, .xscale = 12, .yscale = 12,
+     .mode = rt::BlendMode::Multiply, .alpha = 150},
+    {.name = "magnified_subtract", .angle = 50, .xscale = 12, .yscale = 12,
+     .mode = rt::BlendMode::Subtract},
+    {.name = "magnified_tiled", .angle = 161, .xscale = -7, .yscale = 10, .tiled = true},
+    {.name = "magnified_tiled_source_rect", .angle = 35, .xscale = 5, .yscale = 5, .tiled = true,
+     .sx = 20, .sy = 2, .sw = 3, .sh = 2, .mode = rt::BlendMode::Max, .alpha = 200},
 };
 
 // Every texel different, with alpha from clear to opaque, so a texel off by one shows.

@@ -25,6 +25,19 @@ std::vector<Pixel>& row_buffer() {
   return row;
 }
 
+// A magnified draw (at least this many target pixels to a texel along a row) is drawn as runs
+// of one texel each; below it the per-pixel loops are cheaper than a run's set-up.
+constexpr double kMinRunPx = 4;
+
+struct ColumnRun {
+  int at, n, col;  // target pixels [at, at + n) of the row all show source column col
+};
+
+std::vector<ColumnRun>& run_buffer() {
+  static std::vector<ColumnRun> runs;
+  return runs;
+}
+
 // floor, kept inside int range (and NaN made harmless) so absurd positions clip, not overflow.
 inline int floor_int(double v) {
   if (!(v > -1e9)) return -1000000000;
@@ -87,6 +100,18 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
     cols = buf.data();
   }
   if (n <= 0) return;
+  // Magnified: a texel spans several target columns. Each row is then a few runs of one texel
+  // each, blended as constant fills (the same bytes, without a gather and a tint per pixel).
+  std::vector<ColumnRun>& runs = run_buffer();
+  runs.clear();
+  if (cols && std::fabs(t.a) >= kMinRunPx) {
+    for (int i = 0; i < n; ++i) {
+      if (!runs.empty() && runs.back().col == cols[i])
+        ++runs.back().n;
+      else
+        runs.push_back({i, 1, cols[i]});
+    }
+  }
   const SpanFn span = span_function(pipe, cols != nullptr);
   // Unscaled rows step one texel row per target row; no division per row then.
   const int row_step = d.tiled ? 0 : t.d == 1 ? 1 : t.d == -1 ? -1 : 0;
@@ -96,6 +121,10 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
         row_step ? std::clamp(v0 + row_step * (py - py0), d.sy, d.sy + d.sh - 1) : source_row(py);
     const Pixel* src = img.pixels.data() + static_cast<size_t>(v) * img.width;
     Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width + px0;
+    if (!runs.empty()) {
+      for (const ColumnRun& r : runs) fill_span(out + r.at, src[r.col], r.n, pipe);
+      continue;
+    }
     span(out, contiguous ? src + u0 : src, cols, n, pipe);
   }
 }
@@ -113,6 +142,15 @@ inline bool near_edge(std::int64_t fu, std::int64_t fv) {
   return std::min(static_cast<std::uint32_t>(fu + kEdgeGuard),
                   static_cast<std::uint32_t>(fv + kEdgeGuard)) <
          static_cast<std::uint32_t>(2 * kEdgeGuard);
+}
+
+// From f (a fixed-point coordinate clear of its texel's edge guard), stepping by s: how many
+// pixels, f's own included, stay in f's texel and clear of the guard.
+inline std::int64_t plain_steps(std::int64_t f, std::int64_t s) {
+  const std::int64_t cell = (f >> 32) * (std::int64_t{1} << 32);
+  if (s > 0) return (cell + (std::int64_t{1} << 32) - kEdgeGuard - f + s - 1) / s;
+  if (s < 0) return (f - cell - kEdgeGuard) / -s + 1;
+  return INT64_MAX;
 }
 
 // The source coordinate under the centre of target pixel px on the row whose centres lie at cy,
@@ -184,6 +222,8 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
   const std::int64_t v_period = static_cast<std::int64_t>(d.sh) << 32;
   const Pixel* pixels = img.pixels.data();
   const auto stride = static_cast<std::int64_t>(img.width);
+  // Runs of one texel pay off once a texel covers a few pixels along the row.
+  const bool magnified = std::fabs(inv.a) + std::fabs(inv.b) <= 1.0 / kMinRunPx;
 
   for (int py = py0; py < py1; ++py) {
     const RowMap m{inv, py + 0.5};
@@ -226,12 +266,31 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         span(out + lo, buf.data(), nullptr, n, pipe);
         continue;
       }
+      auto edge_texel = [&](int px) {
+        const int iu = std::min(floor_int(m.u(px)), d.sx + d.sw - 1);
+        const int iv = std::min(floor_int(m.v(px)), d.sy + d.sh - 1);
+        return pixels[iv * stride + iu];
+      };
+      if (magnified) {
+        // Runs of one texel, each blended as a constant fill; a pixel within the guard of an
+        // edge is taken alone, the direct way, as below.
+        for (int i = 0; i < n;) {
+          if (near_edge(fu, fv)) {
+            fill_span(out + lo + i, edge_texel(lo + i), 1, pipe);
+            fu += su, fv += sv, ++i;
+            continue;
+          }
+          const auto k = static_cast<int>(std::min<std::int64_t>(
+              {n - i, plain_steps(fu, su), plain_steps(fv, sv)}));
+          fill_span(out + lo + i, pixels[(fv >> 32) * stride + (fu >> 32)], k, pipe);
+          fu += su * k, fv += sv * k, i += k;
+        }
+        continue;
+      }
       Pixel* row = buf.data();
       for (int i = 0; i < n; ++i) {
         if (near_edge(fu, fv)) [[unlikely]] {
-          const int iu = std::min(floor_int(m.u(lo + i)), d.sx + d.sw - 1);
-          const int iv = std::min(floor_int(m.v(lo + i)), d.sy + d.sh - 1);
-          row[i] = pixels[iv * stride + iu];
+          row[i] = edge_texel(lo + i);
         } else {
           row[i] = pixels[(fv >> 32) * stride + (fu >> 32)];
         }
@@ -257,12 +316,35 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         const std::int64_t wu = ((su % u_period) + u_period) % u_period;
         const std::int64_t wv = ((sv % v_period) + v_period) % v_period;
         const Pixel* base = pixels + static_cast<std::int64_t>(d.sy) * stride + d.sx;
+        auto edge_texel = [&](int px) {
+          const int iu = wrap(floor_int(m.u(px)) - d.sx, d.sw);
+          const int iv = wrap(floor_int(m.v(px)) - d.sy, d.sh);
+          return base[iv * stride + iu];
+        };
+        if (magnified) {
+          // As in the untiled rows; a run never crosses a texel edge, so never a wrap either.
+          auto wrapped = [](std::int64_t f, std::int64_t period) {
+            const std::int64_t x = f % period;
+            return x < 0 ? x + period : x;
+          };
+          Pixel* o = out + px0;
+          for (int i = 0; i < n;) {
+            if (near_edge(fu, fv)) {
+              fill_span(o + i, edge_texel(px0 + i), 1, pipe);
+              fu = wrapped(fu + wu, u_period), fv = wrapped(fv + wv, v_period), ++i;
+              continue;
+            }
+            const auto k = static_cast<int>(std::min<std::int64_t>(
+                {n - i, plain_steps(fu, su), plain_steps(fv, sv)}));
+            fill_span(o + i, base[(fv >> 32) * stride + (fu >> 32)], k, pipe);
+            fu = wrapped(fu + su * k, u_period), fv = wrapped(fv + sv * k, v_period), i += k;
+          }
+          continue;
+        }
         Pixel* row = buf.data();
         for (int i = 0; i < n; ++i) {
           if (near_edge(fu, fv)) [[unlikely]] {
-            const int iu = wrap(floor_int(m.u(px0 + i)) - d.sx, d.sw);
-            const int iv = wrap(floor_int(m.v(px0 + i)) - d.sy, d.sh);
-            row[i] = base[iv * stride + iu];
+            row[i] = edge_texel(px0 + i);
           } else {
             row[i] = base[(fv >> 32) * stride + (fu >> 32)];
           }
