@@ -11,6 +11,10 @@
 
 #include "gfx/raster.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace rt::gfx {
 
 namespace {
@@ -18,6 +22,11 @@ namespace {
 std::vector<int>& column_buffer() {
   static std::vector<int> cols;
   return cols;
+}
+
+std::vector<int>& near_buffer() {
+  static std::vector<int> near;
+  return near;
 }
 
 std::vector<Pixel>& row_buffer() {
@@ -153,6 +162,66 @@ inline std::int64_t plain_steps(std::int64_t f, std::int64_t s) {
   return INT64_MAX;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RT_HAVE_WIDE_SAMPLER 1
+// The texels of a run, eight pixels at a time: pixel i reads the texel under
+// (fu + i * su, fv + i * sv). Each coordinate is kept as its whole part and its
+// fraction in 32-bit lanes, carried by hand, so the sums are the 64-bit ones exactly. Pixels
+// within the edge guard are listed in `near` for the caller to take the direct way. Returns how
+// many pixels were done (a multiple of eight).
+__attribute__((target("avx2"))) int sample_x8(const Pixel* pixels, std::int64_t fu,
+                                              std::int64_t fv, std::int64_t su, std::int64_t sv,
+                                              int stride, int n, Pixel* out,
+                                              std::vector<int>& near) {
+  if (n < 8) return 0;
+  const std::int32_t sign = INT32_MIN;
+  alignas(32) std::int32_t ul[8], uh[8], vl[8], vh[8];
+  for (int k = 0; k < 8; ++k) {
+    const std::int64_t u = fu + k * su, v = fv + k * sv;
+    ul[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(u) ^ 0x80000000u);
+    uh[k] = static_cast<std::int32_t>(u >> 32);
+    vl[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u);
+    vh[k] = static_cast<std::int32_t>(v >> 32);
+  }
+  // Fractions are held offset by 2^31, so signed compares order them as unsigned.
+  __m256i u_lo = _mm256_load_si256(reinterpret_cast<const __m256i*>(ul));
+  __m256i u_hi = _mm256_load_si256(reinterpret_cast<const __m256i*>(uh));
+  __m256i v_lo = _mm256_load_si256(reinterpret_cast<const __m256i*>(vl));
+  __m256i v_hi = _mm256_load_si256(reinterpret_cast<const __m256i*>(vh));
+  const std::int64_t su8 = 8 * su, sv8 = 8 * sv;
+  const __m256i su_lo = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(su8)));
+  const __m256i su_hi = _mm256_set1_epi32(static_cast<std::int32_t>(su8 >> 32));
+  const __m256i sv_lo = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(sv8)));
+  const __m256i sv_hi = _mm256_set1_epi32(static_cast<std::int32_t>(sv8 >> 32));
+  const __m256i guard = _mm256_set1_epi32(static_cast<std::int32_t>(kEdgeGuard));
+  const __m256i guard_top = _mm256_set1_epi32(sign + static_cast<std::int32_t>(2 * kEdgeGuard));
+  const __m256i stride8 = _mm256_set1_epi32(stride);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    // Near an edge: the fraction plus the guard, wrapped, falls below twice the guard.
+    const __m256i near_u = _mm256_cmpgt_epi32(guard_top, _mm256_add_epi32(u_lo, guard));
+    const __m256i near_v = _mm256_cmpgt_epi32(guard_top, _mm256_add_epi32(v_lo, guard));
+    // Loaded one by one: a vector gather is slower than eight plain loads on many processors.
+    alignas(32) std::int32_t offs[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offs),
+                       _mm256_add_epi32(_mm256_mullo_epi32(v_hi, stride8), u_hi));
+    for (int k = 0; k < 8; ++k) out[i + k] = pixels[offs[k]];
+    if (const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(near_u, near_v))))
+        [[unlikely]] {
+      for (int k = 0; k < 8; ++k)
+        if (mask & (1 << k)) near.push_back(i + k);
+    }
+    const __m256i u_next = _mm256_add_epi32(u_lo, su_lo);
+    u_hi = _mm256_sub_epi32(_mm256_add_epi32(u_hi, su_hi), _mm256_cmpgt_epi32(u_lo, u_next));
+    u_lo = u_next;
+    const __m256i v_next = _mm256_add_epi32(v_lo, sv_lo);
+    v_hi = _mm256_sub_epi32(_mm256_add_epi32(v_hi, sv_hi), _mm256_cmpgt_epi32(v_lo, v_next));
+    v_lo = v_next;
+  }
+  return i;
+}
+#endif
+
 // The source coordinate under the centre of target pixel px on the row whose centres lie at cy,
 // computed the one way every test of the span uses, so the span and the samples agree.
 struct RowMap {
@@ -163,20 +232,24 @@ struct RowMap {
 };
 
 // Integer pixels [lo, hi) of [px0, px1) where lo_bound <= base + k * px < hi_bound, from real
-// arithmetic: close to the exact span, which the caller settles pixel by pixel at its two ends.
-void estimate_span(double base, double k, double lo_bound, double hi_bound, int px0, int px1,
-                   int& lo, int& hi) {
-  auto clip = [&](double p) {
-    return static_cast<int>(std::clamp(p, px0 - 1.0, px1 + 1.0));
+// arithmetic (r is 1 / k): within a pixel of the exact span, and widened by one each side so the
+// caller, settling the ends pixel by pixel, always starts on or around it. Called twice a row,
+// so no division and no library ceil.
+void estimate_span(double base, double k, double r, double lo_bound, double hi_bound, int px0,
+                   int px1, int& lo, int& hi) {
+  auto ceil_clipped = [&](double p) {
+    const double c = std::clamp(p, px0 - 2.0, px1 + 2.0);
+    const int i = static_cast<int>(c);
+    return i < c ? i + 1 : i;
   };
   if (k == 0) {
     if (!(base >= lo_bound && base < hi_bound)) hi = lo;
     return;
   }
-  double a = (lo_bound - base) / k, b = (hi_bound - base) / k;
+  double a = (lo_bound - base) * r, b = (hi_bound - base) * r;
   if (k < 0) std::swap(a, b);
-  lo = std::max(lo, clip(std::ceil(a)));
-  hi = std::min(hi, clip(std::ceil(b)));
+  lo = std::max(lo, ceil_clipped(a) - 1);
+  hi = std::min(hi, ceil_clipped(b) + 1);
   if (hi < lo) hi = lo;
 }
 
@@ -224,6 +297,8 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
   const auto stride = static_cast<std::int64_t>(img.width);
   // Runs of one texel pay off once a texel covers a few pixels along the row.
   const bool magnified = std::fabs(inv.a) + std::fabs(inv.b) <= 1.0 / kMinRunPx;
+  const bool wide = wide_vectors();
+  const double ra = inv.a != 0 ? 1 / inv.a : 0, rb = inv.b != 0 ? 1 / inv.b : 0;
 
   for (int py = py0; py < py1; ++py) {
     const RowMap m{inv, py + 0.5};
@@ -234,8 +309,8 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
       // with the same test a pixel-by-pixel walk would make.
       int lo = px0, hi = px1;
       const double u0 = m.u(0), v0 = m.v(0);
-      estimate_span(u0, inv.a, d.sx, u_end, px0, px1, lo, hi);
-      estimate_span(v0, inv.b, d.sy, v_end, px0, px1, lo, hi);
+      estimate_span(u0, inv.a, ra, d.sx, u_end, px0, px1, lo, hi);
+      estimate_span(v0, inv.b, rb, d.sy, v_end, px0, px1, lo, hi);
       auto inside = [&](int px) {
         const double u = m.u(px), v = m.v(px);
         return u >= d.sx && u < u_end && v >= d.sy && v < v_end;
@@ -287,6 +362,22 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         }
         continue;
       }
+#if defined(RT_HAVE_WIDE_SAMPLER)
+      if (wide) {
+        // Eight at a time, the tail one by one, then the guarded pixels again the direct way.
+        Pixel* row = buf.data();
+        std::vector<int>& near = near_buffer();
+        near.clear();
+        for (int i = sample_x8(pixels, fu, fv, su, sv, img.width, n, row, near); i < n; ++i) {
+          const std::int64_t u = fu + i * su, v = fv + i * sv;
+          row[i] = pixels[(v >> 32) * stride + (u >> 32)];
+          if (near_edge(u, v)) near.push_back(i);
+        }
+        for (const int i : near) row[i] = edge_texel(lo + i);
+        span(out + lo, row, nullptr, n, pipe);
+        continue;
+      }
+#endif
       Pixel* row = buf.data();
       for (int i = 0; i < n; ++i) {
         if (near_edge(fu, fv)) [[unlikely]] {

@@ -262,8 +262,11 @@ RT_AVX2 void span_x8(Pixel* dst, const Pixel* src, const int* cols, int n, const
   for (; i + 8 <= n; i += 8) {
     __m256i s;
     if constexpr (Indexed)
-      s = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src),
-                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + i)), 4);
+      // Eight plain loads: a vector gather is slower than these on many processors.
+      s = _mm256_setr_epi32(static_cast<int>(src[cols[i]]), static_cast<int>(src[cols[i + 1]]),
+                            static_cast<int>(src[cols[i + 2]]), static_cast<int>(src[cols[i + 3]]),
+                            static_cast<int>(src[cols[i + 4]]), static_cast<int>(src[cols[i + 5]]),
+                            static_cast<int>(src[cols[i + 6]]), static_cast<int>(src[cols[i + 7]]));
     else
       s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     if constexpr (M == BlendMode::Normal) {
@@ -280,10 +283,18 @@ RT_AVX2 void span_x8(Pixel* dst, const Pixel* src, const int* cols, int n, const
     _mm256_storeu_si256(out, blend_x8<M>(_mm256_loadu_si256(out), s));
   }
   if (i < n) {
-    if constexpr (Indexed)
+    if constexpr (Indexed) {
       span_t<M, Tint, false, true>(dst + i, src, cols + i, n - i, p);
-    else
-      span_t<M, Tint, false, false>(dst + i, src + i, nullptr, n - i, p);
+    } else {
+      // The row's last few pixels go through the same eight-wide loop from a copy (every pixel
+      // is blended on its own, so the padding changes nothing): rows end at every width.
+      Pixel d8[8] = {}, s8[8] = {};
+      const int rest = n - i;
+      std::copy(dst + i, dst + n, d8);
+      std::copy(src + i, src + n, s8);
+      span_x8<M, Tint, false>(d8, s8, nullptr, 8, p);
+      std::copy(d8, d8 + rest, dst + i);
+    }
   }
 }
 
@@ -336,6 +347,14 @@ bool set_wide_vectors(bool allowed) {
   return has_avx2();
 #else
   (void)allowed;
+  return false;
+#endif
+}
+
+bool wide_vectors() {
+#if defined(RT_HAVE_WIDE)
+  return has_avx2();
+#else
   return false;
 #endif
 }

@@ -93,6 +93,8 @@ SpanFn span_function(const Pipe& p, bool indexed);
 /// Allows or forbids the 8-wide AVX2 loops (tests compare them with the 4-wide ones); returns
 /// whether they are now in use.
 bool set_wide_vectors(bool allowed);
+/// Whether the 8-wide AVX2 loops are in use (the processor has them and tests allow them).
+bool wide_vectors();
 /// Blends n source pixels onto dst. With cols the source of pixel i is src[cols[i]], else src[i].
 void blend_span(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p);
 /// Blends one source pixel onto n destination pixels.
