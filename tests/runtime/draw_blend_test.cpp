@@ -156,6 +156,44 @@ TEST_F(DrawBlend, FilledRowsMatchOnePixelBlendsExactly) {
   rt::gfx::set_wide_vectors(true);
 }
 
+// A draw whose tint is clear is skipped where it can change nothing; in every mode and shader the
+// picture must still be what blending each pixel gives (Multiply darkens whatever the alpha).
+TEST_F(DrawBlend, ClearTintDrawsMatchOnePixelBlends) {
+  rt::Image src(9, 5), under(12, 8);
+  for (size_t i = 0; i < src.pixels.size(); ++i)
+    src.pixels[i] = rgba(static_cast<int>(i * 29) & 255, 200, static_cast<int>(i * 7) & 255,
+                         i % 3 ? 255 : 90);
+  for (size_t i = 0; i < under.pixels.size(); ++i)
+    under.pixels[i] = rgba(static_cast<int>(i * 13) & 255, 60, 250, 200);
+  const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract,
+                             BlendMode::Multiply, BlendMode::Max};
+  const rt::Shader shaders[] = {rt::Shader::None, rt::Shader::FlatColour, rt::Shader::Colourise};
+  for (const BlendMode mode : modes)
+    for (const rt::Shader shader : shaders) {
+      rt::gfx::Pipe p;
+      p.mode = mode;
+      p.shader = shader;
+      p.tint = true;
+      p.tr = 90, p.tg = 255, p.tb = 30, p.ta = 0;
+      p.ur = 250, p.ug = 10, p.ub = 10, p.intensity = 128;
+      rt::gfx::ImageDraw d;
+      d.image = &src;
+      d.sw = src.width, d.sh = src.height;
+      d.place = rt::gfx::translation(2, 1);
+      rt::Image out = under;
+      rt::gfx::draw_image_to(out, rt::gfx::Affine{}, d, p);
+      for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+          const bool on = x >= 2 && x < 2 + src.width && y >= 1 && y < 1 + src.height;
+          const rt::Pixel want =
+              on ? rt::gfx::blend_pixel(under.at(x, y), src.at(x - 2, y - 1), p) : under.at(x, y);
+          ASSERT_EQ(describe(out.at(x, y)), describe(want))
+              << "mode " << static_cast<int>(mode) << ", shader " << static_cast<int>(shader)
+              << ", pixel (" << x << "," << y << ")";
+        }
+    }
+}
+
 TEST_F(DrawBlend, AlphaIsClampedToZeroAndOne) {
   const rt::Sprite s = sprite_from("sBlendSolid", {rt::Image(2, 2, rgba(0, 255, 0, 255))});
   struct Case {

@@ -478,6 +478,7 @@ Image outlined(const ImageDraw& d, Colour c) {
 
 void draw_image_to(Image& dst, const Affine& to_pixels, const ImageDraw& d, const Pipe& pipe) {
   if (!d.image || d.sw <= 0 || d.sh <= 0 || dst.empty()) return;
+  if (pipe_changes_nothing(pipe)) return;
   if (d.sx < 0 || d.sy < 0 || d.sx + d.sw > d.image->width || d.sy + d.sh > d.image->height) return;
   // Drawing a surface onto itself reads what it writes; work from a copy.
   if (d.image == &dst) {

@@ -351,6 +351,12 @@ bool set_wide_vectors(bool allowed) {
 #endif
 }
 
+bool pipe_changes_nothing(const Pipe& p) {
+  // Shaders keep the source's alpha, so a clear tint stays clear through them. Multiply darkens
+  // by the source's colour whatever its alpha.
+  return p.tint && p.ta == 0 && p.mode != BlendMode::Multiply;
+}
+
 bool wide_vectors() {
 #if defined(RT_HAVE_WIDE)
   return has_avx2();

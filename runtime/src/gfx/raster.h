@@ -86,6 +86,10 @@ struct Pipe {
 /// A pipe for the current blend mode and shader, tinted by colour and alpha.
 Pipe make_pipe(Colour tint, double alpha);
 
+/// True when the pipe leaves every destination pixel as it was, whatever the source: a tint of
+/// alpha 0 in a mode that scales the source by its alpha (a fade's first frame, a light at 0).
+bool pipe_changes_nothing(const Pipe& p);
+
 /// A row blender for one pipe: dst[i] = blend(dst[i], cols ? src[cols[i]] : src[i]), i < n.
 using SpanFn = void (*)(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p);
 /// The row blender for a pipe (pick it once per draw, then call it per row).
