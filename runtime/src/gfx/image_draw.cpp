@@ -264,22 +264,79 @@ void sample_row_exact(const RowMap& m, const ImageDraw& d, int px0, int px1, Pix
   }
 }
 
-void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe) {
+// Where a rotated or sheared rectangle lands on a target: its box of rows and columns, and per row
+// the run of pixels whose centres map inside it. A draw finds its runs here, and so does a cover
+// (below), so the two agree pixel for pixel.
+struct RowSpans {
   Affine inv;
-  if (!invert(t, inv)) return;
-  const Image& img = *d.image;
-  int px0 = 0, px1 = dst.width, py0 = 0, py1 = dst.height;
-  if (!d.tiled) {
-    double xs[4], ys[4];
-    t.apply(d.sx, d.sy, xs[0], ys[0]);
-    t.apply(d.sx + d.sw, d.sy, xs[1], ys[1]);
-    t.apply(d.sx, d.sy + d.sh, xs[2], ys[2]);
-    t.apply(d.sx + d.sw, d.sy + d.sh, xs[3], ys[3]);
-    centre_range(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), dst.width, px0, px1);
-    centre_range(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), dst.height, py0,
-                 py1);
+  double ra = 0, rb = 0;  // 1 / inv.a, 1 / inv.b (0 where those are 0)
+  int sx = 0, sy = 0;
+  double u_end = 0, v_end = 0;
+  int px0 = 0, px1 = 0, py0 = 0, py1 = 0;
+
+  // False when nothing lands (or the transform is singular). Tiled draws cover the whole target.
+  bool place(const Image& dst, const Affine& t, const ImageDraw& d) {
+    if (!invert(t, inv)) return false;
+    ra = inv.a != 0 ? 1 / inv.a : 0;
+    rb = inv.b != 0 ? 1 / inv.b : 0;
+    sx = d.sx, sy = d.sy;
+    u_end = d.sx + d.sw, v_end = d.sy + d.sh;
+    px0 = 0, px1 = dst.width, py0 = 0, py1 = dst.height;
+    if (!d.tiled) {
+      double xs[4], ys[4];
+      t.apply(d.sx, d.sy, xs[0], ys[0]);
+      t.apply(d.sx + d.sw, d.sy, xs[1], ys[1]);
+      t.apply(d.sx, d.sy + d.sh, xs[2], ys[2]);
+      t.apply(d.sx + d.sw, d.sy + d.sh, xs[3], ys[3]);
+      centre_range(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), dst.width, px0,
+                   px1);
+      centre_range(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), dst.height, py0,
+                   py1);
+    }
+    return px0 < px1 && py0 < py1;
   }
-  if (px0 >= px1 || py0 >= py1) return;
+
+  // The pixels of row py whose centres map inside the source rectangle: an unbroken run, as each
+  // coordinate moves one way along the row. Solve the four edges, then settle the ends with the
+  // same test a pixel-by-pixel walk would make.
+  void row(int py, int& lo, int& hi) const {
+    lo = hi = px0;
+    if (py < py0 || py >= py1) return;
+    const RowMap m{inv, py + 0.5};
+    hi = px1;
+    estimate_span(m.u(0), inv.a, ra, sx, u_end, px0, px1, lo, hi);
+    estimate_span(m.v(0), inv.b, rb, sy, v_end, px0, px1, lo, hi);
+    auto inside = [&](int px) {
+      const double u = m.u(px), v = m.v(px);
+      return u >= sx && u < u_end && v >= sy && v < v_end;
+    };
+    while (lo > px0 && inside(lo - 1)) --lo;
+    while (lo < hi && !inside(lo)) ++lo;
+    while (hi < px1 && inside(hi)) ++hi;
+    while (hi > lo && !inside(hi - 1)) --hi;
+  }
+};
+
+// A solid rotated image about to be drawn over what is drawn now (a ring over its own offset
+// copies): until it is, draws onto its target leave out the pixels it will cover.
+struct Cover {
+  const Image* target = nullptr;
+  RowSpans rows;
+  long left_out = 0;  // pixels not drawn because of a cover, since the start (tests)
+};
+
+Cover& cover() {
+  static Cover c;
+  return c;
+}
+
+void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe) {
+  RowSpans spans;
+  if (!spans.place(dst, t, d)) return;
+  const Affine& inv = spans.inv;
+  const Image& img = *d.image;
+  const int px0 = spans.px0, px1 = spans.px1, py0 = spans.py0, py1 = spans.py1;
+  const Cover* cv = cover().target == &dst && !d.tiled ? &cover() : nullptr;
   std::vector<Pixel>& buf = row_buffer();
   if (buf.size() < static_cast<size_t>(px1 - px0)) buf.resize(static_cast<size_t>(px1 - px0));
   const SpanFn span = span_function(pipe, false);
@@ -298,27 +355,13 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
   // Runs of one texel pay off once a texel covers a few pixels along the row.
   const bool magnified = std::fabs(inv.a) + std::fabs(inv.b) <= 1.0 / kMinRunPx;
   const bool wide = wide_vectors();
-  const double ra = inv.a != 0 ? 1 / inv.a : 0, rb = inv.b != 0 ? 1 / inv.b : 0;
 
   for (int py = py0; py < py1; ++py) {
     const RowMap m{inv, py + 0.5};
     Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width;
     if (!d.tiled) {
-      // The pixels whose centres map inside the source rectangle: an unbroken run, as each
-      // coordinate moves one way along the row. Solve the four edges, then settle the ends
-      // with the same test a pixel-by-pixel walk would make.
-      int lo = px0, hi = px1;
-      const double u0 = m.u(0), v0 = m.v(0);
-      estimate_span(u0, inv.a, ra, d.sx, u_end, px0, px1, lo, hi);
-      estimate_span(v0, inv.b, rb, d.sy, v_end, px0, px1, lo, hi);
-      auto inside = [&](int px) {
-        const double u = m.u(px), v = m.v(px);
-        return u >= d.sx && u < u_end && v >= d.sy && v < v_end;
-      };
-      while (lo > px0 && inside(lo - 1)) --lo;
-      while (lo < hi && !inside(lo)) ++lo;
-      while (hi < px1 && inside(hi)) ++hi;
-      while (hi > lo && !inside(hi - 1)) --hi;
+      int lo, hi;
+      spans.row(py, lo, hi);
       const int n = hi - lo;
       if (n <= 0) continue;
       // Both ends are inside in real arithmetic; keep them inside in fixed point too, so the
@@ -331,64 +374,85 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         if (last < flo) f += flo - last;
         return f >= flo && f < fhi;
       };
+      // A run narrower than the drift of its own steps (a hair of a texel) is held in by hand.
+      bool held = false;
       if (!settle(fu, su, u_lo, u_hi) || !settle(fv, sv, v_lo, v_hi)) {
-        // A run narrower than the drift of its own steps (a hair of a texel): held in by hand.
+        held = true;
         fu = static_cast<std::int64_t>(m.u(lo) * kFixedOne);
         fv = static_cast<std::int64_t>(m.v(lo) * kFixedOne);
-        for (int i = 0; i < n; ++i, fu += su, fv += sv)
-          buf[static_cast<size_t>(i)] = pixels[(std::clamp(fv, v_lo, v_hi - 1) >> 32) * stride +
-                                               (std::clamp(fu, u_lo, u_hi - 1) >> 32)];
-        span(out + lo, buf.data(), nullptr, n, pipe);
-        continue;
       }
       auto edge_texel = [&](int px) {
         const int iu = std::min(floor_int(m.u(px)), d.sx + d.sw - 1);
         const int iv = std::min(floor_int(m.v(px)), d.sy + d.sh - 1);
         return pixels[iv * stride + iu];
       };
-      if (magnified) {
-        // Runs of one texel, each blended as a constant fill; a pixel within the guard of an
-        // edge is taken alone, the direct way, as below.
-        for (int i = 0; i < n;) {
-          if (near_edge(fu, fv)) {
-            fill_span(out + lo + i, edge_texel(lo + i), 1, pipe);
-            fu += su, fv += sv, ++i;
-            continue;
-          }
-          const auto k = static_cast<int>(std::min<std::int64_t>(
-              {n - i, plain_steps(fu, su), plain_steps(fv, sv)}));
-          fill_span(out + lo + i, pixels[(fv >> 32) * stride + (fu >> 32)], k, pipe);
-          fu += su * k, fv += sv * k, i += k;
-        }
-        continue;
-      }
-#if defined(RT_HAVE_WIDE_SAMPLER)
-      if (wide) {
-        // Eight at a time, the tail one by one, then the guarded pixels again the direct way.
+      // Pixels [i0, i1) of the run, stepped from the run's own start, so a run drawn in two
+      // parts (around a cover) reads the texels the whole run would.
+      auto draw_part = [&](int i0, int i1) {
+        if (i1 <= i0) return;
+        const int k = i1 - i0;
+        std::int64_t pu = fu + i0 * su, pv = fv + i0 * sv;
+        Pixel* o = out + lo + i0;
         Pixel* row = buf.data();
-        std::vector<int>& near = near_buffer();
-        near.clear();
-        for (int i = sample_x8(pixels, fu, fv, su, sv, img.width, n, row, near); i < n; ++i) {
-          const std::int64_t u = fu + i * su, v = fv + i * sv;
-          row[i] = pixels[(v >> 32) * stride + (u >> 32)];
-          if (near_edge(u, v)) near.push_back(i);
+        if (held) {
+          for (int i = 0; i < k; ++i, pu += su, pv += sv)
+            row[i] = pixels[(std::clamp(pv, v_lo, v_hi - 1) >> 32) * stride +
+                            (std::clamp(pu, u_lo, u_hi - 1) >> 32)];
+          span(o, row, nullptr, k, pipe);
+          return;
         }
-        for (const int i : near) row[i] = edge_texel(lo + i);
-        span(out + lo, row, nullptr, n, pipe);
-        continue;
-      }
+        if (magnified) {
+          // Runs of one texel, each blended as a constant fill; a pixel within the guard of an
+          // edge is taken alone, the direct way, as below.
+          for (int i = 0; i < k;) {
+            if (near_edge(pu, pv)) {
+              fill_span(o + i, edge_texel(lo + i0 + i), 1, pipe);
+              pu += su, pv += sv, ++i;
+              continue;
+            }
+            const auto r = static_cast<int>(std::min<std::int64_t>(
+                {k - i, plain_steps(pu, su), plain_steps(pv, sv)}));
+            fill_span(o + i, pixels[(pv >> 32) * stride + (pu >> 32)], r, pipe);
+            pu += su * r, pv += sv * r, i += r;
+          }
+          return;
+        }
+#if defined(RT_HAVE_WIDE_SAMPLER)
+        if (wide) {
+          // Eight at a time, the tail one by one, then the guarded pixels again the direct way.
+          std::vector<int>& near = near_buffer();
+          near.clear();
+          for (int i = sample_x8(pixels, pu, pv, su, sv, img.width, k, row, near); i < k; ++i) {
+            const std::int64_t u = pu + i * su, v = pv + i * sv;
+            row[i] = pixels[(v >> 32) * stride + (u >> 32)];
+            if (near_edge(u, v)) near.push_back(i);
+          }
+          for (const int i : near) row[i] = edge_texel(lo + i0 + i);
+          span(o, row, nullptr, k, pipe);
+          return;
+        }
 #endif
-      Pixel* row = buf.data();
-      for (int i = 0; i < n; ++i) {
-        if (near_edge(fu, fv)) [[unlikely]] {
-          row[i] = edge_texel(lo + i);
-        } else {
-          row[i] = pixels[(fv >> 32) * stride + (fu >> 32)];
+        for (int i = 0; i < k; ++i) {
+          if (near_edge(pu, pv)) [[unlikely]] {
+            row[i] = edge_texel(lo + i0 + i);
+          } else {
+            row[i] = pixels[(pv >> 32) * stride + (pu >> 32)];
+          }
+          pu += su;
+          pv += sv;
         }
-        fu += su;
-        fv += sv;
+        span(o, row, nullptr, k, pipe);
+      };
+      int c0 = hi, c1 = hi;  // the part of the run a cover will draw over: none by default
+      if (cv) {
+        cv->rows.row(py, c0, c1);
+        c0 = std::clamp(c0, lo, hi);
+        c1 = std::clamp(c1, lo, hi);
+        if (c0 >= c1) c0 = c1 = hi;
+        cover().left_out += c1 - c0;
       }
-      span(out + lo, row, nullptr, n, pipe);
+      draw_part(0, c0 - lo);
+      draw_part(c1 - lo, n);
     } else {
       const int n = px1 - px0;
       const double ua = m.u(px0) - d.sx, va = m.v(px0) - d.sy;
@@ -519,6 +583,39 @@ void draw_image(const ImageDraw& d) {
     }
   }
   draw_image_to(*target->image, current_transform(), d, pipe);
+}
+
+void cover_begin(const ImageDraw& d) {
+  cover_end();
+  const Target* target = current_target();
+  if (!target || !target->image || !d.image || d.tiled || d.sw <= 0 || d.sh <= 0) return;
+  const Image& img = *d.image;
+  if (d.sx < 0 || d.sy < 0 || d.sx + d.sw > img.width || d.sy + d.sh > img.height) return;
+  // Only an opaque draw in the normal mode replaces every pixel it lands on; every shader but
+  // the outline keeps the source's alpha.
+  const DrawState& st = state();
+  if (st.blend != BlendMode::Normal || st.shader == Shader::Outline || alpha_byte(d.alpha) != 255)
+    return;
+  std::uint32_t all = 0xFFFFFFFFu;
+  for (int y = d.sy; y < d.sy + d.sh; ++y) {
+    const Pixel* row = img.pixels.data() + static_cast<size_t>(y) * img.width + d.sx;
+    for (int x = 0; x < d.sw; ++x) all &= row[x];
+  }
+  if ((all >> 24) != 255) return;
+  const Affine t = snapped(compose(current_transform(), d.place));
+  // Straight draws end their runs a hair short at times; only rotated covers are exact.
+  if (!finite(t) || (t.b == 0 && t.c == 0)) return;
+  Cover& c = cover();
+  if (!c.rows.place(*target->image, t, d)) return;
+  c.target = target->image;
+}
+
+void cover_end() {
+  cover().target = nullptr;
+}
+
+long cover_pixels_left_out() {
+  return cover().left_out;
 }
 
 }  // namespace rt::gfx

@@ -122,6 +122,16 @@ void draw_image(const ImageDraw& d);
 /// Draws onto an explicit image with an explicit pixel transform.
 void draw_image_to(Image& dst, const Affine& to_pixels, const ImageDraw& d, const Pipe& pipe);
 
+/// Until cover_end, rotated draws onto the current target leave out the pixels that d will
+/// cover when it is drawn next: only when d's rectangle is solid throughout, at full alpha in the
+/// normal blend mode and itself rotated or sheared (else nothing is left out). The caller draws d
+/// straight after cover_end, on the same target with the same transform.
+void cover_begin(const ImageDraw& d);
+/// Draws after this are drawn whole (also when a target is pushed or popped).
+void cover_end();
+/// Pixels left out because of covers since the start (tests).
+long cover_pixels_left_out();
+
 // --- Primitives -------------------------------------------------------------------------------
 
 struct Vertex {
