@@ -4,10 +4,15 @@
 // the point (px + 0.5, py + 0.5) mapped back into the image. Axis-aligned transforms (any
 // scale, mirrored or not) take a path that works out the source column of each target column
 // once. Rotated and sheared ones solve, per target row, the run of pixels whose centres land in
-// the source rectangle, then step the source position across it in fixed point.
+// the source rectangle, then step the source position across it in fixed point. Either way a
+// magnified image (a texel over several pixels of a row) is drawn as runs of one texel, each a
+// constant fill, and a cover (a solid turned frame announced as drawn next, on top) lets the
+// draws before it leave out the pixels it will replace. Every path gives the same bytes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "gfx/raster.h"
 
@@ -321,8 +326,18 @@ struct RowSpans {
 // copies): until it is, draws onto its target leave out the pixels it will cover.
 struct Cover {
   const Image* target = nullptr;
-  RowSpans rows;
+  int py0 = 0;
+  std::vector<std::pair<int, int>> rows;  // the run of each row from py0 on, worked out once
   long left_out = 0;  // pixels not drawn because of a cover, since the start (tests)
+
+  void row(int py, int& lo, int& hi) const {
+    const auto i = static_cast<size_t>(py - py0);
+    if (py < py0 || i >= rows.size()) {
+      lo = hi = 0;
+      return;
+    }
+    lo = rows[i].first, hi = rows[i].second;
+  }
 };
 
 Cover& cover() {
@@ -445,7 +460,7 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
       };
       int c0 = hi, c1 = hi;  // the part of the run a cover will draw over: none by default
       if (cv) {
-        cv->rows.row(py, c0, c1);
+        cv->row(py, c0, c1);
         c0 = std::clamp(c0, lo, hi);
         c1 = std::clamp(c1, lo, hi);
         if (c0 >= c1) c0 = c1 = hi;
@@ -605,8 +620,15 @@ void cover_begin(const ImageDraw& d) {
   const Affine t = snapped(compose(current_transform(), d.place));
   // Straight draws end their runs a hair short at times; only rotated covers are exact.
   if (!finite(t) || (t.b == 0 && t.c == 0)) return;
+  RowSpans spans;
+  if (!spans.place(*target->image, t, d)) return;
   Cover& c = cover();
-  if (!c.rows.place(*target->image, t, d)) return;
+  c.py0 = spans.py0;
+  c.rows.resize(static_cast<size_t>(spans.py1 - spans.py0));
+  for (int py = spans.py0; py < spans.py1; ++py) {
+    auto& [lo, hi] = c.rows[static_cast<size_t>(py - spans.py0)];
+    spans.row(py, lo, hi);
+  }
   c.target = target->image;
 }
 
