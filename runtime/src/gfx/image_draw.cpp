@@ -126,7 +126,13 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
         runs.push_back({i, 1, cols[i]});
     }
   }
-  const SpanFn span = span_function(pipe, cols != nullptr);
+  const SpanFn span = span_function(pipe, false);
+  // Scaled rows read their texels through the columns into one row of source pixels, kept for
+  // the target rows after it that show the same source row (every row but one of each texel's
+  // height when magnified), then blended as a straight row.
+  std::vector<Pixel>& expanded = row_buffer();
+  if (cols && expanded.size() < static_cast<size_t>(n)) expanded.resize(static_cast<size_t>(n));
+  int expanded_row = -1;
   // Unscaled rows step one texel row per target row; no division per row then.
   const int row_step = d.tiled ? 0 : t.d == 1 ? 1 : t.d == -1 ? -1 : 0;
   const int v0 = source_row(py0);
@@ -139,7 +145,15 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
       for (const ColumnRun& r : runs) fill_span(out + r.at, src[r.col], r.n, pipe);
       continue;
     }
-    span(out, contiguous ? src + u0 : src, cols, n, pipe);
+    if (cols) {
+      if (v != expanded_row) {
+        for (int i = 0; i < n; ++i) expanded[static_cast<size_t>(i)] = src[cols[i]];
+        expanded_row = v;
+      }
+      span(out, expanded.data(), nullptr, n, pipe);
+      continue;
+    }
+    span(out, src + u0, nullptr, n, pipe);
   }
 }
 
