@@ -130,8 +130,12 @@ void oRingBG::on_step() {
 
 void oRingBG::on_draw() {
   const double sx = image_xscale, sy = image_yscale, ang = image_angle;
+  // The ring itself goes over its two faint copies: at full alpha they need drawing only where
+  // it doesn't reach (most of a ring's pixels, several times a frame behind the title and menus).
+  if (image_alpha >= 1) rt::draw_cover_begin(sprite_index, image_index, x, y, sx, sy, ang);
   rt::draw_sprite_ext(sprite_index, image_index, x + 10, y + 10, sx, sy, ang, rt::c_white, 0.5);
   rt::draw_sprite_ext(sprite_index, image_index, x - 10, y - 10, sx, sy, ang, rt::c_white, 0.25);
+  rt::draw_cover_end();
   draw_self();
   rt::draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, ang - 20, rt::c_black, 0.4);
   rt::draw_sprite_ext(sRingBGLight, image_index, x, y, sx, sy, ang - 180, rt::c_white,

@@ -126,8 +126,28 @@ void colourise(Image& img, Colour tint, double intensity) {
   // value (a clear pixel, key 0, is never looked up), so most pixels are one lookup.
   constexpr int kTableBits = 12;
   std::array<Pixel, 1u << kTableBits> keys{}, answers{};
-  for (Pixel& p : img.pixels) {
+  // The layer is drawn into a clear full-view surface, mostly left clear, and what is drawn comes
+  // in runs of one colour: clear stretches are passed eight pixels at a time, and a pixel like
+  // the one before takes its answer.
+  Pixel* px = img.pixels.data();
+  const size_t n = img.pixels.size();
+  Pixel last = 0, last_answer = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if ((i & 7) == 0 && i + 8 <= n) {
+      Pixel any = 0;
+      for (size_t k = 0; k < 8; ++k) any |= px[i + k];
+      if ((any >> 24) == 0) {
+        i += 7;
+        continue;
+      }
+    }
+    Pixel& p = px[i];
     if (pixel_alpha(p) == 0) continue;
+    if (p == last) {
+      p = last_answer;
+      continue;
+    }
+    last = p;
     const size_t slot = (p * 2654435761u) >> (32 - kTableBits);
     if (keys[slot] != p) {
       const double r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
@@ -139,7 +159,7 @@ void colourise(Image& img, Colour tint, double intensity) {
       keys[slot] = p;
       answers[slot] = make_pixel(make_colour_rgb(nr, ng, nb), pixel_alpha(p));
     }
-    p = answers[slot];
+    p = last_answer = answers[slot];
   }
 }
 

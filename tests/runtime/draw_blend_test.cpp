@@ -1,5 +1,6 @@
 // Blend modes, alpha clamping and the CPU shaders, on single pixels and whole rows.
 #include <cmath>
+#include <vector>
 
 #include "runtime/draw.h"
 #include "runtime/src/gfx/context.h"
@@ -118,6 +119,79 @@ TEST_F(DrawBlend, ModesOnPixelsAgreeOnEveryPath) {
       rt::surface_free(white);
     }
   rt::gfx::set_wide_vectors(true);
+}
+
+// A constant source over a row (translucent rectangles, full-view colour layers) blends in
+// vector lanes; every byte must be what the one-pixel blend gives, in every mode, for sources
+// from clear to opaque and a row of varied destinations, loop tails included.
+TEST_F(DrawBlend, FilledRowsMatchOnePixelBlendsExactly) {
+  constexpr int kW = 45;  // 8 + 8 + ... with a tail of 5: the wide, the 4-wide and the scalar loops
+  const rt::Pixel sources[] = {rgba(255, 0, 0, 0),     rgba(90, 200, 10, 1),
+                               rgba(255, 128, 3, 128), rgba(7, 77, 177, 254),
+                               rgba(20, 40, 60, 255)};
+  const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract,
+                             BlendMode::Multiply, BlendMode::Max};
+  std::vector<rt::Pixel> under(kW);
+  for (int i = 0; i < kW; ++i)
+    under[static_cast<size_t>(i)] = rgba((i * 37) & 255, (i * 91) & 255, 255 - i * 5, (i * 53) & 255);
+  for (const bool wide : {true, false}) {
+    const bool is_wide = rt::gfx::set_wide_vectors(wide);
+    for (const BlendMode mode : modes)
+      for (const rt::Pixel src : sources)
+        for (const bool tinted : {false, true}) {
+          rt::gfx::Pipe p;
+          p.mode = mode;
+          p.tint = tinted;
+          if (tinted) p.tr = 200, p.tg = 90, p.tb = 255, p.ta = 170;
+          std::vector<rt::Pixel> row = under;
+          rt::gfx::fill_span(row.data(), src, kW, p);
+          for (int i = 0; i < kW; ++i)
+            ASSERT_EQ(describe(row[static_cast<size_t>(i)]),
+                      describe(rt::gfx::blend_pixel(under[static_cast<size_t>(i)], src, p)))
+                << "mode " << static_cast<int>(mode) << ", source " << describe(src)
+                << (tinted ? " tinted" : "") << (is_wide ? " (8-wide)" : " (4-wide)")
+                << ", pixel " << i;
+        }
+  }
+  rt::gfx::set_wide_vectors(true);
+}
+
+// A draw whose tint is clear is skipped where it can change nothing; in every mode and shader the
+// picture must still be what blending each pixel gives (Multiply darkens whatever the alpha).
+TEST_F(DrawBlend, ClearTintDrawsMatchOnePixelBlends) {
+  rt::Image src(9, 5), under(12, 8);
+  for (size_t i = 0; i < src.pixels.size(); ++i)
+    src.pixels[i] = rgba(static_cast<int>(i * 29) & 255, 200, static_cast<int>(i * 7) & 255,
+                         i % 3 ? 255 : 90);
+  for (size_t i = 0; i < under.pixels.size(); ++i)
+    under.pixels[i] = rgba(static_cast<int>(i * 13) & 255, 60, 250, 200);
+  const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Subtract,
+                             BlendMode::Multiply, BlendMode::Max};
+  const rt::Shader shaders[] = {rt::Shader::None, rt::Shader::FlatColour, rt::Shader::Colourise};
+  for (const BlendMode mode : modes)
+    for (const rt::Shader shader : shaders) {
+      rt::gfx::Pipe p;
+      p.mode = mode;
+      p.shader = shader;
+      p.tint = true;
+      p.tr = 90, p.tg = 255, p.tb = 30, p.ta = 0;
+      p.ur = 250, p.ug = 10, p.ub = 10, p.intensity = 128;
+      rt::gfx::ImageDraw d;
+      d.image = &src;
+      d.sw = src.width, d.sh = src.height;
+      d.place = rt::gfx::translation(2, 1);
+      rt::Image out = under;
+      rt::gfx::draw_image_to(out, rt::gfx::Affine{}, d, p);
+      for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+          const bool on = x >= 2 && x < 2 + src.width && y >= 1 && y < 1 + src.height;
+          const rt::Pixel want =
+              on ? rt::gfx::blend_pixel(under.at(x, y), src.at(x - 2, y - 1), p) : under.at(x, y);
+          ASSERT_EQ(describe(out.at(x, y)), describe(want))
+              << "mode " << static_cast<int>(mode) << ", shader " << static_cast<int>(shader)
+              << ", pixel (" << x << "," << y << ")";
+        }
+    }
 }
 
 TEST_F(DrawBlend, AlphaIsClampedToZeroAndOne) {

@@ -155,8 +155,25 @@ const RotatedCase kRotatedCases[] = {
     {.name = "blend_multiply", .angle = 63, .xscale = 2, .yscale = 2,
      .mode = rt::BlendMode::Multiply, .alpha = 200},
     {.name = "blend_max", .angle = 63, .xscale = 2, .yscale = 2, .mode = rt::BlendMode::Max},
+    // Centres on texel edges exactly, rows apart: the guard's pixels in every eight-wide group.
+    {.name = "edge_centres_sheared", .angle = 90, .xscale = 3, .yscale = 3, .shear = 0.5},
     {.name = "tiled_add_alpha", .angle = 15, .xscale = 1, .yscale = 1, .tiled = true,
      .mode = rt::BlendMode::Add, .alpha = 90},
+    // Magnified: a texel covers several pixels along a row, so rows are drawn as runs of one
+    // texel each.
+    {.name = "magnified_just_enough", .angle = 8, .xscale = 4.3, .yscale = 4.3},
+    {.name = "magnified_mirrored", .angle = 133, .xscale = -11, .yscale = 6},
+    {.name = "magnified_sheared", .angle = 21, .xscale = 9, .yscale = 9, .shear = 0.4},
+    {.name = "magnified_huge", .angle = 77.7, .xscale = 140, .yscale = 140, .x = 40, .y = 170},
+    {.name = "magnified_alpha_tinted", .angle = 300, .xscale = 8, .yscale = 8, .alpha = 77,
+     .tint = 0xFF20C0A0u},
+    {.name = "magnified_multiply", .angle = 50, .xscale = 12, .yscale = 12,
+     .mode = rt::BlendMode::Multiply, .alpha = 150},
+    {.name = "magnified_subtract", .angle = 50, .xscale = 12, .yscale = 12,
+     .mode = rt::BlendMode::Subtract},
+    {.name = "magnified_tiled", .angle = 161, .xscale = -7, .yscale = 10, .tiled = true},
+    {.name = "magnified_tiled_source_rect", .angle = 35, .xscale = 5, .yscale = 5, .tiled = true,
+     .sx = 20, .sy = 2, .sw = 3, .sh = 2, .mode = rt::BlendMode::Max, .alpha = 200},
 };
 
 // Every texel different, with alpha from clear to opaque, so a texel off by one shows.
@@ -213,33 +230,48 @@ TEST_P(RotatedDraw, MatchesPixelByPixelReference) {
   ASSERT_FALSE(t.b == 0 && t.c == 0) << "case is axis-aligned";
   const Pipe pipe = pipe_for(c);
 
-  Image expected = make_backdrop(), actual = make_backdrop();
+  Image expected = make_backdrop();
   const Image backdrop = make_backdrop();
   reference_draw(expected, t, d, pipe);
-  rt::gfx::draw_image_to(actual, Affine{}, d, pipe);
-
   Affine inv;
   ASSERT_TRUE(rt::gfx::invert(t, inv));
   constexpr double kEdgeTexels = 0.001;
-  int differing = 0, covered = 0;
-  for (int py = 0; py < actual.height; ++py)
-    for (int px = 0; px < actual.width; ++px) {
-      if (expected.at(px, py) != backdrop.at(px, py)) ++covered;
-      if (actual.at(px, py) == expected.at(px, py)) continue;
-      ++differing;
-      double u, v;
-      inv.apply(px + 0.5, py + 0.5, u, v);
-      EXPECT_LT(std::min(edge_distance(u), edge_distance(v)), kEdgeTexels)
-          << "pixel (" << px << "," << py << ") maps to texel (" << u << "," << v
-          << "), away from any edge";
-      if (::testing::Test::HasFailure()) return;
+  // Where the processor has AVX2, rows are sampled eight pixels at a time: that picture must be
+  // the plain loop's, byte for byte, edge pixels included.
+  Image plain;
+  for (const bool wide : {false, true}) {
+    const bool is_wide = rt::gfx::set_wide_vectors(wide);
+    if (wide && !is_wide) break;  // no AVX2: the plain loop was the one to check
+    Image actual = make_backdrop();
+    rt::gfx::draw_image_to(actual, Affine{}, d, pipe);
+    rt::gfx::set_wide_vectors(true);
+    if (is_wide) {
+      int unlike = 0;
+      for (size_t i = 0; i < actual.pixels.size(); ++i) unlike += actual.pixels[i] != plain.pixels[i];
+      EXPECT_EQ(unlike, 0) << "pixels where the 8-wide sampling differs from the plain loop";
+    } else {
+      plain = actual;
     }
-  if (c.x > -100) {
-    EXPECT_GT(covered, 0) << "the case draws nothing to compare";
+    int differing = 0, covered = 0;
+    for (int py = 0; py < actual.height; ++py)
+      for (int px = 0; px < actual.width; ++px) {
+        if (expected.at(px, py) != backdrop.at(px, py)) ++covered;
+        if (actual.at(px, py) == expected.at(px, py)) continue;
+        ++differing;
+        double u, v;
+        inv.apply(px + 0.5, py + 0.5, u, v);
+        EXPECT_LT(std::min(edge_distance(u), edge_distance(v)), kEdgeTexels)
+            << "pixel (" << px << "," << py << ") maps to texel (" << u << "," << v
+            << "), away from any edge" << (is_wide ? ", 8-wide" : "");
+        if (::testing::Test::HasFailure()) return;
+      }
+    if (c.x > -100) {
+      EXPECT_GT(covered, 0) << "the case draws nothing to compare";
+    }
+    RecordProperty(is_wide ? "differing_pixels_8_wide" : "differing_pixels", differing);
+    std::printf("  %-28s %5d pixels drawn, %d differ (each within %.3f texel of an edge)%s\n",
+                c.name, covered, differing, kEdgeTexels, is_wide ? ", 8-wide" : "");
   }
-  RecordProperty("differing_pixels", differing);
-  std::printf("  %-28s %5d pixels drawn, %d differ (each within %.3f texel of an edge)\n", c.name,
-              covered, differing, kEdgeTexels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RotatedDraw, ::testing::ValuesIn(kRotatedCases),

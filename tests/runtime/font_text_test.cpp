@@ -441,3 +441,43 @@ TEST_F(FontText, ANotedTextKnowsWhatCoversItAndHowItStandsOut) {
 }
 
 }  // namespace
+
+// Whole-pixel text is copied eight texels at a time where the processor allows: glyphs of every
+// width from 1 to 19 (narrower than a vector, wider, with tails), clear and solid texels in no
+// order and now and then a smoothed one, must come out as the texel-by-texel copy gives them.
+TEST_F(FontText, GlyphsCopiedEightAtATimeMatchTheTexelByTexelCopy) {
+  rt::FontData f;
+  f.name = "fntEveryWidth";
+  f.line_height = 12;
+  std::uint32_t s = 2463534242u;
+  for (int w = 1; w <= 19; ++w) {
+    rt::Glyph g;
+    g.advance = w + 1;
+    g.bitmap = rt::Image(w, 11);
+    for (rt::Pixel& p : g.bitmap.pixels) {
+      s ^= s << 13, s ^= s >> 17, s ^= s << 5;
+      p = s % 17 == 0 ? rt::make_pixel(rt::c_white, 90) : (s & 1) ? rt::make_pixel(rt::c_white, 255) : 0;
+    }
+    f.glyphs.push_back({static_cast<char32_t>(U'a' + w - 1), std::move(g)});
+  }
+  rt::draw_set_font(rt::font_add(f));
+  std::string text;
+  for (int w = 1; w <= 19; ++w) text += static_cast<char>('a' + w - 1);
+  auto draw = [&](bool wide) {
+    rt::gfx::set_wide_vectors(wide);
+    rt::Image& img = canvas(320, 40, test::rgba(20, 60, 100, 255));
+    rt::draw_set_colour(rt::make_colour_rgb(250, 200, 30));
+    rt::draw_text(3, 5, text);
+    rt::draw_text(-4, 25, text);  // cut by the left edge
+    rt::Image out = img;
+    rt::gfx::pop_target();
+    rt::gfx::set_wide_vectors(true);
+    return out;
+  };
+  const rt::Image plain = draw(false), wide = draw(true);
+  int differing = 0;
+  for (size_t i = 0; i < plain.pixels.size(); ++i) differing += plain.pixels[i] != wide.pixels[i];
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(plain.pixels, canvas(320, 40, test::rgba(20, 60, 100, 255)).pixels) << "no text drawn";
+  rt::gfx::pop_target();
+}

@@ -69,6 +69,14 @@ void draw_clear_alpha(Colour c, double alpha);
 void draw_sprite(Sprite s, double frame, double x, double y);
 void draw_sprite_ext(Sprite s, double frame, double x, double y, double xscale, double yscale,
                      double angle, Colour blend, double alpha);
+/// Announces that this frame, drawn at this place, scale and angle at full alpha, goes on top of
+/// whatever is drawn until draw_cover_end(): those draws may leave out the pixels it will cover
+/// (the picture stays the same). Takes effect only for a frame solid throughout, turned or
+/// sheared, in the normal blend mode; the caller draws that frame right after draw_cover_end().
+void draw_cover_begin(Sprite s, double frame, double x, double y, double xscale, double yscale,
+                      double angle);
+/// Ends draw_cover_begin: draws are drawn whole again.
+void draw_cover_end();
 /// Draws the sprite scaled to exactly w x h pixels.
 void draw_sprite_stretched_ext(Sprite s, double frame, double x, double y, double w, double h,
                                Colour blend, double alpha);

@@ -4,12 +4,21 @@
 // the point (px + 0.5, py + 0.5) mapped back into the image. Axis-aligned transforms (any
 // scale, mirrored or not) take a path that works out the source column of each target column
 // once. Rotated and sheared ones solve, per target row, the run of pixels whose centres land in
-// the source rectangle, then step the source position across it in fixed point.
+// the source rectangle, then step the source position across it in fixed point. Either way a
+// magnified image (a texel over several pixels of a row) is drawn as runs of one texel, each a
+// constant fill, and a cover (a solid turned frame announced as drawn next, on top) lets the
+// draws before it leave out the pixels it will replace. Every path gives the same bytes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "gfx/raster.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace rt::gfx {
 
@@ -20,9 +29,27 @@ std::vector<int>& column_buffer() {
   return cols;
 }
 
+std::vector<int>& near_buffer() {
+  static std::vector<int> near;
+  return near;
+}
+
 std::vector<Pixel>& row_buffer() {
   static std::vector<Pixel> row;
   return row;
+}
+
+// A magnified draw (at least this many target pixels to a texel along a row) is drawn as runs
+// of one texel each; below it the per-pixel loops are cheaper than a run's set-up.
+constexpr double kMinRunPx = 4;
+
+struct ColumnRun {
+  int at, n, col;  // target pixels [at, at + n) of the row all show source column col
+};
+
+std::vector<ColumnRun>& run_buffer() {
+  static std::vector<ColumnRun> runs;
+  return runs;
 }
 
 // floor, kept inside int range (and NaN made harmless) so absurd positions clip, not overflow.
@@ -87,7 +114,25 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
     cols = buf.data();
   }
   if (n <= 0) return;
-  const SpanFn span = span_function(pipe, cols != nullptr);
+  // Magnified: a texel spans several target columns. Each row is then a few runs of one texel
+  // each, blended as constant fills (the same bytes, without a gather and a tint per pixel).
+  std::vector<ColumnRun>& runs = run_buffer();
+  runs.clear();
+  if (cols && std::fabs(t.a) >= kMinRunPx) {
+    for (int i = 0; i < n; ++i) {
+      if (!runs.empty() && runs.back().col == cols[i])
+        ++runs.back().n;
+      else
+        runs.push_back({i, 1, cols[i]});
+    }
+  }
+  const SpanFn span = span_function(pipe, false);
+  // Scaled rows read their texels through the columns into one row of source pixels, kept for
+  // the target rows after it that show the same source row (every row but one of each texel's
+  // height when magnified), then blended as a straight row.
+  std::vector<Pixel>& expanded = row_buffer();
+  if (cols && expanded.size() < static_cast<size_t>(n)) expanded.resize(static_cast<size_t>(n));
+  int expanded_row = -1;
   // Unscaled rows step one texel row per target row; no division per row then.
   const int row_step = d.tiled ? 0 : t.d == 1 ? 1 : t.d == -1 ? -1 : 0;
   const int v0 = source_row(py0);
@@ -96,7 +141,19 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
         row_step ? std::clamp(v0 + row_step * (py - py0), d.sy, d.sy + d.sh - 1) : source_row(py);
     const Pixel* src = img.pixels.data() + static_cast<size_t>(v) * img.width;
     Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width + px0;
-    span(out, contiguous ? src + u0 : src, cols, n, pipe);
+    if (!runs.empty()) {
+      for (const ColumnRun& r : runs) fill_span(out + r.at, src[r.col], r.n, pipe);
+      continue;
+    }
+    if (cols) {
+      if (v != expanded_row) {
+        for (int i = 0; i < n; ++i) expanded[static_cast<size_t>(i)] = src[cols[i]];
+        expanded_row = v;
+      }
+      span(out, expanded.data(), nullptr, n, pipe);
+      continue;
+    }
+    span(out, src + u0, nullptr, n, pipe);
   }
 }
 
@@ -115,6 +172,75 @@ inline bool near_edge(std::int64_t fu, std::int64_t fv) {
          static_cast<std::uint32_t>(2 * kEdgeGuard);
 }
 
+// From f (a fixed-point coordinate clear of its texel's edge guard), stepping by s: how many
+// pixels, f's own included, stay in f's texel and clear of the guard.
+inline std::int64_t plain_steps(std::int64_t f, std::int64_t s) {
+  const std::int64_t cell = (f >> 32) * (std::int64_t{1} << 32);
+  if (s > 0) return (cell + (std::int64_t{1} << 32) - kEdgeGuard - f + s - 1) / s;
+  if (s < 0) return (f - cell - kEdgeGuard) / -s + 1;
+  return INT64_MAX;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RT_HAVE_WIDE_SAMPLER 1
+// The texels of a run, eight pixels at a time: pixel i reads the texel under
+// (fu + i * su, fv + i * sv). Each coordinate is kept as its whole part and its
+// fraction in 32-bit lanes, carried by hand, so the sums are the 64-bit ones exactly. Pixels
+// within the edge guard are listed in `near` for the caller to take the direct way. Returns how
+// many pixels were done (a multiple of eight).
+__attribute__((target("avx2"))) int sample_x8(const Pixel* pixels, std::int64_t fu,
+                                              std::int64_t fv, std::int64_t su, std::int64_t sv,
+                                              int stride, int n, Pixel* out,
+                                              std::vector<int>& near) {
+  if (n < 8) return 0;
+  const std::int32_t sign = INT32_MIN;
+  alignas(32) std::int32_t ul[8], uh[8], vl[8], vh[8];
+  for (int k = 0; k < 8; ++k) {
+    const std::int64_t u = fu + k * su, v = fv + k * sv;
+    ul[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(u) ^ 0x80000000u);
+    uh[k] = static_cast<std::int32_t>(u >> 32);
+    vl[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u);
+    vh[k] = static_cast<std::int32_t>(v >> 32);
+  }
+  // Fractions are held offset by 2^31, so signed compares order them as unsigned.
+  __m256i u_lo = _mm256_load_si256(reinterpret_cast<const __m256i*>(ul));
+  __m256i u_hi = _mm256_load_si256(reinterpret_cast<const __m256i*>(uh));
+  __m256i v_lo = _mm256_load_si256(reinterpret_cast<const __m256i*>(vl));
+  __m256i v_hi = _mm256_load_si256(reinterpret_cast<const __m256i*>(vh));
+  const std::int64_t su8 = 8 * su, sv8 = 8 * sv;
+  const __m256i su_lo = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(su8)));
+  const __m256i su_hi = _mm256_set1_epi32(static_cast<std::int32_t>(su8 >> 32));
+  const __m256i sv_lo = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(sv8)));
+  const __m256i sv_hi = _mm256_set1_epi32(static_cast<std::int32_t>(sv8 >> 32));
+  const __m256i guard = _mm256_set1_epi32(static_cast<std::int32_t>(kEdgeGuard));
+  const __m256i guard_top = _mm256_set1_epi32(sign + static_cast<std::int32_t>(2 * kEdgeGuard));
+  const __m256i stride8 = _mm256_set1_epi32(stride);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    // Near an edge: the fraction plus the guard, wrapped, falls below twice the guard.
+    const __m256i near_u = _mm256_cmpgt_epi32(guard_top, _mm256_add_epi32(u_lo, guard));
+    const __m256i near_v = _mm256_cmpgt_epi32(guard_top, _mm256_add_epi32(v_lo, guard));
+    // Loaded one by one: a vector gather is slower than eight plain loads on many processors.
+    alignas(32) std::int32_t offs[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(offs),
+                       _mm256_add_epi32(_mm256_mullo_epi32(v_hi, stride8), u_hi));
+    for (int k = 0; k < 8; ++k) out[i + k] = pixels[offs[k]];
+    if (const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(near_u, near_v))))
+        [[unlikely]] {
+      for (int k = 0; k < 8; ++k)
+        if (mask & (1 << k)) near.push_back(i + k);
+    }
+    const __m256i u_next = _mm256_add_epi32(u_lo, su_lo);
+    u_hi = _mm256_sub_epi32(_mm256_add_epi32(u_hi, su_hi), _mm256_cmpgt_epi32(u_lo, u_next));
+    u_lo = u_next;
+    const __m256i v_next = _mm256_add_epi32(v_lo, sv_lo);
+    v_hi = _mm256_sub_epi32(_mm256_add_epi32(v_hi, sv_hi), _mm256_cmpgt_epi32(v_lo, v_next));
+    v_lo = v_next;
+  }
+  return i;
+}
+#endif
+
 // The source coordinate under the centre of target pixel px on the row whose centres lie at cy,
 // computed the one way every test of the span uses, so the span and the samples agree.
 struct RowMap {
@@ -125,20 +251,24 @@ struct RowMap {
 };
 
 // Integer pixels [lo, hi) of [px0, px1) where lo_bound <= base + k * px < hi_bound, from real
-// arithmetic: close to the exact span, which the caller settles pixel by pixel at its two ends.
-void estimate_span(double base, double k, double lo_bound, double hi_bound, int px0, int px1,
-                   int& lo, int& hi) {
-  auto clip = [&](double p) {
-    return static_cast<int>(std::clamp(p, px0 - 1.0, px1 + 1.0));
+// arithmetic (r is 1 / k): within a pixel of the exact span, and widened by one each side so the
+// caller, settling the ends pixel by pixel, always starts on or around it. Called twice a row,
+// so no division and no library ceil.
+void estimate_span(double base, double k, double r, double lo_bound, double hi_bound, int px0,
+                   int px1, int& lo, int& hi) {
+  auto ceil_clipped = [&](double p) {
+    const double c = std::clamp(p, px0 - 2.0, px1 + 2.0);
+    const int i = static_cast<int>(c);
+    return i < c ? i + 1 : i;
   };
   if (k == 0) {
     if (!(base >= lo_bound && base < hi_bound)) hi = lo;
     return;
   }
-  double a = (lo_bound - base) / k, b = (hi_bound - base) / k;
+  double a = (lo_bound - base) * r, b = (hi_bound - base) * r;
   if (k < 0) std::swap(a, b);
-  lo = std::max(lo, clip(std::ceil(a)));
-  hi = std::min(hi, clip(std::ceil(b)));
+  lo = std::max(lo, ceil_clipped(a) - 1);
+  hi = std::min(hi, ceil_clipped(b) + 1);
   if (hi < lo) hi = lo;
 }
 
@@ -153,22 +283,89 @@ void sample_row_exact(const RowMap& m, const ImageDraw& d, int px0, int px1, Pix
   }
 }
 
-void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe) {
+// Where a rotated or sheared rectangle lands on a target: its box of rows and columns, and per row
+// the run of pixels whose centres map inside it. A draw finds its runs here, and so does a cover
+// (below), so the two agree pixel for pixel.
+struct RowSpans {
   Affine inv;
-  if (!invert(t, inv)) return;
-  const Image& img = *d.image;
-  int px0 = 0, px1 = dst.width, py0 = 0, py1 = dst.height;
-  if (!d.tiled) {
-    double xs[4], ys[4];
-    t.apply(d.sx, d.sy, xs[0], ys[0]);
-    t.apply(d.sx + d.sw, d.sy, xs[1], ys[1]);
-    t.apply(d.sx, d.sy + d.sh, xs[2], ys[2]);
-    t.apply(d.sx + d.sw, d.sy + d.sh, xs[3], ys[3]);
-    centre_range(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), dst.width, px0, px1);
-    centre_range(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), dst.height, py0,
-                 py1);
+  double ra = 0, rb = 0;  // 1 / inv.a, 1 / inv.b (0 where those are 0)
+  int sx = 0, sy = 0;
+  double u_end = 0, v_end = 0;
+  int px0 = 0, px1 = 0, py0 = 0, py1 = 0;
+
+  // False when nothing lands (or the transform is singular). Tiled draws cover the whole target.
+  bool place(const Image& dst, const Affine& t, const ImageDraw& d) {
+    if (!invert(t, inv)) return false;
+    ra = inv.a != 0 ? 1 / inv.a : 0;
+    rb = inv.b != 0 ? 1 / inv.b : 0;
+    sx = d.sx, sy = d.sy;
+    u_end = d.sx + d.sw, v_end = d.sy + d.sh;
+    px0 = 0, px1 = dst.width, py0 = 0, py1 = dst.height;
+    if (!d.tiled) {
+      double xs[4], ys[4];
+      t.apply(d.sx, d.sy, xs[0], ys[0]);
+      t.apply(d.sx + d.sw, d.sy, xs[1], ys[1]);
+      t.apply(d.sx, d.sy + d.sh, xs[2], ys[2]);
+      t.apply(d.sx + d.sw, d.sy + d.sh, xs[3], ys[3]);
+      centre_range(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), dst.width, px0,
+                   px1);
+      centre_range(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), dst.height, py0,
+                   py1);
+    }
+    return px0 < px1 && py0 < py1;
   }
-  if (px0 >= px1 || py0 >= py1) return;
+
+  // The pixels of row py whose centres map inside the source rectangle: an unbroken run, as each
+  // coordinate moves one way along the row. Solve the four edges, then settle the ends with the
+  // same test a pixel-by-pixel walk would make.
+  void row(int py, int& lo, int& hi) const {
+    lo = hi = px0;
+    if (py < py0 || py >= py1) return;
+    const RowMap m{inv, py + 0.5};
+    hi = px1;
+    estimate_span(m.u(0), inv.a, ra, sx, u_end, px0, px1, lo, hi);
+    estimate_span(m.v(0), inv.b, rb, sy, v_end, px0, px1, lo, hi);
+    auto inside = [&](int px) {
+      const double u = m.u(px), v = m.v(px);
+      return u >= sx && u < u_end && v >= sy && v < v_end;
+    };
+    while (lo > px0 && inside(lo - 1)) --lo;
+    while (lo < hi && !inside(lo)) ++lo;
+    while (hi < px1 && inside(hi)) ++hi;
+    while (hi > lo && !inside(hi - 1)) --hi;
+  }
+};
+
+// A solid rotated image about to be drawn over what is drawn now (a ring over its own offset
+// copies): until it is, draws onto its target leave out the pixels it will cover.
+struct Cover {
+  const Image* target = nullptr;
+  int py0 = 0;
+  std::vector<std::pair<int, int>> rows;  // the run of each row from py0 on, worked out once
+  long left_out = 0;  // pixels not drawn because of a cover, since the start (tests)
+
+  void row(int py, int& lo, int& hi) const {
+    const auto i = static_cast<size_t>(py - py0);
+    if (py < py0 || i >= rows.size()) {
+      lo = hi = 0;
+      return;
+    }
+    lo = rows[i].first, hi = rows[i].second;
+  }
+};
+
+Cover& cover() {
+  static Cover c;
+  return c;
+}
+
+void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe) {
+  RowSpans spans;
+  if (!spans.place(dst, t, d)) return;
+  const Affine& inv = spans.inv;
+  const Image& img = *d.image;
+  const int px0 = spans.px0, px1 = spans.px1, py0 = spans.py0, py1 = spans.py1;
+  const Cover* cv = cover().target == &dst && !d.tiled ? &cover() : nullptr;
   std::vector<Pixel>& buf = row_buffer();
   if (buf.size() < static_cast<size_t>(px1 - px0)) buf.resize(static_cast<size_t>(px1 - px0));
   const SpanFn span = span_function(pipe, false);
@@ -184,26 +381,16 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
   const std::int64_t v_period = static_cast<std::int64_t>(d.sh) << 32;
   const Pixel* pixels = img.pixels.data();
   const auto stride = static_cast<std::int64_t>(img.width);
+  // Runs of one texel pay off once a texel covers a few pixels along the row.
+  const bool magnified = std::fabs(inv.a) + std::fabs(inv.b) <= 1.0 / kMinRunPx;
+  const bool wide = wide_vectors();
 
   for (int py = py0; py < py1; ++py) {
     const RowMap m{inv, py + 0.5};
     Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width;
     if (!d.tiled) {
-      // The pixels whose centres map inside the source rectangle: an unbroken run, as each
-      // coordinate moves one way along the row. Solve the four edges, then settle the ends
-      // with the same test a pixel-by-pixel walk would make.
-      int lo = px0, hi = px1;
-      const double u0 = m.u(0), v0 = m.v(0);
-      estimate_span(u0, inv.a, d.sx, u_end, px0, px1, lo, hi);
-      estimate_span(v0, inv.b, d.sy, v_end, px0, px1, lo, hi);
-      auto inside = [&](int px) {
-        const double u = m.u(px), v = m.v(px);
-        return u >= d.sx && u < u_end && v >= d.sy && v < v_end;
-      };
-      while (lo > px0 && inside(lo - 1)) --lo;
-      while (lo < hi && !inside(lo)) ++lo;
-      while (hi < px1 && inside(hi)) ++hi;
-      while (hi > lo && !inside(hi - 1)) --hi;
+      int lo, hi;
+      spans.row(py, lo, hi);
       const int n = hi - lo;
       if (n <= 0) continue;
       // Both ends are inside in real arithmetic; keep them inside in fixed point too, so the
@@ -216,29 +403,85 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         if (last < flo) f += flo - last;
         return f >= flo && f < fhi;
       };
+      // A run narrower than the drift of its own steps (a hair of a texel) is held in by hand.
+      bool held = false;
       if (!settle(fu, su, u_lo, u_hi) || !settle(fv, sv, v_lo, v_hi)) {
-        // A run narrower than the drift of its own steps (a hair of a texel): held in by hand.
+        held = true;
         fu = static_cast<std::int64_t>(m.u(lo) * kFixedOne);
         fv = static_cast<std::int64_t>(m.v(lo) * kFixedOne);
-        for (int i = 0; i < n; ++i, fu += su, fv += sv)
-          buf[static_cast<size_t>(i)] = pixels[(std::clamp(fv, v_lo, v_hi - 1) >> 32) * stride +
-                                               (std::clamp(fu, u_lo, u_hi - 1) >> 32)];
-        span(out + lo, buf.data(), nullptr, n, pipe);
-        continue;
       }
-      Pixel* row = buf.data();
-      for (int i = 0; i < n; ++i) {
-        if (near_edge(fu, fv)) [[unlikely]] {
-          const int iu = std::min(floor_int(m.u(lo + i)), d.sx + d.sw - 1);
-          const int iv = std::min(floor_int(m.v(lo + i)), d.sy + d.sh - 1);
-          row[i] = pixels[iv * stride + iu];
-        } else {
-          row[i] = pixels[(fv >> 32) * stride + (fu >> 32)];
+      auto edge_texel = [&](int px) {
+        const int iu = std::min(floor_int(m.u(px)), d.sx + d.sw - 1);
+        const int iv = std::min(floor_int(m.v(px)), d.sy + d.sh - 1);
+        return pixels[iv * stride + iu];
+      };
+      // Pixels [i0, i1) of the run, stepped from the run's own start, so a run drawn in two
+      // parts (around a cover) reads the texels the whole run would.
+      auto draw_part = [&](int i0, int i1) {
+        if (i1 <= i0) return;
+        const int k = i1 - i0;
+        std::int64_t pu = fu + i0 * su, pv = fv + i0 * sv;
+        Pixel* o = out + lo + i0;
+        Pixel* row = buf.data();
+        if (held) {
+          for (int i = 0; i < k; ++i, pu += su, pv += sv)
+            row[i] = pixels[(std::clamp(pv, v_lo, v_hi - 1) >> 32) * stride +
+                            (std::clamp(pu, u_lo, u_hi - 1) >> 32)];
+          span(o, row, nullptr, k, pipe);
+          return;
         }
-        fu += su;
-        fv += sv;
+        if (magnified) {
+          // Runs of one texel, each blended as a constant fill; a pixel within the guard of an
+          // edge is taken alone, the direct way, as below.
+          for (int i = 0; i < k;) {
+            if (near_edge(pu, pv)) {
+              fill_span(o + i, edge_texel(lo + i0 + i), 1, pipe);
+              pu += su, pv += sv, ++i;
+              continue;
+            }
+            const auto r = static_cast<int>(std::min<std::int64_t>(
+                {k - i, plain_steps(pu, su), plain_steps(pv, sv)}));
+            fill_span(o + i, pixels[(pv >> 32) * stride + (pu >> 32)], r, pipe);
+            pu += su * r, pv += sv * r, i += r;
+          }
+          return;
+        }
+#if defined(RT_HAVE_WIDE_SAMPLER)
+        if (wide) {
+          // Eight at a time, the tail one by one, then the guarded pixels again the direct way.
+          std::vector<int>& near = near_buffer();
+          near.clear();
+          for (int i = sample_x8(pixels, pu, pv, su, sv, img.width, k, row, near); i < k; ++i) {
+            const std::int64_t u = pu + i * su, v = pv + i * sv;
+            row[i] = pixels[(v >> 32) * stride + (u >> 32)];
+            if (near_edge(u, v)) near.push_back(i);
+          }
+          for (const int i : near) row[i] = edge_texel(lo + i0 + i);
+          span(o, row, nullptr, k, pipe);
+          return;
+        }
+#endif
+        for (int i = 0; i < k; ++i) {
+          if (near_edge(pu, pv)) [[unlikely]] {
+            row[i] = edge_texel(lo + i0 + i);
+          } else {
+            row[i] = pixels[(pv >> 32) * stride + (pu >> 32)];
+          }
+          pu += su;
+          pv += sv;
+        }
+        span(o, row, nullptr, k, pipe);
+      };
+      int c0 = hi, c1 = hi;  // the part of the run a cover will draw over: none by default
+      if (cv) {
+        cv->row(py, c0, c1);
+        c0 = std::clamp(c0, lo, hi);
+        c1 = std::clamp(c1, lo, hi);
+        if (c0 >= c1) c0 = c1 = hi;
+        cover().left_out += c1 - c0;
       }
-      span(out + lo, row, nullptr, n, pipe);
+      draw_part(0, c0 - lo);
+      draw_part(c1 - lo, n);
     } else {
       const int n = px1 - px0;
       const double ua = m.u(px0) - d.sx, va = m.v(px0) - d.sy;
@@ -257,12 +500,35 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         const std::int64_t wu = ((su % u_period) + u_period) % u_period;
         const std::int64_t wv = ((sv % v_period) + v_period) % v_period;
         const Pixel* base = pixels + static_cast<std::int64_t>(d.sy) * stride + d.sx;
+        auto edge_texel = [&](int px) {
+          const int iu = wrap(floor_int(m.u(px)) - d.sx, d.sw);
+          const int iv = wrap(floor_int(m.v(px)) - d.sy, d.sh);
+          return base[iv * stride + iu];
+        };
+        if (magnified) {
+          // As in the untiled rows; a run never crosses a texel edge, so never a wrap either.
+          auto wrapped = [](std::int64_t f, std::int64_t period) {
+            const std::int64_t x = f % period;
+            return x < 0 ? x + period : x;
+          };
+          Pixel* o = out + px0;
+          for (int i = 0; i < n;) {
+            if (near_edge(fu, fv)) {
+              fill_span(o + i, edge_texel(px0 + i), 1, pipe);
+              fu = wrapped(fu + wu, u_period), fv = wrapped(fv + wv, v_period), ++i;
+              continue;
+            }
+            const auto k = static_cast<int>(std::min<std::int64_t>(
+                {n - i, plain_steps(fu, su), plain_steps(fv, sv)}));
+            fill_span(o + i, base[(fv >> 32) * stride + (fu >> 32)], k, pipe);
+            fu = wrapped(fu + su * k, u_period), fv = wrapped(fv + sv * k, v_period), i += k;
+          }
+          continue;
+        }
         Pixel* row = buf.data();
         for (int i = 0; i < n; ++i) {
           if (near_edge(fu, fv)) [[unlikely]] {
-            const int iu = wrap(floor_int(m.u(px0 + i)) - d.sx, d.sw);
-            const int iv = wrap(floor_int(m.v(px0 + i)) - d.sy, d.sh);
-            row[i] = base[iv * stride + iu];
+            row[i] = edge_texel(px0 + i);
           } else {
             row[i] = base[(fv >> 32) * stride + (fu >> 32)];
           }
@@ -305,6 +571,7 @@ Image outlined(const ImageDraw& d, Colour c) {
 
 void draw_image_to(Image& dst, const Affine& to_pixels, const ImageDraw& d, const Pipe& pipe) {
   if (!d.image || d.sw <= 0 || d.sh <= 0 || dst.empty()) return;
+  if (pipe_changes_nothing(pipe)) return;
   if (d.sx < 0 || d.sy < 0 || d.sx + d.sw > d.image->width || d.sy + d.sh > d.image->height) return;
   // Drawing a surface onto itself reads what it writes; work from a copy.
   if (d.image == &dst) {
@@ -345,6 +612,46 @@ void draw_image(const ImageDraw& d) {
     }
   }
   draw_image_to(*target->image, current_transform(), d, pipe);
+}
+
+void cover_begin(const ImageDraw& d) {
+  cover_end();
+  const Target* target = current_target();
+  if (!target || !target->image || !d.image || d.tiled || d.sw <= 0 || d.sh <= 0) return;
+  const Image& img = *d.image;
+  if (d.sx < 0 || d.sy < 0 || d.sx + d.sw > img.width || d.sy + d.sh > img.height) return;
+  // Only an opaque draw in the normal mode replaces every pixel it lands on; every shader but
+  // the outline keeps the source's alpha.
+  const DrawState& st = state();
+  if (st.blend != BlendMode::Normal || st.shader == Shader::Outline || alpha_byte(d.alpha) != 255)
+    return;
+  std::uint32_t all = 0xFFFFFFFFu;
+  for (int y = d.sy; y < d.sy + d.sh; ++y) {
+    const Pixel* row = img.pixels.data() + static_cast<size_t>(y) * img.width + d.sx;
+    for (int x = 0; x < d.sw; ++x) all &= row[x];
+  }
+  if ((all >> 24) != 255) return;
+  const Affine t = snapped(compose(current_transform(), d.place));
+  // Straight draws end their runs a hair short at times; only rotated covers are exact.
+  if (!finite(t) || (t.b == 0 && t.c == 0)) return;
+  RowSpans spans;
+  if (!spans.place(*target->image, t, d)) return;
+  Cover& c = cover();
+  c.py0 = spans.py0;
+  c.rows.resize(static_cast<size_t>(spans.py1 - spans.py0));
+  for (int py = spans.py0; py < spans.py1; ++py) {
+    auto& [lo, hi] = c.rows[static_cast<size_t>(py - spans.py0)];
+    spans.row(py, lo, hi);
+  }
+  c.target = target->image;
+}
+
+void cover_end() {
+  cover().target = nullptr;
+}
+
+long cover_pixels_left_out() {
+  return cover().left_out;
 }
 
 }  // namespace rt::gfx

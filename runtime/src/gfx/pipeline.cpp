@@ -262,8 +262,11 @@ RT_AVX2 void span_x8(Pixel* dst, const Pixel* src, const int* cols, int n, const
   for (; i + 8 <= n; i += 8) {
     __m256i s;
     if constexpr (Indexed)
-      s = _mm256_i32gather_epi32(reinterpret_cast<const int*>(src),
-                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + i)), 4);
+      // Eight plain loads: a vector gather is slower than these on many processors.
+      s = _mm256_setr_epi32(static_cast<int>(src[cols[i]]), static_cast<int>(src[cols[i + 1]]),
+                            static_cast<int>(src[cols[i + 2]]), static_cast<int>(src[cols[i + 3]]),
+                            static_cast<int>(src[cols[i + 4]]), static_cast<int>(src[cols[i + 5]]),
+                            static_cast<int>(src[cols[i + 6]]), static_cast<int>(src[cols[i + 7]]));
     else
       s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     if constexpr (M == BlendMode::Normal) {
@@ -280,10 +283,18 @@ RT_AVX2 void span_x8(Pixel* dst, const Pixel* src, const int* cols, int n, const
     _mm256_storeu_si256(out, blend_x8<M>(_mm256_loadu_si256(out), s));
   }
   if (i < n) {
-    if constexpr (Indexed)
+    if constexpr (Indexed) {
       span_t<M, Tint, false, true>(dst + i, src, cols + i, n - i, p);
-    else
-      span_t<M, Tint, false, false>(dst + i, src + i, nullptr, n - i, p);
+    } else {
+      // The row's last few pixels go through the same eight-wide loop from a copy (every pixel
+      // is blended on its own, so the padding changes nothing): rows end at every width.
+      Pixel d8[8] = {}, s8[8] = {};
+      const int rest = n - i;
+      std::copy(dst + i, dst + n, d8);
+      std::copy(src + i, src + n, s8);
+      span_x8<M, Tint, false>(d8, s8, nullptr, 8, p);
+      std::copy(d8, d8 + rest, dst + i);
+    }
   }
 }
 
@@ -340,6 +351,20 @@ bool set_wide_vectors(bool allowed) {
 #endif
 }
 
+bool pipe_changes_nothing(const Pipe& p) {
+  // Shaders keep the source's alpha, so a clear tint stays clear through them. Multiply darkens
+  // by the source's colour whatever its alpha.
+  return p.tint && p.ta == 0 && p.mode != BlendMode::Multiply;
+}
+
+bool wide_vectors() {
+#if defined(RT_HAVE_WIDE)
+  return has_avx2();
+#else
+  return false;
+#endif
+}
+
 SpanFn span_function(const Pipe& p, bool indexed) {
   const bool shade = p.shader != Shader::None && p.shader != Shader::Outline;
   switch (p.mode) {
@@ -359,6 +384,21 @@ SpanFn span_function(const Pipe& p, bool indexed) {
 
 namespace {
 
+#if defined(RT_HAVE_WIDE)
+template <BlendMode M>
+RT_AVX2 int fill_x8(Pixel* dst, Pixel s, int n) {
+  const __m256i src = _mm256_set1_epi32(static_cast<int>(s));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+    _mm256_storeu_si256(out, blend_x8<M>(_mm256_loadu_si256(out), src));
+  }
+  return i;
+}
+#endif
+
+// A translucent rectangle or a full-view colour layer lands here once per row: the vector
+// blends give the same bytes as blend_one, lane for lane, so only the tail goes one by one.
 template <BlendMode M>
 void fill_t(Pixel* dst, Pixel s, int n) {
   if constexpr (M == BlendMode::Normal) {
@@ -368,7 +408,18 @@ void fill_t(Pixel* dst, Pixel s, int n) {
     }
     if ((s >> 24) == 0) return;
   }
-  for (int i = 0; i < n; ++i) dst[i] = blend_one<M>(dst[i], s);
+  int i = 0;
+#if defined(RT_HAVE_WIDE)
+  if (has_avx2()) i = fill_x8<M>(dst, s, n);
+#endif
+#if defined(__SSE2__)
+  const __m128i src = _mm_set1_epi32(static_cast<int>(s));
+  for (; i + 4 <= n; i += 4) {
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+    _mm_storeu_si128(out, blend4<M>(_mm_loadu_si128(out), src));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = blend_one<M>(dst[i], s);
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ struct Pipe {
 /// A pipe for the current blend mode and shader, tinted by colour and alpha.
 Pipe make_pipe(Colour tint, double alpha);
 
+/// True when the pipe leaves every destination pixel as it was, whatever the source: a tint of
+/// alpha 0 in a mode that scales the source by its alpha (a fade's first frame, a light at 0).
+bool pipe_changes_nothing(const Pipe& p);
+
 /// A row blender for one pipe: dst[i] = blend(dst[i], cols ? src[cols[i]] : src[i]), i < n.
 using SpanFn = void (*)(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p);
 /// The row blender for a pipe (pick it once per draw, then call it per row).
@@ -93,6 +97,8 @@ SpanFn span_function(const Pipe& p, bool indexed);
 /// Allows or forbids the 8-wide AVX2 loops (tests compare them with the 4-wide ones); returns
 /// whether they are now in use.
 bool set_wide_vectors(bool allowed);
+/// Whether the 8-wide AVX2 loops are in use (the processor has them and tests allow them).
+bool wide_vectors();
 /// Blends n source pixels onto dst. With cols the source of pixel i is src[cols[i]], else src[i].
 void blend_span(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p);
 /// Blends one source pixel onto n destination pixels.
@@ -115,6 +121,16 @@ struct ImageDraw {
 void draw_image(const ImageDraw& d);
 /// Draws onto an explicit image with an explicit pixel transform.
 void draw_image_to(Image& dst, const Affine& to_pixels, const ImageDraw& d, const Pipe& pipe);
+
+/// Until cover_end, rotated draws onto the current target leave out the pixels that d will
+/// cover when it is drawn next: only when d's rectangle is solid throughout, at full alpha in the
+/// normal blend mode and itself rotated or sheared (else nothing is left out). The caller draws d
+/// straight after cover_end, on the same target with the same transform.
+void cover_begin(const ImageDraw& d);
+/// Draws after this are drawn whole (also when a target is pushed or popped).
+void cover_end();
+/// Pixels left out because of covers since the start (tests).
+long cover_pixels_left_out();
 
 // --- Primitives -------------------------------------------------------------------------------
 

@@ -93,6 +93,23 @@ void draw_sprite_ext(Sprite s, double frame, double x, double y, double xscale, 
   draw_frame(*sd, index, d);
 }
 
+void draw_cover_begin(Sprite s, double frame, double x, double y, double xscale, double yscale,
+                      double angle) {
+  const SpriteData* sd = nullptr;
+  const Image* img = frame_image(s, frame, &sd);
+  if (!img) {
+    gfx::cover_end();
+    return;
+  }
+  gfx::ImageDraw d = whole(*img);
+  d.place = placement(x, y, xscale, yscale, angle, sd->def.xorigin, sd->def.yorigin);
+  gfx::cover_begin(d);
+}
+
+void draw_cover_end() {
+  gfx::cover_end();
+}
+
 void draw_sprite_stretched_ext(Sprite s, double frame, double x, double y, double w, double h,
                                Colour blend, double alpha) {
   const SpriteData* sd = nullptr;

@@ -114,6 +114,7 @@ Affine current_transform() {
 }
 
 void reset_draw_state() {
+  cover_end();
   state() = DrawState{};
 }
 
@@ -131,10 +132,12 @@ void shutdown() {
 }
 
 void push_target(Image* img, const Affine& transform) {
+  cover_end();
   state().targets.push_back(Target{img, snapped(transform), -1});
 }
 
 void pop_target() {
+  cover_end();
   DrawState& s = state();
   if (s.targets.empty()) {
     log_once("pop_target: no target to pop");

@@ -125,6 +125,7 @@ bool surface_set_target(SurfaceId s) {
     log_once("surface_set_target: surface " + std::to_string(s.index) + " does not exist");
     return false;
   }
+  gfx::cover_end();
   gfx::state().targets.push_back(gfx::Target{img, gfx::Affine{}, s.index});
   return true;
 }
@@ -136,6 +137,7 @@ void surface_reset_target() {
     log_once("surface_reset_target: no surface target is set");
     return;
   }
+  gfx::cover_end();
   targets.pop_back();
   if (targets.empty()) gfx::surfaces_target_stack_emptied();
 }

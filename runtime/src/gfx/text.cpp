@@ -13,6 +13,10 @@
 #include "runtime/draw.h"
 #include "runtime/log.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace rt::gfx {
 
 namespace {
@@ -212,6 +216,40 @@ Colour mix(Colour a, Colour b, double t) {
                          m(colour_get_blue(a), colour_get_blue(b)));
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RT_HAVE_WIDE_BLIT 1
+// Eight texels of a glyph row at a time while they are all clear or solid (a bitmap font's
+// always are): solid ones take the colour, clear ones leave the target. Returns how many were
+// done; the rest (from a group with a smoothed edge texel on) go one by one.
+__attribute__((target("avx2"))) int blit_solid_x8(Pixel* out, const Pixel* in, int n,
+                                                  Pixel solid) {
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i colour = _mm256_set1_epi32(static_cast<int>(solid));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i a =
+        _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)), alpha);
+    const __m256i full = _mm256_cmpeq_epi32(a, alpha);
+    const __m256i clear = _mm256_cmpeq_epi32(a, _mm256_setzero_si256());
+    if (_mm256_movemask_epi8(_mm256_or_si256(full, clear)) != -1) return i;
+    __m256i* o = reinterpret_cast<__m256i*>(out + i);
+    _mm256_storeu_si256(o, _mm256_blendv_epi8(_mm256_loadu_si256(o), colour, full));
+  }
+  if (i == n) return n;
+  // The last few (most glyphs are narrower than eight): only those lanes are read and written.
+  const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i),
+                                           _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i a = _mm256_and_si256(
+      _mm256_maskload_epi32(reinterpret_cast<const int*>(in + i), lanes), alpha);
+  const __m256i full = _mm256_cmpeq_epi32(a, alpha);
+  const __m256i clear = _mm256_cmpeq_epi32(a, _mm256_setzero_si256());
+  if (_mm256_movemask_epi8(_mm256_or_si256(full, clear)) != -1) return i;
+  int* o = reinterpret_cast<int*>(out + i);
+  _mm256_maskstore_epi32(o, _mm256_and_si256(lanes, full), colour);
+  return n;
+}
+#endif
+
 // Blits a glyph at whole target pixels: the path of nearly all text. Bitmap fonts have only
 // clear and solid texels, so opaque text in the normal blend mode is a masked copy.
 void blit_glyph(Image& dst, const Image& bmp, int x, int y, const Pipe& pipe, SpanFn span) {
@@ -224,6 +262,7 @@ void blit_glyph(Image& dst, const Image& bmp, int x, int y, const Pipe& pipe, Sp
       make_pixel(make_colour_rgb(static_cast<int>(pipe.tr), static_cast<int>(pipe.tg),
                                  static_cast<int>(pipe.tb)),
                  255);
+  [[maybe_unused]] const bool wide = plain && wide_vectors();
   for (int py = y0; py < y1; ++py) {
     Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width + x0;
     const Pixel* in = bmp.pixels.data() + static_cast<size_t>(py - y) * bmp.width + (x0 - x);
@@ -231,7 +270,11 @@ void blit_glyph(Image& dst, const Image& bmp, int x, int y, const Pipe& pipe, Sp
       span(out, in, nullptr, x1 - x0, pipe);
       continue;
     }
-    for (int i = 0; i < x1 - x0; ++i) {
+    int i = 0;
+#if defined(RT_HAVE_WIDE_BLIT)
+    if (wide) i = blit_solid_x8(out, in, x1 - x0, solid);
+#endif
+    for (; i < x1 - x0; ++i) {
       const Pixel a = in[i] >> 24;
       if (a == 255)
         out[i] = solid;
