@@ -30,6 +30,7 @@
 #include "runtime/src/gfx/raster.h"
 #include "runtime/view.h"
 #include "support/param_name.h"
+#include "support/screen_reading.h"
 #include "world/avatar/oMousePlayer.h"
 #include "world/camera/oCamera.h"
 #include "world/light/lights.h"
@@ -38,62 +39,20 @@
 namespace worldtest {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb rgb(rt::Pixel p) {
-  const rt::Colour c = rt::pixel_colour(p);
-  return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)};
-}
-
-// A box of screen pixels, x1 and y1 excluded.
-struct Box {
-  int x0, y0, x1, y1;
-};
-
-// A box of the room (x, y, width, height) on the screen, under the current view.
-Box OnScreen(const rt::Image& img, double x, double y, double w, double h) {
-  const double sx = img.width / rt::view_w(), sy = img.height / rt::view_h();
-  auto cx = [&](double v) { return std::clamp(static_cast<int>(std::floor((v - rt::view_x()) * sx)), 0, img.width); };
-  auto cy = [&](double v) { return std::clamp(static_cast<int>(std::floor((v - rt::view_y()) * sy)), 0, img.height); };
-  return {cx(x), cy(y), cx(x + w), cy(y + h)};
-}
-
-template <class Pred>
-int Count(const rt::Image& img, const Box& b, Pred pred) {
-  int n = 0;
-  for (int y = b.y0; y < b.y1; ++y)
-    for (int x = b.x0; x < b.x1; ++x) n += pred(rgb(img.at(x, y)));
-  return n;
-}
-
-int Area(const Box& b) {
-  return std::max(0, b.x1 - b.x0) * std::max(0, b.y1 - b.y0);
-}
+using test::Area;
+using test::Box;
+using test::Count;
+using test::Drawn;
+using test::Ink;
+using test::Near;
+using test::OnScreen;
+using test::Rgb;
+using test::rgb;
 
 // The face of a raised button: a bright blue, which no box of the interface has.
 bool ButtonFace(Rgb c) {
   return c.b > 150 && c.b > c.r + 50;
 }
-// The white of a caption's letters.
-bool Ink(Rgb c) {
-  return c.r > 215 && c.g > 215 && c.b > 215;
-}
-auto Near(Rgb want, int tolerance = 36) {
-  return [=](Rgb c) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
-  };
-}
-
-// The sprites drawn in the frame about to be stepped, with their boxes on the screen.
-struct Drawn {
-  std::string name;
-  int frame;
-  bool placeholder;
-  Box box;
-};
 
 class Places : public WorldTest {
  protected:
@@ -111,25 +70,7 @@ class Places : public WorldTest {
 
   // The next frame's sprites on the screen (what went onto other surfaces is left out).
   std::vector<Drawn> drawn_next_frame() {
-    rt::gfx::sprites_drawn_watch(true);
-    step(1);
-    std::vector<Drawn> out;
-    const rt::Image& app = rt::gfx::application_image();
-    for (const rt::gfx::DrawnSprite& d : rt::gfx::sprites_drawn()) {
-      double sx = 1, sy = 1;
-      if (d.target == &app) {
-        sx = static_cast<double>(screen().width) / app.width;
-        sy = static_cast<double>(screen().height) / app.height;
-      } else if (d.target != &screen()) {
-        continue;
-      }
-      Box b{static_cast<int>(std::floor(d.x0 * sx)), static_cast<int>(std::floor(d.y0 * sy)),
-            static_cast<int>(std::ceil(d.x1 * sx)), static_cast<int>(std::ceil(d.y1 * sy))};
-      b = {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, screen().width), std::min(b.y1, screen().height)};
-      if (Area(b) > 0) out.push_back({d.name, d.frame, d.placeholder, b});
-    }
-    rt::gfx::sprites_drawn_watch(false);
-    return out;
+    return test::DrawnInFrame(screen(), [&] { step(1); });
   }
 };
 
@@ -164,8 +105,12 @@ TEST_P(ButtonsShow, WhereTheScreenTakesClicks) {
     ASSERT_GT(Area(box), 0);
     EXPECT_GT(Count(img, box, ButtonFace), Area(box) / 4) << "no button's face";
     const Box inner{box.x0 + 2, box.y0 + 2, box.x1 - 2, box.y1 - 2};
-    if (b.caption) EXPECT_GE(Count(img, inner, Ink), 8) << "no word on it";
-    if (b.sign.r >= 0) EXPECT_GE(Count(img, inner, Near(b.sign)), 6) << "no sign on it";
+    if (b.caption) {
+      EXPECT_GE(Count(img, inner, Ink), 8) << "no word on it";
+    }
+    if (b.sign.r >= 0) {
+      EXPECT_GE(Count(img, inner, Near(b.sign)), 6) << "no sign on it";
+    }
   }
 }
 
