@@ -496,6 +496,10 @@ struct OutlinedCase {
   rt::HAlign halign;
 };
 
+void PrintTo(const OutlinedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class OutlinedText : public test::RasterTest, public ::testing::WithParamInterface<OutlinedCase> {
  protected:
   static rt::Font smoothed_font() {
