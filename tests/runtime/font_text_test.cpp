@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/draw.h"
+#include "runtime/math.h"
 #include "runtime/richtext.h"
 #include "runtime/src/gfx/raster.h"
 #include "tests/runtime/draw_fixture.h"
@@ -479,5 +480,155 @@ TEST_F(FontText, GlyphsCopiedEightAtATimeMatchTheTexelByTexelCopy) {
   for (size_t i = 0; i < plain.pixels.size(); ++i) differing += plain.pixels[i] != wide.pixels[i];
   EXPECT_EQ(differing, 0);
   EXPECT_NE(plain.pixels, canvas(320, 40, test::rgba(20, 60, 100, 255)).pixels) << "no text drawn";
+  rt::gfx::pop_target();
+}
+
+// An outlined text drawn from its kept pixels against the same text drawn copy by copy.
+struct OutlinedCase {
+  const char* name;
+  const char* text;
+  double x, y, dist;
+  int n;
+  double alpha;
+  double scale;     // of the target's transform
+  double shift;     // added to the target's translation
+  bool smoothed;    // a font with half-covered texels
+  rt::HAlign halign;
+};
+
+void PrintTo(const OutlinedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OutlinedText : public test::RasterTest, public ::testing::WithParamInterface<OutlinedCase> {
+ protected:
+  static rt::Font smoothed_font() {
+    rt::FontData f;
+    f.name = "fntSoftEdges";
+    f.line_height = 10;
+    for (char32_t c = U' '; c < 127; ++c) {
+      rt::Glyph g;
+      g.advance = 6;
+      g.bitmap = rt::Image(5, 8);
+      for (size_t i = 0; i < g.bitmap.pixels.size(); ++i)
+        g.bitmap.pixels[i] = (i + c) % 3 == 0   ? rt::make_pixel(rt::c_white, 255)
+                             : (i + c) % 7 == 0 ? rt::make_pixel(rt::c_white, 120)
+                                                : 0;
+      f.glyphs.push_back({c, std::move(g)});
+    }
+    return rt::font_add(f);
+  }
+  // A background no text colour matches, different at every pixel.
+  static rt::Pixel under(int i) {
+    return test::rgba(i * 7 % 251, i * 13 % 241, i * 3 % 239, 255);
+  }
+  rt::Image draw(const OutlinedCase& c, const std::string& text, bool kept) {
+    rt::Image& img = canvas(160, 90);
+    for (size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = under(static_cast<int>(i));
+    rt::gfx::pop_target();
+    rt::gfx::Affine m;
+    m.a = m.d = c.scale;
+    m.tx = m.ty = c.shift;
+    rt::gfx::push_target(&img, m);
+    rt::draw_set_font(c.smoothed ? smoothed_font_ : rt::Font{});
+    rt::draw_set_halign(c.halign);
+    rt::draw_set_alpha(c.alpha);
+    rt::draw_set_colour(rt::c_white);
+    const rt::Colour outline = rt::make_colour_rgb(200, 40, 90);
+    if (kept) {
+      rt::draw_text_outlined(c.x, c.y, text, c.dist, outline, c.n);
+    } else {
+      rt::draw_set_colour(outline);
+      if (c.n > 0) {
+        const double step = 360.0 / c.n;
+        for (double a = 45; a < 405; a += step)
+          rt::draw_text(c.x + rt::lengthdir_x(c.dist, a), c.y + rt::lengthdir_y(c.dist, a), text);
+      }
+      rt::draw_set_colour(rt::c_white);
+      rt::draw_text(c.x, c.y, text);
+    }
+    EXPECT_EQ(rt::draw_get_colour(), rt::c_white);
+    rt::Image out = img;
+    rt::gfx::pop_target();
+    return out;
+  }
+  static int differing(const rt::Image& a, const rt::Image& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return n;
+  }
+  void SetUp() override {
+    test::RasterTest::SetUp();
+    smoothed_font_ = smoothed_font();
+  }
+  rt::Font smoothed_font_;
+};
+
+TEST_P(OutlinedText, KeptPixelsMatchTheTextDrawnCopyByCopy) {
+  const OutlinedCase& c = GetParam();
+  const rt::Image reference = draw(c, c.text, false);
+  int inked = 0;
+  for (size_t i = 0; i < reference.pixels.size(); ++i)
+    inked += reference.pixels[i] != under(static_cast<int>(i));
+  EXPECT_GT(inked, 40) << "no text drawn";
+  // The first draw keeps the pixels, the second copies them back over a fresh background.
+  const rt::Image first = draw(c, c.text, true);
+  const long made = rt::gfx::text_stamps_made();
+  const rt::Image again = draw(c, c.text, true);
+  EXPECT_EQ(differing(first, reference), 0);
+  EXPECT_EQ(differing(again, reference), 0);
+  EXPECT_EQ(rt::gfx::text_stamps_made(), made) << "the unchanged text was drawn afresh";
+  // A changed string is drawn afresh, as itself.
+  const std::string changed = std::string(c.text) + "!";
+  const rt::Image other_reference = draw(c, changed, false);
+  const rt::Image other = draw(c, changed, true);
+  EXPECT_EQ(differing(other, other_reference), 0);
+  EXPECT_GT(differing(other, again), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OutlinedText,
+    ::testing::Values(
+        OutlinedCase{"Word", "Continue", 20, 20, 4, 30, 1, 1, 0, false, rt::HAlign::Left},
+        OutlinedCase{"TwoLinesCentred", "New Game\nLoad", 80, 30, 2, 30, 1, 1, 0, false,
+                     rt::HAlign::Center},
+        OutlinedCase{"RightAlignedFewCopies", "Options", 150, 10, 1, 4, 1, 1, 0, false,
+                     rt::HAlign::Right},
+        OutlinedCase{"HalfPixelPlace", "Exit", 20.5, 40.5, 3, 8, 1, 1, 0, false,
+                     rt::HAlign::Center},
+        OutlinedCase{"NoCopies", "Back", 10, 60, 2, 0, 1, 1, 0, false, rt::HAlign::Left},
+        OutlinedCase{"CutByTheEdges", "Far too long a label", -6, -3, 5, 22, 1, 1, 0, false,
+                     rt::HAlign::Left},
+        OutlinedCase{"Accented", "Reprendre é ß", 4, 70, 2, 12, 1, 1, 0, false,
+                     rt::HAlign::Left},
+        OutlinedCase{"HalfAlpha", "Continue", 20, 20, 4, 30, 0.5, 1, 0, false,
+                     rt::HAlign::Left},
+        OutlinedCase{"ScaledTarget", "Continue", 10, 10, 2, 12, 1, 2, 0, false,
+                     rt::HAlign::Left},
+        OutlinedCase{"ShiftedTarget", "Continue", 10, 10, 2, 12, 1, 1, 0.25, false,
+                     rt::HAlign::Left},
+        OutlinedCase{"SmoothedFont", "Continue", 20, 20, 3, 16, 1, 1, 0, true,
+                     rt::HAlign::Left}),
+    [](const ::testing::TestParamInfo<OutlinedCase>& i) { return std::string(i.param.name); });
+
+TEST_F(FontText, AnOutlinedTextIsKeptUntilItsFontColourOrPlaceChanges) {
+  rt::Image& img = canvas(160, 90);
+  rt::draw_set_font(rt::Font{});
+  rt::draw_set_colour(rt::c_white);
+  const long before = rt::gfx::text_stamps_made();
+  for (int frame = 0; frame < 3; ++frame) rt::draw_text_outlined(20, 20, "Play", 2, rt::c_red, 30);
+  EXPECT_EQ(rt::gfx::text_stamps_made(), before + 1);
+  rt::draw_text_outlined(21, 20, "Play", 2, rt::c_red, 30);   // moved
+  rt::draw_text_outlined(20, 20, "Play", 2, rt::c_blue, 30);  // another outline
+  rt::draw_set_colour(rt::c_yellow);
+  rt::draw_text_outlined(20, 20, "Play", 2, rt::c_red, 30);  // another fill
+  rt::draw_set_halign(rt::HAlign::Center);
+  rt::draw_text_outlined(20, 20, "Play", 2, rt::c_red, 30);  // another alignment
+  EXPECT_EQ(rt::gfx::text_stamps_made(), before + 5);
+  // A text drawn into a watched picture is drawn (and noted) copy by copy.
+  rt::gfx::text_boxes_watch(&img);
+  rt::draw_text_outlined(20, 20, "Play", 2, rt::c_red, 4);
+  EXPECT_EQ(rt::gfx::text_boxes().size(), 5u);
+  rt::gfx::text_boxes_watch(nullptr);
   rt::gfx::pop_target();
 }

@@ -50,15 +50,7 @@ void draw_text_outline(double x, double y, std::string_view text, double dist, r
                        int n) {
   std::string lines(text);
   std::replace(lines.begin(), lines.end(), '#', '\n');
-  const rt::Colour saved = rt::draw_get_colour();
-  rt::draw_set_colour(colour);
-  if (n > 0) {
-    const double step = 360.0 / n;
-    for (double a = 45; a < 405; a += step)
-      rt::draw_text(x + rt::lengthdir_x(dist, a), y + rt::lengthdir_y(dist, a), lines);
-  }
-  rt::draw_set_colour(saved);
-  rt::draw_text(x, y, lines);
+  rt::draw_text_outlined(x, y, lines, dist, colour, n);
 }
 
 void draw_wheel_ext(double xx, double yy, double r, double roff, rt::Colour color, double val,

@@ -134,6 +134,12 @@ void draw_text_transformed(double x, double y, std::string_view text, double xsc
                            double yscale, double angle);
 void draw_text_ext_transformed(double x, double y, std::string_view text, double sep, double width,
                                double xscale, double yscale, double angle);
+/// Text in the draw colour over `n` copies of it in `outline`, `dist` pixels around it (drawn
+/// first, from 45 degrees round). An opaque, whole-pixel one in a hard-edged font is kept as the
+/// pixels it leaves and redrawn from them while its text, font, colours, alignment, place and
+/// target size stay the same; anything else is drawn copy by copy.
+void draw_text_outlined(double x, double y, std::string_view text, double dist, Colour outline,
+                        int n);
 double string_width(std::string_view text);
 double string_height(std::string_view text);
 double string_width_ext(std::string_view text, double sep, double width);

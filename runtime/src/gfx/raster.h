@@ -237,5 +237,7 @@ void text_box_note(std::string_view text, double x0, double y0, double x1, doubl
                    const Affine& m);
 /// Lines laid out from scratch since the start (text laid out again from the cache isn't counted).
 long text_layouts_made();
+/// Outlined texts drawn afresh into a kept picture (the rest were copied from one).
+long text_stamps_made();
 
 }  // namespace rt::gfx

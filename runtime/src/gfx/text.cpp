@@ -12,6 +12,7 @@
 #include "runtime/assets.h"
 #include "runtime/draw.h"
 #include "runtime/log.h"
+#include "runtime/math.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -284,9 +285,23 @@ void blit_glyph(Image& dst, const Image& bmp, int x, int y, const Pipe& pipe, Sp
   }
 }
 
+// The box the glyphs drawn into a picture of their own covered, in its pixels.
+struct DrawnBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+DrawnBox g_drawn;
+
+void note_drawn(int x, int y, int w, int h) {
+  g_drawn.x0 = std::min(g_drawn.x0, x);
+  g_drawn.y0 = std::min(g_drawn.y0, y);
+  g_drawn.x1 = std::max(g_drawn.x1, x + w);
+  g_drawn.y1 = std::max(g_drawn.y1, y + h);
+}
+
+// Draws into the current target, or into `into` (a picture of the target's size) when given.
 void draw_text_core(double x, double y, std::string_view text, double sep, double wrap,
                     double xscale, double yscale, double angle, const Colours& colours,
-                    double alpha) {
+                    double alpha, Image* into = nullptr) {
   const Target* target = current_target();
   if (!target || !target->image || text.empty()) return;
   const FontData& f = current_font();
@@ -313,8 +328,8 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
   if (pipe.shader == Shader::Outline) pipe.shader = Shader::None;
   pipe.tint = true;
   const SpanFn span = span_function(pipe, false);
-  Image& dst = *target->image;
-  const bool watched = watching(target);
+  Image& dst = into ? *into : *target->image;
+  const bool watched = !into && watching(target);
   if (watched) text_ink_begin();
   double ink_x0 = 1e18, ink_y0 = 1e18, ink_x1 = -1e18, ink_y1 = -1e18;
 
@@ -352,6 +367,7 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
       if (whole_pixels) {
         const int px = static_cast<int>(std::ceil(to_px.tx + gx - 0.5));
         const int py = static_cast<int>(std::ceil(to_px.ty + gy - 0.5));
+        if (into) note_drawn(px, py, g->bitmap.width, g->bitmap.height);
         blit_glyph(dst, g->bitmap, px, py, pipe, span);
       } else {
         ImageDraw d;
@@ -368,6 +384,105 @@ void draw_text_core(double x, double y, std::string_view text, double sep, doubl
 
 Colours flat_colours(Colour c) {
   return Colours{{c, c, c, c}};
+}
+
+// An outlined text is drawn as up to a few dozen copies, every frame, on the front-end screens.
+// Opaque text of a font with only clear and solid texels, at whole pixels in the normal blend
+// mode, leaves pixels that do not depend on what was under it: the last copy to cover a pixel
+// sets it to its colour. Such a text is drawn once into a clear picture and kept as the runs of
+// pixels it set, which later frames copy back while nothing that shapes them has changed.
+struct StampRun {
+  std::uint32_t at = 0;     // first target pixel
+  std::uint32_t count = 0;  // pixels in the run
+};
+
+struct Stamp {
+  std::string text;
+  const FontData* font = nullptr;
+  unsigned generation = 0;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+  double x = 0, y = 0, dist = 0;
+  int n = 0;
+  Pixel fill = 0, outline = 0;
+  Affine place;
+  int width = 0, height = 0;
+  bool kept = false;  // false: the font has smoothed texels, so the text is drawn copy by copy
+  std::vector<StampRun> runs;
+  std::vector<Pixel> pixels;  // the runs' pixels, one after another
+  unsigned long used = 0;     // 0: empty slot
+};
+
+constexpr size_t kStampsKept = 64;
+long stamps_made = 0;
+
+bool same_affine(const Affine& a, const Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+bool plain_pipe(Pipe p) {
+  if (p.shader == Shader::Outline) p.shader = Shader::None;
+  return p.mode == BlendMode::Normal && p.shader == Shader::None && p.ta == 255;
+}
+
+bool hard_edged(const std::vector<Line>& lines) {
+  for (const Line& l : lines)
+    for (const Glyph* g : l.glyphs) {
+      if (!g) continue;
+      for (const Pixel p : g->bitmap.pixels) {
+        const Pixel a = p >> 24;
+        if (a != 0 && a != 255) return false;
+      }
+    }
+  return true;
+}
+
+void outlined_copies(double x, double y, std::string_view text, double dist, Colour outline,
+                     int n, Colour fill, double alpha, Image* into) {
+  if (n > 0) {
+    const double step = 360.0 / n;
+    for (double a = 45; a < 405; a += step)
+      draw_text_core(x + lengthdir_x(dist, a), y + lengthdir_y(dist, a), text, -1, -1, 1, 1, 0,
+                     flat_colours(outline), alpha, into);
+  }
+  draw_text_core(x, y, text, -1, -1, 1, 1, 0, flat_colours(fill), alpha, into);
+}
+
+// Draws the text into a clear picture of the target's size and keeps the pixels it set.
+void make_stamp(Stamp& s, double x, double y, std::string_view text, double dist, Colour outline,
+                int n, Colour fill, double alpha, int width, int height) {
+  ++stamps_made;
+  static Image scratch;
+  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (scratch.width != width || scratch.height != height) {
+    scratch.width = width;
+    scratch.height = height;
+    scratch.pixels.assign(size, 0);
+  }
+  s.runs.clear();
+  s.pixels.clear();
+  g_drawn = DrawnBox{width, height, 0, 0};
+  outlined_copies(x, y, text, dist, outline, n, fill, alpha, &scratch);
+  const int x0 = std::max(0, g_drawn.x0), x1 = std::min(width, g_drawn.x1);
+  const int y0 = std::max(0, g_drawn.y0), y1 = std::min(height, g_drawn.y1);
+  // Every pixel a copy set is opaque, so a clear one was left alone.
+  for (int py = y0; py < y1; ++py) {
+    Pixel* row = scratch.pixels.data() + static_cast<size_t>(py) * width;
+    for (int px = x0; px < x1;) {
+      if (row[px] == 0) {
+        ++px;
+        continue;
+      }
+      StampRun r;
+      r.at = static_cast<std::uint32_t>(static_cast<size_t>(py) * width + px);
+      while (px < x1 && row[px] != 0) {
+        s.pixels.push_back(row[px]);
+        row[px++] = 0;
+        ++r.count;
+      }
+      s.runs.push_back(r);
+    }
+  }
 }
 
 }  // namespace
@@ -485,6 +600,10 @@ long text_layouts_made() {
   return layouts_made;
 }
 
+long text_stamps_made() {
+  return stamps_made;
+}
+
 const Glyph* find_glyph(const FontData& f, char32_t cp) {
   if (const Glyph* g = f.glyph(cp)) return g;
   if (cp < 32) return nullptr;
@@ -523,6 +642,81 @@ void draw_text_ext_transformed(double x, double y, std::string_view text, double
                                double xscale, double yscale, double angle) {
   gfx::draw_text_core(x, y, text, sep, width, xscale, yscale, angle,
                       gfx::flat_colours(draw_get_colour()), draw_get_alpha());
+}
+
+void draw_text_outlined(double x, double y, std::string_view text, double dist, Colour outline,
+                        int n) {
+  using namespace gfx;
+  const Colour fill = draw_get_colour();
+  const double alpha = draw_get_alpha();
+  const Target* target = current_target();
+  const Affine place = current_transform();
+  const auto copy_by_copy = [&] {
+    outlined_copies(x, y, text, dist, outline, n, fill, alpha, nullptr);
+  };
+  // A watched target notes every text drawn into it, copy by copy.
+  if (!target || !target->image || text.empty() || watching(target)) return copy_by_copy();
+  const Pipe fill_pipe = make_pipe(fill, alpha), outline_pipe = make_pipe(outline, alpha);
+  const Affine at = snapped(compose(place, translation(x, y)));
+  const bool whole_pixels = at.a == 1 && at.d == 1 && at.b == 0 && at.c == 0;
+  if (!whole_pixels || !plain_pipe(fill_pipe) || (n > 0 && !plain_pipe(outline_pipe)))
+    return copy_by_copy();
+
+  static std::array<Stamp, kStampsKept> kept;
+  static unsigned long clock = 0;
+  const FontData& f = current_font();
+  const unsigned gen = font_generation();
+  const DrawState& st = state();
+  // The pixel a solid texel leaves, as the glyph blit makes it.
+  const auto solid = [](const Pipe& p) {
+    return make_pixel(make_colour_rgb(static_cast<int>(p.tr), static_cast<int>(p.tg),
+                                      static_cast<int>(p.tb)),
+                      255);
+  };
+  const Pixel fill_px = solid(fill_pipe), outline_px = solid(outline_pipe);
+  Image& dst = *target->image;
+  Stamp* found = nullptr;
+  Stamp* oldest = &kept[0];
+  for (Stamp& k : kept) {
+    if (k.used && k.font == &f && k.generation == gen && k.halign == st.halign &&
+        k.valign == st.valign && k.x == x && k.y == y && k.dist == dist && k.n == n &&
+        k.fill == fill_px && (n <= 0 || k.outline == outline_px) && k.width == dst.width &&
+        k.height == dst.height && same_affine(k.place, place) && k.text == text) {
+      found = &k;
+      break;
+    }
+    if (k.used < oldest->used) oldest = &k;
+  }
+  if (!found) {
+    Stamp& s = *oldest;
+    s.text.assign(text);
+    s.font = &f;
+    s.generation = gen;
+    s.halign = st.halign;
+    s.valign = st.valign;
+    s.x = x;
+    s.y = y;
+    s.dist = dist;
+    s.n = n;
+    s.fill = fill_px;
+    s.outline = outline_px;
+    s.place = place;
+    s.width = dst.width;
+    s.height = dst.height;
+    s.kept = hard_edged(layout(f, text, -1));
+    s.runs.clear();
+    s.pixels.clear();
+    if (s.kept) make_stamp(s, x, y, text, dist, outline, n, fill, alpha, dst.width, dst.height);
+    found = &s;
+  }
+  found->used = ++clock;
+  if (!found->kept) return copy_by_copy();
+  const Pixel* from = found->pixels.data();
+  Pixel* to = dst.pixels.data();
+  for (const StampRun& r : found->runs) {
+    std::copy_n(from, r.count, to + r.at);
+    from += r.count;
+  }
 }
 
 double string_width(std::string_view text) {
