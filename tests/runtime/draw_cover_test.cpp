@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,24 @@
 namespace {
 
 using test::rgba;
+
+// Draws the picture whole, then with the covers announced: the two must match byte for byte, and
+// the covers must have left pixels out (or, for draws that are no cover, none).
+void ExpectCoversChangeNothing(const std::function<rt::Image(bool announce)>& draw,
+                               bool leaves_out) {
+  const rt::Image whole = draw(false);
+  const long before = rt::gfx::cover_pixels_left_out();
+  const rt::Image covered = draw(true);
+  const long left_out = rt::gfx::cover_pixels_left_out() - before;
+  int differing = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i)
+    differing += whole.pixels[i] != covered.pixels[i];
+  EXPECT_EQ(differing, 0) << "pixels where leaving out the covered parts changed the picture";
+  if (leaves_out)
+    EXPECT_GT(left_out, 0) << "the covers left nothing out";
+  else
+    EXPECT_EQ(left_out, 0) << "a draw that is no cover left pixels out";
+}
 
 struct CoverCase {
   const char* name;
@@ -78,18 +97,7 @@ TEST_P(DrawCover, CopiesUnderACoverGiveTheWholePicture) {
     return out;
   };
 
-  const rt::Image whole = draw(false);
-  const long before = rt::gfx::cover_pixels_left_out();
-  const rt::Image covered = draw(true);
-  const long left_out = rt::gfx::cover_pixels_left_out() - before;
-
-  int differing = 0;
-  for (size_t i = 0; i < whole.pixels.size(); ++i) differing += whole.pixels[i] != covered.pixels[i];
-  EXPECT_EQ(differing, 0) << "pixels where leaving out the covered part changed the picture";
-  if (c.leaves_out)
-    EXPECT_GT(left_out, 0) << "the cover left nothing out";
-  else
-    EXPECT_EQ(left_out, 0) << "a draw that is no cover left pixels out";
+  ExpectCoversChangeNothing(draw, c.leaves_out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawCover, ::testing::ValuesIn(kCoverCases),
@@ -168,15 +176,7 @@ TEST_P(DrawCoverRings, RingsCoveredByTheRingsAfterThemGiveTheWholePicture) {
     return out;
   };
 
-  const rt::Image whole = draw(false);
-  const long before = rt::gfx::cover_pixels_left_out();
-  const rt::Image covered = draw(true);
-  const long left_out = rt::gfx::cover_pixels_left_out() - before;
-  int differing = 0;
-  for (size_t i = 0; i < whole.pixels.size(); ++i)
-    differing += whole.pixels[i] != covered.pixels[i];
-  EXPECT_EQ(differing, 0) << "pixels where leaving out the covered parts changed the picture";
-  EXPECT_GT(left_out, 0) << "the covers left nothing out";
+  ExpectCoversChangeNothing(draw, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawCoverRings, ::testing::ValuesIn(kRingsCases),
