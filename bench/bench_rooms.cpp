@@ -6,8 +6,10 @@
 // controller brought along), warmed up for a few frames (first draws make sprite pixels), then
 // played for 300 frames with no input. A frame's time is split into stepping (input to the end of
 // animation), drawing (both passes) and audio (the sound state moving on, and the frame's samples
-// mixed as a device would pull them). Times are the thread's own CPU time, so a machine shared
-// with other work still gives figures a quiet one would.
+// mixed as a device would pull them). Times are the thread's own CPU time; a machine shared with
+// other work still slows that (caches, a busy twin core), and by as much as a heavy room differs
+// from a light one, so the order is played in three rounds and each room keeps its quickest: the
+// figure a quiet machine gives, for every room alike.
 //
 // Prints the ten slowest rooms with their shares, the garden for comparison, and whether every
 // room met the per-frame goal and the heaviest drawing stayed within its multiple of the
@@ -32,6 +34,7 @@ using bench::fmt;
 
 constexpr int kWarmupFrames = 30;
 constexpr int kMeasuredFrames = 300;
+constexpr int kRounds = 3;
 constexpr size_t kSlowestShown = 10;
 constexpr double kTargetRoomMs = 2.0;
 constexpr double kTargetGardenMultiple = 3.0;
@@ -114,14 +117,22 @@ int main(int argc, char** argv) {
   const size_t shown = rooms.empty() ? kSlowestShown : rooms.size();
   if (rooms.empty()) rooms = room_order();
 
-  std::vector<RoomTime> times;
-  for (const std::string& room : rooms) times.push_back(play(room));
+  // Round by round over the whole order, so a busy spell of the machine falls on one round of
+  // many rooms rather than on every round of one.
+  std::vector<RoomTime> times(rooms.size());
+  for (int round = 0; round < kRounds; ++round)
+    for (size_t i = 0; i < rooms.size(); ++i) {
+      RoomTime t = play(rooms[i]);
+      if (round == 0 || t.total() < times[i].total()) times[i] = std::move(t);
+    }
 
   std::vector<RoomTime> slowest = times;
   std::sort(slowest.begin(), slowest.end(),
             [](const RoomTime& a, const RoomTime& b) { return a.total() > b.total(); });
-  std::printf("bench_rooms: %zu rooms, %d frames each after %d to warm up, CPU time per frame\n",
-              times.size(), kMeasuredFrames, kWarmupFrames);
+  std::printf(
+      "bench_rooms: %zu rooms, %d frames each after %d to warm up, CPU time per frame (the "
+      "quickest of %d rounds)\n",
+      times.size(), kMeasuredFrames, kWarmupFrames, kRounds);
   std::printf("  the %zu slowest:\n", std::min(shown, slowest.size()));
   for (size_t i = 0; i < slowest.size() && i < shown; ++i) print_row(slowest[i]);
 

@@ -1,8 +1,10 @@
 #include "frontend/backdrops.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "assets/names.h"
 #include "cursor/oMouse.h"
@@ -45,6 +47,13 @@ constexpr double kParallax = 0.05;
 
 std::string_view here() {
   return rt::room_get_name(rt::room());
+}
+
+// The rings of the frame in the order they are drawn (the draw-begin pass runs in that order),
+// gathered at its start and let go at its end.
+std::vector<rt::Handle>& rings_in_draw_order() {
+  static std::vector<rt::Handle> rings;
+  return rings;
 }
 
 }  // namespace
@@ -128,18 +137,48 @@ void oRingBG::on_step() {
   }
 }
 
+void oRingBG::on_draw_begin() {
+  rings_in_draw_order().push_back(handle());
+}
+
+void oRingBG::CoverWithLaterRings() const {
+  const std::vector<rt::Handle>& rings = rings_in_draw_order();
+  auto me = std::find(rings.begin(), rings.end(), handle());
+  if (me == rings.end()) return;
+  for (auto it = me + 1; it != rings.end(); ++it) {
+    // Only a ring of this layer is sure to be drawn next to it, with nothing else between them.
+    const rt::Instance* later = rt::resolve(*it);
+    if (!later || !later->is<oRingBG>() || layer < 0 || later->layer != layer ||
+        later->depth != depth || later->image_alpha < 1)
+      continue;
+    rt::draw_cover_add(later->sprite_index, later->image_index, later->x, later->y,
+                       later->image_xscale, later->image_yscale, later->image_angle);
+  }
+}
+
 void oRingBG::on_draw() {
   const double sx = image_xscale, sy = image_yscale, ang = image_angle;
-  // The ring itself goes over its two faint copies: at full alpha they need drawing only where
-  // it doesn't reach (most of a ring's pixels, several times a frame behind the title and menus).
-  if (image_alpha >= 1) rt::draw_cover_begin(sprite_index, image_index, x, y, sx, sy, ang);
+  // The ring itself goes over its two faint copies, and the solid rings after it go over all it
+  // draws: at full alpha those need drawing only where nothing later reaches (most of their
+  // pixels, a few rings a frame behind the title and menus).
+  if (image_alpha >= 1)
+    rt::draw_cover_begin(sprite_index, image_index, x, y, sx, sy, ang);
+  else
+    rt::draw_cover_end();
+  CoverWithLaterRings();
   rt::draw_sprite_ext(sprite_index, image_index, x + 10, y + 10, sx, sy, ang, rt::c_white, 0.5);
   rt::draw_sprite_ext(sprite_index, image_index, x - 10, y - 10, sx, sy, ang, rt::c_white, 0.25);
   rt::draw_cover_end();
+  CoverWithLaterRings();
   draw_self();
   rt::draw_sprite_ext(sprite_index, image_index, x, y, sx, sy, ang - 20, rt::c_black, 0.4);
   rt::draw_sprite_ext(sRingBGLight, image_index, x, y, sx, sy, ang - 180, rt::c_white,
                       rt::clamp(a, 0, 1));
+  rt::draw_cover_end();
+}
+
+void oRingBG::on_draw_end() {
+  rings_in_draw_order().clear();
 }
 
 // --- Icons -------------------------------------------------------------------------------------

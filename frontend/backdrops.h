@@ -19,11 +19,15 @@ class oRingBG : public rt::Instance {
   void on_create() override;
   void on_room_start() override;
   void on_step() override;
+  void on_draw_begin() override;
   void on_draw() override;
+  void on_draw_end() override;
 
  private:
   bool sized_ = false;
   void TakeSizeClass();
+  /// Announces, as covers, the solid rings drawn over this one later in the frame.
+  void CoverWithLaterRings() const;
 };
 
 class oMenuIconsBG : public rt::Instance {

@@ -120,6 +120,8 @@ inline int round_channel(double v) {
 // Mixes each pixel toward the tint, keeping its brightness (intensity 0: unchanged).
 void colourise(Image& img, Colour tint, double intensity) {
   const double k = std::clamp(intensity, 0.0, 1.0);
+  // At 0 every channel comes back as it was (a tint kept ready before it swells).
+  if (k == 0) return;
   const double tr = colour_get_red(tint) / 255.0, tg = colour_get_green(tint) / 255.0,
                tb = colour_get_blue(tint) / 255.0;
   // A layer holds few distinct colours: each pixel's answer is kept in a small table by its
@@ -170,6 +172,20 @@ void multiply(Image& img, Colour tint) {
               b = ((p >> 16) & 255) * tb / 255;
     p = make_pixel(make_colour_rgb(r, g, b), pixel_alpha(p));
   }
+}
+
+// A layer whose effect changes nothing (a tint kept ready at intensity 0, a white multiplier),
+// with no instances of its own, whose content starts with an opaque colour over the whole view:
+// drawn onto a clear picture and laid over the screen it gives what drawing it straight onto the
+// screen gives, since that first fill replaces every pixel either way. So it is drawn straight.
+bool drawn_the_same_straight(const Layer& l, const std::vector<Instance*>& members) {
+  const LayerEffect& fx = l.effect;
+  const bool changes_nothing =
+      fx.kind == LayerEffect::Kind::Colourise ? std::clamp(fx.intensity, 0.0, 1.0) == 0
+      : fx.kind == LayerEffect::Kind::Multiply ? (fx.tint & 0xFFFFFFu) == 0xFFFFFFu
+                                               : false;
+  return changes_nothing && members.empty() && l.kind == LayerKind::Background && l.has_colour &&
+         gfx::alpha_byte(l.alpha) == 255 && gpu_get_blendmode() == BlendMode::Normal;
 }
 
 std::vector<DrawItem> g_items;
@@ -247,7 +263,9 @@ void RuntimeCore::draw_world() {
     if (begin_script) begin_script();
 
     const bool offscreen =
-        fx.kind == LayerEffect::Kind::Colourise || fx.kind == LayerEffect::Kind::Multiply;
+        (fx.kind == LayerEffect::Kind::Colourise || fx.kind == LayerEffect::Kind::Multiply) &&
+        !drawn_the_same_straight(layers[static_cast<size_t>(it.layer)],
+                                 g_members[static_cast<size_t>(it.layer)]);
     Image* scratch = nullptr;
     if (offscreen) {
       if (!surface_exists(scratch_surface)) scratch_surface = surface_create(app.width, app.height);

@@ -176,3 +176,60 @@ TEST_F(DrawOrder, TheViewMovesAndZoomsTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layer whose effect changes nothing and whose content starts with an opaque colour over the
+// view is drawn straight onto the screen, without the clear picture laid over it; the screen must
+// be the one the picture gives. The same layer at a hair of intensity (which rounds to the same
+// colours) goes through the picture every time.
+struct StraightCase {
+  const char* name;
+  rt::LayerEffect::Kind kind;
+  double alpha;  // the layer colour's
+  bool with_member;
+};
+
+void PrintTo(const StraightCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawOrderStraight : public DrawOrder, public ::testing::WithParamInterface<StraightCase> {};
+
+TEST_P(DrawOrderStraight, ALayerWhoseEffectChangesNothingLooksTheSameDrawnStraight) {
+  const StraightCase& c = GetParam();
+  rt::Layer* back = rt::layer_get("Back");
+  back->kind = rt::LayerKind::Background;
+  back->has_colour = true;
+  back->colour = rt::make_colour_rgb(30, 140, 200);
+  back->alpha = c.alpha;
+  if (c.with_member) square("on the layer", "Back", rt::make_colour_rgb(250, 90, 10), 40, 30);
+  square("over it", "Instances", rt::make_colour_rgb(10, 200, 60), 45, 35);
+  auto picture = [&](rt::LayerEffect::Kind kind, rt::Colour tint, double intensity) {
+    back->effect.kind = kind;
+    back->effect.tint = tint;
+    back->effect.intensity = intensity;
+    step();
+    return screen();
+  };
+  const rt::Image straight =
+      picture(c.kind, c.kind == rt::LayerEffect::Kind::Multiply ? rt::c_white : rt::c_red, 0);
+  const rt::Image through = picture(rt::LayerEffect::Kind::Colourise, rt::c_red, 1e-9);
+  int differing = 0;
+  for (size_t i = 0; i < straight.pixels.size(); ++i)
+    differing += straight.pixels[i] != through.pixels[i];
+  EXPECT_EQ(differing, 0) << "pixels where drawing the layer straight changed the screen";
+  EXPECT_EQ(test::colour_at(straight, 46, 36), rt::make_colour_rgb(10, 200, 60));
+}
+
+const StraightCase kStraightCases[] = {
+    {"opaque_colourise", rt::LayerEffect::Kind::Colourise, 1, false},
+    {"translucent_colourise", rt::LayerEffect::Kind::Colourise, 0.5, false},
+    {"colourise_with_an_instance_on_it", rt::LayerEffect::Kind::Colourise, 1, true},
+    {"translucent_colourise_with_an_instance", rt::LayerEffect::Kind::Colourise, 0.4, true},
+    {"opaque_white_multiplier", rt::LayerEffect::Kind::Multiply, 1, false},
+    {"translucent_white_multiplier", rt::LayerEffect::Kind::Multiply, 0.6, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawOrderStraight, ::testing::ValuesIn(kStraightCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

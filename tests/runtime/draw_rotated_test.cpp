@@ -104,6 +104,8 @@ struct RotatedCase {
   rt::BlendMode mode = rt::BlendMode::Normal;
   int alpha = 255;             // tint alpha
   Pixel tint = 0xFFFFFFFFu;    // tint colour (white: none)
+  bool solid = false;          // every texel opaque, and the draw told so
+  bool uniform = false;        // every texel the same (a translucent one), and the draw told so
 };
 
 void PrintTo(const RotatedCase& c, std::ostream* os) { *os << c.name; }
@@ -174,15 +176,49 @@ const RotatedCase kRotatedCases[] = {
     {.name = "magnified_tiled", .angle = 161, .xscale = -7, .yscale = 10, .tiled = true},
     {.name = "magnified_tiled_source_rect", .angle = 35, .xscale = 5, .yscale = 5, .tiled = true,
      .sx = 20, .sy = 2, .sw = 3, .sh = 2, .mode = rt::BlendMode::Max, .alpha = 200},
+    // A solid frame drawn plainly has its texels sampled straight onto the target; tinted black,
+    // it is one colour and drawn as fills.
+    {.name = "solid_copied", .angle = 33.3, .xscale = 1.3, .yscale = 0.9, .solid = true},
+    {.name = "solid_copied_minified", .angle = 147, .xscale = 0.3, .yscale = 0.3, .solid = true},
+    {.name = "solid_copied_magnified", .angle = 12, .xscale = 6, .yscale = 6, .solid = true},
+    {.name = "solid_copied_source_rect", .angle = 300, .xscale = 2, .yscale = 2, .sx = 3,
+     .sy = 4, .sw = 17, .sh = 9, .solid = true},
+    {.name = "solid_copied_tiled", .angle = 30, .xscale = 1, .yscale = 1, .tiled = true,
+     .solid = true},
+    {.name = "solid_translucent_not_copied", .angle = 33.3, .xscale = 1.3, .yscale = 1.3,
+     .alpha = 128, .solid = true},
+    {.name = "solid_black", .angle = 70, .xscale = 1.5, .yscale = 1.5, .alpha = 102,
+     .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_black_opaque", .angle = 250, .xscale = 0.7, .yscale = 0.7,
+     .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_black_magnified_sheared", .angle = 21, .xscale = 9, .yscale = 9, .shear = 0.4,
+     .alpha = 60, .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_black_tiled", .angle = 161, .xscale = -0.7, .yscale = 1.2, .tiled = true,
+     .alpha = 150, .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_black_multiply", .angle = 50, .xscale = 2, .yscale = 2,
+     .mode = rt::BlendMode::Multiply, .alpha = 150, .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_black_add", .angle = 50, .xscale = 2, .yscale = 2, .mode = rt::BlendMode::Add,
+     .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_green_is_not_one_colour", .angle = 50, .xscale = 2, .yscale = 2, .alpha = 140,
+     .tint = 0xFF00FF00u, .solid = true},
+    // A frame of one colour is drawn as fills under any tint.
+    {.name = "uniform", .angle = 14, .xscale = 2.1, .yscale = 2.1, .uniform = true},
+    {.name = "uniform_tinted_translucent", .angle = 200, .xscale = 0.8, .yscale = 1.7,
+     .alpha = 90, .tint = 0xFF4080C0u, .uniform = true},
+    {.name = "uniform_magnified_add", .angle = 33, .xscale = 8, .yscale = 8,
+     .mode = rt::BlendMode::Add, .uniform = true},
+    {.name = "uniform_tiled_subtract", .angle = 99, .xscale = 1, .yscale = 1, .tiled = true,
+     .mode = rt::BlendMode::Subtract, .alpha = 200, .uniform = true},
 };
 
-// Every texel different, with alpha from clear to opaque, so a texel off by one shows.
-Image make_texture() {
+// Every texel different, with alpha from clear to opaque (or all opaque), so a texel off by one
+// shows.
+Image make_texture(bool solid, bool uniform) {
   Image img(37, 29);
   std::uint32_t s = 2463534242u;
   for (Pixel& p : img.pixels) {
     s ^= s << 13, s ^= s >> 17, s ^= s << 5;
-    p = s;
+    p = uniform ? 0xA03070D0u : solid ? s | 0xFF000000u : s;
   }
   return img;
 }
@@ -214,11 +250,13 @@ class RotatedDraw : public ::testing::TestWithParam<RotatedCase> {};
 
 TEST_P(RotatedDraw, MatchesPixelByPixelReference) {
   const RotatedCase& c = GetParam();
-  const Image texture = make_texture();
+  const Image texture = make_texture(c.solid, c.uniform);
   ImageDraw d;
   d.image = &texture;
   d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
   d.tiled = c.tiled;
+  d.solid = c.solid;
+  d.uniform = c.uniform;
   const Affine shear{1, 0, c.shear, 1, 0, 0};
   d.place = rt::gfx::compose(
       rt::gfx::translation(c.x, c.y),

@@ -59,6 +59,8 @@ struct ScaledCase {
   rt::BlendMode mode = rt::BlendMode::Normal;
   int alpha = 255;
   Pixel tint = 0xFFFFFFFFu;
+  bool solid = false;    // every texel opaque, and the draw told so
+  bool uniform = false;  // every texel the same (a translucent one), and the draw told so
 };
 
 void PrintTo(const ScaledCase& c, std::ostream* os) { *os << c.name; }
@@ -80,6 +82,31 @@ const ScaledCase kScaledCases[] = {
     {.name = "tiled", .xscale = 6, .yscale = 4.5, .tiled = true},
     {.name = "tiled_mirrored_source_rect", .xscale = -8, .yscale = 5, .tiled = true, .sx = 30,
      .sy = 20, .sw = 4, .sh = 6, .alpha = 200},
+    // A solid frame tinted black is one colour: drawn as fills, whatever the scale.
+    {.name = "solid_black_magnified", .xscale = 5, .yscale = 4, .alpha = 102, .tint = 0xFF000000u,
+     .solid = true},
+    {.name = "solid_black_unscaled", .xscale = 1, .yscale = 1, .x = 100, .y = 50, .alpha = 77,
+     .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_black_minified_mirrored", .xscale = -0.6, .yscale = 0.45, .x = 200,
+     .alpha = 200, .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_black_tiled_multiply", .xscale = 3, .yscale = 2, .tiled = true,
+     .mode = rt::BlendMode::Multiply, .alpha = 130, .tint = 0xFF000000u, .solid = true},
+    {.name = "solid_green_is_not_one_colour", .xscale = 5, .yscale = 5, .alpha = 140,
+     .tint = 0xFF00FF00u, .solid = true},
+    // A solid frame drawn plainly is copied.
+    {.name = "solid_copied_unscaled", .xscale = 1, .yscale = 1, .x = 300, .y = 160, .solid = true},
+    {.name = "solid_copied_scaled_mirrored", .xscale = -1.7, .yscale = 2.2, .x = 200,
+     .solid = true},
+    {.name = "solid_copied_tiled_source_rect", .xscale = 1, .yscale = 1, .tiled = true, .sx = 3,
+     .sy = 5, .sw = 20, .sh = 11, .solid = true},
+    {.name = "solid_translucent_not_copied", .xscale = 1, .yscale = 1, .alpha = 100,
+     .solid = true},
+    // A frame of one colour is drawn as fills under any tint.
+    {.name = "uniform_magnified", .xscale = 2.5, .yscale = 3, .uniform = true},
+    {.name = "uniform_unscaled_tinted", .xscale = 1, .yscale = 1, .alpha = 120,
+     .tint = 0xFF3060A0u, .uniform = true},
+    {.name = "uniform_tiled_max", .xscale = 0.7, .yscale = 2, .tiled = true,
+     .mode = rt::BlendMode::Max, .uniform = true},
 };
 
 class ScaledDraw : public ::testing::TestWithParam<ScaledCase> {};
@@ -91,7 +118,7 @@ TEST_P(ScaledDraw, MatchesPixelByPixelMapping) {
   std::uint32_t s = 2463534242u;
   for (Pixel& p : texture.pixels) {
     s ^= s << 13, s ^= s >> 17, s ^= s << 5;
-    p = s;
+    p = c.uniform ? 0xA03070D0u : c.solid ? s | 0xFF000000u : s;
   }
   Image backdrop(320, 180);
   for (int y = 0; y < backdrop.height; ++y)
@@ -101,6 +128,8 @@ TEST_P(ScaledDraw, MatchesPixelByPixelMapping) {
   d.image = &texture;
   d.sx = c.sx, d.sy = c.sy, d.sw = c.sw, d.sh = c.sh;
   d.tiled = c.tiled;
+  d.solid = c.solid;
+  d.uniform = c.uniform;
   d.place = rt::gfx::compose(rt::gfx::translation(c.x, c.y),
                              rt::gfx::compose(rt::gfx::rotate_scale(0, c.xscale, c.yscale),
                                               rt::gfx::translation(-c.sx, -c.sy)));

@@ -608,8 +608,33 @@ INSTANTIATE_TEST_SUITE_P(
         OutlinedCase{"ShiftedTarget", "Continue", 10, 10, 2, 12, 1, 1, 0.25, false,
                      rt::HAlign::Left},
         OutlinedCase{"SmoothedFont", "Continue", 20, 20, 3, 16, 1, 1, 0, true,
+                     rt::HAlign::Left},
+        // Translucent: kept as counts of the copies over each pixel.
+        OutlinedCase{"QuarterAlphaManyCopies", "Press any key", 80, 40, 2, 12, 0.25, 1, 0, false,
+                     rt::HAlign::Center},
+        OutlinedCase{"NearlyClear", "Continue", 20, 20, 4, 30, 0.02, 1, 0, false,
+                     rt::HAlign::Left},
+        OutlinedCase{"TranslucentNoCopies", "Back", 10, 60, 2, 0, 0.6, 1, 0, false,
+                     rt::HAlign::Left},
+        OutlinedCase{"TranslucentCutByTheEdges", "Far too long a label", -6, -3, 5, 22, 0.7, 1,
+                     0, false, rt::HAlign::Left},
+        OutlinedCase{"TranslucentSmoothedFont", "Continue", 20, 20, 3, 16, 0.5, 1, 0, true,
                      rt::HAlign::Left}),
     [](const ::testing::TestParamInfo<OutlinedCase>& i) { return std::string(i.param.name); });
+
+// A prompt that pulses: one text at a new alpha every frame keeps one set of counts, and each
+// frame matches the text drawn copy by copy at that alpha.
+TEST_P(OutlinedText, ATranslucentTextKeepsItsCountsWhateverItsAlpha) {
+  OutlinedCase c = GetParam();
+  if (c.alpha >= 1 || c.smoothed) GTEST_SKIP() << "an opaque or smoothed text";
+  const long before = rt::gfx::text_stamps_made();
+  for (const double alpha : {0.9, 0.31, 0.6, 0.05}) {
+    c.alpha = alpha;
+    const rt::Image reference = draw(c, c.text, false);
+    EXPECT_EQ(differing(draw(c, c.text, true), reference), 0) << "at alpha " << alpha;
+  }
+  EXPECT_EQ(rt::gfx::text_stamps_made(), before + 1) << "the counts were made more than once";
+}
 
 TEST_F(FontText, AnOutlinedTextIsKeptUntilItsFontColourOrPlaceChanges) {
   rt::Image& img = canvas(160, 90);

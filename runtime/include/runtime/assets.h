@@ -8,10 +8,12 @@
 #include <array>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/surface.h"
@@ -88,6 +90,17 @@ struct SpriteDef {
 struct SpriteData {
   SpriteDef def;
   std::vector<Image> frames;  // one image per frame
+  /// What each frame's pixels are like, worked out once when they are made.
+  struct FrameFacts {
+    bool solid = false;    // every texel opaque
+    bool uniform = false;  // every texel the same
+    /// Kept for a big frame with long clear stretches (an overlay's clear middle, a border): the
+    /// runs of texels that are not clear, row y's being runs[first[y]] up to runs[first[y + 1]],
+    /// each [x0, x1). A straight draw blends only those.
+    std::vector<std::uint32_t> first;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> runs;
+  };
+  std::vector<FrameFacts> facts;  // one per frame
   /// No usable strip: the frames are the generated stand-in.
   bool placeholder = false;
 };

@@ -75,7 +75,12 @@ void draw_sprite_ext(Sprite s, double frame, double x, double y, double xscale, 
 /// sheared, in the normal blend mode; the caller draws that frame right after draw_cover_end().
 void draw_cover_begin(Sprite s, double frame, double x, double y, double xscale, double yscale,
                       double angle);
-/// Ends draw_cover_begin: draws are drawn whole again.
+/// As draw_cover_begin, keeping the covers already announced (up to 8): for a frame drawn later
+/// this frame, after draw_cover_end(), on the same target with the same transform, with nothing
+/// in between reading back what it covers (a ring drawn after this one, over it).
+void draw_cover_add(Sprite s, double frame, double x, double y, double xscale, double yscale,
+                    double angle);
+/// Ends draw_cover_begin and draw_cover_add: draws are drawn whole again.
 void draw_cover_end();
 /// Draws the sprite scaled to exactly w x h pixels.
 void draw_sprite_stretched_ext(Sprite s, double frame, double x, double y, double w, double h,

@@ -92,6 +92,46 @@ double frame_bytes(const SpriteDef& d) {
   return static_cast<double>(std::max(d.width, 1)) * std::max(d.height, 1) * sizeof(Pixel);
 }
 
+// A frame's runs of texels that are not clear are kept when it is this big, clear over at least
+// a quarter of its texels, in rows of a few runs each: then blending only the runs saves more
+// than stepping through them costs.
+constexpr int kRunsMinTexels = 64 * 64;
+constexpr int kRunsMaxPerRow = 8;
+
+SpriteData::FrameFacts frame_facts(const Image& img) {
+  SpriteData::FrameFacts f;
+  if (img.empty()) return f;
+  const Pixel first = img.pixels.front();
+  std::uint32_t all = 0xFFFFFFFFu, differ = 0;
+  std::size_t clear = 0;
+  for (const Pixel p : img.pixels) all &= p, differ |= p ^ first, clear += (p >> 24) == 0;
+  f.solid = (all >> 24) == 255;
+  f.uniform = differ == 0;
+  const std::size_t texels = img.pixels.size();
+  if (texels < static_cast<std::size_t>(kRunsMinTexels) || clear * 4 < texels || img.width > 65535)
+    return f;
+  f.first.reserve(static_cast<std::size_t>(img.height) + 1);
+  for (int y = 0; y < img.height; ++y) {
+    f.first.push_back(static_cast<std::uint32_t>(f.runs.size()));
+    const Pixel* row = img.pixels.data() + static_cast<std::size_t>(y) * img.width;
+    for (int x = 0; x < img.width;) {
+      if ((row[x] >> 24) == 0) {
+        ++x;
+        continue;
+      }
+      const int x0 = x;
+      while (x < img.width && (row[x] >> 24) != 0) ++x;
+      f.runs.emplace_back(static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(x));
+    }
+  }
+  f.first.push_back(static_cast<std::uint32_t>(f.runs.size()));
+  if (f.runs.size() > static_cast<std::size_t>(img.height) * kRunsMaxPerRow) {
+    f.first.clear();
+    f.runs.clear();
+  }
+  return f;
+}
+
 void make_placeholder(SpriteData& sd) {
   sd.frames.clear();
   sd.placeholder = true;
@@ -254,6 +294,7 @@ void give_buffer(std::vector<Pixel>&& v) {
 void give_frames(SpriteData& sd) {
   for (Image& img : sd.frames) give_buffer(std::move(img.pixels));
   sd.frames.clear();
+  sd.facts.clear();
 }
 
 // Cuts the strip into frames row by row as it is decoded, after checking its size.
@@ -339,6 +380,8 @@ void make_pixels(int id) {
     slot.caption_version = caption_version();
     log_once("placeholder sprite " + sd.def.name);
   }
+  sd.facts.clear();
+  for (const Image& img : sd.frames) sd.facts.push_back(frame_facts(img));
   slot.bytes = 0;
   for (const Image& img : sd.frames) slot.bytes += img.pixels.capacity() * sizeof(Pixel);
   slot.loaded = true;

@@ -6,11 +6,14 @@
 // once. Rotated and sheared ones solve, per target row, the run of pixels whose centres land in
 // the source rectangle, then step the source position across it in fixed point. Either way a
 // magnified image (a texel over several pixels of a row) is drawn as runs of one texel, each a
-// constant fill, and a cover (a solid turned frame announced as drawn next, on top) lets the
-// draws before it leave out the pixels it will replace. Every path gives the same bytes.
+// constant fill, a draw whose texels all show one colour through its tint is drawn as fills,
+// and a cover (a solid turned frame announced as drawn later, on top) lets the draws before it
+// leave out the pixels it will replace. Every path gives the same bytes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -50,6 +53,24 @@ struct ColumnRun {
 std::vector<ColumnRun>& run_buffer() {
   static std::vector<ColumnRun> runs;
   return runs;
+}
+
+// Whether every texel of the draw shows the same colour through the tint, and which texel stands
+// for them all: a frame of one colour, or a solid frame tinted black (opaque black through the
+// tint). Such a draw is drawn as fills, and its texels are never read.
+bool constant_source(const ImageDraw& d, const Pipe& p, Pixel& texel) {
+  if (d.uniform) {
+    texel = d.image->pixels[static_cast<size_t>(d.sy) * d.image->width + d.sx];
+    return true;
+  }
+  texel = 0xFF000000u;
+  return d.solid && p.tint && p.tr == 0 && p.tg == 0 && p.tb == 0;
+}
+
+// A solid frame drawn untinted and unshaded in the normal mode replaces every pixel it lands on:
+// its texels can go straight onto the target.
+bool copied_source(const ImageDraw& d, const Pipe& p) {
+  return d.solid && !p.tint && p.shader == Shader::None && p.mode == BlendMode::Normal;
 }
 
 // floor, kept inside int range (and NaN made harmless) so absurd positions clip, not overflow.
@@ -136,11 +157,24 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
   // Unscaled rows step one texel row per target row; no division per row then.
   const int row_step = d.tiled ? 0 : t.d == 1 ? 1 : t.d == -1 ? -1 : 0;
   const int v0 = source_row(py0);
+  Pixel texel = 0;
+  const bool constant = constant_source(d, pipe, texel);
+  const Pixel shaded = shaded_pixel(texel, pipe);
+  const Pipe fill = blend_only(pipe);
+  const bool copied = copied_source(d, pipe);
+  // Multiply darkens by a clear texel's colour too; every other mode leaves it out.
+  const bool visible = contiguous && d.runs &&
+                       d.runs->first.size() == static_cast<size_t>(img.height) + 1 &&
+                       pipe.mode != BlendMode::Multiply;
   for (int py = py0; py < py1; ++py) {
+    Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width + px0;
+    if (constant) {
+      fill_span(out, shaded, n, fill);
+      continue;
+    }
     const int v =
         row_step ? std::clamp(v0 + row_step * (py - py0), d.sy, d.sy + d.sh - 1) : source_row(py);
     const Pixel* src = img.pixels.data() + static_cast<size_t>(v) * img.width;
-    Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width + px0;
     if (!runs.empty()) {
       for (const ColumnRun& r : runs) fill_span(out + r.at, src[r.col], r.n, pipe);
       continue;
@@ -150,10 +184,26 @@ void draw_axis(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe
         for (int i = 0; i < n; ++i) expanded[static_cast<size_t>(i)] = src[cols[i]];
         expanded_row = v;
       }
-      span(out, expanded.data(), nullptr, n, pipe);
+      if (copied)
+        std::copy(expanded.data(), expanded.data() + n, out);
+      else
+        span(out, expanded.data(), nullptr, n, pipe);
       continue;
     }
-    span(out, src + u0, nullptr, n, pipe);
+    if (copied) {
+      std::copy(src + u0, src + u0 + n, out);
+    } else if (visible) {
+      // Only the runs that are not clear: a clear texel changes nothing in these modes.
+      const auto* r = d.runs->runs.data();
+      for (std::uint32_t k = d.runs->first[static_cast<size_t>(v)],
+                         end = d.runs->first[static_cast<size_t>(v) + 1];
+           k < end; ++k) {
+        const int x0 = std::max<int>(r[k].first, u0), x1 = std::min<int>(r[k].second, u0 + n);
+        if (x0 < x1) span(out + (x0 - u0), src + x0, nullptr, x1 - x0, pipe);
+      }
+    } else {
+      span(out, src + u0, nullptr, n, pipe);
+    }
   }
 }
 
@@ -183,53 +233,82 @@ inline std::int64_t plain_steps(std::int64_t f, std::int64_t s) {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define RT_HAVE_WIDE_SAMPLER 1
+// The steps of eight pixels along a row, k * su and k * sv for k = 0..7, as the 32-bit halves the
+// sampler adds: worked out once a draw.
+struct LaneSteps {
+  alignas(32) std::int32_t ul[8], ul_flipped[8], uh[8], vl[8], vl_flipped[8], vh[8];
+  LaneSteps(std::int64_t su, std::int64_t sv) {
+    for (int k = 0; k < 8; ++k) {
+      const std::int64_t u = k * su, v = k * sv;
+      ul[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(u));
+      ul_flipped[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(u) ^ 0x80000000u);
+      uh[k] = static_cast<std::int32_t>(u >> 32);
+      vl[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+      vl_flipped[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u);
+      vh[k] = static_cast<std::int32_t>(v >> 32);
+    }
+  }
+};
+
 // The texels of a run, eight pixels at a time: pixel i reads the texel under
 // (fu + i * su, fv + i * sv). Each coordinate is kept as its whole part and its
 // fraction in 32-bit lanes, carried by hand, so the sums are the 64-bit ones exactly. Pixels
-// within the edge guard are listed in `near` for the caller to take the direct way. Returns how
-// many pixels were done (a multiple of eight).
+// within the edge guard are listed in `near` for the caller to take the direct way. The last few
+// pixels go through the same lanes, those past the run reading the first texel and kept nowhere.
+// Returns n.
 __attribute__((target("avx2"))) int sample_x8(const Pixel* pixels, std::int64_t fu,
                                               std::int64_t fv, std::int64_t su, std::int64_t sv,
-                                              int stride, int n, Pixel* out,
-                                              std::vector<int>& near) {
-  if (n < 8) return 0;
-  const std::int32_t sign = INT32_MIN;
-  alignas(32) std::int32_t ul[8], uh[8], vl[8], vh[8];
-  for (int k = 0; k < 8; ++k) {
-    const std::int64_t u = fu + k * su, v = fv + k * sv;
-    ul[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(u) ^ 0x80000000u);
-    uh[k] = static_cast<std::int32_t>(u >> 32);
-    vl[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u);
-    vh[k] = static_cast<std::int32_t>(v >> 32);
-  }
-  // Fractions are held offset by 2^31, so signed compares order them as unsigned.
-  __m256i u_lo = _mm256_load_si256(reinterpret_cast<const __m256i*>(ul));
-  __m256i u_hi = _mm256_load_si256(reinterpret_cast<const __m256i*>(uh));
-  __m256i v_lo = _mm256_load_si256(reinterpret_cast<const __m256i*>(vl));
-  __m256i v_hi = _mm256_load_si256(reinterpret_cast<const __m256i*>(vh));
+                                              const LaneSteps& lanes, int stride, int n,
+                                              Pixel* out, std::vector<int>& near) {
+  const __m256i sign = _mm256_set1_epi32(INT32_MIN);
+  // Lane k starts at fu + k * su: the low halves added (a carry where the sum wraps below the
+  // step's own low half), then the high halves. Fractions are held offset by 2^31, so signed
+  // compares order them as unsigned.
+  auto start = [&](std::int64_t f, const std::int32_t* lo, const std::int32_t* lo_flipped,
+                   const std::int32_t* hi, __m256i& f_lo,
+                   __m256i& f_hi) __attribute__((target("avx2"))) {
+    const __m256i sum = _mm256_add_epi32(
+        _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(f))),
+        _mm256_load_si256(reinterpret_cast<const __m256i*>(lo)));
+    f_lo = _mm256_xor_si256(sum, sign);
+    const __m256i carry =
+        _mm256_cmpgt_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(lo_flipped)), f_lo);
+    const __m256i whole = _mm256_add_epi32(
+        _mm256_set1_epi32(static_cast<std::int32_t>(f >> 32)),
+        _mm256_load_si256(reinterpret_cast<const __m256i*>(hi)));
+    f_hi = _mm256_sub_epi32(whole, carry);
+  };
+  __m256i u_lo, u_hi, v_lo, v_hi;
+  start(fu, lanes.ul, lanes.ul_flipped, lanes.uh, u_lo, u_hi);
+  start(fv, lanes.vl, lanes.vl_flipped, lanes.vh, v_lo, v_hi);
   const std::int64_t su8 = 8 * su, sv8 = 8 * sv;
   const __m256i su_lo = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(su8)));
   const __m256i su_hi = _mm256_set1_epi32(static_cast<std::int32_t>(su8 >> 32));
   const __m256i sv_lo = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(sv8)));
   const __m256i sv_hi = _mm256_set1_epi32(static_cast<std::int32_t>(sv8 >> 32));
   const __m256i guard = _mm256_set1_epi32(static_cast<std::int32_t>(kEdgeGuard));
-  const __m256i guard_top = _mm256_set1_epi32(sign + static_cast<std::int32_t>(2 * kEdgeGuard));
+  const __m256i guard_top =
+      _mm256_set1_epi32(INT32_MIN + static_cast<std::int32_t>(2 * kEdgeGuard));
   const __m256i stride8 = _mm256_set1_epi32(stride);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
+  auto near_mask = [&] __attribute__((target("avx2"))) {
     // Near an edge: the fraction plus the guard, wrapped, falls below twice the guard.
     const __m256i near_u = _mm256_cmpgt_epi32(guard_top, _mm256_add_epi32(u_lo, guard));
     const __m256i near_v = _mm256_cmpgt_epi32(guard_top, _mm256_add_epi32(v_lo, guard));
+    return _mm256_or_si256(near_u, near_v);
+  };
+  auto note_near = [&](int mask, int at) {
+    for (int k = 0; k < 8; ++k)
+      if (mask & (1 << k)) near.push_back(at + k);
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
     // Loaded one by one: a vector gather is slower than eight plain loads on many processors.
     alignas(32) std::int32_t offs[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(offs),
                        _mm256_add_epi32(_mm256_mullo_epi32(v_hi, stride8), u_hi));
     for (int k = 0; k < 8; ++k) out[i + k] = pixels[offs[k]];
-    if (const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(near_u, near_v))))
-        [[unlikely]] {
-      for (int k = 0; k < 8; ++k)
-        if (mask & (1 << k)) near.push_back(i + k);
-    }
+    if (const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(near_mask()))) [[unlikely]]
+      note_near(mask, i);
     const __m256i u_next = _mm256_add_epi32(u_lo, su_lo);
     u_hi = _mm256_sub_epi32(_mm256_add_epi32(u_hi, su_hi), _mm256_cmpgt_epi32(u_lo, u_next));
     u_lo = u_next;
@@ -237,7 +316,26 @@ __attribute__((target("avx2"))) int sample_x8(const Pixel* pixels, std::int64_t 
     v_hi = _mm256_sub_epi32(_mm256_add_epi32(v_hi, sv_hi), _mm256_cmpgt_epi32(v_lo, v_next));
     v_lo = v_next;
   }
-  return i;
+  if (i < n) {
+    const int rest = n - i;
+    const __m256i in_run =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    alignas(32) std::int32_t offs[8];
+    _mm256_store_si256(
+        reinterpret_cast<__m256i*>(offs),
+        _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(v_hi, stride8), u_hi), in_run));
+    const __m256i texels = _mm256_setr_epi32(
+        static_cast<int>(pixels[offs[0]]), static_cast<int>(pixels[offs[1]]),
+        static_cast<int>(pixels[offs[2]]), static_cast<int>(pixels[offs[3]]),
+        static_cast<int>(pixels[offs[4]]), static_cast<int>(pixels[offs[5]]),
+        static_cast<int>(pixels[offs[6]]), static_cast<int>(pixels[offs[7]]));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), in_run, texels);
+    if (const int mask =
+            _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(near_mask(), in_run))))
+        [[unlikely]]
+      note_near(mask, i);
+  }
+  return n;
 }
 #endif
 
@@ -251,11 +349,12 @@ struct RowMap {
 };
 
 // Integer pixels [lo, hi) of [px0, px1) where lo_bound <= base + k * px < hi_bound, from real
-// arithmetic (r is 1 / k): within a pixel of the exact span, and widened by one each side so the
-// caller, settling the ends pixel by pixel, always starts on or around it. Called twice a row,
-// so no division and no library ceil.
-void estimate_span(double base, double k, double r, double lo_bound, double hi_bound, int px0,
-                   int px1, int& lo, int& hi) {
+// arithmetic (r is 1 / k): within a pixel of the exact span (almost always on it, so the caller,
+// settling each end pixel by pixel in whichever direction it is off, mostly tests just the two
+// pixels either side of it). Called twice a row, so no division and no library ceil.
+inline __attribute__((always_inline)) void estimate_span(double base, double k, double r,
+                                                        double lo_bound, double hi_bound,
+                                                        int px0, int px1, int& lo, int& hi) {
   auto ceil_clipped = [&](double p) {
     const double c = std::clamp(p, px0 - 2.0, px1 + 2.0);
     const int i = static_cast<int>(c);
@@ -267,8 +366,8 @@ void estimate_span(double base, double k, double r, double lo_bound, double hi_b
   }
   double a = (lo_bound - base) * r, b = (hi_bound - base) * r;
   if (k < 0) std::swap(a, b);
-  lo = std::max(lo, ceil_clipped(a) - 1);
-  hi = std::min(hi, ceil_clipped(b) + 1);
+  lo = std::max(lo, ceil_clipped(a));
+  hi = std::min(hi, ceil_clipped(b));
   if (hi < lo) hi = lo;
 }
 
@@ -318,7 +417,7 @@ struct RowSpans {
   // The pixels of row py whose centres map inside the source rectangle: an unbroken run, as each
   // coordinate moves one way along the row. Solve the four edges, then settle the ends with the
   // same test a pixel-by-pixel walk would make.
-  void row(int py, int& lo, int& hi) const {
+  __attribute__((always_inline)) void row(int py, int& lo, int& hi) const {
     lo = hi = px0;
     if (py < py0 || py >= py1) return;
     const RowMap m{inv, py + 0.5};
@@ -327,7 +426,7 @@ struct RowSpans {
     estimate_span(m.v(0), inv.b, rb, sy, v_end, px0, px1, lo, hi);
     auto inside = [&](int px) {
       const double u = m.u(px), v = m.v(px);
-      return u >= sx && u < u_end && v >= sy && v < v_end;
+      return (u >= sx) & (u < u_end) & (v >= sy) & (v < v_end);
     };
     while (lo > px0 && inside(lo - 1)) --lo;
     while (lo < hi && !inside(lo)) ++lo;
@@ -336,40 +435,94 @@ struct RowSpans {
   }
 };
 
-// A solid rotated image about to be drawn over what is drawn now (a ring over its own offset
-// copies): until it is, draws onto its target leave out the pixels it will cover.
-struct Cover {
-  const Image* target = nullptr;
-  int py0 = 0;
-  std::vector<std::pair<int, int>> rows;  // the run of each row from py0 on, worked out once
-  long left_out = 0;  // pixels not drawn because of a cover, since the start (tests)
+// A turned rectangle placed on a target with the run of each row it reaches worked out, kept for
+// the draws that land the same way: a cover, the frame drawn over it later, and other covers
+// announcing that frame again.
+struct PlacedRuns {
+  // What the runs depend on, and nothing else.
+  Affine t;
+  int sx = 0, sy = 0, sw = 0, sh = 0, width = 0, height = 0;
+  RowSpans spans;
+  std::vector<std::pair<int, int>> rows;  // from spans.py0 on
 
+  bool same_place(const Image& dst, const Affine& at, const ImageDraw& d) const {
+    return at.a == t.a && at.b == t.b && at.c == t.c && at.d == t.d && at.tx == t.tx &&
+           at.ty == t.ty && d.sx == sx && d.sy == sy && d.sw == sw && d.sh == sh &&
+           dst.width == width && dst.height == height;
+  }
   void row(int py, int& lo, int& hi) const {
-    const auto i = static_cast<size_t>(py - py0);
-    if (py < py0 || i >= rows.size()) {
+    const auto i = static_cast<size_t>(py - spans.py0);
+    if (py < spans.py0 || i >= rows.size()) {
       lo = hi = 0;
       return;
     }
     lo = rows[i].first, hi = rows[i].second;
   }
 };
+using Runs = std::shared_ptr<const PlacedRuns>;
 
-Cover& cover() {
-  static Cover c;
+// The runs worked out most recently, newest last.
+constexpr size_t kKeptRuns = 16;
+std::vector<Runs>& kept_runs() {
+  static std::vector<Runs> kept;
+  return kept;
+}
+
+Runs find_runs(const Image& dst, const Affine& t, const ImageDraw& d) {
+  const std::vector<Runs>& kept = kept_runs();
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+    if ((*it)->same_place(dst, t, d)) return *it;
+  return nullptr;
+}
+
+// The runs of an untiled rectangle, found or worked out and kept; null when nothing lands.
+Runs place_runs(const Image& dst, const Affine& t, const ImageDraw& d) {
+  if (Runs r = find_runs(dst, t, d)) return r;
+  auto r = std::make_shared<PlacedRuns>();
+  r->t = t;
+  r->sx = d.sx, r->sy = d.sy, r->sw = d.sw, r->sh = d.sh;
+  r->width = dst.width, r->height = dst.height;
+  if (!r->spans.place(dst, t, d)) return nullptr;
+  r->rows.resize(static_cast<size_t>(r->spans.py1 - r->spans.py0));
+  for (int py = r->spans.py0; py < r->spans.py1; ++py) {
+    auto& [lo, hi] = r->rows[static_cast<size_t>(py - r->spans.py0)];
+    r->spans.row(py, lo, hi);
+  }
+  std::vector<Runs>& kept = kept_runs();
+  kept.push_back(r);
+  if (kept.size() > kKeptRuns) kept.erase(kept.begin());
+  return r;
+}
+
+// Solid turned images still to be drawn this frame over what is drawn now (a ring over its own
+// offset copies, and over the rings before it): until the covers end, turned draws onto their
+// target leave out the pixels they will cover.
+constexpr size_t kMaxCovers = 8;
+struct Covers {
+  const Image* target = nullptr;
+  std::vector<Runs> list;
+  long left_out = 0;  // pixels not drawn because of a cover, since the start (tests)
+};
+
+Covers& covers() {
+  static Covers c;
   return c;
 }
 
 void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& pipe) {
-  RowSpans spans;
-  if (!spans.place(dst, t, d)) return;
+  // Runs already worked out for this place (a cover's, for the frame drawn over it), else each
+  // row's as it comes.
+  const Runs kept = d.tiled ? nullptr : find_runs(dst, t, d);
+  RowSpans own;
+  if (!kept && !own.place(dst, t, d)) return;
+  const RowSpans& spans = kept ? kept->spans : own;
   const Affine& inv = spans.inv;
   const Image& img = *d.image;
   const int px0 = spans.px0, px1 = spans.px1, py0 = spans.py0, py1 = spans.py1;
-  const Cover* cv = cover().target == &dst && !d.tiled ? &cover() : nullptr;
+  Covers* cv = covers().target == &dst && !d.tiled && !covers().list.empty() ? &covers() : nullptr;
   std::vector<Pixel>& buf = row_buffer();
   if (buf.size() < static_cast<size_t>(px1 - px0)) buf.resize(static_cast<size_t>(px1 - px0));
   const SpanFn span = span_function(pipe, false);
-  const double u_end = d.sx + d.sw, v_end = d.sy + d.sh;
   // Steps along a row: the source moves by (inv.a, inv.b) texels per target pixel.
   const auto su = static_cast<std::int64_t>(std::llround(inv.a * kFixedOne));
   const auto sv = static_cast<std::int64_t>(std::llround(inv.b * kFixedOne));
@@ -384,15 +537,69 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
   // Runs of one texel pay off once a texel covers a few pixels along the row.
   const bool magnified = std::fabs(inv.a) + std::fabs(inv.b) <= 1.0 / kMinRunPx;
   const bool wide = wide_vectors();
+#if defined(RT_HAVE_WIDE_SAMPLER)
+  const LaneSteps lane_steps(su, sv);
+#endif
+  Pixel texel = 0;
+  const bool constant = constant_source(d, pipe, texel);
+  const Pixel shaded = shaded_pixel(texel, pipe);
+  const Pipe fill = blend_only(pipe);
+  const bool copied = copied_source(d, pipe);
+  // The runs of the covers that reach these rows, straight to hand.
+  struct CoverRows {
+    int py0, py1;
+    const std::pair<int, int>* rows;
+  };
+  std::array<CoverRows, kMaxCovers> cover_rows;
+  size_t covering = 0;
+  if (cv)
+    for (const Runs& c : cv->list) {
+      const int c0 = c->spans.py0, c1 = c0 + static_cast<int>(c->rows.size());
+      if (c0 < py1 && c1 > py0) cover_rows[covering++] = {c0, c1, c->rows.data()};
+    }
 
   for (int py = py0; py < py1; ++py) {
     const RowMap m{inv, py + 0.5};
     Pixel* out = dst.pixels.data() + static_cast<size_t>(py) * dst.width;
     if (!d.tiled) {
       int lo, hi;
-      spans.row(py, lo, hi);
+      if (kept)
+        kept->row(py, lo, hi);
+      else
+        spans.row(py, lo, hi);
       const int n = hi - lo;
       if (n <= 0) continue;
+      // The parts of the run to draw, in order along it: all of it, less what the covers will
+      // draw over.
+      std::array<std::pair<int, int>, kMaxCovers + 1> parts;
+      size_t np = 0;
+      if (covering == 0) {
+        parts[np++] = {lo, hi};
+      } else {
+        std::array<std::pair<int, int>, kMaxCovers> over;
+        size_t no = 0;
+        for (size_t k = 0; k < covering; ++k) {
+          const CoverRows& c = cover_rows[k];
+          // A row the cover does not reach reads its first run, and counts as empty.
+          const bool reaches = py >= c.py0 && py < c.py1;
+          const auto [r0, r1] = c.rows[reaches ? py - c.py0 : 0];
+          const int c0 = std::max(r0, lo), c1 = reaches ? std::min(r1, hi) : lo;
+          if (c0 >= c1) continue;
+          size_t at = no++;
+          for (; at > 0 && over[at - 1].first > c0; --at) over[at] = over[at - 1];
+          over[at] = {c0, c1};
+        }
+        int from = lo;
+        for (size_t k = 0; k < no; ++k) {
+          const auto [c0, c1] = over[k];
+          if (c1 <= from) continue;
+          if (c0 > from) parts[np++] = {from, c0};
+          cv->left_out += c1 - std::max(c0, from);
+          from = c1;
+        }
+        if (from < hi) parts[np++] = {from, hi};
+        if (np == 0) continue;  // all of it covered
+      }
       // Both ends are inside in real arithmetic; keep them inside in fixed point too, so the
       // run between them (which moves one way) never reads past the rectangle.
       std::int64_t fu = static_cast<std::int64_t>(m.u(lo) * kFixedOne);
@@ -422,12 +629,20 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         const int k = i1 - i0;
         std::int64_t pu = fu + i0 * su, pv = fv + i0 * sv;
         Pixel* o = out + lo + i0;
-        Pixel* row = buf.data();
+        if (constant) {
+          fill_span(o, shaded, k, fill);
+          return;
+        }
+        // Copied texels are sampled onto the target itself; the rest through a row to blend.
+        Pixel* row = copied ? o : buf.data();
+        auto blend_row = [&] {
+          if (!copied) span(o, row, nullptr, k, pipe);
+        };
         if (held) {
           for (int i = 0; i < k; ++i, pu += su, pv += sv)
             row[i] = pixels[(std::clamp(pv, v_lo, v_hi - 1) >> 32) * stride +
                             (std::clamp(pu, u_lo, u_hi - 1) >> 32)];
-          span(o, row, nullptr, k, pipe);
+          blend_row();
           return;
         }
         if (magnified) {
@@ -451,13 +666,14 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
           // Eight at a time, the tail one by one, then the guarded pixels again the direct way.
           std::vector<int>& near = near_buffer();
           near.clear();
-          for (int i = sample_x8(pixels, pu, pv, su, sv, img.width, k, row, near); i < k; ++i) {
+          for (int i = sample_x8(pixels, pu, pv, su, sv, lane_steps, img.width, k, row, near);
+               i < k; ++i) {
             const std::int64_t u = pu + i * su, v = pv + i * sv;
             row[i] = pixels[(v >> 32) * stride + (u >> 32)];
             if (near_edge(u, v)) near.push_back(i);
           }
           for (const int i : near) row[i] = edge_texel(lo + i0 + i);
-          span(o, row, nullptr, k, pipe);
+          blend_row();
           return;
         }
 #endif
@@ -470,20 +686,15 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
           pu += su;
           pv += sv;
         }
-        span(o, row, nullptr, k, pipe);
+        blend_row();
       };
-      int c0 = hi, c1 = hi;  // the part of the run a cover will draw over: none by default
-      if (cv) {
-        cv->row(py, c0, c1);
-        c0 = std::clamp(c0, lo, hi);
-        c1 = std::clamp(c1, lo, hi);
-        if (c0 >= c1) c0 = c1 = hi;
-        cover().left_out += c1 - c0;
-      }
-      draw_part(0, c0 - lo);
-      draw_part(c1 - lo, n);
+      for (size_t k = 0; k < np; ++k) draw_part(parts[k].first - lo, parts[k].second - lo);
     } else {
       const int n = px1 - px0;
+      if (constant) {
+        fill_span(out + px0, shaded, n, fill);
+        continue;
+      }
       const double ua = m.u(px0) - d.sx, va = m.v(px0) - d.sy;
       const double ub = m.u(px1 - 1) - d.sx, vb = m.v(px1 - 1) - d.sy;
       if (!(std::fabs(ua) < kFixedLimit && std::fabs(va) < kFixedLimit &&
@@ -602,6 +813,8 @@ void draw_image(const ImageDraw& d) {
       const Image padded = outlined(d, state().uniforms[static_cast<int>(Shader::Outline)].colour);
       ImageDraw o = d;
       o.image = &padded;
+      o.solid = o.uniform = false;
+      o.runs = nullptr;
       o.sx = 0;
       o.sy = 0;
       o.sw = padded.width;
@@ -616,6 +829,10 @@ void draw_image(const ImageDraw& d) {
 
 void cover_begin(const ImageDraw& d) {
   cover_end();
+  cover_add(d);
+}
+
+void cover_add(const ImageDraw& d) {
   const Target* target = current_target();
   if (!target || !target->image || !d.image || d.tiled || d.sw <= 0 || d.sh <= 0) return;
   const Image& img = *d.image;
@@ -623,35 +840,29 @@ void cover_begin(const ImageDraw& d) {
   // Only an opaque draw in the normal mode replaces every pixel it lands on; every shader but
   // the outline keeps the source's alpha.
   const DrawState& st = state();
-  if (st.blend != BlendMode::Normal || st.shader == Shader::Outline || alpha_byte(d.alpha) != 255)
+  if (st.blend != BlendMode::Normal || st.shader == Shader::Outline || alpha_byte(d.alpha) != 255 ||
+      !d.solid)
     return;
-  std::uint32_t all = 0xFFFFFFFFu;
-  for (int y = d.sy; y < d.sy + d.sh; ++y) {
-    const Pixel* row = img.pixels.data() + static_cast<size_t>(y) * img.width + d.sx;
-    for (int x = 0; x < d.sw; ++x) all &= row[x];
-  }
-  if ((all >> 24) != 255) return;
   const Affine t = snapped(compose(current_transform(), d.place));
   // Straight draws end their runs a hair short at times; only rotated covers are exact.
   if (!finite(t) || (t.b == 0 && t.c == 0)) return;
-  RowSpans spans;
-  if (!spans.place(*target->image, t, d)) return;
-  Cover& c = cover();
-  c.py0 = spans.py0;
-  c.rows.resize(static_cast<size_t>(spans.py1 - spans.py0));
-  for (int py = spans.py0; py < spans.py1; ++py) {
-    auto& [lo, hi] = c.rows[static_cast<size_t>(py - spans.py0)];
-    spans.row(py, lo, hi);
-  }
+  Covers& c = covers();
+  if (c.target != target->image) c.list.clear();
+  if (c.list.size() >= kMaxCovers) return;  // the rest is drawn whole: the same picture
+  Runs runs = place_runs(*target->image, t, d);
+  if (!runs) return;
+  c.list.push_back(std::move(runs));
   c.target = target->image;
 }
 
 void cover_end() {
-  cover().target = nullptr;
+  Covers& c = covers();
+  c.target = nullptr;
+  c.list.clear();
 }
 
 long cover_pixels_left_out() {
-  return cover().left_out;
+  return covers().left_out;
 }
 
 }  // namespace rt::gfx

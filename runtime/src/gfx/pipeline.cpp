@@ -251,6 +251,11 @@ RT_AVX2 inline __m256i blend_x8(__m256i d, __m256i s) {
   }
 }
 
+// The first n (0 < n < 8) of eight lanes.
+RT_AVX2 inline __m256i tail_mask(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 template <BlendMode M, bool Tint, bool Indexed>
 RT_AVX2 void span_x8(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p) {
   const __m256i alpha_mask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
@@ -286,14 +291,20 @@ RT_AVX2 void span_x8(Pixel* dst, const Pixel* src, const int* cols, int n, const
     if constexpr (Indexed) {
       span_t<M, Tint, false, true>(dst + i, src, cols + i, n - i, p);
     } else {
-      // The row's last few pixels go through the same eight-wide loop from a copy (every pixel
-      // is blended on its own, so the padding changes nothing): rows end at every width.
-      Pixel d8[8] = {}, s8[8] = {};
-      const int rest = n - i;
-      std::copy(dst + i, dst + n, d8);
-      std::copy(src + i, src + n, s8);
-      span_x8<M, Tint, false>(d8, s8, nullptr, 8, p);
-      std::copy(d8, d8 + rest, dst + i);
+      // The row's last few pixels go through the same eight-wide formulas, loaded and stored
+      // under a mask (every pixel is blended on its own, so the lanes left out change nothing,
+      // and no memory past the row is touched): rows end at every width.
+      const __m256i lanes = tail_mask(n - i);
+      __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), lanes);
+      if constexpr (M == BlendMode::Normal) {
+        // Lanes past the row load as clear.
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alpha_mask),
+                                                    _mm256_setzero_si256())) == -1)
+          return;
+      }
+      if constexpr (Tint) s = tint_x8(s, tint16);
+      int* out = reinterpret_cast<int*>(dst + i);
+      _mm256_maskstore_epi32(out, lanes, blend_x8<M>(_mm256_maskload_epi32(out, lanes), s));
     }
   }
 }
@@ -385,15 +396,62 @@ SpanFn span_function(const Pipe& p, bool indexed) {
 namespace {
 
 #if defined(RT_HAVE_WIDE)
+// The normal blend of one source pixel over eight: its own share of every channel (s * sa, and
+// sa * 255 for alpha) is the same for every pixel, so only the destination's is multiplied. The
+// sums are blend_x8's, term for term.
+struct ConstantOver {
+  __m256i share, inv;
+};
+
+RT_AVX2 inline ConstantOver constant_over(Pixel s) {
+  const __m256i s16 =
+      _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s)), _mm256_setzero_si256());
+  const __m256i rgb_mask =
+      _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+  const __m256i a255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i sa = alpha_lanes_x8(s16);
+  const __m256i f = _mm256_or_si256(_mm256_and_si256(sa, rgb_mask), a255);
+  return {_mm256_mullo_epi16(s16, f), _mm256_sub_epi16(_mm256_set1_epi16(255), sa)};
+}
+
+RT_AVX2 inline __m256i over_x8(__m256i d, const ConstantOver& c) {
+  const __m256i z = _mm256_setzero_si256();
+  const __m256i lo =
+      div255_x8(_mm256_add_epi16(c.share, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, z), c.inv)));
+  const __m256i hi =
+      div255_x8(_mm256_add_epi16(c.share, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, z), c.inv)));
+  return _mm256_packus_epi16(lo, hi);
+}
+
+// All n pixels: the last few under a mask, as in span_x8.
 template <BlendMode M>
 RT_AVX2 int fill_x8(Pixel* dst, Pixel s, int n) {
+  if constexpr (M == BlendMode::Normal) {
+    const ConstantOver c = constant_over(s);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+      __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+      _mm256_storeu_si256(out, over_x8(_mm256_loadu_si256(out), c));
+    }
+    if (i < n) {
+      const __m256i lanes = tail_mask(n - i);
+      int* out = reinterpret_cast<int*>(dst + i);
+      _mm256_maskstore_epi32(out, lanes, over_x8(_mm256_maskload_epi32(out, lanes), c));
+    }
+    return n;
+  }
   const __m256i src = _mm256_set1_epi32(static_cast<int>(s));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i* out = reinterpret_cast<__m256i*>(dst + i);
     _mm256_storeu_si256(out, blend_x8<M>(_mm256_loadu_si256(out), src));
   }
-  return i;
+  if (i < n) {
+    const __m256i lanes = tail_mask(n - i);
+    int* out = reinterpret_cast<int*>(dst + i);
+    _mm256_maskstore_epi32(out, lanes, blend_x8<M>(_mm256_maskload_epi32(out, lanes), src));
+  }
+  return n;
 }
 #endif
 
@@ -440,6 +498,17 @@ Pixel blend_pixel(Pixel dst, Pixel src, const Pipe& p) {
       return blend_one<BlendMode::Max>(dst, src);
   }
   return dst;
+}
+
+Pixel shaded_pixel(Pixel src, const Pipe& p) {
+  if (p.tint) src = apply_tint(src, p);
+  return apply_shader(src, p);
+}
+
+Pipe blend_only(const Pipe& p) {
+  Pipe b;
+  b.mode = p.mode;
+  return b;
 }
 
 void blend_span(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe& p) {

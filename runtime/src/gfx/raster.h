@@ -105,6 +105,10 @@ void blend_span(Pixel* dst, const Pixel* src, const int* cols, int n, const Pipe
 void fill_span(Pixel* dst, Pixel src, int n, const Pipe& p);
 /// One pixel through the whole pipe.
 Pixel blend_pixel(Pixel dst, Pixel src, const Pipe& p);
+/// A source pixel through the pipe's tint and shader, and the pipe that then only blends it: a
+/// constant fill drawn in many runs takes the first once and fills with the second.
+Pixel shaded_pixel(Pixel src, const Pipe& p);
+Pipe blend_only(const Pipe& p);
 
 // --- Image draws ------------------------------------------------------------------------------
 
@@ -116,6 +120,13 @@ struct ImageDraw {
   Colour tint = c_white;
   double alpha = 1;
   bool tiled = false;  // repeat the source rectangle over the whole target
+  // What the caller knows of the source rectangle (a sprite frame is looked at once, when it is
+  // made): every texel opaque, or every texel the same. A draw that needs no texel's own colour
+  // (a solid frame tinted black, a frame of one colour) is drawn as fills, reading none.
+  bool solid = false;
+  bool uniform = false;
+  // The image's runs of texels that are not clear, when the caller keeps them (see FrameFacts).
+  const SpriteData::FrameFacts* runs = nullptr;
 };
 /// Draws onto the current target through the current transform, blend mode and shader.
 void draw_image(const ImageDraw& d);
@@ -123,10 +134,13 @@ void draw_image(const ImageDraw& d);
 void draw_image_to(Image& dst, const Affine& to_pixels, const ImageDraw& d, const Pipe& pipe);
 
 /// Until cover_end, rotated draws onto the current target leave out the pixels that d will
-/// cover when it is drawn next: only when d's rectangle is solid throughout, at full alpha in the
-/// normal blend mode and itself rotated or sheared (else nothing is left out). The caller draws d
-/// straight after cover_end, on the same target with the same transform.
+/// cover when it is drawn next: only when d's rectangle is solid throughout (d.solid), at full
+/// alpha in the normal blend mode and itself rotated or sheared (else nothing is left out). The
+/// caller draws d straight after cover_end, on the same target with the same transform.
 void cover_begin(const ImageDraw& d);
+/// As cover_begin, keeping the covers already announced: d is drawn later on the same target with
+/// the same transform, with nothing in between reading the pixels it covers (up to 8 at once).
+void cover_add(const ImageDraw& d);
 /// Draws after this are drawn whole (also when a target is pushed or popped).
 void cover_end();
 /// Pixels left out because of covers since the start (tests).

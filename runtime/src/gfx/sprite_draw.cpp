@@ -45,12 +45,22 @@ bool off_target(const gfx::ImageDraw& d) {
   return x1 < -1 || y1 < -1 || x0 > target->image->width + 1 || y0 > target->image->height + 1;
 }
 
+// What the frame is known to be like (and so every part of it): solid, or one colour throughout.
+void take_facts(const SpriteData& sd, int index, gfx::ImageDraw& d) {
+  if (static_cast<size_t>(index) >= sd.facts.size()) return;
+  const SpriteData::FrameFacts& f = sd.facts[static_cast<size_t>(index)];
+  d.solid = f.solid;
+  d.uniform = f.uniform;
+  if (!f.first.empty()) d.runs = &f;
+}
+
 // The frame goes onto the target, and with --labels a placeholder's name is noted beside it.
 // A frame blended normally at an alpha that rounds to nothing leaves every pixel as it was
 // (overlays kept ready at alpha 0 are drawn so every frame), and one off the target reaches no
 // pixel, so neither visits the pixels; both still count as drawn.
-void draw_frame(const SpriteData& sd, int index, const gfx::ImageDraw& d) {
+void draw_frame(const SpriteData& sd, int index, gfx::ImageDraw d) {
   const bool invisible = gfx::alpha_byte(d.alpha) == 0 && gpu_get_blendmode() == BlendMode::Normal;
+  take_facts(sd, index, d);
   if (!invisible && !off_target(d)) gfx::draw_image(d);
   gfx::sprite_drawn_note(sd.def.name, index, sd.placeholder, d);
   if (sd.placeholder && sprite_placeholder_labels())
@@ -95,15 +105,20 @@ void draw_sprite_ext(Sprite s, double frame, double x, double y, double xscale, 
 
 void draw_cover_begin(Sprite s, double frame, double x, double y, double xscale, double yscale,
                       double angle) {
+  gfx::cover_end();
+  draw_cover_add(s, frame, x, y, xscale, yscale, angle);
+}
+
+void draw_cover_add(Sprite s, double frame, double x, double y, double xscale, double yscale,
+                    double angle) {
   const SpriteData* sd = nullptr;
-  const Image* img = frame_image(s, frame, &sd);
-  if (!img) {
-    gfx::cover_end();
-    return;
-  }
+  int index = 0;
+  const Image* img = frame_image(s, frame, &sd, &index);
+  if (!img) return;
   gfx::ImageDraw d = whole(*img);
   d.place = placement(x, y, xscale, yscale, angle, sd->def.xorigin, sd->def.yorigin);
-  gfx::cover_begin(d);
+  take_facts(*sd, index, d);
+  gfx::cover_add(d);
 }
 
 void draw_cover_end() {

@@ -391,9 +391,15 @@ Colours flat_colours(Colour c) {
 // mode, leaves pixels that do not depend on what was under it: the last copy to cover a pixel
 // sets it to its colour. Such a text is drawn once into a clear picture and kept as the runs of
 // pixels it set, which later frames copy back while nothing that shapes them has changed.
+// Translucent, each copy blends its colour over a pixel it covers, so what a pixel becomes
+// depends only on how many outline copies cover it and then how many times the fill does (the
+// outline copies share one colour, and the fill comes last): those counts are kept instead, and
+// later frames blend each run that many times, at whatever alpha the text has then (a prompt
+// that pulses).
 struct StampRun {
   std::uint32_t at = 0;     // first target pixel
   std::uint32_t count = 0;  // pixels in the run
+  std::uint8_t outlines = 0, fills = 0;  // translucent: the copies covering each of its pixels
 };
 
 struct Stamp {
@@ -408,6 +414,7 @@ struct Stamp {
   Affine place;
   int width = 0, height = 0;
   bool kept = false;  // false: the font has smoothed texels, so the text is drawn copy by copy
+  bool layered = false;  // kept as counts of copies (translucent), not as pixels
   std::vector<StampRun> runs;
   std::vector<Pixel> pixels;  // the runs' pixels, one after another
   unsigned long used = 0;     // 0: empty slot
@@ -420,18 +427,22 @@ bool same_affine(const Affine& a, const Affine& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-bool plain_pipe(Pipe p) {
+// Normal and unshaded; opaque too unless `translucent` is allowed.
+bool plain_pipe(Pipe p, bool translucent = false) {
   if (p.shader == Shader::Outline) p.shader = Shader::None;
-  return p.mode == BlendMode::Normal && p.shader == Shader::None && p.ta == 255;
+  return p.mode == BlendMode::Normal && p.shader == Shader::None && (translucent || p.ta == 255);
 }
 
-bool hard_edged(const std::vector<Line>& lines) {
+// Every texel of the text's glyphs clear or solid; `white` also asks that the solid ones be white,
+// so that a solid texel blended through a pipe is one constant colour.
+bool hard_edged(const std::vector<Line>& lines, bool white = false) {
   for (const Line& l : lines)
     for (const Glyph* g : l.glyphs) {
       if (!g) continue;
       for (const Pixel p : g->bitmap.pixels) {
         const Pixel a = p >> 24;
         if (a != 0 && a != 255) return false;
+        if (white && a == 255 && p != 0xFFFFFFFFu) return false;
       }
     }
   return true;
@@ -483,6 +494,82 @@ void make_stamp(Stamp& s, double x, double y, std::string_view text, double dist
       s.runs.push_back(r);
     }
   }
+}
+
+// Counts, pixel by pixel, the outline copies and then the fills covering it: each copy is added
+// into a clear picture at one step of red per covering texel (the additive blend of a solid white
+// texel tinted 1/255 adds exactly one), and the counts are kept as runs of equal counts.
+void make_layered_stamp(Stamp& s, double x, double y, std::string_view text, double dist, int n,
+                        int width, int height) {
+  ++stamps_made;
+  static Image scratch;
+  static std::vector<std::uint8_t> outlines;
+  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (scratch.width != width || scratch.height != height) {
+    scratch.width = width;
+    scratch.height = height;
+    scratch.pixels.assign(size, 0);
+  }
+  if (outlines.size() != size) outlines.assign(size, 0);
+  s.runs.clear();
+  s.pixels.clear();
+  DrawState& st = state();
+  const BlendMode blend = st.blend;
+  st.blend = BlendMode::Add;
+  const Colours one = flat_colours(make_colour_rgb(1, 1, 1));
+  DrawnBox box{width, height, 0, 0};
+  auto counted = [&](auto&& draw) {
+    g_drawn = DrawnBox{width, height, 0, 0};
+    draw();
+    box.x0 = std::min(box.x0, g_drawn.x0), box.y0 = std::min(box.y0, g_drawn.y0);
+    box.x1 = std::max(box.x1, g_drawn.x1), box.y1 = std::max(box.y1, g_drawn.y1);
+  };
+  counted([&] {
+    if (n > 0) {
+      const double step = 360.0 / n;
+      for (double a = 45; a < 405; a += step)
+        draw_text_core(x + lengthdir_x(dist, a), y + lengthdir_y(dist, a), text, -1, -1, 1, 1, 0,
+                       one, 1, &scratch);
+    }
+  });
+  const int ox0 = std::max(0, box.x0), ox1 = std::min(width, box.x1);
+  const int oy0 = std::max(0, box.y0), oy1 = std::min(height, box.y1);
+  for (int py = oy0; py < oy1; ++py)
+    for (int px = ox0; px < ox1; ++px) {
+      const size_t i = static_cast<size_t>(py) * width + px;
+      outlines[i] = static_cast<std::uint8_t>(scratch.pixels[i] & 255u);
+      scratch.pixels[i] = 0;
+    }
+  counted([&] { draw_text_core(x, y, text, -1, -1, 1, 1, 0, one, 1, &scratch); });
+  st.blend = blend;
+  const int x0 = std::max(0, box.x0), x1 = std::min(width, box.x1);
+  const int y0 = std::max(0, box.y0), y1 = std::min(height, box.y1);
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1;) {
+      const size_t i = static_cast<size_t>(py) * width + px;
+      const std::uint8_t o = outlines[i], f = static_cast<std::uint8_t>(scratch.pixels[i] & 255u);
+      if (o == 0 && f == 0) {
+        ++px;
+        continue;
+      }
+      StampRun r;
+      r.at = static_cast<std::uint32_t>(i);
+      r.outlines = o;
+      r.fills = f;
+      while (px < x1) {
+        const size_t k = static_cast<size_t>(py) * width + px;
+        if (outlines[k] != o || (scratch.pixels[k] & 255u) != f) break;
+        ++r.count;
+        ++px;
+      }
+      s.runs.push_back(r);
+    }
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1; ++px) {
+      const size_t i = static_cast<size_t>(py) * width + px;
+      outlines[i] = 0;
+      scratch.pixels[i] = 0;
+    }
 }
 
 }  // namespace
@@ -659,7 +746,10 @@ void draw_text_outlined(double x, double y, std::string_view text, double dist, 
   const Pipe fill_pipe = make_pipe(fill, alpha), outline_pipe = make_pipe(outline, alpha);
   const Affine at = snapped(compose(place, translation(x, y)));
   const bool whole_pixels = at.a == 1 && at.d == 1 && at.b == 0 && at.c == 0;
-  if (!whole_pixels || !plain_pipe(fill_pipe) || (n > 0 && !plain_pipe(outline_pipe)))
+  // Counted copies stay below a byte; a text too faint to show is drawn as it always was.
+  const bool layered = fill_pipe.ta != 255;
+  if (!whole_pixels || !plain_pipe(fill_pipe, true) || (n > 0 && !plain_pipe(outline_pipe, true)) ||
+      (n > 0 && outline_pipe.ta != fill_pipe.ta) || n > 200 || fill_pipe.ta == 0)
     return copy_by_copy();
 
   static std::array<Stamp, kStampsKept> kept;
@@ -678,9 +768,12 @@ void draw_text_outlined(double x, double y, std::string_view text, double dist, 
   Stamp* found = nullptr;
   Stamp* oldest = &kept[0];
   for (Stamp& k : kept) {
-    if (k.used && k.font == &f && k.generation == gen && k.halign == st.halign &&
-        k.valign == st.valign && k.x == x && k.y == y && k.dist == dist && k.n == n &&
-        k.fill == fill_px && (n <= 0 || k.outline == outline_px) && k.width == dst.width &&
+    // Counts of copies do not depend on the colours.
+    const bool same_colours =
+        layered || (k.fill == fill_px && (n <= 0 || k.outline == outline_px));
+    if (k.used && k.layered == layered && k.font == &f && k.generation == gen &&
+        k.halign == st.halign && k.valign == st.valign && k.x == x && k.y == y &&
+        k.dist == dist && k.n == n && same_colours && k.width == dst.width &&
         k.height == dst.height && same_affine(k.place, place) && k.text == text) {
       found = &k;
       break;
@@ -703,14 +796,61 @@ void draw_text_outlined(double x, double y, std::string_view text, double dist, 
     s.place = place;
     s.width = dst.width;
     s.height = dst.height;
-    s.kept = hard_edged(layout(f, text, -1));
+    s.layered = layered;
+    s.kept = hard_edged(layout(f, text, -1), layered);
     s.runs.clear();
     s.pixels.clear();
-    if (s.kept) make_stamp(s, x, y, text, dist, outline, n, fill, alpha, dst.width, dst.height);
+    if (s.kept && layered)
+      make_layered_stamp(s, x, y, text, dist, n, dst.width, dst.height);
+    else if (s.kept)
+      make_stamp(s, x, y, text, dist, outline, n, fill, alpha, dst.width, dst.height);
     found = &s;
   }
   found->used = ++clock;
   if (!found->kept) return copy_by_copy();
+  if (found->layered) {
+    // A copy blends a solid white texel through its pipe, as the glyph blit does. In the normal
+    // blend every channel comes out of that by its own value alone, so k blends by one colour are
+    // a table of 256 values a channel, worked out for this alpha once and looked up per pixel.
+    using Steps = std::array<std::array<std::uint8_t, 4>, 256>;
+    auto tables = [](Pipe p, int most) {
+      p.tint = true;
+      p.shader = Shader::None;
+      std::vector<Steps> t(static_cast<size_t>(most) + 1);
+      for (int v = 0; v < 256; ++v) {
+        const Pixel once = blend_pixel(static_cast<Pixel>(v) * 0x01010101u, 0xFFFFFFFFu, p);
+        for (int c = 0; c < 4; ++c) {
+          t[0][static_cast<size_t>(v)][static_cast<size_t>(c)] = static_cast<std::uint8_t>(v);
+          if (most > 0)
+            t[1][static_cast<size_t>(v)][static_cast<size_t>(c)] =
+                static_cast<std::uint8_t>((once >> (8 * c)) & 255u);
+        }
+      }
+      for (size_t k = 2; k < t.size(); ++k)
+        for (size_t v = 0; v < 256; ++v)
+          for (size_t c = 0; c < 4; ++c) t[k][v][c] = t[1][t[k - 1][v][c]][c];
+      return t;
+    };
+    int most_outlines = 0, most_fills = 0;
+    for (const StampRun& r : found->runs) {
+      most_outlines = std::max<int>(most_outlines, r.outlines);
+      most_fills = std::max<int>(most_fills, r.fills);
+    }
+    const std::vector<Steps> outlines = tables(outline_pipe, most_outlines);
+    const std::vector<Steps> fills = tables(fill_pipe, most_fills);
+    auto through = [](Pixel p, const Steps& t) {
+      return static_cast<Pixel>(t[p & 255u][0]) | static_cast<Pixel>(t[(p >> 8) & 255u][1]) << 8 |
+             static_cast<Pixel>(t[(p >> 16) & 255u][2]) << 16 |
+             static_cast<Pixel>(t[p >> 24][3]) << 24;
+    };
+    Pixel* to = dst.pixels.data();
+    for (const StampRun& r : found->runs) {
+      const Steps& o = outlines[r.outlines];
+      const Steps& f = fills[r.fills];
+      for (Pixel* p = to + r.at; p != to + r.at + r.count; ++p) *p = through(through(*p, o), f);
+    }
+    return;
+  }
   const Pixel* from = found->pixels.data();
   Pixel* to = dst.pixels.data();
   for (const StampRun& r : found->runs) {
