@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "runtime/draw.h"
 #include "runtime/math.h"
 #include "runtime/rng.h"
+#include "runtime/runtime.h"
 #include "runtime/room.h"
 #include "runtime/view.h"
 #include "world/shared/draw_helpers.h"
@@ -50,10 +52,20 @@ std::string_view here() {
 }
 
 // The rings of the frame in the order they are drawn (the draw-begin pass runs in that order),
-// gathered at its start and let go at its end.
+// gathered at its start and let go at its end (or by the next frame's first ring, should a ring
+// miss its draw-end).
+struct RingOrder {
+  std::int64_t frame = -1;
+  std::vector<rt::Handle> rings;
+};
+
+RingOrder& ring_order() {
+  static RingOrder order;
+  return order;
+}
+
 std::vector<rt::Handle>& rings_in_draw_order() {
-  static std::vector<rt::Handle> rings;
-  return rings;
+  return ring_order().rings;
 }
 
 }  // namespace
@@ -138,7 +150,12 @@ void oRingBG::on_step() {
 }
 
 void oRingBG::on_draw_begin() {
-  rings_in_draw_order().push_back(handle());
+  RingOrder& order = ring_order();
+  if (order.frame != rt::current_frame()) {
+    order.frame = rt::current_frame();
+    order.rings.clear();
+  }
+  order.rings.push_back(handle());
 }
 
 void oRingBG::CoverWithLaterRings() const {

@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/Text.h"
 #include "cursor/oMouse.h"
 #include "frontend/chapter_select.h"
 #include "frontend/oMenu.h"
 #include "frontend_fixture.h"
+#include "runtime/src/gfx/raster.h"
 #include "world/camera/oCamera.h"
 
 namespace fetest {
@@ -109,6 +111,42 @@ TEST_F(Backdrops, ChapterCardSpringsIntoPlaceAndSettles) {
   EXPECT_LT(lowest, start - 126 - 15);  // it overshoots before it settles
   EXPECT_NEAR(card->image_alpha, 1, 1e-9);
 }
+
+// Each ring announces its own solid copy and the solid rings drawn after it on its layer as
+// covers, so the copies under them leave those pixels out. Every frame of the screens must be the
+// one drawing every copy whole gives.
+class RingCovers : public Backdrops, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RingCovers, EveryFrameLooksAsWithEveryCopyDrawnWhole) {
+  auto frames = [&](bool covers) {
+    rt::gfx::set_covers_allowed(covers);
+    enter(GetParam());
+    std::vector<rt::Image> shots;
+    for (int f = 0; f < 60; ++f) {
+      step(1);
+      shots.push_back(screen());
+    }
+    rt::gfx::set_covers_allowed(true);
+    return shots;
+  };
+  const long before = rt::gfx::cover_pixels_left_out();
+  const std::vector<rt::Image> covered = frames(true);
+  const long left_out = rt::gfx::cover_pixels_left_out() - before;
+  TearDown();
+  SetUp();
+  const std::vector<rt::Image> whole = frames(false);
+  EXPECT_GT(left_out, 0) << "the rings left nothing out";
+  ASSERT_EQ(covered.size(), whole.size());
+  for (size_t f = 0; f < whole.size(); ++f) {
+    int differing = 0;
+    for (size_t i = 0; i < whole[f].pixels.size(); ++i)
+      differing += whole[f].pixels[i] != covered[f].pixels[i];
+    ASSERT_EQ(differing, 0) << "pixels unlike the whole picture in frame " << f;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RingCovers, ::testing::Values("TITLE", "MENU", "CHAPTERSELECT"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(FrontendTest, EveryLineTheScreensBuildHasAllTenLanguages) {
   InitTranslations();

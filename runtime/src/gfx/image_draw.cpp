@@ -832,7 +832,18 @@ void cover_begin(const ImageDraw& d) {
   cover_add(d);
 }
 
+bool& covers_allowed() {
+  static bool allowed = true;
+  return allowed;
+}
+
+void set_covers_allowed(bool allowed) {
+  covers_allowed() = allowed;
+  if (!allowed) cover_end();
+}
+
 void cover_add(const ImageDraw& d) {
+  if (!covers_allowed()) return;
   const Target* target = current_target();
   if (!target || !target->image || !d.image || d.tiled || d.sw <= 0 || d.sh <= 0) return;
   const Image& img = *d.image;

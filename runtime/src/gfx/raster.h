@@ -145,6 +145,8 @@ void cover_add(const ImageDraw& d);
 void cover_end();
 /// Pixels left out because of covers since the start (tests).
 long cover_pixels_left_out();
+/// Allows or forbids covers (tests compare a picture drawn with them against one drawn whole).
+void set_covers_allowed(bool allowed);
 
 // --- Primitives -------------------------------------------------------------------------------
 
