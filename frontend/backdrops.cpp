@@ -64,10 +64,6 @@ RingOrder& ring_order() {
   return order;
 }
 
-std::vector<rt::Handle>& rings_in_draw_order() {
-  return ring_order().rings;
-}
-
 }  // namespace
 
 // --- Rings -------------------------------------------------------------------------------------
@@ -159,7 +155,7 @@ void oRingBG::on_draw_begin() {
 }
 
 void oRingBG::CoverWithLaterRings() const {
-  const std::vector<rt::Handle>& rings = rings_in_draw_order();
+  const std::vector<rt::Handle>& rings = ring_order().rings;
   auto me = std::find(rings.begin(), rings.end(), handle());
   if (me == rings.end()) return;
   for (auto it = me + 1; it != rings.end(); ++it) {
@@ -195,7 +191,7 @@ void oRingBG::on_draw() {
 }
 
 void oRingBG::on_draw_end() {
-  rings_in_draw_order().clear();
+  ring_order().rings.clear();
 }
 
 // --- Icons -------------------------------------------------------------------------------------

@@ -255,8 +255,7 @@ struct LaneSteps {
 // fraction in 32-bit lanes, carried by hand, so the sums are the 64-bit ones exactly. Pixels
 // within the edge guard are listed in `near` for the caller to take the direct way. The last few
 // pixels go through the same lanes, those past the run reading the first texel and kept nowhere.
-// Returns n.
-__attribute__((target("avx2"))) int sample_x8(const Pixel* pixels, std::int64_t fu,
+__attribute__((target("avx2"))) void sample_x8(const Pixel* pixels, std::int64_t fu,
                                               std::int64_t fv, std::int64_t su, std::int64_t sv,
                                               const LaneSteps& lanes, int stride, int n,
                                               Pixel* out, std::vector<int>& near) {
@@ -335,7 +334,6 @@ __attribute__((target("avx2"))) int sample_x8(const Pixel* pixels, std::int64_t 
         [[unlikely]]
       note_near(mask, i);
   }
-  return n;
 }
 #endif
 
@@ -663,15 +661,10 @@ void draw_general(Image& dst, const Affine& t, const ImageDraw& d, const Pipe& p
         }
 #if defined(RT_HAVE_WIDE_SAMPLER)
         if (wide) {
-          // Eight at a time, the tail one by one, then the guarded pixels again the direct way.
+          // Eight at a time, then the guarded pixels again the direct way.
           std::vector<int>& near = near_buffer();
           near.clear();
-          for (int i = sample_x8(pixels, pu, pv, su, sv, lane_steps, img.width, k, row, near);
-               i < k; ++i) {
-            const std::int64_t u = pu + i * su, v = pv + i * sv;
-            row[i] = pixels[(v >> 32) * stride + (u >> 32)];
-            if (near_edge(u, v)) near.push_back(i);
-          }
+          sample_x8(pixels, pu, pv, su, sv, lane_steps, img.width, k, row, near);
           for (const int i : near) row[i] = edge_texel(lo + i0 + i);
           blend_row();
           return;

@@ -84,6 +84,16 @@ gfx::ImageDraw whole(const Image& img) {
   return d;
 }
 
+// The whole frame placed by its origin, scale and rotation at (x, y); false for a bad sprite.
+bool placed_frame(Sprite s, double frame, double x, double y, double xscale, double yscale,
+                  double angle, const SpriteData*& sd, int& index, gfx::ImageDraw& d) {
+  const Image* img = frame_image(s, frame, &sd, &index);
+  if (!img) return false;
+  d = whole(*img);
+  d.place = placement(x, y, xscale, yscale, angle, sd->def.xorigin, sd->def.yorigin);
+  return true;
+}
+
 }  // namespace
 
 void draw_sprite(Sprite s, double frame, double x, double y) {
@@ -94,10 +104,8 @@ void draw_sprite_ext(Sprite s, double frame, double x, double y, double xscale, 
                      double angle, Colour blend, double alpha) {
   const SpriteData* sd = nullptr;
   int index = 0;
-  const Image* img = frame_image(s, frame, &sd, &index);
-  if (!img) return;
-  gfx::ImageDraw d = whole(*img);
-  d.place = placement(x, y, xscale, yscale, angle, sd->def.xorigin, sd->def.yorigin);
+  gfx::ImageDraw d;
+  if (!placed_frame(s, frame, x, y, xscale, yscale, angle, sd, index, d)) return;
   d.tint = blend;
   d.alpha = alpha;
   draw_frame(*sd, index, d);
@@ -113,10 +121,8 @@ void draw_cover_add(Sprite s, double frame, double x, double y, double xscale, d
                     double angle) {
   const SpriteData* sd = nullptr;
   int index = 0;
-  const Image* img = frame_image(s, frame, &sd, &index);
-  if (!img) return;
-  gfx::ImageDraw d = whole(*img);
-  d.place = placement(x, y, xscale, yscale, angle, sd->def.xorigin, sd->def.yorigin);
+  gfx::ImageDraw d;
+  if (!placed_frame(s, frame, x, y, xscale, yscale, angle, sd, index, d)) return;
   take_facts(*sd, index, d);
   gfx::cover_add(d);
 }

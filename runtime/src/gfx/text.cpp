@@ -496,80 +496,52 @@ void make_stamp(Stamp& s, double x, double y, std::string_view text, double dist
   }
 }
 
-// Counts, pixel by pixel, the outline copies and then the fills covering it: each copy is added
-// into a clear picture at one step of red per covering texel (the additive blend of a solid white
-// texel tinted 1/255 adds exactly one), and the counts are kept as runs of equal counts.
+// Counts, pixel by pixel, the outline copies and the fills covering it: the copies are added
+// into a clear picture, the outlines one step of red and the fill one step of green per covering
+// texel (the additive blend of a solid white texel tinted 1/255 adds exactly one), and the counts
+// are kept as runs of equal counts.
 void make_layered_stamp(Stamp& s, double x, double y, std::string_view text, double dist, int n,
                         int width, int height) {
   ++stamps_made;
   static Image scratch;
-  static std::vector<std::uint8_t> outlines;
   const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (scratch.width != width || scratch.height != height) {
     scratch.width = width;
     scratch.height = height;
     scratch.pixels.assign(size, 0);
   }
-  if (outlines.size() != size) outlines.assign(size, 0);
   s.runs.clear();
   s.pixels.clear();
   DrawState& st = state();
   const BlendMode blend = st.blend;
   st.blend = BlendMode::Add;
-  const Colours one = flat_colours(make_colour_rgb(1, 1, 1));
-  DrawnBox box{width, height, 0, 0};
-  auto counted = [&](auto&& draw) {
-    g_drawn = DrawnBox{width, height, 0, 0};
-    draw();
-    box.x0 = std::min(box.x0, g_drawn.x0), box.y0 = std::min(box.y0, g_drawn.y0);
-    box.x1 = std::max(box.x1, g_drawn.x1), box.y1 = std::max(box.y1, g_drawn.y1);
-  };
-  counted([&] {
-    if (n > 0) {
-      const double step = 360.0 / n;
-      for (double a = 45; a < 405; a += step)
-        draw_text_core(x + lengthdir_x(dist, a), y + lengthdir_y(dist, a), text, -1, -1, 1, 1, 0,
-                       one, 1, &scratch);
-    }
-  });
-  const int ox0 = std::max(0, box.x0), ox1 = std::min(width, box.x1);
-  const int oy0 = std::max(0, box.y0), oy1 = std::min(height, box.y1);
-  for (int py = oy0; py < oy1; ++py)
-    for (int px = ox0; px < ox1; ++px) {
-      const size_t i = static_cast<size_t>(py) * width + px;
-      outlines[i] = static_cast<std::uint8_t>(scratch.pixels[i] & 255u);
-      scratch.pixels[i] = 0;
-    }
-  counted([&] { draw_text_core(x, y, text, -1, -1, 1, 1, 0, one, 1, &scratch); });
+  g_drawn = DrawnBox{width, height, 0, 0};
+  outlined_copies(x, y, text, dist, make_colour_rgb(1, 0, 0), n, make_colour_rgb(0, 1, 0), 1,
+                  &scratch);
   st.blend = blend;
-  const int x0 = std::max(0, box.x0), x1 = std::min(width, box.x1);
-  const int y0 = std::max(0, box.y0), y1 = std::min(height, box.y1);
-  for (int py = y0; py < y1; ++py)
+  const int x0 = std::max(0, g_drawn.x0), x1 = std::min(width, g_drawn.x1);
+  const int y0 = std::max(0, g_drawn.y0), y1 = std::min(height, g_drawn.y1);
+  // Red and green: the counts; the rest of a pixel the copies touched is no count.
+  const auto counts = [](Pixel p) { return p & 0xFFFFu; };
+  for (int py = y0; py < y1; ++py) {
+    Pixel* row = scratch.pixels.data() + static_cast<size_t>(py) * width;
     for (int px = x0; px < x1;) {
-      const size_t i = static_cast<size_t>(py) * width + px;
-      const std::uint8_t o = outlines[i], f = static_cast<std::uint8_t>(scratch.pixels[i] & 255u);
-      if (o == 0 && f == 0) {
-        ++px;
+      const Pixel c = counts(row[px]);
+      if (c == 0) {
+        row[px++] = 0;
         continue;
       }
       StampRun r;
-      r.at = static_cast<std::uint32_t>(i);
-      r.outlines = o;
-      r.fills = f;
-      while (px < x1) {
-        const size_t k = static_cast<size_t>(py) * width + px;
-        if (outlines[k] != o || (scratch.pixels[k] & 255u) != f) break;
+      r.at = static_cast<std::uint32_t>(static_cast<size_t>(py) * width + px);
+      r.outlines = static_cast<std::uint8_t>(c & 255u);
+      r.fills = static_cast<std::uint8_t>(c >> 8);
+      while (px < x1 && counts(row[px]) == c) {
+        row[px++] = 0;
         ++r.count;
-        ++px;
       }
       s.runs.push_back(r);
     }
-  for (int py = y0; py < y1; ++py)
-    for (int px = x0; px < x1; ++px) {
-      const size_t i = static_cast<size_t>(py) * width + px;
-      outlines[i] = 0;
-      scratch.pixels[i] = 0;
-    }
+  }
 }
 
 }  // namespace
@@ -749,7 +721,7 @@ void draw_text_outlined(double x, double y, std::string_view text, double dist, 
   // Counted copies stay below a byte; a text too faint to show is drawn as it always was.
   const bool layered = fill_pipe.ta != 255;
   if (!whole_pixels || !plain_pipe(fill_pipe, true) || (n > 0 && !plain_pipe(outline_pipe, true)) ||
-      (n > 0 && outline_pipe.ta != fill_pipe.ta) || n > 200 || fill_pipe.ta == 0)
+      n > 200 || fill_pipe.ta == 0)
     return copy_by_copy();
 
   static std::array<Stamp, kStampsKept> kept;
