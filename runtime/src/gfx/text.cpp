@@ -459,19 +459,25 @@ void outlined_copies(double x, double y, std::string_view text, double dist, Col
   draw_text_core(x, y, text, -1, -1, 1, 1, 0, flat_colours(fill), alpha, into);
 }
 
-// Draws the text into a clear picture of the target's size and keeps the pixels it set.
-void make_stamp(Stamp& s, double x, double y, std::string_view text, double dist, Colour outline,
-                int n, Colour fill, double alpha, int width, int height) {
+// Empties the stamp for a new text, and hands out the clear picture of the target's size a stamp
+// is drawn into (whoever reads it leaves it clear again).
+Image& fresh_stamp(Stamp& s, int width, int height) {
   ++stamps_made;
   static Image scratch;
-  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (scratch.width != width || scratch.height != height) {
     scratch.width = width;
     scratch.height = height;
-    scratch.pixels.assign(size, 0);
+    scratch.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   }
   s.runs.clear();
   s.pixels.clear();
+  return scratch;
+}
+
+// Draws the text into a clear picture of the target's size and keeps the pixels it set.
+void make_stamp(Stamp& s, double x, double y, std::string_view text, double dist, Colour outline,
+                int n, Colour fill, double alpha, int width, int height) {
+  Image& scratch = fresh_stamp(s, width, height);
   g_drawn = DrawnBox{width, height, 0, 0};
   outlined_copies(x, y, text, dist, outline, n, fill, alpha, &scratch);
   const int x0 = std::max(0, g_drawn.x0), x1 = std::min(width, g_drawn.x1);
@@ -502,16 +508,7 @@ void make_stamp(Stamp& s, double x, double y, std::string_view text, double dist
 // are kept as runs of equal counts.
 void make_layered_stamp(Stamp& s, double x, double y, std::string_view text, double dist, int n,
                         int width, int height) {
-  ++stamps_made;
-  static Image scratch;
-  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
-  if (scratch.width != width || scratch.height != height) {
-    scratch.width = width;
-    scratch.height = height;
-    scratch.pixels.assign(size, 0);
-  }
-  s.runs.clear();
-  s.pixels.clear();
+  Image& scratch = fresh_stamp(s, width, height);
   DrawState& st = state();
   const BlendMode blend = st.blend;
   st.blend = BlendMode::Add;
